@@ -1,0 +1,13 @@
+# Every library comes from Debian; tools/setup/packages.txt lists the packages.
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
+    sdl2 glesv2 egl freetype2 libmpg123 libzip zlib libpng libcurl libcrypto)
+pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
+pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "kestrun/Prelude.h"
+
+namespace game {
+using namespace kestrun;
+}

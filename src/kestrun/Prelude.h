@@ -1,0 +1,7 @@
+#pragma once
+
+#include "orvel/Prelude.h"
+
+namespace kestrun {
+using namespace orvel;
+}
