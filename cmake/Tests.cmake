@@ -1,5 +1,6 @@
 enable_testing()
 velquin_precompiled_header(pch-tests <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(pch-tests PRIVATE GTest::gmock)
 
 # Fixtures, a library a layer: a test links none from above the layer that it tests.
 function(velquin_support target)
