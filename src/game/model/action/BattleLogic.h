@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "game/model/battler/BattlerFwd.h"
+
+namespace game {
+
+class SkillMagic;
+class SkillWaza;
+
+/// The formulas of battle.
+class BattleLogic {
+public:
+    BattleLogic() = delete;
+
+    /// What the skill costs the battler at the given skill level, by default at its own.
+    static int getConsumeHp(const SkillWaza& waza, const Battler& battler, std::optional<int> level = {});
+    static int getConsumeMp(const SkillMagic& magic, const Battler& battler, std::optional<int> level = {});
+};
+
+}  // namespace game
