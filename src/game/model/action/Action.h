@@ -12,7 +12,7 @@ namespace game {
 class SkillMagic;
 class SkillUse;
 class SkillWaza;
-class Triggered;
+struct Triggered;
 struct Effect;
 struct StateInfo;
 
