@@ -9,8 +9,27 @@ struct Job;
 
 /// The kinds of character that a special name can stand for. The values are the ids of the name data.
 enum class JobType {
-    ATTACKER, ALLROUNDER, SHOOTER, HEALER, BANAL_MAN, BANAL_WOMAN, WOMAN, MONSTER, DEMON, IKEMEN, BIJIN, SMART,
-    OMOSHIRO, WARU, KUZU, HIGH_CLASS_MAN, HIGH_CLASS_WOMAN, FIRE, ICE, WIND, SPARK,
+    ATTACKER,
+    ALLROUNDER,
+    SHOOTER,
+    HEALER,
+    BANAL_MAN,
+    BANAL_WOMAN,
+    WOMAN,
+    MONSTER,
+    DEMON,
+    IKEMEN,
+    BIJIN,
+    SMART,
+    OMOSHIRO,
+    WARU,
+    KUZU,
+    HIGH_CLASS_MAN,
+    HIGH_CLASS_WOMAN,
+    FIRE,
+    ICE,
+    WIND,
+    SPARK,
 };
 
 std::optional<JobType> jobTypeById(int id);
