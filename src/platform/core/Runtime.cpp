@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 
-#include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
 namespace platform {

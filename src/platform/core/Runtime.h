@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Juggler.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Signal.h"
 
 namespace platform {
-
-class Juggler;
 
 /// One run of the game: its frames, its clock, its random source and its single instances.
 /// A thread has one at a time, and destroying it leaves no live Object.
