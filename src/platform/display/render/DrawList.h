@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/render/Facet.h"
+#include "platform/display/texture/Bitmap.h"
+
+namespace platform {
+
+/// One picture as the graphics card wants it. Equal lists give equal pictures.
+struct DrawList {
+    struct Vertex {
+        float x;  // pixels of the picture, from its top left
+        float y;
+        float u;  // pixels of the sheet
+        float v;
+        Bitmap::Pixel color;
+
+        bool operator==(const Vertex&) const = default;
+    };
+
+    /// A run of facets that need the same settings: one draw call.
+    struct Batch {
+        std::shared_ptr<const TextureSheet> sheet;
+        bool isSmooth = false;
+        BlendMode blendMode = BlendMode::NORMAL;
+        Rectangle clip;
+        int facetCount = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<Batch> batches;
+    /// Four to a facet, in the order of its corners.
+    std::vector<std::array<Vertex, 4>> facets;
+
+    /// Empties the list and keeps its memory.
+    void reset(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        batches.clear();
+        facets.clear();
+    }
+
+    bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/display/render/Painter.h"
+
+#include "platform/display/Quad.h"
+#include "platform/display/render/DisplayEffects.h"
+
+namespace platform {
+
+namespace {
+
+/// In pixels of the sheet. Keeps rounding at a tile's very edge from reaching its neighbour, which would show as a
+/// seam.
+constexpr double NEAREST_INSET = 1.0 / 128;
+
+Bitmap::Pixel vertexColor(const Facet::Corner& corner, float inheritedAlpha) {
+    const auto alpha = static_cast<std::uint32_t>(corner.alpha * inheritedAlpha * 255 + 0.5f);
+    return Bitmap::Pixel::fromArgb(alpha << 24 | (corner.color & 0xFFFFFF));
+}
+
+/// Whether a mask covers exactly its bounds on the screen.
+bool isUprightRectangle(DisplayObject& mask, const Matrix& toPixels) {
+    const Quad* quad = as<Quad>(&mask);
+    return quad && !quad->facet().texture && toPixels.isUpright();
+}
+
+Rectangle wholePixelsAround(const Rectangle& area) {
+    return Rectangle::fromEdges(std::floor(area.left()), std::floor(area.top()), std::ceil(area.right()),
+                                std::ceil(area.bottom()));
+}
+
+Bitmap cookLayer(const DisplayEffects::LayerRecipe& recipe, const Painter::Rasterizer& rasterize, double scale) {
+    Bitmap picture = rasterize(recipe.content);
+    applyFilters(picture, recipe.filters, scale);
+    if (recipe.mask.width == 0) return picture;
+    const Bitmap mask = rasterize(recipe.mask);
+    for (std::size_t index = 0; Bitmap::Pixel & pixel : picture.pixels())
+        pixel.alpha = static_cast<std::uint8_t>(pixel.alpha * mask.pixels()[index++].alpha / 255);
+    return picture;
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, Rasterizer rasterizer, bool isStill)
+    : _list(list),
+      _rasterizer(std::move(rasterizer)),
+      _clip{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)},
+      _isStill(isStill) {}
+
+void Painter::paint(DisplayObject& object, const PaintState& parent) {
+    if (!object._isShown || !(object._opacity > 0) || object._servesAsMask) return;
+    paintInPlace(object,
+                 parent.nested(object.transformationMatrix(), static_cast<float>(object._opacity), object._blending));
+}
+
+void Painter::paintInPlace(DisplayObject& object, const PaintState& state) {
+    if (object._displayEffects) return paintWithEffects(object, state);
+    object.paintContent(*this, state);
+}
+
+void Painter::paintWithEffects(DisplayObject& object, const PaintState& state) {
+    const Rectangle outerClip = _clip;
+    if (const auto clipRect = object.clipRect()) narrowClip(state.matrix.boundsOf(*clipRect));
+
+    DisplayObject* shapedMask = nullptr;
+    if (DisplayObject* mask = object.mask()) {
+        const Matrix toPixels = object.maskMatrix().then(state.matrix);
+        narrowClip(mask->boundsUnder(toPixels));
+        if (!isUprightRectangle(*mask, toPixels)) shapedMask = mask;
+    }
+
+    if (!_clip.isEmpty()) {
+        if (shapedMask || !object.filters().empty()) {
+            paintThroughLayer(object, state, shapedMask);
+        } else {
+            object.paintContent(*this, state);
+        }
+    }
+    _clip = outerClip;
+}
+
+void Painter::paintThroughLayer(DisplayObject& object, const PaintState& state, DisplayObject* shapedMask) {
+    const double scale = state.matrix.meanScale();
+    const double reach = std::min<double>(filterReach(object.filters()) * scale, _list.width);
+    const Rectangle area = wholePixelsAround(
+        object.contentBounds(state.matrix).intersection(_clip.inflated(reach, reach)).inflated(reach, reach));
+    if (area.isEmpty()) return;
+
+    const Matrix toLayer = state.matrix.then(Matrix::translation(-area.x, -area.y));
+    const auto record = [&](DisplayObject& subject, const Matrix& matrix) {
+        DrawList list{static_cast<int>(area.width), static_cast<int>(area.height)};
+        Painter painter(list, _rasterizer, _isStill);
+        subject.paintContent(painter, {matrix});
+        return list;
+    };
+    DisplayEffects::LayerRecipe recipe{.content = record(object, toLayer), .filters = object.filters()};
+    if (shapedMask) recipe.mask = record(*shapedMask, object.maskMatrix().then(toLayer));
+
+    DisplayEffects& effects = *object._displayEffects;
+    if (recipe != effects.recipe) {
+        effects.layer = Texture::fromBitmap(cookLayer(recipe, _rasterizer, scale));
+        effects.recipe = std::move(recipe);
+    }
+    add({area, effects.layer, TextureSmoothing::NONE}, {{}, state.alpha, state.blendMode});
+}
+
+DrawList::Batch& Painter::batchFor(const Facet& facet, BlendMode blendMode) {
+    const Texture* texture = facet.texture.get();
+    const TextureSheet* sheet = texture ? texture->sheet().get() : nullptr;
+    const bool isSmooth = texture && !texture->isPixelArt() && facet.smoothing == TextureSmoothing::BILINEAR;
+    if (!_list.batches.empty()) {
+        DrawList::Batch& last = _list.batches.back();
+        if (last.sheet.get() == sheet && last.isSmooth == isSmooth && last.blendMode == blendMode && last.clip == _clip)
+            return last;
+    }
+    _list.batches.push_back({texture ? texture->sheet() : nullptr, isSmooth, blendMode, _clip});
+    return _list.batches.back();
+}
+
+void Painter::add(const Facet& facet, const PaintState& state) {
+    DrawList::Batch& batch = batchFor(facet, state.blendMode);
+    ++batch.facetCount;
+
+    const double inset = batch.isSmooth ? 0 : NEAREST_INSET;
+    const Rectangle texels = facet.texture ? facet.texture->pixelRegion().inflated(-inset, -inset) : Rectangle{};
+    const auto vertex = [&](int corner, double x, double y, double u, double v) {
+        const Point pixel = state.matrix.apply({x, y});
+        return DrawList::Vertex{static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(u),
+                                static_cast<float>(v), vertexColor(facet.corners[corner], state.alpha)};
+    };
+    const Rectangle& area = facet.area;
+    _list.facets.push_back({vertex(0, area.left(), area.top(), texels.left(), texels.top()),
+                            vertex(1, area.right(), area.top(), texels.right(), texels.top()),
+                            vertex(2, area.left(), area.bottom(), texels.left(), texels.bottom()),
+                            vertex(3, area.right(), area.bottom(), texels.right(), texels.bottom())});
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/geometry/Rectangle.h"
+#include "platform/display/texture/Bitmap.h"
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+
+/// Draws the display tree with OpenGL ES 3. Its context must be current whenever it is made, used or destroyed.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the stage into the context's own surface, which has the stage's screen size. Returns false, having drawn
+    /// nothing, when the picture would equal the previous one; the caller then has nothing to present.
+    bool drawFrame(Stage& stage);
+    /// Makes the next `drawFrame` draw in any case, as after the window was uncovered.
+    void invalidate();
+
+    /// The whole screen as an opaque picture. It is drawn off screen.
+    Bitmap capture(Stage& stage);
+    /// An area of an object's own coordinates as a transparent picture with `scale` pixels to a unit.
+    Bitmap capture(DisplayObject& object, const Rectangle& area, double scale);
+
+    /// How many draw calls the latest picture took.
+    int drawCallCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/display/texture/Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+
+namespace {
+
+std::uint8_t scaledByte(int value, int factor) {
+    return static_cast<std::uint8_t>((value * factor + 127) / 255);
+}
+
+/// Calls `visit(x, y)` for each pixel of the area that lies in the picture.
+void forEachPixel(const Bitmap& bitmap, const Rectangle& area, auto visit) {
+    const Rectangle inside = area.rounded().intersection(bitmap.rect());
+    if (inside.isEmpty()) return;
+    for (int y = static_cast<int>(inside.y); y < inside.bottom(); ++y)
+        for (int x = static_cast<int>(inside.x); x < inside.right(); ++x) visit(x, y);
+}
+
+/// The share of a pixel that lies inside the ellipse.
+double ellipseCoverage(const Rectangle& box, int x, int y) {
+    constexpr int SAMPLES = 4;
+    int inside = 0;
+    for (int row = 0; row < SAMPLES; ++row) {
+        for (int column = 0; column < SAMPLES; ++column) {
+            const Point offset = Point{x + (column + 0.5) / SAMPLES, y + (row + 0.5) / SAMPLES} - box.center();
+            if (std::hypot(offset.x / box.width, offset.y / box.height) <= 0.5) ++inside;
+        }
+    }
+    return static_cast<double>(inside) / (SAMPLES * SAMPLES);
+}
+
+}  // namespace
+
+std::uint32_t Bitmap::Pixel::argb() const {
+    return std::uint32_t{alpha} << 24 | red << 16 | green << 8 | blue;
+}
+
+Bitmap::Pixel Bitmap::Pixel::over(Pixel below) const {
+    if (alpha == 255) return *this;
+    if (alpha == 0) return below;
+    const int upperWeight = alpha * 255;
+    const int lowerWeight = below.alpha * (255 - alpha);
+    const int total = upperWeight + lowerWeight;
+    const auto mix = [&](int upper, int lower) {
+        return static_cast<std::uint8_t>((upper * upperWeight + lower * lowerWeight + total / 2) / total);
+    };
+    return {mix(red, below.red), mix(green, below.green), mix(blue, below.blue),
+            static_cast<std::uint8_t>((total + 127) / 255)};
+}
+
+Bitmap::Pixel Bitmap::Pixel::premultiplied() const {
+    return {scaledByte(red, alpha), scaledByte(green, alpha), scaledByte(blue, alpha), alpha};
+}
+
+Bitmap::Pixel Bitmap::Pixel::unpremultiplied() const {
+    if (alpha == 0) return {};
+    const auto restore = [this](int value) {
+        return static_cast<std::uint8_t>(std::min(255, (value * 255 + alpha / 2) / alpha));
+    };
+    return {restore(red), restore(green), restore(blue), alpha};
+}
+
+Bitmap::Bitmap(int width, int height, std::uint32_t argb) : _width(width), _height(height) {
+    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE)
+        throw ArgumentError(fmt::format("A bitmap cannot be {} by {} pixels", width, height));
+    _pixels.assign(static_cast<std::size_t>(width) * height, Pixel::fromArgb(argb));
+}
+
+void Bitmap::setPixel(int x, int y, std::uint32_t argb) {
+    if (contains(x, y)) at(x, y) = Pixel::fromArgb(argb);
+}
+
+void Bitmap::fillRect(const Rectangle& area, std::uint32_t argb) {
+    forEachPixel(*this, area, [&](int x, int y) { at(x, y) = Pixel::fromArgb(argb); });
+}
+
+void Bitmap::fillEllipse(const Rectangle& box, std::uint32_t argb) {
+    forEachPixel(*this, box.inflated(1, 1), [&](int x, int y) {
+        Pixel ink = Pixel::fromArgb(argb);
+        ink.alpha = static_cast<std::uint8_t>(std::lround(ink.alpha * ellipseCoverage(box, x, y)));
+        at(x, y) = ink.over(at(x, y));
+    });
+}
+
+void Bitmap::copyPixels(const Bitmap& source, const Rectangle& area, int x, int y) {
+    if (&source == this) return copyPixels(Bitmap(source), area, x, y);
+    const int shiftX = x - static_cast<int>(std::round(area.x));
+    const int shiftY = y - static_cast<int>(std::round(area.y));
+    forEachPixel(source, area, [&](int column, int row) {
+        if (contains(column + shiftX, row + shiftY)) at(column + shiftX, row + shiftY) = source.at(column, row);
+    });
+}
+
+void Bitmap::draw(const Bitmap& source, int x, int y) {
+    const Point corner{static_cast<double>(x), static_cast<double>(y)};
+    forEachPixel(*this, source.rect().translated(corner),
+                 [&](int column, int row) { at(column, row) = source.at(column - x, row - y).over(at(column, row)); });
+}
+
+Bitmap Bitmap::cropped(const Rectangle& area) const {
+    const Rectangle whole = area.rounded();
+    Bitmap result(static_cast<int>(whole.width), static_cast<int>(whole.height));
+    result.copyPixels(*this, whole, 0, 0);
+    return result;
+}
+
+Bitmap Bitmap::resized(int width, int height, bool smooth) const {
+    Bitmap result(width, height);
+    if (_pixels.empty()) return result;
+    forEachPixel(result, result.rect(), [&](int x, int y) {
+        const double sourceX = (x + 0.5) * _width / width;
+        const double sourceY = (y + 0.5) * _height / height;
+        result.at(x, y) =
+            smooth ? sampleSmoothly(sourceX, sourceY) : at(static_cast<int>(sourceX), static_cast<int>(sourceY));
+    });
+    return result;
+}
+
+Bitmap::Pixel Bitmap::sampleSmoothly(double x, double y) const {
+    const int left = static_cast<int>(std::floor(x - 0.5));
+    const int top = static_cast<int>(std::floor(y - 0.5));
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (const int row : {top, top + 1}) {
+        for (const int column : {left, left + 1}) {
+            const Pixel sample = at(std::clamp(column, 0, _width - 1), std::clamp(row, 0, _height - 1));
+            const double weight = (1 - std::abs(column + 0.5 - x)) * (1 - std::abs(row + 0.5 - y)) * sample.alpha;
+            red += sample.red * weight;
+            green += sample.green * weight;
+            blue += sample.blue * weight;
+            alpha += weight;
+        }
+    }
+    if (alpha == 0) return {};
+    const auto toByte = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+    return {toByte(red / alpha), toByte(green / alpha), toByte(blue / alpha), toByte(alpha)};
+}
+
+}  // namespace platform

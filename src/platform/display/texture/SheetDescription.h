@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Error.h"
+#include "platform/display/texture/Texture.h"
+
+namespace platform {
+
+/// An XML file that describes parts of a texture. Every complaint names the file and the element.
+class SheetDescription {
+public:
+    SheetDescription(std::string_view xml, const char* rootName, std::string_view fileName);
+
+    pugi::xml_node root() const { return _document.document_element(); }
+    FormatError error(pugi::xml_node element, std::string_view complaint) const;
+
+    /// Without a fallback the attribute is required.
+    double number(pugi::xml_node element, const char* name, std::optional<double> fallback = {}) const;
+    double positiveNumber(pugi::xml_node element, const char* name, std::optional<double> fallback = {}) const;
+    std::uint32_t color(pugi::xml_node element, const char* name, std::uint32_t fallback) const;
+    /// The part of `texture` that the element's x, y, width, height, sampling and grid describe.
+    TexturePtr frame(pugi::xml_node element, const Texture& texture, double scale) const;
+
+private:
+    std::optional<Rectangle> sliceGrid(pugi::xml_node element, const Rectangle& region, double scale) const;
+
+    pugi::xml_document _document;
+    std::string _fileName;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/display/geometry/Rectangle.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextFormat.h"
+
+namespace platform {
+
+/// A text broken into lines and placed in a box, in logical units. It is the same at every size of screen.
+class TextLayout {
+public:
+    struct PlacedChar {
+        char32_t character;
+        /// The top left of its em square.
+        Point corner;
+        double advance;
+    };
+
+    TextLayout() = default;
+    /// A side of the box that is not given follows the text; without a width, lines break only where the text says.
+    TextLayout(std::string_view text, FontPtr font, const TextFormat& format, std::optional<double> width = {},
+               std::optional<double> height = {});
+
+    /// The width of a text's longest line, unwrapped.
+    static double measureWidth(std::string_view text, const TextFormat& format);
+
+    const Font& font() const { return *_font; }
+    FontWeight weight() const { return _weight; }
+    double fontSize() const { return _fontSize; }
+    /// Every character but the line breaks, in order.
+    const std::vector<PlacedChar>& chars() const { return _chars; }
+    int numLines() const { return _numLines; }
+    const Rectangle& box() const { return _box; }
+    /// Round the lines.
+    const Rectangle& textBounds() const { return _textBounds; }
+    /// Whether the characters lie inside the box. The blank space above and below a line may stick out.
+    bool fits() const;
+    /// The characters that no typeface has.
+    const std::u32string& missingChars() const { return _missingChars; }
+
+private:
+    double advanceOf(char32_t character);
+
+    FontPtr _font;
+    FontWeight _weight = FontWeight::REGULAR;
+    double _fontSize = 0;
+    std::vector<PlacedChar> _chars;
+    int _numLines = 0;
+    Rectangle _box;
+    Rectangle _textBounds;
+    std::u32string _missingChars;
+};
+
+}  // namespace platform
