@@ -1,0 +1,41 @@
+#include "platform/io/Zlib.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <array>
+#include <memory>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+
+Bytes zlibCompress(ByteView bytes) {
+    uLongf size = compressBound(bytes.size());
+    Bytes packed(size);
+    if (compress2(packed.data(), &size, bytes.data(), bytes.size(), Z_BEST_COMPRESSION) != Z_OK) throw std::bad_alloc();
+    packed.resize(size);
+    return packed;
+}
+
+Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+    z_stream stream{.next_in = const_cast<Bytef*>(bytes.data()), .avail_in = static_cast<uInt>(bytes.size())};
+    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
+
+    Bytes plain;
+    std::array<std::uint8_t, 16384> chunk;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = chunk.data();
+        stream.avail_out = chunk.size();
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            throw FormatError(fmt::format("{}: the compressed data are damaged at byte {}", source, stream.total_in));
+        }
+        if (stream.total_out > limit) throw FormatError(fmt::format("{}: inflates to too many bytes", source));
+        plain.insert(plain.end(), chunk.begin(), chunk.end() - stream.avail_out);
+    }
+    return plain;
+}
+
+}  // namespace platform

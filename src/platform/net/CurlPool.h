@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/io/Files.h"
+#include "platform/net/HttpTransfer.h"
+
+namespace platform {
+
+/// The requests that are out on the network. It has to outlive its transfers.
+class CurlPool {
+public:
+    CurlPool();
+    CurlPool(const CurlPool&) = delete;
+    ~CurlPool();
+
+    /// Throws for a request that cannot be sent as it stands.
+    std::unique_ptr<HttpTransfer> begin(HttpRequest request, const FilePath& trustedCertificates);
+    /// Moves every transfer on; while any is under way, waits at most that long for news of it.
+    void pump(int waitMillis);
+
+private:
+    void* _multi;
+};
+
+}  // namespace platform
