@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {}
+
+namespace bake {
+using namespace platform;
+}

@@ -1,0 +1,31 @@
+#include "bake/Steps.h"
+
+#include "bake/atlas/AtlasStep.h"
+#include "bake/image/ImageStep.h"
+
+namespace bake {
+namespace {
+
+/// A step's version: the digests of the folders of tools/bake that hold its code.
+/// Raise `revision` when a change elsewhere, such as in the game's own rules, alters what the step makes.
+std::string codeIn(const std::vector<std::string>& folders, int revision = 1) {
+    const std::map<std::string, std::string> digests = {
+#include "BakerDigests.inc"
+    };
+    std::string version = std::to_string(revision) + digests.at("core");
+    for (const std::string& folder : folders) {
+        version += digests.at(folder);
+    }
+    return version;
+}
+
+}  // namespace
+
+std::vector<Step> allSteps() {
+    return {
+        {"atlas", planAtlases, codeIn({"atlas", "picture"})},
+        {"image", planImages, codeIn({"image", "picture"})},
+    };
+}
+
+}  // namespace bake
