@@ -62,7 +62,8 @@ TEST_F(PictureTest, DerivesPixelGrids) {
 }
 
 TEST_F(PictureTest, SvgFramesShareDefinitionsAndEmbedSharpPixels) {
-    put("art/_theme.svg", R"(<svg><style>.hot{fill:#f00}</style><rect id="bar" class="hot" width="1" height=".5"/></svg>)");
+    put("art/_theme.svg",
+        R"(<svg><style>.hot{fill:#f00}</style><rect id="bar" class="hot" width="1" height=".5"/></svg>)");
     put("art/a.svg", R"(<svg><include href="_theme.svg"/>
         <svg id="smooth" width="1.5" height="1" data-grid=".5 0 .5 1"><use href="#bar"/></svg>
         <svg id="pixels" width="2" height="2"><image href="_parts.px#corner"/></svg>

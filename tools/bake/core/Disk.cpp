@@ -11,7 +11,8 @@
 namespace bake {
 
 std::string digestOf(std::string_view bytes) {
-    const std::unique_ptr<char, decltype(&g_free)> digest(g_compute_checksum_for_data(G_CHECKSUM_SHA256, (const guchar*)bytes.data(), bytes.size()), g_free);
+    const std::unique_ptr<char, decltype(&g_free)> digest(
+        g_compute_checksum_for_data(G_CHECKSUM_SHA256, (const guchar*)bytes.data(), bytes.size()), g_free);
     return digest.get();
 }
 

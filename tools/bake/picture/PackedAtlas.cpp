@@ -31,7 +31,8 @@ void describeFrame(pugi::xml_node element, const Picture& picture, const PackedB
         element.append_attribute("sampling") = "nearest";
     }
     if (const auto& grid = picture.grid) {
-        element.append_attribute("grid") = fmt::format("{} {} {} {}", grid->x, grid->y, grid->width, grid->height).c_str();
+        element.append_attribute("grid") =
+            fmt::format("{} {} {} {}", grid->x, grid->y, grid->width, grid->height).c_str();
     }
 }
 

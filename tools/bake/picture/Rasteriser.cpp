@@ -30,8 +30,9 @@ Bitmap rasteriseSvg(std::string_view document, int width, int height, const Plac
     Bitmap bitmap(width, height);
     std::vector<std::uint32_t> premultiplied(bitmap.pixels().size());
     auto* canvas = reinterpret_cast<unsigned char*>(premultiplied.data());
-    const auto surface = owning(cairo_image_surface_create_for_data(canvas, CAIRO_FORMAT_ARGB32, width, height, width * 4),
-                                cairo_surface_destroy);
+    const auto surface =
+        owning(cairo_image_surface_create_for_data(canvas, CAIRO_FORMAT_ARGB32, width, height, width * 4),
+               cairo_surface_destroy);
     const auto context = owning(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(svg.get(), context.get(), &viewport, &error)) {
