@@ -20,7 +20,7 @@ struct TargetDefinition {
 
     bool forFriend() const { return !forOpponent; }
     bool forAliveBattler() const { return !forDeadBattler; }
-    bool isRandom() const { return range && ::isRandom(*range); }
+    bool isRandom() const { return range && game::isRandom(*range); }
     int count() const { return range ? countOf(*range) : 1; }
 };
 

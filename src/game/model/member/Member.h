@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/model/battler/Battler.h"
-#include "game/model/item/Equipment.h"
+#include "game/model/equipment/Equipment.h"
 #include "game/model/member/CreateMemberCause.h"
 
 namespace game {

@@ -17,6 +17,12 @@ double ByteReader::readDouble() {
     return std::bit_cast<double>(readBigEndian(8));
 }
 
+Millis ByteReader::readTime() {
+    constexpr double LAST_DATE = 1e8 * MILLIS_PER_DAY;
+    const double time = readDouble();
+    return std::isnan(time) ? 0 : static_cast<Millis>(std::clamp(time, -LAST_DATE, LAST_DATE));
+}
+
 int ByteReader::readCount() {
     const int count = std::max(readInt(), 0);
     if (std::cmp_greater(count, bytesAvailable())) {

@@ -9,6 +9,7 @@
 #include "game/model/Prelude.h"
 #include "game/model/save/Serializable.h"
 #include "platform/core/Bytes.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ public:
     void writeUnsignedInt(uint32_t value) { writeBigEndian(value, 4); }
     void writeFloat(double value);
     void writeDouble(double value);
+    /// A moment or a span of time, which is saved as a real.
+    void writeTime(Millis time) { writeDouble(static_cast<double>(time)); }
     /// The length of a list or a map.
     void writeCount(size_t count) { writeBigEndian(count, 4); }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "game/model/Prelude.h"
+#include "orvel/async/Future.h"
+#include "platform/core/JsonFwd.h"
+#include "platform/core/Owner.h"
+
+namespace game {
+
+/// The special names: those shipped with the game, or the newest pack that has been downloaded.
+class UniqueNameStore : public Owner {
+public:
+    /// Where the records of a name lie in the names data.
+    struct Range {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+
+    /// Copies the shipped names data to the storage, and takes the stored pack's index or else the shipped one.
+    void load();
+    /// Fetches a newer pack if the server has one, and puts it in force. True when it did; it never fails.
+    Future<bool> update();
+
+    static int calcHashCode(std::string_view name);
+    std::optional<Range> find(std::string_view name) const;
+    /// The JSON list of the name's records, as text; none when it has none or they cannot be read.
+    std::optional<std::string> readRecords(std::string_view name) const;
+    /// Of the pack in force; 0 for the shipped names.
+    double timestamp() const { return _timestamp; }
+
+private:
+    void loadName();
+
+    std::unordered_map<int, Range> _index;
+    double _timestamp = 0;
+};
+
+}  // namespace game
