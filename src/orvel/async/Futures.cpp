@@ -2,8 +2,7 @@
 
 #include <numeric>
 
-#include "platform/anim/Juggler.h"
-#include "platform/core/Runtime.h"
+#include "orvel/core/Orvel.h"
 
 namespace orvel {
 namespace {
@@ -55,7 +54,8 @@ ParallelError::ParallelError(std::vector<ParallelResult> outcomes)
 
 Future<> Futures::delayed(double seconds) {
     const Completer<> completer;
-    Runtime::current().juggler().delayCall(seconds, [completer] { completer.complete(); });
+    Juggler& clock = $o() ? *$o()->juggler() : Runtime::current().juggler();
+    clock.delayCall(seconds, [completer] { completer.complete(); });
     return completer.future();
 }
 

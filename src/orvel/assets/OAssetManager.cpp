@@ -1,0 +1,145 @@
+#include "orvel/assets/OAssetManager.h"
+
+#include <fmt/format.h>
+
+#include "orvel/assets/AnimUtil.h"
+#include "platform/text/Font.h"
+
+namespace orvel {
+namespace {
+
+template <class Map>
+auto findAsset(const Map& assets, std::string_view name) {
+    const auto found = assets.find(name);
+    return found == assets.end() ? nullptr : found->second;
+}
+
+void reportUnloadable(const std::string& path) {
+    Runtime::reportDefect(fmt::format("{} could not be loaded: {}", path, Failure::current().message()));
+}
+
+}  // namespace
+
+OAssetManager::~OAssetManager() {
+    dispose();
+}
+
+void OAssetManager::enqueue(std::initializer_list<std::string> paths) {
+    for (const std::string& path : paths) enqueue(path);
+}
+
+void OAssetManager::enqueueWithName(const std::string& path, const std::string& name) {
+    _queue.push_back({path, name.empty() ? FilePath(path).stem().string() : name});
+}
+
+void OAssetManager::enqueueAnimZip(const std::string& path, const std::string& name) {
+    _animBundleLoaders.push_back({{path, name}, AnimUtil::loadZip(path)});
+}
+
+Future<> OAssetManager::loadQueueAsync() {
+    if (!_loading) {
+        _loading.emplace();
+        // Callers may drop the manager and keep only the future.
+        loadEverything().keep(nullptr, this);
+    }
+    return _loading->future();
+}
+
+TexturePtr OAssetManager::getTexture(std::string_view name) {
+    if (auto texture = findAsset(_textures, name)) return texture;
+    for (const auto& [atlasName, atlas] : _atlases)
+        if (auto frame = atlas->getTexture(name)) return _textures[std::string(name)] = frame;
+    return nullptr;
+}
+
+TextureAtlasPtr OAssetManager::getTextureAtlas(std::string_view name) const {
+    return findAsset(_atlases, name);
+}
+
+Ref<Sound> OAssetManager::getSound(std::string_view name) const {
+    return findAsset(_sounds, name);
+}
+
+AnimBundlePtr OAssetManager::getAnimBundle(std::string_view name) const {
+    return findAsset(_animBundles, name);
+}
+
+void OAssetManager::dispose() {
+    if (auto* fonts = findSingle<FontRegistry>())
+        for (const std::string& name : _fontNames) fonts->remove(name);
+    _fontNames.clear();
+    _queue.clear();
+    _animBundleLoaders.clear();
+    _textures.clear();
+    _atlases.clear();
+    _sounds.clear();
+    _animBundles.clear();
+}
+
+Future<> OAssetManager::loadEverything() {
+    const Completer<> nextFrame;
+    Runtime::current().juggler().delayCall(0, [nextFrame] { nextFrame.complete(); });
+    co_await nextFrame.future();
+
+    loadFiles();
+    for (std::size_t i = 0; i < _animBundleLoaders.size(); ++i) {
+        reportProgress();
+        co_await registerBundle(_animBundleLoaders[i]);
+    }
+    loadFiles();  // Whatever was queued meanwhile.
+    std::exchange(_loading, {})->complete();
+}
+
+void OAssetManager::loadFiles() {
+    auto files = std::exchange(_queue, {});
+    // Descriptions come after their pictures.
+    std::ranges::stable_partition(files, [](const QueuedFile& file) { return file.path.ends_with(".png"); });
+    for (const QueuedFile& file : files) {
+        try {
+            loadFile(file);
+        } catch (const std::exception&) {
+            reportUnloadable(file.path);
+        }
+    }
+}
+
+Future<> OAssetManager::registerBundle(BundleLoader loader) {
+    try {
+        const AnimBundlePtr bundle = co_await loader.bundle.onProgress(this, &OAssetManager::reportProgress);
+        _animBundles[loader.file.name.empty() ? bundle->name() : loader.file.name] = bundle;
+    } catch (const std::exception&) {
+        reportUnloadable(loader.file.path);
+    }
+}
+
+void OAssetManager::loadFile(const QueuedFile& file) {
+    const FilePath path = Files::installed(file.path);
+    if (path.extension() == ".png") {
+        _textures[file.name] = Texture::fromPng(Files::read(path), file.path, _scaleFactor);
+    } else if (path.extension() == ".xml") {
+        _atlases[file.name] = TextureAtlas::parse(takePictureOf(file), Files::readText(path), file.path);
+    } else if (path.extension() == ".fnt") {
+        FontRegistry::current().add(file.name, Font::parse(Files::readText(path), takePictureOf(file), file.path));
+        _fontNames.push_back(file.name);
+    } else if (path.extension() == ".mp3") {
+        _sounds[file.name] = Sound::load(path);
+    } else {
+        throw FormatError("it is of no known kind");
+    }
+}
+
+TexturePtr OAssetManager::takePictureOf(const QueuedFile& description) {
+    const auto picture = _textures.extract(description.name);
+    if (!picture) throw FormatError("its picture is missing");
+    return picture.mapped();
+}
+
+void OAssetManager::reportProgress() {
+    if (!_loading) return;
+    // The files, which are in by now, weigh as much as one bundle.
+    double done = 1;
+    for (const BundleLoader& loader : _animBundleLoaders) done += loader.bundle.progress();
+    _loading->setProgress(done / (_animBundleLoaders.size() + 1));
+}
+
+}  // namespace orvel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "orvel/async/Future.h"
+#include "platform/anim/AnimBundle.h"
+#include "platform/audio/Sound.h"
+#include "platform/display/texture/TextureAtlas.h"
+
+namespace orvel {
+
+/// Loads a queue of files of the install directory as one future, and finds each by its name: the file's without
+/// folder and extension. A picture and an ".xml" of one name make an atlas, a picture and a ".fnt" a font.
+/// What cannot be loaded is reported as a defect and left out.
+class OAssetManager : public Object {
+public:
+    static constexpr double DEFAULT_SCALE_FACTOR = 2;
+
+    explicit OAssetManager(double scaleFactor = DEFAULT_SCALE_FACTOR) : _scaleFactor(scaleFactor) {}
+    ~OAssetManager() override;
+
+    void enqueue(const std::string& path) { enqueueWithName(path, ""); }
+    void enqueue(std::initializer_list<std::string> paths);
+    void enqueueWithName(const std::string& path, const std::string& name);
+    /// Starts loading at once. Without a name the bundle keeps its own.
+    void enqueueAnimZip(const std::string& path, const std::string& name = "");
+    /// Bundles stay counted after they have loaded.
+    int numQueuedAssets() const { return static_cast<int>(_queue.size() + _animBundleLoaders.size()); }
+
+    /// Never fails, and never completes inside the call. While a load runs, further calls share its future.
+    Future<> loadQueueAsync();
+
+    // Each gives null for an unknown name.
+    /// A loose picture, or a frame of any atlas.
+    TexturePtr getTexture(std::string_view name);
+    TextureAtlasPtr getTextureAtlas(std::string_view name) const;
+    Ref<Sound> getSound(std::string_view name) const;
+    AnimBundlePtr getAnimBundle(std::string_view name) const;
+
+    double scaleFactor() const { return _scaleFactor; }
+    /// Lets go of everything. Pictures that are still shown and sounds that still play are not disturbed.
+    void dispose();
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    struct QueuedFile {
+        std::string path;
+        std::string name;
+    };
+    struct BundleLoader {
+        QueuedFile file;
+        Future<AnimBundlePtr> bundle;
+    };
+
+    Future<> loadEverything();
+    void loadFiles();
+    Future<> registerBundle(BundleLoader loader);
+    void loadFile(const QueuedFile& file);
+    TexturePtr takePictureOf(const QueuedFile& description);
+    void reportProgress();
+
+    double _scaleFactor;
+    std::vector<QueuedFile> _queue;
+    std::vector<BundleLoader> _animBundleLoaders;
+    std::optional<Completer<>> _loading;
+    ByName<TexturePtr> _textures;
+    ByName<TextureAtlasPtr> _atlases;
+    ByName<Ref<Sound>> _sounds;
+    ByName<AnimBundlePtr> _animBundles;
+    std::vector<std::string> _fontNames;
+};
+
+}  // namespace orvel

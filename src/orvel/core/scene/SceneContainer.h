@@ -1,0 +1,75 @@
+#pragma once
+
+#include "orvel/async/Futures.h"
+#include "orvel/core/scene/SceneProvider.h"
+
+namespace orvel {
+
+/// The stack of scenes. It takes no touches while a change runs. A null transition is the empty one.
+/// When a change fails, so does its future, and the stack is as it was.
+class SceneContainer : public ActorSprite {
+public:
+    using SceneFuture = Future<Ref<Scene>>;
+
+    /// Completes with the new scene, once it is active.
+    SceneFuture pushScene(Ref<SceneProvider> provider, Ref<ISceneTransition> transition = nullptr,
+                          bool replace = false);
+    /// The new scene takes the place of the whole stack.
+    SceneFuture replaceScene(SceneProvider* provider, ISceneTransition* transition = nullptr) {
+        return pushScene(provider, transition, true);
+    }
+    /// Pushes, and completes with the scene popped off when the stack returns to the one that is current now.
+    SceneFuture callScene(SceneProvider* provider, ISceneTransition* transition = nullptr);
+    /// Completes with the scene returned to, just before that is active.
+    SceneFuture popScene(ISceneTransition* transition = nullptr, int popNum = 1);
+
+    /// `pushScene<ShopScene>(SlideTransition::rightToLeft(0.3), ShopScene::Data{.tab = 1})`
+    template <class T, class... Data>
+    SceneFuture pushScene(ISceneTransition* transition = nullptr, Data... data) {
+        return pushScene(SceneProvider::fromClass<T>(std::move(data)...), transition);
+    }
+    template <class T, class... Data>
+    SceneFuture replaceScene(ISceneTransition* transition = nullptr, Data... data) {
+        return replaceScene(SceneProvider::fromClass<T>(std::move(data)...), transition);
+    }
+    template <class T, class... Data>
+    SceneFuture callScene(ISceneTransition* transition = nullptr, Data... data) {
+        return callScene(SceneProvider::fromClass<T>(std::move(data)...), transition);
+    }
+
+    /// Changes only when a transition has ended.
+    Scene* currentScene() const { return _currentScene; }
+    int sceneNum() const { return static_cast<int>(_stack.size()); }
+    /// A push, replace or pop is running.
+    bool isChanging() const { return _changing; }
+
+    /// Both with the scene left (null at first) and the scene that takes over.
+    Signal<Scene*, Scene*> sigSceneActive;
+    Signal<Scene*, Scene*> sigSceneInactive;
+
+private:
+    friend class TransitionSceneProvider;
+    using Providers = std::vector<Ref<SceneProvider>>;
+
+    struct Call {
+        WeakRef<Scene> caller;
+        Completer<Ref<Scene>> completer;
+    };
+
+    int beginChange();
+    void endChange(int change);
+    SceneFuture playTransition(Ref<SceneProvider> provider, Ref<Scene> from, Ref<ISceneTransition> transition);
+    Future<> returnToScene(Providers popped, Ref<ISceneTransition> transition, Completer<Ref<Scene>> completer);
+    void leave(Scene* from, Scene* to);
+    void activate(Scene* from, Scene* to);
+    std::optional<Completer<Ref<Scene>>> takeCall(const Scene* caller);
+    Future<> disposeScenes(Providers providers);
+
+    Providers _stack;
+    Ref<Scene> _currentScene;
+    std::vector<Call> _calls;
+    int _latestChange = 0;
+    bool _changing = false;
+};
+
+}  // namespace orvel

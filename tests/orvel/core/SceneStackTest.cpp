@@ -1,0 +1,114 @@
+#include "orvel/core/BackKeyHandler.h"
+#include "platform/core/Log.h"
+#include "support/orvel/FrameworkTest.h"
+
+namespace orvel {
+namespace {
+
+class TracedScene : public Scene {
+public:
+    TracedScene(std::string label, std::string* trace, Future<> loading = {})
+        : _label(std::move(label)), _trace(trace), _loading(loading) {}
+
+    Future<> load() override { return _loading; }
+    void onLoadError(const Failure&) override { note("loadError"); }
+    void initialize() override { note("initialize"); }
+    void onTransition(Scene*) override { note("transition"); }
+    void active() override { note("active"); }
+    void inactive() override { note("inactive"); }
+    void finalize() override { note("finalize"); }
+
+private:
+    void note(const std::string& event) { *_trace += _label + "." + event + " "; }
+
+    std::string _label;
+    std::string* _trace;
+    Future<> _loading;
+};
+
+class SceneStackTest : public FrameworkTest {
+protected:
+    void push(const std::string& label) {
+        scenes()->pushScene<TracedScene>(nullptr, label, &trace);
+        frame();
+        trace.clear();
+    }
+    std::string traceOfNextFrame() {
+        frame();
+        return std::exchange(trace, "");
+    }
+
+    std::string trace;
+};
+
+TEST_F(SceneStackTest, CallAndPopKeepTheirOrderFrameByFrame) {
+    push("A");
+    scenes()->callScene<TracedScene>(nullptr, "B", &trace).then([&] { trace += "returned "; });
+    EXPECT_EQ(std::exchange(trace, ""), "B.initialize B.transition A.inactive ");
+    EXPECT_FALSE(scenes()->touchable());
+    EXPECT_EQ(traceOfNextFrame(), "B.active ");
+    EXPECT_TRUE(scenes()->touchable());
+
+    const WeakRef<Scene> popped = scenes()->currentScene();
+    scenes()->popScene().then([&] { trace += "popped "; });
+    EXPECT_EQ(traceOfNextFrame(), "A.transition B.inactive ");
+    EXPECT_EQ(traceOfNextFrame(), "popped A.active returned ");
+    EXPECT_EQ(traceOfNextFrame(), "B.finalize ");
+    EXPECT_FALSE(popped);
+}
+
+TEST_F(SceneStackTest, ReplaceSlidesAndDisposesFromTheTopDown) {
+    push("A");
+    push("B");
+    Scene* leaving = scenes()->currentScene();
+    scenes()->replaceScene<TracedScene>(SlideTransition::rightToLeft(0.3), "C", &trace);
+    advance(0.15);
+    EXPECT_NEAR(leaving->x(), -160, 1e-6);
+    advance(0.15);
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_EQ(scenes()->numChildren(), 1);
+    trace.clear();
+    EXPECT_EQ(traceOfNextFrame(), "B.finalize ");
+    EXPECT_EQ(traceOfNextFrame(), "A.finalize ");
+}
+
+TEST_F(SceneStackTest, FailedLoadLeavesTheStackAsItWas) {
+    push("A");
+    const LogCapture log;
+    const auto pushed = scenes()->pushScene<TracedScene>(nullptr, "B", &trace, Futures::error(IoError("no map")));
+    EXPECT_EQ(traceOfNextFrame(), "B.loadError ");
+    EXPECT_EQ(pushed.failure().message(), "no map");
+    EXPECT_EQ(scenes()->sceneNum(), 2);
+    EXPECT_TRUE(scenes()->touchable());
+    EXPECT_TRUE(log.contains("no map"));
+}
+
+TEST_F(SceneStackTest, BackKeyRunsFunctionsFirstAndPopsOneSceneAtATime) {
+    push("A");
+    push("B");
+    BackKeyHandler::addBackKeyFunc(&owner, [&] { trace += "older "; });
+    BackKeyHandler::addBackKeyFunc(&owner, [&] { trace += "newer "; });
+    BackKeyHandler::addBackKeyFunc(make<Object>().get(), [&] { trace += "gone "; });
+    frame();
+    for (int press = 0; press < 2; ++press) BackKeyHandler::handle();
+    EXPECT_EQ(trace, "newer older ");
+
+    for (const int left : {2, 1}) {
+        for (int press = 0; press < 3; ++press) EXPECT_TRUE(BackKeyHandler::handle());
+        advance(1);
+        EXPECT_EQ(scenes()->sceneNum(), left);
+    }
+    EXPECT_FALSE(BackKeyHandler::handle());
+}
+
+TEST_F(SceneStackTest, TimerOfASceneThatHasGoneDoesNotFire) {
+    const int live = Object::liveCount();
+    push("A");
+    Futures::delayed(1).then(scenes()->currentScene(), [] { ADD_FAILURE(); });
+    scenes()->popScene();
+    advance(2);
+    EXPECT_EQ(Object::liveCount(), live);
+}
+
+}  // namespace
+}  // namespace orvel

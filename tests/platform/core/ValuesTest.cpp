@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Error.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Unicode.h"
+
+namespace platform {
+namespace {
+
+TEST(NumbersTest, CutsTowardZeroAndWraps) {
+    const std::pair<double, int> cases[] = {{45 * 1.4, 62},  {-1.9, -1},        {0x1p31, -INT32_LARGEST - 1},
+                                            {0x1p32 + 5, 5}, {NOT_A_NUMBER, 0}, {HUGE_VAL, 0}};
+    for (const auto& [value, cut] : cases) EXPECT_EQ(toInt32(value), cut) << value;
+}
+
+TEST(UnicodeTest, CountsUnitsAndNeverSplitsACharacter) {
+    EXPECT_EQ(utf16Length("aあ𠮷"), 4);
+    EXPECT_EQ(utf16Substring("aあ𠮷b", 1, 2), "あ");
+    EXPECT_EQ(utf16Substring("aあ𠮷b", 2), "𠮷b");
+    EXPECT_EQ(toUtf8(toUtf16("𠮷\xFF")), "𠮷\uFFFD");
+}
+
+TEST(JsonTest, RefusesNonsenseAndBottomlessNesting) {
+    EXPECT_THROW(parseJson("{", "a.json"), FormatError);
+    EXPECT_THROW(parseJson(std::string(100000, '[') + std::string(100000, ']'), "a.json"), FormatError);
+    EXPECT_TRUE(parseJson("\"\\\"" + std::string(1000, '[') + "\"", "a.json").is_string());
+}
+
+}  // namespace
+}  // namespace platform
