@@ -40,6 +40,12 @@ std::string StringUtil::replace(std::string_view text, std::string_view search, 
     return concat(split(text, search), replacement);
 }
 
+std::string StringUtil::replaceFirst(std::string text, std::string_view search, std::string_view replacement) {
+    const std::size_t found = text.find(search);
+    if (found != std::string::npos) text.replace(found, search.size(), replacement);
+    return text;
+}
+
 std::string StringUtil::zeroPadding(std::int64_t number, int digits) {
     return fmt::format("{:0>{}}", number, std::max(digits, 1));
 }

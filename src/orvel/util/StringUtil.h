@@ -19,6 +19,7 @@ struct StringUtil {
     static std::string trim(std::string_view text);
     /// Every occurrence, from the left; `search` is never empty.
     static std::string replace(std::string_view text, std::string_view search, std::string_view replacement);
+    static std::string replaceFirst(std::string text, std::string_view search, std::string_view replacement);
     static std::string zeroPadding(std::int64_t number, int digits);
 
     /// The display width in half-width units: a UTF-16 unit above 255 counts 2.

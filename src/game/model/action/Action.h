@@ -15,6 +15,7 @@ class SkillWaza;
 struct Triggered;
 struct Effect;
 struct StateInfo;
+struct Triggered;
 
 /// One thing that one battler does in a turn. Where a skill level is optional, it is by default the subject's own.
 class Action {

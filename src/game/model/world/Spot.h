@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/event/JsonFields.h"
 #include "game/model/stage/MapInitialData.h"
 
 namespace game {
@@ -18,6 +19,7 @@ struct Town {
     int warpY = 0;
     std::string name;
     int direction = 0;
+    JSON_FIELDS(event, warpX, warpY, name, direction)
 
     MapInitialData createData() const { return {.event = event, .x = warpX, .y = warpY, .direction = direction}; }
 };
@@ -37,6 +39,7 @@ struct Spot {
     int stageId = 0;
     std::optional<Town> town;
     std::vector<int> pirukeExpFlagIds;
+    JSON_FIELDS(x, y, state, type, stageId, town, pirukeExpFlagIds)
 
     bool isStage() const { return type == TYPE_STAGE; }
     bool isTown() const { return type == TYPE_TOWN; }

@@ -13,6 +13,7 @@ struct SpotRoute {
     std::array<SpotPtr, 2> spots;
     std::vector<PointInt> routePoints;  ///< from the first spot towards the second
     int gflag = 0;                      ///< it opens only while this global flag is on; flag 0 always is
+    JSON_FIELDS(spots, routePoints, gflag)
 };
 
 }  // namespace game

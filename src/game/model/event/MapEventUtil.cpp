@@ -1,0 +1,72 @@
+#include "game/model/event/MapEventUtil.h"
+
+#include <map>
+
+#include "game/model/util/Path.h"
+#include "game/tmx/TmxMap.h"
+#include "orvel/async/Futures.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Files.h"
+#include "platform/io/Xml.h"
+
+namespace game {
+namespace {
+
+/// Holds the one world-map file of its kind that was loaded last.
+template <class File>
+struct WorldMapCache {
+    std::string name;
+    std::shared_ptr<File> file;
+};
+
+/// Runs a reader, and puts the file's name in front of what it complains of.
+auto readNamed(const std::string& fileName, auto read) {
+    try {
+        return read();
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", fileName, error.what()));
+    }
+}
+
+Future<MapEventPtr> readEventFile(std::string fileName) {
+    co_await Futures::later();
+    const Json json = parseJson(Files::readText(Files::installed(Path::getEventFilePath(fileName))), fileName);
+    MapEventPtr mapEvent = readNamed(fileName, [&] { return MapEventUtil::fromJSON(json); });
+    mapEvent->fileName = fileName;
+    mapEvent->battleCount = static_cast<int>(mapEvent->battles.size());
+    co_return mapEvent;
+}
+
+Future<std::shared_ptr<TmxMap>> readTmxFile(std::string fileName) {
+    co_await Futures::later();
+    const auto xml = parseXml(Files::readText(Files::installed(Path::getMapFilePath(fileName))), fileName);
+    co_return readNamed(fileName, [&] { return std::make_shared<TmxMap>(xml.document_element()); });
+}
+
+template <class File>
+Future<std::shared_ptr<File>> throughCache(std::string name, Future<std::shared_ptr<File>> (*readFile)(std::string)) {
+    WorldMapCache<File>& cache = single<WorldMapCache<File>>();
+    if (cache.file && cache.name == name) co_return co_await Futures::success(cache.file);
+    cache = {};
+    std::shared_ptr<File> file = co_await readFile(name);
+    cache = {name, file};
+    co_return file;
+}
+
+}  // namespace
+
+Future<MapEventPtr> MapEventUtil::loadEvent(const std::string& fileName) {
+    return MapEvent::isStageSelectFile(fileName) ? throughCache(fileName, readEventFile) : readEventFile(fileName);
+}
+
+Future<std::shared_ptr<TmxMap>> MapEventUtil::loadTmx(const std::string& tmxFile, bool isStageSelectFile) {
+    return isStageSelectFile ? throughCache(tmxFile, readTmxFile) : readTmxFile(tmxFile);
+}
+
+void MapEventUtil::clearCache() {
+    single<WorldMapCache<MapEvent>>() = {};
+    single<WorldMapCache<TmxMap>>() = {};
+}
+
+}  // namespace game
