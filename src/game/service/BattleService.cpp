@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/model/battler/Battler.h"
 #include "game/model/Prelude.h"
+#include "game/model/battler/Battler.h"
 #include "platform/core/Runtime.h"
 
 namespace game {

@@ -34,7 +34,8 @@ int sideOf(pugi::xml_node map, const char* attribute) {
 }
 
 void extend(TmxPropertySet& set, pugi::xml_node properties) {
-    for (const auto property : properties.children("property")) set[textOf(property, "name")] = textOf(property, "value");
+    for (const auto property : properties.children("property"))
+        set[textOf(property, "name")] = textOf(property, "value");
 }
 
 TmxPropertySet propertiesOf(pugi::xml_node owner) {

@@ -1,5 +1,6 @@
 #include "game/model/action/Action.h"
 
+#include "game/model/Prelude.h"
 #include "game/model/ability/SkillUseUtil.h"
 #include "game/model/action/BattleLogic.h"
 #include "game/model/behavior/SkillHolder.h"
@@ -10,7 +11,6 @@
 #include "game/model/job/Job.h"
 #include "game/model/member/Member.h"
 #include "game/service/MasterService.h"
-#include "game/model/Prelude.h"
 #include "orvel/util/StringUtil.h"
 #include "platform/core/Numbers.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <set>
 
+#include "game/model/Prelude.h"
 #include "game/model/action/MessageName.h"
 #include "game/model/battler/Battler.h"
-#include "game/model/Prelude.h"
 #include "orvel/util/StringUtil.h"
 
 namespace game {

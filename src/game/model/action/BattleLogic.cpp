@@ -1,10 +1,10 @@
 #include "game/model/action/BattleLogic.h"
 
+#include "game/model/Prelude.h"
 #include "game/model/ability/SkillUseUtil.h"
 #include "game/model/battler/Battler.h"
 #include "game/model/behavior/SkillMagic.h"
 #include "game/model/behavior/SkillWaza.h"
-#include "game/model/Prelude.h"
 #include "platform/core/Numbers.h"
 
 namespace game {

@@ -21,7 +21,8 @@ std::string messageNameOf(const Battler& battler) {
         const UserData& record = UserData::current();
         if (const int place = positionAmong(record.partyMembers(), battler)) return "member" + std::to_string(place);
         if (battler.isSpecialSupporter) return "special";
-        if (const int place = positionAmong(record.supporterMembers(), battler)) return "supporter" + std::to_string(place);
+        if (const int place = positionAmong(record.supporterMembers(), battler))
+            return "supporter" + std::to_string(place);
     }
     return battler.displayName + " ";
 }

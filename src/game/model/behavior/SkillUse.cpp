@@ -11,7 +11,8 @@ namespace game {
 
 CheckSkillUsableResult SkillUse::checkEnableUsable(const Battler& battler) const {
     const Stage* stage = battler.isMember() ? Progress::stageInPlay() : nullptr;
-    if (stage && stage->restrictHeal && behaviorType == BehaviorType::HEAL) return CheckSkillUsableResult::RESTRICT_HEAL;
+    if (stage && stage->restrictHeal && behaviorType == BehaviorType::HEAL)
+        return CheckSkillUsableResult::RESTRICT_HEAL;
     return CheckSkillUsableResult::SUCCESS;
 }
 

@@ -24,11 +24,13 @@ bool TutorialHelper::isNowTreasureBoxTutorial() {
 
 bool TutorialHelper::needPirukeHelperTutorial() {
     constexpr int FULL_CHEER_GAUGE = 100;
-    return UserData::current().pirukeSkillPoint() >= FULL_CHEER_GAUGE && !Progress::isOn(FlagId::DONE_FIRST_PIRUKE_HELP);
+    return UserData::current().pirukeSkillPoint() >= FULL_CHEER_GAUGE &&
+           !Progress::isOn(FlagId::DONE_FIRST_PIRUKE_HELP);
 }
 
 bool TutorialHelper::checkNeedKnowledgeTutorial(const Member& member) {
-    return !member.knowledge.empty() && !Progress::isOn(FlagId::DONE_SHOW_KNOWLEDGE_TUTORIAL) && Progress::hasCleared(9);
+    return !member.knowledge.empty() && !Progress::isOn(FlagId::DONE_SHOW_KNOWLEDGE_TUTORIAL) &&
+           Progress::hasCleared(9);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "game/model/Prelude.h"
 #include "game/model/ability/SkillAbility.h"
 #include "game/model/battler/BattlerParameters.h"
 #include "game/model/behavior/SkillUse.h"
@@ -10,7 +11,6 @@
 #include "game/model/job/JobRankHolder.h"
 #include "game/model/member/MaxValues.h"
 #include "game/service/MasterService.h"
-#include "game/model/Prelude.h"
 #include "orvel/util/StringUtil.h"
 
 namespace game {
@@ -112,7 +112,9 @@ std::vector<LearnedAbility> Job::choiceAbilityWhenCreate(int value, int level,
 }
 
 std::vector<Candidate> Job::getLearnFutureSkillCandidates(int value, int level) const {
-    const auto isAhead = [&](const Candidate& candidate) { return candidate.qualifiesFor(value) && candidate.level > level; };
+    const auto isAhead = [&](const Candidate& candidate) {
+        return candidate.qualifiesFor(value) && candidate.level > level;
+    };
     std::vector<Candidate> ahead;
     std::ranges::copy_if(useSkillCandidates, std::back_inserter(ahead), isAhead);
     std::ranges::copy_if(abilityCandidates, std::back_inserter(ahead), isAhead);

@@ -1,7 +1,7 @@
 #include "game/model/job/JobHolder.h"
 
-#include "game/model/job/JobTable.h"
 #include "game/model/Prelude.h"
+#include "game/model/job/JobTable.h"
 #include "platform/core/Runtime.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/model/Prelude.h"
 #include "game/model/master/TsvFile.h"
 #include "game/model/party/BattlerRole.h"
-#include "game/model/Prelude.h"
 #include "orvel/util/StringUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/io/Files.h"
@@ -71,7 +71,8 @@ ParameterGrowth readGrowth(const Row& row, std::string_view column) {
     constexpr double GOAL_PER_START = 25;
     const std::vector<std::string> words = row.list(column);
     const auto curve = words.size() == 2 ? growthComputeByName(words[1]) : GrowthCompute::normal;
-    if (words.empty() || words.size() > 2 || !curve) row.fail(fmt::format("{} needs a goal and at most a curve", column));
+    if (words.empty() || words.size() > 2 || !curve)
+        row.fail(fmt::format("{} needs a goal and at most a curve", column));
     const int goal = row.toInteger(words[0]);
     return {toInt32(roundHalfUp(goal / GOAL_PER_START)), goal, *curve};
 }

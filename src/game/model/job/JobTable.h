@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/job/Job.h"
 #include "game/model/Prelude.h"
+#include "game/model/job/Job.h"
 #include "orvel/util/WeightedRandomChoicer.h"
 
 namespace game {

@@ -44,7 +44,8 @@ TsvFile::TsvFile(std::string_view fileName, std::string_view text,
             }
             continue;
         }
-        if (cells.size() > columns.size()) row.fail(fmt::format("{} cells for {} columns", cells.size(), columns.size()));
+        if (cells.size() > columns.size())
+            row.fail(fmt::format("{} cells for {} columns", cells.size(), columns.size()));
         for (size_t index = 0; index < cells.size(); ++index) {
             if (!cells[index].empty()) row.cells.emplace(columns[index], std::move(cells[index]));
         }
