@@ -28,6 +28,10 @@ std::uint32_t multiplyColors(std::uint32_t first, std::uint32_t second) {
     return combineChannels(first, second, [](double left, double right) { return left * right / 255; });
 }
 
+double brightnessOf(std::uint32_t color) {
+    return (0.299 * (color >> 16 & 0xFF) + 0.587 * (color >> 8 & 0xFF) + 0.114 * (color & 0xFF)) / 255;
+}
+
 std::optional<std::uint32_t> parseColor(std::string_view text) {
     if (text.size() != 7 || text.front() != '#') return {};
     std::uint32_t color = 0;

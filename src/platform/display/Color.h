@@ -10,6 +10,8 @@ namespace platform {
 
 std::uint32_t mixColors(std::uint32_t from, std::uint32_t to, double ratio);
 std::uint32_t multiplyColors(std::uint32_t first, std::uint32_t second);
+/// From 0 for black to 1 for white.
+double brightnessOf(std::uint32_t color);
 /// Reads "#RRGGBB".
 std::optional<std::uint32_t> parseColor(std::string_view text);
 

@@ -101,6 +101,11 @@ Matrix DisplayObject::maskMatrix() const {
     return mask()->parent() ? mask()->getTransformationMatrix(this) : mask()->transformationMatrix();
 }
 
+std::optional<Rectangle> DisplayObject::maskBounds(const Matrix& matrix) const {
+    if (!mask()) return {};
+    return mask()->boundsUnder(maskMatrix().then(matrix));
+}
+
 const Filters& DisplayObject::filters() const {
     static const Filters NONE;
     return _displayEffects ? _displayEffects->filters : NONE;

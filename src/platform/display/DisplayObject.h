@@ -82,6 +82,8 @@ public:
     /// object's own coordinates; one with a parent stays where it is and is no longer drawn itself.
     DisplayObject* mask() const;
     void setMask(DisplayObject* mask);
+    /// The bounds of the mask, if there is one, mapped from this object's coordinates.
+    std::optional<Rectangle> maskBounds(const Matrix& matrix) const;
     const Filters& filters() const;
     void setFilters(Filters filters);
     void setFilter(const Filter& filter) { setFilters({filter}); }

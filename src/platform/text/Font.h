@@ -48,7 +48,7 @@ class FontRegistry {
 public:
     static FontRegistry& current();
 
-    /// Registrations are counted, since two scenes may load one font; text fields keep the font that they have found.
+    /// Registrations are counted, since two scenes may load one font.
     void add(const std::string& name, FontPtr font);
     void remove(std::string_view name);
     /// The registered font, or null.

@@ -83,6 +83,7 @@ private:
     }
     void forgetLayout();
     Typeset& typeset() const;
+    TextLayout layOut(const TextFormat& format) const;
     void paintBorder(Painter& painter, const PaintState& state) const;
 
     std::string _content;

@@ -42,7 +42,18 @@ public:
     const std::u32string& missingChars() const { return _missingChars; }
 
 private:
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+        double width;
+    };
+
     double advanceOf(char32_t character);
+    /// The line that starts at `begin` and ends at `end` at the latest.
+    Line fillLine(std::size_t begin, std::size_t end, double width) const;
+    std::vector<Line> breakLines(std::string_view text, double width);
+    void place(const std::vector<Line>& lines, const TextFormat& format, std::optional<double> width,
+               std::optional<double> height);
 
     FontPtr _font;
     FontWeight _weight = FontWeight::REGULAR;

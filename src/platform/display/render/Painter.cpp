@@ -62,9 +62,8 @@ void Painter::paintWithEffects(DisplayObject& object, const PaintState& state) {
 
     DisplayObject* shapedMask = nullptr;
     if (DisplayObject* mask = object.mask()) {
-        const Matrix toPixels = object.maskMatrix().then(state.matrix);
-        narrowClip(mask->boundsUnder(toPixels));
-        if (!isUprightRectangle(*mask, toPixels)) shapedMask = mask;
+        narrowClip(*object.maskBounds(state.matrix));
+        if (!isUprightRectangle(*mask, object.maskMatrix().then(state.matrix))) shapedMask = mask;
     }
 
     if (!_clip.isEmpty()) {

@@ -27,7 +27,7 @@ public:
     /// An area of an object's own coordinates as a transparent picture with `scale` pixels to a unit.
     Bitmap capture(DisplayObject& object, const Rectangle& area, double scale);
 
-    /// How many draw calls the latest picture took.
+    /// How many draw calls the latest picture of the stage took.
     int drawCallCount() const;
 
 private:

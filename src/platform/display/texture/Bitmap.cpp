@@ -104,6 +104,16 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
                  [&](int column, int row) { at(column, row) = source.at(column - x, row - y).over(at(column, row)); });
 }
 
+void Bitmap::premultiply() {
+    for (Pixel& pixel : _pixels)
+        if (pixel.alpha != 255) pixel = pixel.premultiplied();
+}
+
+void Bitmap::unpremultiply() {
+    for (Pixel& pixel : _pixels)
+        if (pixel.alpha != 255) pixel = pixel.unpremultiplied();
+}
+
 Bitmap Bitmap::cropped(const Rectangle& area) const {
     const Rectangle whole = area.rounded();
     Bitmap result(static_cast<int>(whole.width), static_cast<int>(whole.height));

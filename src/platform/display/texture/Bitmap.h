@@ -67,6 +67,10 @@ public:
     /// Lays another picture over this one.
     void draw(const Bitmap& source, int x, int y);
 
+    /// Convert every pixel to and from the form that the graphics card blends.
+    void premultiply();
+    void unpremultiply();
+
     Bitmap cropped(const Rectangle& area) const;
     /// Stretched to another size, smoothly or by repeating pixels.
     Bitmap resized(int width, int height, bool smooth) const;

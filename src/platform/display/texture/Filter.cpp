@@ -75,7 +75,7 @@ struct FilterRunner {
             for (int y = 0; y < bitmap.height(); ++y)
                 for (int x = 0; x < bitmap.width(); ++x) bitmap.at(x, y).*member = clampedByte(channel.at(x, y));
         }
-        for (Pixel& pixel : bitmap.pixels()) pixel = pixel.unpremultiplied();
+        bitmap.unpremultiply();
     }
 
     void operator()(const GlowFilter& filter) const { (*this)(asShadow(filter)); }

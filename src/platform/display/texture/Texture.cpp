@@ -33,7 +33,7 @@ TexturePtr Texture::subTexture(const Rectangle& region) const {
 
 Bitmap Texture::toBitmap() const {
     Bitmap picture = _sheet->premultipliedPixels().cropped(_pixelRegion);
-    for (Bitmap::Pixel& pixel : picture.pixels()) pixel = pixel.unpremultiplied();
+    picture.unpremultiply();
     return picture;
 }
 

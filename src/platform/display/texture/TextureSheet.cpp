@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 
 Bitmap premultiply(Bitmap picture) {
-    for (Bitmap::Pixel& pixel : picture.pixels()) pixel = pixel.premultiplied();
+    picture.premultiply();
     return picture;
 }
 
@@ -15,7 +15,11 @@ TextureSheet::TextureSheet(Bitmap picture) : _pixels(premultiply(std::move(pictu
 
 void TextureSheet::write(const Bitmap& picture, int x, int y) {
     _pixels.copyPixels(premultiply(picture), picture.rect(), x, y);
-    ++_revision;
+    _writes.push_back(picture.rect().translated({static_cast<double>(x), static_cast<double>(y)}));
+}
+
+Rectangle TextureSheet::writtenSince(int revision) const {
+    return unionOf(std::span(_writes).subspan(revision), {}, std::identity{});
 }
 
 }  // namespace platform

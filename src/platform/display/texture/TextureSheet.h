@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "platform/display/texture/Bitmap.h"
 
 namespace platform {
 
 /// The pixels behind one or more textures. They stay in memory; a renderer uploads them when it first draws them.
-class TextureSheet : public std::enable_shared_from_this<TextureSheet> {
+class TextureSheet {
 public:
     explicit TextureSheet(Bitmap picture);
 
@@ -18,11 +18,13 @@ public:
     /// Adds a picture to a part of the sheet that nothing shows yet.
     void write(const Bitmap& picture, int x, int y);
     /// Rises with every `write`.
-    int revision() const { return _revision; }
+    int revision() const { return static_cast<int>(_writes.size()); }
+    /// Round everything that was written after that revision.
+    Rectangle writtenSince(int revision) const;
 
 private:
     Bitmap _pixels;
-    int _revision = 0;
+    std::vector<Rectangle> _writes;
 };
 
 }  // namespace platform

@@ -1,0 +1,231 @@
+#include "platform/display/render/GlDevice.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <bit>
+
+#include "platform/core/Error.h"
+#include "platform/display/texture/TextureSheet.h"
+
+namespace platform {
+
+namespace {
+
+// The fragment shaders do the least that they can: the game is often drawn by a software rasteriser.
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 color;
+uniform vec4 projection;
+uniform vec2 texelSize;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    uv = texel * texelSize;
+    tint = vec4(color.rgb * color.a, color.a);
+})";
+
+constexpr const char* PLAIN_SHADER = R"(#version 300 es
+precision highp float;
+in vec4 tint;
+out vec4 result;
+void main() { result = tint; })";
+
+constexpr const char* TEXTURED_SHADER = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+void main() { result = texture(sheet, uv) * tint; })";
+
+constexpr std::array<GLuint, 6> FACET_INDICES{0, 1, 2, 1, 3, 2};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), bufferOffset(offset));
+}
+
+/// For premultiplied colours.
+void useBlendMode(BlendMode mode) {
+    const auto use = [](GLenum source, GLenum target) {
+        glBlendFuncSeparate(source, target, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    switch (mode) {
+        case BlendMode::AUTO:
+        case BlendMode::NORMAL: return use(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::ADD: return use(GL_ONE, GL_ONE);
+        case BlendMode::SCREEN: return use(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        case BlendMode::MULTIPLY: return use(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void clearTo(std::uint32_t argb) {
+    const Bitmap::Pixel color = Bitmap::Pixel::fromArgb(argb);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.alpha / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Where drawing goes for as long as this lives.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_formerFramebuffer);
+        glGenRenderbuffers(1, &_pixels);
+        glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    ~OffscreenTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, _formerFramebuffer);
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteRenderbuffers(1, &_pixels);
+    }
+
+private:
+    GLint _formerFramebuffer = 0;
+    GLuint _framebuffer = 0;
+    GLuint _pixels = 0;
+};
+
+}  // namespace
+
+GlDevice::GlDevice() : _plain(link(PLAIN_SHADER)), _textured(link(TEXTURED_SHADER)) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+}
+
+GlDevice::~GlDevice() {
+    for (const auto& [sheet, upload] : _uploads) glDeleteTextures(1, &upload.texture);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_textured.handle);
+    glDeleteProgram(_plain.handle);
+}
+
+GlDevice::Program GlDevice::link(const char* fragmentSource) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw Error(fmt::format("The graphics driver does not offer OpenGL ES 3. {}", log.data()));
+    }
+    return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "texelSize")};
+}
+
+void GlDevice::drawToSurface(const DrawList& list, std::uint32_t background) {
+    draw(list, background, false);
+}
+
+Bitmap GlDevice::drawToBitmap(const DrawList& list, std::uint32_t background) {
+    Bitmap picture(list.width, list.height);
+    if (picture.pixels().empty()) return picture;
+    const OffscreenTarget target(list.width, list.height);
+    draw(list, background, true);
+    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    picture.unpremultiply();
+    return picture;
+}
+
+void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst) {
+    releaseUnusedSheets();
+    glViewport(0, 0, list.width, list.height);
+    clearTo(background);
+    sendFacets(list);
+    const float down = isTopRowFirst ? 1 : -1;
+    for (const Program& program : {_plain, _textured}) {
+        glUseProgram(program.handle);
+        glUniform4f(program.projection, 2.f / list.width, down * 2 / list.height, -1, -down);
+    }
+
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    std::size_t firstFacet = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        glUseProgram(batch.sheet ? _textured.handle : _plain.handle);
+        if (batch.sheet) bindSheet(batch.sheet, batch.isSmooth);
+        useBlendMode(batch.blendMode);
+        const Rectangle& clip = batch.clip;
+        glScissor(clip.x, isTopRowFirst ? clip.y : list.height - clip.bottom(), clip.width, clip.height);
+        glDrawElements(GL_TRIANGLES, batch.facetCount * FACET_INDICES.size(), GL_UNSIGNED_INT,
+                       bufferOffset(firstFacet * sizeof(FACET_INDICES)));
+        firstFacet += batch.facetCount;
+    }
+}
+
+void GlDevice::sendFacets(const DrawList& list) {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.facets).size_bytes(), list.facets.data(), GL_STREAM_DRAW);
+    if (list.facets.size() <= _indexedFacets) return;
+
+    _indexedFacets = std::bit_ceil(list.facets.size());
+    std::vector<GLuint> indices;
+    for (GLuint facet = 0; facet < _indexedFacets; ++facet)
+        for (const GLuint corner : FACET_INDICES) indices.push_back(facet * 4 + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth) {
+    const auto [entry, isNew] = _uploads.try_emplace(sheet);
+    Upload& upload = entry->second;
+    if (isNew) glGenTextures(1, &upload.texture);
+    glBindTexture(GL_TEXTURE_2D, upload.texture);
+
+    const Bitmap& pixels = sheet->premultipliedPixels();
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels().data());
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    } else if (upload.revision != sheet->revision()) {
+        const Rectangle rows = sheet->writtenSince(upload.revision);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, pixels.width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &pixels.at(0, static_cast<int>(rows.y)));
+    }
+    upload.revision = sheet->revision();
+
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
+    glUniform2f(_textured.texelSize, 1.f / pixels.width(), 1.f / pixels.height());
+}
+
+void GlDevice::releaseUnusedSheets() {
+    std::erase_if(_uploads, [](const auto& entry) {
+        if (entry.first.expired()) glDeleteTextures(1, &entry.second.texture);
+        return entry.first.expired();
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/display/render/DrawList.h"
+
+namespace platform {
+
+/// Runs draw lists on the current OpenGL ES 3 context, and owns what that takes.
+class GlDevice {
+public:
+    GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    ~GlDevice();
+
+    /// The background is 0xAARRGGBB, premultiplied.
+    void drawToSurface(const DrawList& list, std::uint32_t background);
+    Bitmap drawToBitmap(const DrawList& list, std::uint32_t background);
+
+private:
+    using Handle = unsigned;
+
+    struct Program {
+        Handle handle = 0;
+        int projection = -1;
+        int texelSize = -1;
+    };
+    struct Upload {
+        Handle texture = 0;
+        int revision = 0;
+    };
+
+    static Program link(const char* fragmentSource);
+    void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst);
+    void sendFacets(const DrawList& list);
+    void bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth);
+    void releaseUnusedSheets();
+
+    Program _plain;
+    Program _textured;
+    Handle _vertexArray = 0;
+    Handle _vertexBuffer = 0;
+    Handle _indexBuffer = 0;
+    std::size_t _indexedFacets = 0;
+    std::map<std::weak_ptr<const TextureSheet>, Upload, std::owner_less<>> _uploads;
+};
+
+}  // namespace platform

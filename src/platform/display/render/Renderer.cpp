@@ -1,0 +1,71 @@
+#include "platform/display/render/Renderer.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/render/GlDevice.h"
+#include "platform/display/render/Painter.h"
+
+namespace platform {
+
+namespace {
+
+std::uint32_t backgroundOf(const Stage& stage) {
+    return 0xFF000000 | stage.color();
+}
+
+}  // namespace
+
+struct Renderer::State {
+    Painter startPainting(int width, int height, bool isStill) {
+        list.reset(width, height);
+        return Painter(list, [this](const DrawList& layer) { return device.drawToBitmap(layer, 0); }, isStill);
+    }
+
+    void paintStage(Stage& stage, bool isStill) {
+        Painter painter = startPainting(stage.screenWidth(), stage.screenHeight(), isStill);
+        painter.narrowClip(stage.viewport());
+        painter.paint(stage, {stage.screenMatrix()});
+        drawCallCount = static_cast<int>(list.batches.size());
+    }
+
+    GlDevice device;
+    DrawList list;
+    int drawCallCount = 0;
+    // What the surface shows. Comparing lists finds every change, where a flag in each setter could miss one.
+    DrawList shownList;
+    std::optional<std::uint32_t> shownBackground;
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::drawFrame(Stage& stage) {
+    _state->paintStage(stage, false);
+    if (_state->shownBackground == backgroundOf(stage) && _state->shownList == _state->list) return false;
+    _state->device.drawToSurface(_state->list, backgroundOf(stage));
+    _state->shownBackground = backgroundOf(stage);
+    std::swap(_state->shownList, _state->list);
+    return true;
+}
+
+void Renderer::invalidate() {
+    _state->shownBackground.reset();
+}
+
+Bitmap Renderer::capture(Stage& stage) {
+    _state->paintStage(stage, true);
+    return _state->device.drawToBitmap(_state->list, backgroundOf(stage));
+}
+
+Bitmap Renderer::capture(DisplayObject& object, const Rectangle& area, double scale) {
+    const Rectangle pixels = area.scaled(scale);
+    _state->startPainting(static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height)), true)
+        .paintInPlace(object, {Matrix::scaling(scale, scale).then(Matrix::translation(-pixels.x, -pixels.y))});
+    return _state->device.drawToBitmap(_state->list, 0);
+}
+
+int Renderer::drawCallCount() const {
+    return _state->drawCallCount;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/text/GlyphCache.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/display/texture/TextureSheet.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int GLYPH_SHEET_SIDE = 1024;
+
+}  // namespace
+
+GlyphCache& GlyphCache::current() {
+    return single<GlyphCache>();
+}
+
+GlyphCache::Glyph GlyphCache::get(const GlyphRequest& request) {
+    if (const auto found = _glyphs.find(request); found != _glyphs.end()) return found->second;
+    const GlyphImage image = Typefaces::current().rasterize(request);
+    Glyph glyph;
+    if (!image.pixels.pixels().empty()) {
+        // A clear border lets the edges fade out when the text is turned or stretched.
+        glyph = {pack(image.pixels.cropped(image.pixels.rect().inflated(1, 1))), image.offset - Point{1, 1}};
+    }
+    return _glyphs[request] = glyph;
+}
+
+TexturePtr GlyphCache::pack(const Bitmap& pixels) {
+    if (std::max(pixels.width(), pixels.height()) > GLYPH_SHEET_SIDE) return Texture::fromBitmap(pixels);
+    if (_nextX + pixels.width() > GLYPH_SHEET_SIDE) {
+        _nextX = 0;
+        _rowTop += std::exchange(_rowHeight, 0);
+    }
+    if (!_sheet || _rowTop + pixels.height() > GLYPH_SHEET_SIDE) {
+        *this = {};
+        _sheet = std::make_shared<TextureSheet>(Bitmap(GLYPH_SHEET_SIDE, GLYPH_SHEET_SIDE));
+    }
+    const Point corner{static_cast<double>(_nextX), static_cast<double>(_rowTop)};
+    _sheet->write(pixels, _nextX, _rowTop);
+    _nextX += pixels.width();
+    _rowHeight = std::max(_rowHeight, pixels.height());
+    return std::make_shared<Texture>(_sheet, pixels.rect().translated(corner), 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/text/GlyphRun.h"
+
+#include "platform/display/Color.h"
+#include "platform/display/geometry/Matrix.h"
+#include "platform/text/GlyphCache.h"
+#include "platform/text/LineBreaking.h"
+
+namespace platform {
+
+namespace {
+
+/// Small characters are placed to a third of a pixel, which keeps their spacing even.
+constexpr double PEN_STEPS = 3;
+constexpr double LARGEST_FINELY_PLACED_EM = 40;
+
+double roundToSteps(double value, double stepsPerUnit) {
+    return std::round(value * stepsPerUnit) / stepsPerUnit;
+}
+
+/// A dark rim round a dark text would only blot it, so it fades out as the two colours meet.
+double rimVisibility(std::uint32_t textColor, std::uint32_t rimColor) {
+    const double contrast = std::abs(brightnessOf(textColor) - brightnessOf(rimColor));
+    return std::clamp((contrast - 0.2) / 0.15, 0.0, 1.0);
+}
+
+}  // namespace
+
+GlyphRun::GlyphRun(const TextLayout& layout, Point scale, std::uint32_t color) : _scale(scale), _color(color) {
+    addRims(layout);
+    for (const TextLayout::PlacedChar& placed : layout.chars()) addCharacter(layout, placed);
+}
+
+void GlyphRun::addRims(const TextLayout& layout) {
+    const Font& font = layout.font();
+    const double rimPixels = roundToSteps(font.outlineWidth * layout.fontSize() * _scale.y, 8);
+    const Facet::Corner ink{font.outlineColor,
+                            static_cast<float>(font.outlineAlpha * rimVisibility(_color, font.outlineColor))};
+    if (rimPixels <= 0 || ink.alpha <= 0) return;
+    for (const TextLayout::PlacedChar& placed : layout.chars()) {
+        if (font.pictures.contains(placed.character)) continue;
+        if (Facet* rim = addGlyph(layout, placed, rimPixels)) rim->corners.fill(ink);
+    }
+}
+
+void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedChar& placed) {
+    const Font& font = layout.font();
+    if (const auto picture = font.pictures.find(placed.character); picture != font.pictures.end()) {
+        const Rectangle area = picture->second.area.scaled(layout.fontSize()).translated(placed.corner);
+        _facets.push_back({Matrix::scaling(_scale.x, _scale.y).boundsOf(area).rounded(), picture->second.texture});
+        return _facets.back().setColor(_color);
+    }
+
+    Facet* glyph = addGlyph(layout, placed, 0);
+    if (!glyph) return;
+    const auto inkAt = [&](double pixelY) {
+        const double depth = std::clamp((pixelY / _scale.y - placed.corner.y) / layout.fontSize(), 0.0, 1.0);
+        return Facet::Corner{multiplyColors(mixColors(font.fillTop, font.fillBottom, depth), _color)};
+    };
+    const Facet::Corner top = inkAt(glyph->area.top());
+    const Facet::Corner bottom = inkAt(glyph->area.bottom());
+    glyph->corners = {top, top, bottom, bottom};
+}
+
+Facet* GlyphRun::addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels) {
+    if (isBlank(placed.character)) return nullptr;
+    const double emSize = roundToSteps(layout.fontSize() * _scale.y, 8);
+    const double steps = emSize <= LARGEST_FINELY_PLACED_EM ? PEN_STEPS : 1;
+    const double penSteps = std::round(placed.corner.x * _scale.x * steps);
+    const Point pen{std::floor(penSteps / steps),
+                    std::round((placed.corner.y + Typefaces::ASCENT * layout.fontSize()) * _scale.y)};
+    const auto [texture, offset] = GlyphCache::current().get(
+        {placed.character, layout.weight(), emSize, (penSteps - pen.x * steps) / steps, rimPixels});
+    if (!texture) return nullptr;
+    _facets.push_back({Rectangle{0, 0, texture->width(), texture->height()}.translated(pen + offset), texture});
+    return &_facets.back();
+}
+
+void GlyphRun::stampOn(Bitmap& target, Point corner) const {
+    for (const Facet& facet : _facets) {
+        const Rectangle area = facet.area.translated(corner);
+        Bitmap stamp = facet.texture->toBitmap().resized(static_cast<int>(area.width), static_cast<int>(area.height),
+                                                         !facet.texture->isPixelArt());
+        const auto& [top, topRight, bottom, bottomRight] = facet.corners;
+        for (int y = 0; y < stamp.height(); ++y) {
+            const std::uint32_t tint = mixColors(top.color, bottom.color, (y + 0.5) / stamp.height());
+            for (int x = 0; x < stamp.width(); ++x) {
+                const auto alpha = static_cast<std::uint32_t>(stamp.at(x, y).alpha * top.alpha);
+                stamp.setPixel(x, y, alpha << 24 | multiplyColors(stamp.pixel(x, y) & 0xFFFFFF, tint));
+            }
+        }
+        target.draw(stamp, static_cast<int>(area.x), static_cast<int>(area.y));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/render/Facet.h"
+#include "platform/text/TextLayout.h"
+
+namespace platform {
+
+/// A laid-out text as facets on the pixel grid of one scale.
+class GlyphRun {
+public:
+    /// `scale` is pixels to a logical unit on each axis; the two should be nearly equal.
+    GlyphRun(const TextLayout& layout, Point scale, std::uint32_t color);
+
+    Point scale() const { return _scale; }
+    std::uint32_t color() const { return _color; }
+    /// In pixels from the corner of the text's box; all rims come before all characters.
+    const std::vector<Facet>& facets() const { return _facets; }
+
+    /// Draws without a graphics context; `corner` is in whole pixels.
+    void stampOn(Bitmap& target, Point corner) const;
+
+private:
+    void addRims(const TextLayout& layout);
+    void addCharacter(const TextLayout& layout, const TextLayout::PlacedChar& placed);
+    /// Null for a blank.
+    Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels);
+
+    Point _scale;
+    std::uint32_t _color;
+    std::vector<Facet> _facets;
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/text/TextLayout.h"
+
+#include <limits>
+
+#include "platform/core/Unicode.h"
+#include "platform/text/LineBreaking.h"
+#include "platform/text/Typefaces.h"
+
+namespace platform {
+
+namespace {
+
+/// Keeps a text that fills its box exactly from being wrapped by rounding.
+constexpr double WIDTH_SLACK = 0.01;
+/// Characters do not quite fill their em square, so this share of it may lie outside the box.
+constexpr double EM_SLACK = 0.15;
+
+/// The share of the free room that lies before the text.
+template <class Align>
+double leadingShare(Align align) {
+    return static_cast<int>(align) / 2.0;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, FontPtr font, const TextFormat& format, std::optional<double> width,
+                       std::optional<double> height)
+    : _font(std::move(font)), _weight(format.bold ? FontWeight::BOLD : _font->weight), _fontSize(format.fontSize) {
+    place(breakLines(text, width.value_or(std::numeric_limits<double>::infinity())), format, width, height);
+}
+
+double TextLayout::measureWidth(std::string_view text, const TextFormat& format) {
+    return TextLayout(text, FontRegistry::current().resolve(format.fontName), format).textBounds().width;
+}
+
+double TextLayout::advanceOf(char32_t character) {
+    if (isZeroWidth(character)) return 0;
+    if (const auto picture = _font->pictures.find(character); picture != _font->pictures.end())
+        return (picture->second.advance + _font->spacing) * _fontSize;
+    const Typefaces::CharInfo& info = Typefaces::current().lookUp(character == U'\t' ? U' ' : character, _weight);
+    if (info.isMissing()) _missingChars += character;
+    return (info.advance + _font->spacing) * _fontSize;
+}
+
+std::vector<TextLayout::Line> TextLayout::breakLines(std::string_view text, double width) {
+    std::vector<Line> lines;
+    std::size_t begin = 0;
+    const auto endParagraph = [&] {
+        do {
+            lines.push_back(fillLine(begin, _chars.size(), width));
+            begin = lines.back().end;
+        } while (begin < _chars.size());
+    };
+
+    char32_t previous = 0;
+    for (const char32_t character : toUtf32(text)) {
+        if (character != U'\r' && character != U'\n') {
+            _chars.push_back({character, {}, advanceOf(character)});
+        } else if (character == U'\r' || previous != U'\r') {
+            endParagraph();
+        }
+        previous = character;
+    }
+    // A line break at the very end starts no further line.
+    if (begin < _chars.size()) endParagraph();
+    return lines;
+}
+
+TextLayout::Line TextLayout::fillLine(std::size_t begin, std::size_t end, double width) const {
+    std::optional<Line> upToLastBreak;
+    double pen = 0;
+    double inked = 0;
+    for (std::size_t index = begin; index < end; ++index) {
+        const PlacedChar& placed = _chars[index];
+        const Line upToHere{begin, index, inked};
+        if (index > begin && canBreakBetween(_chars[index - 1].character, placed.character)) upToLastBreak = upToHere;
+        pen += placed.advance;
+        if (isBlank(placed.character)) continue;
+        if (index > begin && pen > width + WIDTH_SLACK) return upToLastBreak.value_or(upToHere);
+        inked = pen;
+    }
+    // Spaces at the end count, but hang over the edge rather than wrap.
+    return {begin, end, std::max(inked, std::min(pen, width))};
+}
+
+void TextLayout::place(const std::vector<Line>& lines, const TextFormat& format, std::optional<double> width,
+                       std::optional<double> height) {
+    const double lineHeight = _font->lineHeight * _fontSize;
+    _numLines = static_cast<int>(lines.size());
+    for (const Line& line : lines) _textBounds.width = std::max(_textBounds.width, line.width);
+    if (_numLines > 0) _textBounds.height = _numLines * lineHeight + (_numLines - 1) * format.leading;
+    _box = {0, 0, width.value_or(_textBounds.width), height.value_or(_textBounds.height)};
+    _textBounds.x = (_box.width - _textBounds.width) * leadingShare(format.hAlign);
+    _textBounds.y = (_box.height - _textBounds.height) * leadingShare(format.vAlign);
+
+    Point pen{0, _textBounds.y + (lineHeight - _fontSize) / 2};
+    for (const Line& line : lines) {
+        pen.x = (_box.width - line.width) * leadingShare(format.hAlign) + _font->spacing * _fontSize / 2;
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            _chars[index].corner = pen;
+            pen.x += _chars[index].advance;
+        }
+        pen.y += lineHeight + format.leading;
+    }
+}
+
+bool TextLayout::fits() const {
+    if (_chars.empty()) return true;
+    const double slack = _fontSize * EM_SLACK;
+    if (_textBounds.width > _box.width + slack) return false;
+    const double top = _chars.front().corner.y;
+    const double bottom = _chars.back().corner.y + _fontSize;
+    if (_numLines == 1) return _fontSize <= _box.height + slack;
+    return top >= -slack && bottom <= _box.height + slack;
+}
+
+}  // namespace platform

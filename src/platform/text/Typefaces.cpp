@@ -1,0 +1,124 @@
+#include "platform/text/Typefaces.h"
+
+#include <fmt/format.h>
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftoutln.h>
+
+#include "platform/core/Runtime.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view FONT_FOLDER = "/usr/share/fonts/";
+
+/// In order of preference; the files are by weight.
+constexpr std::array<std::array<std::string_view, 3>, 3> TYPEFACE_FILES{{
+    {"opentype/mplus/Mplus1Code-Regular.otf", "opentype/mplus/Mplus1Code-Medium.otf",
+     "opentype/mplus/Mplus1Code-Bold.otf"},
+    {"opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Regular.ttc",
+     "opentype/noto/NotoSansCJK-Bold.ttc"},
+    {"truetype/ancient-scripts/Symbola_hint.ttf", "truetype/ancient-scripts/Symbola_hint.ttf",
+     "truetype/ancient-scripts/Symbola_hint.ttf"},
+}};
+
+/// Light strokes on dark panels look thinner than they are; this lifts their half-covered pixels a little.
+constexpr double COVERAGE_GAMMA = 0.85;
+
+FT_Pos toFixedPoint(double pixels) {
+    return std::lround(pixels * 64);
+}
+
+Bitmap coverageOf(const FT_Bitmap& source) {
+    Bitmap pixels(static_cast<int>(source.width), static_cast<int>(source.rows), 0x00FFFFFF);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double coverage = source.buffer[y * source.pitch + x] / 255.0;
+            pixels.at(x, y).alpha = static_cast<std::uint8_t>(std::pow(coverage, COVERAGE_GAMMA) * 255 + 0.5);
+        }
+    }
+    return pixels;
+}
+
+/// Stamps a soft-edged disc on every covered pixel, which gives round corners whatever the outline's overlaps.
+GlyphImage grown(const GlyphImage& glyph, double radius) {
+    const int margin = static_cast<int>(std::ceil(radius));
+    Bitmap pixels(glyph.pixels.width() + 2 * margin, glyph.pixels.height() + 2 * margin, 0x00FFFFFF);
+    for (int shiftY = 0; shiftY <= 2 * margin; ++shiftY) {
+        for (int shiftX = 0; shiftX <= 2 * margin; ++shiftX) {
+            const double strength = std::min(1.0, radius + 1 - std::hypot(shiftX - margin, shiftY - margin));
+            if (strength <= 0) continue;
+            for (int y = 0; y < glyph.pixels.height(); ++y) {
+                for (int x = 0; x < glyph.pixels.width(); ++x) {
+                    std::uint8_t& alpha = pixels.at(x + shiftX, y + shiftY).alpha;
+                    alpha = std::max(alpha, static_cast<std::uint8_t>(glyph.pixels.at(x, y).alpha * strength));
+                }
+            }
+        }
+    }
+    return {std::move(pixels), glyph.offset - Point{1, 1} * margin};
+}
+
+}  // namespace
+
+class Typefaces::Library {
+public:
+    Library() {
+        if (FT_Init_FreeType(&_handle) != 0) throw Error("FreeType cannot be started");
+    }
+    ~Library() { FT_Done_FreeType(_handle); }
+
+    FT_Face face(int rank, FontWeight weight) {
+        const std::string_view file = TYPEFACE_FILES[rank][static_cast<int>(weight)];
+        FT_Face& face = _faces[file];
+        if (face) return face;
+        const std::string path = fmt::format("{}{}", FONT_FOLDER, file);
+        if (FT_New_Face(_handle, path.c_str(), 0, &face) != 0)
+            throw IoError(fmt::format("{}: the typeface is not installed", path));
+        return face;
+    }
+
+private:
+    FT_Library _handle = nullptr;
+    std::map<std::string_view, FT_Face> _faces;
+};
+
+Typefaces::Typefaces() : _library(std::make_unique<Library>()) {}
+
+Typefaces::~Typefaces() = default;
+
+Typefaces& Typefaces::current() {
+    return single<Typefaces>();
+}
+
+const Typefaces::CharInfo& Typefaces::lookUp(char32_t character, FontWeight weight) {
+    if (const auto known = _known.find({character, weight}); known != _known.end()) return known->second;
+    CharInfo info;
+    for (int rank = 0; rank < std::ssize(TYPEFACE_FILES) && info.isMissing(); ++rank)
+        if (const unsigned index = FT_Get_Char_Index(_library->face(rank, weight), character)) info = {rank, index};
+
+    const FT_Face face = _library->face(info.rank, weight);
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face, info.glyphIndex, FT_LOAD_NO_SCALE, &advance);
+    info.advance = static_cast<double>(advance) / face->units_per_EM;
+    return _known[{character, weight}] = info;
+}
+
+GlyphImage Typefaces::rasterize(const GlyphRequest& request) {
+    const CharInfo& info = lookUp(request.character, request.weight);
+    const FT_Face face = _library->face(info.rank, request.weight);
+    // Light hinting sharpens horizontal strokes and leaves the widths alone.
+    if (FT_Set_Char_Size(face, 0, toFixedPoint(request.emSize), 72, 72) != 0 ||
+        FT_Load_Glyph(face, info.glyphIndex, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    const FT_GlyphSlot glyph = face->glyph;
+    FT_Outline_Translate(&glyph->outline, toFixedPoint(request.penFraction), 0);
+    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+
+    const GlyphImage image{coverageOf(glyph->bitmap),
+                           {static_cast<double>(glyph->bitmap_left), static_cast<double>(-glyph->bitmap_top)}};
+    return request.rim > 0 && !image.pixels.pixels().empty() ? grown(image, request.rim) : image;
+}
+
+}  // namespace platform
