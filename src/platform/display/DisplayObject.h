@@ -117,6 +117,7 @@ public:
 
     /// Made on first use.
     DisplayObjectSignalSet& signals();
+    bool hearsTouches() const { return _signalSet && _signalSet->touch.numListeners() > 0; }
 
 protected:
     /// The bounds of what the object shows, mapped from its own coordinates.

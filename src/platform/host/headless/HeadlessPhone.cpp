@@ -1,0 +1,131 @@
+#include "platform/host/headless/HeadlessPhone.h"
+
+#include <fmt/format.h>
+
+#include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/OffscreenContext.h"
+#include "platform/host/UserInput.h"
+#include "platform/native/StageText.h"
+#include "platform/text/VisibleTexts.h"
+
+namespace platform {
+namespace {
+
+constexpr double PATIENCE_SECONDS = 2;
+constexpr double TAP_SECONDS = 0.05;
+/// After a gesture, for what the game does "on the next frame".
+constexpr double REACTION_SECONDS = 0.05;
+constexpr int FRAMES_BETWEEN_INSPECTIONS = 15;
+
+long long framesIn(double seconds) {
+    return std::llround(seconds / Runtime::FRAME_SECONDS);
+}
+
+std::string onOneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
+}  // namespace
+
+HeadlessPhone::HeadlessPhone() {
+    const PixelSize screen = NativeApplication::current().options.screen;
+    Stage::current().setScreenSize(screen.width, screen.height);
+    Stage::current().setRendererSource([this]() -> Renderer& { return renderer(); });
+}
+
+HeadlessPhone::~HeadlessPhone() {
+    if (Stage* stage = findSingle<Stage>()) stage->setRendererSource({});
+}
+
+void HeadlessPhone::wait(double seconds) {
+    for (auto frames = framesIn(seconds); frames > 0; --frames) step();
+}
+
+bool HeadlessPhone::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (auto frames = framesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+std::string HeadlessPhone::describe() const {
+    std::string lines;
+    for (const auto& [text, rect, reach] : ScreenText::all()) {
+        lines += fmt::format("  \"{}\" {:.0f} {:.0f} {:.0f} {:.0f}{}\n", onOneLine(text), rect.x, rect.y, rect.width,
+                             rect.height, reach == ScreenText::Reach::COVERED ? " (covered)" : "");
+    }
+    return lines;
+}
+
+void HeadlessPhone::tap(Point point) {
+    hold(point, TAP_SECONDS);
+}
+
+void HeadlessPhone::tap(std::string_view part) {
+    std::optional<ScreenText> target;
+    const auto isReady = [&] {
+        const auto before = std::exchange(target, ScreenText::find(part));
+        return target && before && target->rect == before->rect && target->reach == ScreenText::Reach::TAPPABLE;
+    };
+    waitUntil(isReady, PATIENCE_SECONDS);
+    if (!target) throw Error(fmt::format("no text holds \"{}\"", part));
+    if (target->reach == ScreenText::Reach::COVERED) throw Error(fmt::format("\"{}\" is covered", part));
+    tap(target->rect.center());
+}
+
+void HeadlessPhone::hold(Point point, double seconds) {
+    UserInput::touch(TouchPhase::BEGAN, point);
+    wait(seconds);
+    UserInput::touch(TouchPhase::ENDED, point);
+    wait(REACTION_SECONDS);
+}
+
+void HeadlessPhone::drag(Point from, Point to, double seconds) {
+    UserInput::touch(TouchPhase::BEGAN, from);
+    const auto frames = std::max(framesIn(seconds), 1LL);
+    for (long long frame = 1; frame <= frames; ++frame) {
+        step();
+        UserInput::touch(TouchPhase::MOVED, from + (to - from) * (static_cast<double>(frame) / frames));
+    }
+    UserInput::touch(TouchPhase::ENDED, to);
+    wait(REACTION_SECONDS);
+}
+
+void HeadlessPhone::type(const std::string& text) {
+    if (!waitUntil(UserInput::keyboardTarget, PATIENCE_SECONDS)) throw Error("there is no text field to type into");
+    const Ref<StageText> field = UserInput::keyboardTarget();
+    if (!field->hasFocus()) tap(field->localToGlobal(field->clipRect().value_or(Rectangle{}).center()));
+    if (!field->hasFocus()) throw Error("the text field does not take the focus");
+    Runtime::current().guarded([&] {
+        field->press(EditKey::SELECT_ALL);
+        field->type(text);
+    });
+    wait(REACTION_SECONDS);
+}
+
+void HeadlessPhone::back() {
+    UserInput::back();
+    wait(REACTION_SECONDS);
+}
+
+void HeadlessPhone::saveScreenshot(const FilePath& file) {
+    Stage::current().drawToBitmap().savePng(file);
+}
+
+void HeadlessPhone::step() {
+    Runtime& runtime = Runtime::current();
+    runtime.advanceFrame();
+    if (runtime.frameCount() % FRAMES_BETWEEN_INSPECTIONS == 0) findVisibleTexts(Stage::current());
+}
+
+Renderer& HeadlessPhone::renderer() {
+    if (!_context) _context = std::make_unique<OffscreenContext>();
+    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    return *_renderer;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/native/TextEditor.h"
+
+#include "platform/core/Unicode.h"
+#include "platform/native/Desktop.h"
+
+namespace platform {
+namespace {
+
+/// Keeps a careless paste from stalling the frames.
+constexpr std::size_t MAX_TYPED_LENGTH = 2000;
+
+}  // namespace
+
+std::string TextEditor::text() const {
+    return toUtf8(_text);
+}
+
+void TextEditor::setText(std::string_view text) {
+    compose("", 0);
+    _text = toUtf32(text);
+    moveCaret(_text.size(), false);
+}
+
+std::u32string TextEditor::shownText() const {
+    return std::u32string(_text).insert(_caret, _composition);
+}
+
+void TextEditor::insert(std::string_view text) {
+    std::u32string characters = toUtf32(text);
+    std::erase_if(characters, [this](char32_t c) { return c == U'\n' ? !_multiline : c < U' ' || c == U'\x7F'; });
+    compose("", 0);
+    replaceSelection({});
+    replaceSelection(characters.substr(0, MAX_TYPED_LENGTH - std::min(_text.size(), MAX_TYPED_LENGTH)));
+}
+
+void TextEditor::compose(std::string_view text, std::size_t caret) {
+    if (!text.empty()) replaceSelection({});
+    _composition = toUtf32(text);
+    _compositionCaret = std::min(caret, _composition.size());
+}
+
+void TextEditor::commitComposition() {
+    if (!_composition.empty()) insert(toUtf8(_composition));
+}
+
+void TextEditor::moveCaret(std::size_t position, bool extendsSelection) {
+    commitComposition();
+    _caret = std::min(position, _text.size());
+    if (!extendsSelection) _anchor = _caret;
+}
+
+void TextEditor::press(EditKey key, bool shift) {
+    if (!_composition.empty()) return;
+    switch (key) {
+        case EditKey::LEFT: return step(false, shift);
+        case EditKey::RIGHT: return step(true, shift);
+        case EditKey::HOME: return moveCaret(0, shift);
+        case EditKey::END: return moveCaret(_text.size(), shift);
+        case EditKey::BACKSPACE: return erase(false);
+        case EditKey::DELETE: return erase(true);
+        case EditKey::ENTER: return insert("\n");
+        case EditKey::COPY: return copySelection();
+        case EditKey::PASTE: return insert(Desktop::current().clipboardText());
+        case EditKey::CUT: copySelection(); return replaceSelection({});
+        case EditKey::SELECT_ALL: moveCaret(0, false); return moveCaret(_text.size(), true);
+    }
+}
+
+void TextEditor::step(bool forward, bool shift) {
+    if (!shift && !selection().isEmpty()) return moveCaret(forward ? selection().end : selection().begin, false);
+    moveCaret(forward ? _caret + 1 : _caret - (_caret > 0), shift);
+}
+
+void TextEditor::erase(bool forward) {
+    if (selection().isEmpty()) step(forward, true);
+    replaceSelection({});
+}
+
+void TextEditor::copySelection() const {
+    const auto [begin, end] = selection();
+    if (begin < end) Desktop::current().setClipboardText(toUtf8(_text.substr(begin, end - begin)));
+}
+
+void TextEditor::replaceSelection(const std::u32string& characters) {
+    const auto [begin, end] = selection();
+    _text.replace(begin, end - begin, characters);
+    _anchor = _caret = begin + characters.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class EditKey { LEFT, RIGHT, HOME, END, BACKSPACE, DELETE, ENTER, SELECT_ALL, COPY, CUT, PASTE };
+
+/// A text being typed: its caret, its selection and what the input method is still composing.
+/// Positions count characters of the shown text.
+class TextEditor {
+public:
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+
+        bool isEmpty() const { return begin == end; }
+    };
+
+    explicit TextEditor(bool multiline) : _multiline(multiline) {}
+
+    bool isMultiline() const { return _multiline; }
+    /// Without the composition.
+    std::string text() const;
+    void setText(std::string_view text);
+    /// With the composition in its place.
+    std::u32string shownText() const;
+    std::size_t caret() const { return _caret + _compositionCaret; }
+    Span selection() const { return {std::min(_anchor, _caret), std::max(_anchor, _caret)}; }
+    Span composition() const { return {_caret, _caret + _composition.size()}; }
+
+    /// Replaces the selection and the composition. Control characters are dropped.
+    void insert(std::string_view text);
+    /// An empty text ends the composition.
+    void compose(std::string_view text, std::size_t caret);
+    void commitComposition();
+    void moveCaret(std::size_t position, bool extendsSelection);
+    /// Ignored while composing, when the keys belong to the input method.
+    void press(EditKey key, bool shift);
+
+private:
+    void step(bool forward, bool shift);
+    void erase(bool forward);
+    void copySelection() const;
+    void replaceSelection(const std::u32string& characters);
+
+    bool _multiline;
+    std::u32string _text;
+    std::u32string _composition;
+    std::size_t _caret = 0;
+    std::size_t _anchor = 0;
+    std::size_t _compositionCaret = 0;
+};
+
+}  // namespace platform
