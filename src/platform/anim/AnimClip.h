@@ -56,10 +56,11 @@ private:
 
     int frameOf(std::string_view label) const;
     void step();
-    void enterFrame(int frame);
+    void goTo(int frame);
     void soundFrame();
     void showFrame();
     void showLayer(const AnimLayer& layer, LayerView& view, int& childIndex);
+    void handDown(DisplayObject& child, std::uint32_t tint);
 
     AnimTimelinePtr _timeline;
     std::vector<LayerView> _views;
@@ -70,6 +71,8 @@ private:
     bool _isPlaying = false;
     bool _loops;
     bool _hasSounded = false;
+    /// The last frame was reached by playing, not by a jump.
+    bool _hasEnded = false;
     bool _isMuted = false;
     TextureSmoothing _smoothing = TextureSmoothing::BILINEAR;
     /// What the clips around this one multiply its colours by.

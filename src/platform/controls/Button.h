@@ -25,6 +25,7 @@ public:
     void setLabel(std::string label);
     void setStyle(Style style);
     void setWidth(double width) override;
+    bool isPressed() const { return _isPressed; }
     /// A selected button looks pressed.
     bool isSelected() const { return _isSelected; }
     void setSelected(bool selected);

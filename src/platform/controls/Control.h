@@ -28,6 +28,8 @@ protected:
     const Rectangle& area() const { return _controlArea; }
     Rectangle contentBounds(const Matrix& matrix) const override { return matrix.boundsOf(_controlArea); }
 
+    static void place(DisplayObject* part, const Rectangle& area);
+
     template <class Set>
     Set& signalsAs() {
         return static_cast<Set&>(Sprite::signals());

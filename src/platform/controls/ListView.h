@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/controls/Scroller.h"
+#include "platform/display/Quad.h"
 
 namespace platform {
 
@@ -51,23 +52,27 @@ protected:
 
 private:
     struct Row {
-        std::string header;
+        std::string text;
         /// -1 for a header.
         int itemIndex = -1;
         double top = 0;
         double height = 0;
     };
 
-    void appendRow(Row row, std::string_view text, double leastHeight);
+    void placeRows();
+    DisplayObject* accessoryOf(const Row& row) const;
+    double heightOf(const Row& row) const;
+    Rectangle labelArea(const Row& row) const;
+    std::uint32_t colorOf(const Row& row) const;
     void showRowsInView();
-    void rebuildRows();
     void dropView(int rowIndex);
-    Ref<Sprite> makeView(const Row& row);
+    void dropAllViews();
+    Ref<Quad> addView(const Row& row);
 
     std::vector<ListItem> _items;
     std::vector<Row> _rows;
-    /// By the row's index.
-    std::map<int, Ref<Sprite>> _views;
+    /// The background of each row in view, by the row's index. Its parent holds the whole row.
+    std::map<int, Ref<Quad>> _backgrounds;
     int _selectedIndex = -1;
 };
 

@@ -8,6 +8,8 @@ public:
     double position() const { return _position; }
     double maximum() const { return _maximum; }
     bool isMoving() const { return _motion != Motion::AT_REST; }
+    /// Thrown, and still too fast to aim at.
+    bool isFlying() const;
 
     /// A position at rest stays within 0 and the maximum.
     void setMaximum(double maximum);

@@ -20,6 +20,7 @@ struct ScrollerSignalSet : ControlsControlSignalSet {
 };
 
 /// A clipped view whose children scroll by finger, with inertia, and by wheel. Touches still reach the children.
+/// It scrolls by moving its pivot and its clip rectangle together, so those two are not to be set.
 class Scroller : public Control, public WheelTarget {
 public:
     /// A position is kept within 0 and the maximum that the content allows at that moment.
@@ -27,8 +28,8 @@ public:
     double verticalScrollPosition() const { return _vertical.axis.position(); }
     void setHorizontalScrollPosition(double position) { jump(_horizontal, position); }
     void setVerticalScrollPosition(double position) { jump(_vertical, position); }
-    double maxHorizontalScrollPosition() const;
-    double maxVerticalScrollPosition() const;
+    double maxHorizontalScrollPosition() const { return maximumPosition().x; }
+    double maxVerticalScrollPosition() const { return maximumPosition().y; }
 
     void setHorizontalScrollPolicy(ScrollPolicy policy) { _horizontal.policy = policy; }
     void setVerticalScrollPolicy(ScrollPolicy policy) { _vertical.policy = policy; }
@@ -49,24 +50,30 @@ protected:
     virtual void onScrolled() {}
     void layOut() override;
     void passTime(double seconds) override;
+    Rectangle contentBounds(const Matrix& matrix) const override { return matrix.boundsOf(view()); }
     void paintContent(Painter& painter, const PaintState& state) override;
+    /// The part of the content that shows.
+    Rectangle view() const { return area().translated({pivotX(), pivotY()}); }
 
 private:
     struct Direction {
         ScrollAxis axis;
         ScrollPolicy policy = ScrollPolicy::AUTO;
-        /// Where on this axis the finger was when the content began to follow it.
+        /// How far the finger had gone when the content began to follow it.
         std::optional<double> dragOrigin;
 
         bool canScroll() const;
-        void follow(double start, double finger);
+        /// `travel` is the way of the finger since it came down.
+        void follow(double travel);
     };
 
     void onTouch(const TouchEvent& event);
+    void letGo();
     bool isDragged() const { return _horizontal.dragOrigin || _vertical.dragOrigin; }
     void measure();
     void jump(Direction& direction, double position);
     void showPosition();
+    Point maximumPosition() const;
     void paintBars(Painter& painter, const PaintState& state) const;
 
     Direction _horizontal;

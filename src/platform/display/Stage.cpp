@@ -5,6 +5,16 @@
 
 namespace platform {
 
+namespace {
+
+/// The largest rectangle of whole pixels that has the shape of `content` and lies in the middle of the room.
+Rectangle centredFit(const Rectangle& content, int roomWidth, int roomHeight) {
+    const Rectangle fitted = content.scaled(std::min(roomWidth / content.width, roomHeight / content.height));
+    return fitted.translated({(roomWidth - fitted.width) / 2, (roomHeight - fitted.height) / 2}).rounded();
+}
+
+}  // namespace
+
 Stage& Stage::current() {
     return single<Stage>();
 }
@@ -22,10 +32,12 @@ void Stage::setScreenSize(int width, int height) {
 }
 
 Rectangle Stage::viewport() const {
-    if (_viewport) return *_viewport;
-    const double scale = std::min(_screenWidth / stageWidth(), _screenHeight / stageHeight());
-    const Rectangle fitted = _stageArea.scaled(scale);
-    return fitted.translated({(_screenWidth - fitted.width) / 2, (_screenHeight - fitted.height) / 2}).rounded();
+    return _viewport.value_or(centredFit(_stageArea, _screenWidth, _screenHeight));
+}
+
+Matrix Stage::surfaceMatrix(int surfaceWidth, int surfaceHeight) const {
+    const Rectangle screen{0, 0, static_cast<double>(_screenWidth), static_cast<double>(_screenHeight)};
+    return screenMatrix().then(Matrix::mapping(screen, centredFit(screen, surfaceWidth, surfaceHeight)));
 }
 
 void Stage::injectWheel(Point global, double notches) {

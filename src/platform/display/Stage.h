@@ -26,7 +26,7 @@ public:
     std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t color) { _color = color; }
 
-    /// The size of the window's surface in pixels, which the host keeps up to date; 640 by 960 at first.
+    /// The size of the device's screen in pixels, which the host sets; 640 by 960 at first.
     int screenWidth() const { return _screenWidth; }
     int screenHeight() const { return _screenHeight; }
     void setScreenSize(int width, int height);
@@ -37,7 +37,8 @@ public:
     void setViewport(std::optional<Rectangle> viewport) { _viewport = viewport; }
     /// From logical units to pixels of the screen.
     Matrix screenMatrix() const { return Matrix::mapping(_stageArea, viewport()); }
-    Point screenToStage(Point pixel) const { return screenMatrix().inverted().apply(pixel); }
+    /// From logical units to pixels of a surface, such as a window, that shows the whole screen as large as it fits.
+    Matrix surfaceMatrix(int surfaceWidth, int surfaceHeight) const;
 
     /// Feeds the finger, in logical units. Moves and releases without a press are ignored.
     void injectTouch(TouchPhase phase, Point global) { _touches.route(*this, phase, global); }

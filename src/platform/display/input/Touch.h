@@ -22,6 +22,9 @@ struct Touch {
     DisplayObject* target = nullptr;
 
     Point global() const { return {globalX, globalY}; }
+    /// Whether the finger is still about where it came down, so that a release is a tap and not the end of a drag.
+    bool isNearStart() const { return (global() - startGlobal).length() < 10; }
+    bool isTap() const { return phase == TouchPhase::ENDED && isNearStart(); }
     /// The position in an object's own coordinates.
     Point getLocation(const DisplayObject& space) const;
     /// The way since the previous event, in an object's own coordinates.

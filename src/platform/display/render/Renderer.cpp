@@ -20,10 +20,11 @@ struct Renderer::State {
         return Painter(list, [this](const DrawList& layer) { return device.drawToBitmap(layer, 0); }, isStill);
     }
 
-    void paintStage(Stage& stage, bool isStill) {
-        Painter painter = startPainting(stage.screenWidth(), stage.screenHeight(), isStill);
-        painter.narrowClip(stage.viewport());
-        painter.paint(stage, {stage.screenMatrix()});
+    void paintStage(Stage& stage, int width, int height, bool isStill) {
+        const Matrix toPixels = stage.surfaceMatrix(width, height);
+        Painter painter = startPainting(width, height, isStill);
+        painter.narrowClip(toPixels.boundsOf({0, 0, stage.stageWidth(), stage.stageHeight()}));
+        painter.paint(stage, {toPixels});
         drawCallCount = static_cast<int>(list.batches.size());
     }
 
@@ -39,8 +40,8 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-bool Renderer::drawFrame(Stage& stage) {
-    _state->paintStage(stage, false);
+bool Renderer::drawFrame(Stage& stage, int surfaceWidth, int surfaceHeight) {
+    _state->paintStage(stage, surfaceWidth, surfaceHeight, false);
     if (_state->shownBackground == backgroundOf(stage) && _state->shownList == _state->list) return false;
     _state->device.drawToSurface(_state->list, backgroundOf(stage));
     _state->shownBackground = backgroundOf(stage);
@@ -53,7 +54,7 @@ void Renderer::invalidate() {
 }
 
 Bitmap Renderer::capture(Stage& stage) {
-    _state->paintStage(stage, true);
+    _state->paintStage(stage, stage.screenWidth(), stage.screenHeight(), true);
     return _state->device.drawToBitmap(_state->list, backgroundOf(stage));
 }
 

@@ -16,9 +16,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws the stage into the context's own surface, which has the stage's screen size. Returns false, having drawn
-    /// nothing, when the picture would equal the previous one; the caller then has nothing to present.
-    bool drawFrame(Stage& stage);
+    /// Draws the stage into the context's own surface, of that size in pixels (see `Stage::surfaceMatrix`). Returns
+    /// false, having drawn nothing, when the picture would equal the previous one: there is then nothing to present.
+    bool drawFrame(Stage& stage, int surfaceWidth, int surfaceHeight);
     /// Makes the next `drawFrame` draw in any case, as after the window was uncovered.
     void invalidate();
 

@@ -6,13 +6,12 @@
 #include <sstream>
 
 #include "platform/display/Color.h"
+#include "platform/io/Xml.h"
 
 namespace platform {
 
 SheetDescription::SheetDescription(std::string_view xml, const char* rootName, std::string_view fileName)
-    : _fileName(fileName) {
-    if (const pugi::xml_parse_result result = _document.load_buffer(xml.data(), xml.size()); !result)
-        throw FormatError(fmt::format("{}: {} at byte {}", fileName, result.description(), result.offset));
+    : _document(parseXml(xml, fileName)), _fileName(fileName) {
     if (std::string_view(root().name()) != rootName) throw error(root(), fmt::format("should be <{}>", rootName));
 }
 
