@@ -57,6 +57,7 @@ public:
 
     /// Reads a counted list, leaving out entries whose id is no active skill of the master data.
     static std::vector<LearnedSkillUse> readList(DataReader& reader);
+    static void writeList(DataWriter& writer, const std::vector<LearnedSkillUse>& list);
 
     const SkillUse* skillUse() const;
 };
@@ -70,6 +71,7 @@ public:
 
     /// Reads a counted list, leaving out entries whose id is no ability of the master data.
     static std::vector<LearnedAbility> readList(DataReader& reader);
+    static void writeList(DataWriter& writer, const std::vector<LearnedAbility>& list);
 
     const SkillAbility* ability() const;
     /// Null for another kind.
@@ -91,9 +93,9 @@ public:
     double otherTypeValue() const;
 
     /// A trigger's chance in percent, and how often it may fire, by default at the learned level; -1 for another kind.
-    double getRate(std::optional<int> level = {}) const;
+    double getRate(std::optional<int> atLevel = {}) const;
     double rate() const { return getRate(); }
-    int getLimit(std::optional<int> level = {}) const;
+    int getLimit(std::optional<int> atLevel = {}) const;
 
     /// The ability's explanation with "$value" filled in.
     std::string explain() const;

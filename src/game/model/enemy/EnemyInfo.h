@@ -66,6 +66,7 @@ struct EnemyInfo {
     /// Skills and items must be loaded first; a slot that names nothing is skipped.
     static EnemyInfo parse(const MasterRow& row);
 
+    bool hasId(int number) const { return id == std::to_string(number); }
     std::string getFullTextureName() const { return "monster_" + textureName; }
     AttackAnimeType attackAnimeType() const;
     bool hasBeharivorCandidate(const SkillUse* skill) const;

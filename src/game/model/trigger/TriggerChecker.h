@@ -33,6 +33,7 @@ private:
     };
 
     void collect(const BattlerPtr& battler);
+    TriggerCheckResult checkNext();
 
     ActionOrResult _actionOrResult;
     Timing _timing;
