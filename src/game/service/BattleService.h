@@ -5,6 +5,7 @@
 
 #include "game/model/Prelude.h"
 #include "game/model/action/DelayAction.h"
+#include "game/model/action/UseResult.h"
 #include "game/model/battler/BattlerFwd.h"
 #include "platform/core/Signal.h"
 
@@ -62,6 +63,8 @@ public:
     /// The battlers at which the subject can aim the behaviour.
     BattlerList getTargetCandidates(const Battler& subject, const Behavior& behavior) const;
     void removeDelayAction(const Action& action);
+    /// A dry run of the action through all the checks of a real one.
+    UseResult testAction(const ActionPtr& action);
 };
 
 BattleService& $battle();

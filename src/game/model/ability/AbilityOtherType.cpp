@@ -1,6 +1,6 @@
 #include "game/model/ability/AbilityOtherType.h"
 
-#include "game/model/util/EnumNames.h"
+#include "game/model/master/EnumNames.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
 #include "game/service/MasterService.h"
+#include "orvel/util/StringUtil.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
@@ -194,15 +195,11 @@ int LearnedAbility::getLimit(std::optional<int> atLevel) const {
 }
 
 std::string LearnedAbility::explain() const {
-    constexpr std::string_view MARK = "$value";
-    std::string text = skill->explain;
-    const size_t position = text.find(MARK);
-    if (position == std::string::npos || isTriggered()) return text;
-
+    if (isTriggered()) return skill->explain;
     double value = otherTypeValue();
     if (isParameterChange()) value = changeParameterValue();
     if (isTolerance()) value = changeToleranceValue();
-    return text.replace(position, MARK.size(), numberToString(value));
+    return StringUtil::replaceFirst(skill->explain, "$value", numberToString(value));
 }
 
 }  // namespace game

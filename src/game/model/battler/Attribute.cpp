@@ -1,6 +1,6 @@
 #include "game/model/battler/Attribute.h"
 
-#include "game/model/util/EnumNames.h"
+#include "game/model/master/EnumNames.h"
 
 namespace game {
 

@@ -14,9 +14,10 @@
 #include "game/model/party/EnemyParty.h"
 #include "game/model/party/MemberParty.h"
 #include "game/model/party/Tactics.h"
+#include "game/model/record/UserData.h"
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
-#include "game/model/stage/StageInPlay.h"
+#include "game/model/stage/StageState.h"
 #include "game/service/BattleService.h"
 #include "platform/core/Numbers.h"
 
@@ -147,7 +148,8 @@ double Battler::hpRate() const {
 
 void Battler::damage(int amount) {
     setHp(toInt32(std::max(double(hp) - amount, 0.0)));
-    if (StageState* stage = isMember() ? stageInPlay() : nullptr) {
+    if (!isMember()) return;
+    if (const auto& stage = UserData::current().currentStageState) {
         stage->totalDamage = saturateInt32(std::int64_t{stage->totalDamage} + amount);
     }
 }

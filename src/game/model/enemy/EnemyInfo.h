@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ struct EnemyInfo {
     /// The ids of the enemies that it can call.
     std::vector<int> getCallableFriendsCandidates() const;
     /// Those, then whom they can call in turn. The walk stops at startId, by default this record's own.
-    std::vector<int> getAllCallabelFriendsCandidates(int startId = -1) const;
+    std::vector<int> getAllCallabelFriendsCandidates(std::optional<int> startId = {}) const;
 };
 
 }  // namespace game

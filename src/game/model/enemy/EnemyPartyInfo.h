@@ -12,7 +12,7 @@ struct EnemyPartyInfo {
     std::vector<int> enemyInfoIds;
     std::vector<int> backEnemyInfoIds;
 
-    /// An id that names no enemy is left out with a warning.
+    /// An id that names no enemy is reported as a defect and left out.
     std::vector<const EnemyInfo*> getFrontEnemyInfos() const;
     std::vector<const EnemyInfo*> getBackEnemyInfos() const;
     bool existBackEnemies() const { return !backEnemyInfoIds.empty(); }

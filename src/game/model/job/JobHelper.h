@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,6 @@ public:
     using JobList = std::vector<const Job*>;
 
     static constexpr int NEED_JOB_NUM_UNLOCK_HERO = 16;
-    /// As a level: the highest at which the player's soul rank creates.
-    static constexpr int SOUL_RANK_LEVEL = -1;
 
     /// Gives every job its picture-book number.
     static void initialize();
@@ -29,7 +28,7 @@ public:
     static const Job* findByRefName(std::string_view refName);
     static const Job* getJobByImageIndex(int imageIndex);
 
-    static const JobList& HIGH_CLASS_JOBS();
+    static JobList HIGH_CLASS_JOBS();
     static int getDoneNumHighClassEvolution();
     /// How many creatures of the roster have the job.
     static int getHasNum(const Job* job);
@@ -48,8 +47,9 @@ public:
 
     /// A short form of the job's name and a random number.
     static std::string createName(const Job* job);
-    /// These two leave it to the caller to add the creature to the roster.
-    static MemberPtr createShopMember(const Job* job, int level = SOUL_RANK_LEVEL, bool skipDiscovery = false);
+    /// These two leave it to the caller to add the creature to the roster. The shop's level is by default the highest
+    /// at which the player's soul rank creates.
+    static MemberPtr createShopMember(const Job* job, std::optional<int> level = {}, bool skipDiscovery = false);
     static MemberPtr createTreasureBoxMember(const Job* job, int stageId, int randomByte);
     static void addJobMember(const Job* job);
     /// Tells the outcome in a toast.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace game {
 
 struct Job;
@@ -19,8 +21,8 @@ public:
     static bool isNew(const Job* job);
     /// The caller saves.
     static void updateIsView(const Job* job);
-    /// How many different jobs the player has got.
-    static int gotJobNum();
+    static std::vector<const Job*> gotJobs();
+    static int gotJobNum() { return static_cast<int>(gotJobs().size()); }
 };
 
 }  // namespace game

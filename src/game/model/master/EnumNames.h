@@ -7,12 +7,19 @@
 
 namespace game {
 
-/// The enumerator that a master table names, given the names of all of them in their order.
+/// The names of an enumeration's constants in the order of their values, from 0. An empty name marks a gap.
+using EnumNames = std::span<const std::string_view>;
+
 template <class Enum>
-std::optional<Enum> enumByName(std::span<const std::string_view> names, std::string_view name) {
-    const auto found = std::ranges::find(names, name);
-    if (found == names.end()) return std::nullopt;
-    return static_cast<Enum>(found - names.begin());
+std::optional<Enum> enumById(EnumNames names, int id) {
+    if (id < 0 || id >= std::ssize(names) || names[id].empty()) return std::nullopt;
+    return static_cast<Enum>(id);
+}
+
+/// The enumerator that a master table names.
+template <class Enum>
+std::optional<Enum> enumByName(EnumNames names, std::string_view name) {
+    return enumById<Enum>(names, static_cast<int>(std::ranges::find(names, name) - names.begin()));
 }
 
 }  // namespace game

@@ -149,7 +149,7 @@ public:
     int adjustWazaDamageValue(const SkillWaza* waza, int damage) const override;
     const BattlerRole* role() const override;
     const Tactics* myTactics() const override;
-    /// Throws when the record names no job of the catalogue or an impossible level.
+    /// Throws when the record names no job of the catalogue.
     void read(DataReader& reader) override;
     void write(DataWriter& writer) const override;
 

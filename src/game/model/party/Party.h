@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/model/battler/BattlerFwd.h"
 
 namespace game {
@@ -33,11 +35,12 @@ public:
     bool notNeedHeal() const;
 
 protected:
-    /// Notes a battler who takes part without staying in the list.
+    void append(BattlerPtr battler);
+    /// Notes a battler who takes part from outside the list.
     void enlist(BattlerPtr battler);
 
 private:
-    BattlerList _enlisted;
+    std::set<BattlerPtr> _enlisted;
 };
 
 }  // namespace game

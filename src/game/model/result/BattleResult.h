@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/model/item/DropItem.h"
+#include "game/model/item/Item.h"
 #include "game/model/result/LevelupResult.h"
 #include "game/model/result/ResultStatus.h"
 
@@ -12,7 +13,7 @@ namespace game {
 struct DropItemResult : DropItem {
     EnemyPtr enemy;
 
-    ItemPtr createItem() const;
+    ItemPtr createItem() const { return Item::create(itemInfoId, 1); }
 };
 
 /// The spoils of a won battle.

@@ -24,7 +24,7 @@ public:
     /// Taken over from a material.
     std::optional<LearnedAbility> learnedIndividuality;
 
-    explicit StrengthenResult(MemberPtr base, MemberList materials = {});
+    explicit StrengthenResult(MemberPtr strengthened, MemberList consumed = {});
 
     /// The level reached.
     int level() const;

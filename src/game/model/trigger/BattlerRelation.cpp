@@ -4,7 +4,7 @@
 
 #include "game/model/action/ActionResult.h"
 #include "game/model/enemy/Enemy.h"
-#include "game/model/util/EnumNames.h"
+#include "game/model/master/EnumNames.h"
 
 namespace game {
 
