@@ -21,7 +21,8 @@ std::string moreDamageText(const std::string& amount) {
 std::string mainValueBonusText(const SkillUse& skill, int level, double value) {
     if (skill.behaviorType == BehaviorType::DAMAGE) return moreDamageText(numberToString(value));
     if (skill.behaviorType == BehaviorType::HEAL) return "HP回復値が" + numberToString(value) + "増える";
-    if (skill.behaviorType == BehaviorType::PRONOUNCE) return "発動まで" + numberToString(std::abs(value)) + "ターン短くなる";
+    if (skill.behaviorType == BehaviorType::PRONOUNCE)
+        return "発動まで" + numberToString(std::abs(value)) + "ターン短くなる";
 
     const auto* waza = dynamic_cast<const SkillWaza*>(&skill);
     if (!waza || skill.behaviorType != BehaviorType::GUARD) return "";

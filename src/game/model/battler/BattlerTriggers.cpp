@@ -56,7 +56,8 @@ BattlerPtr findMatchBattler(const Triggered& triggered, const BattlerPtr& holder
     if (!triggered.battlerRequirementTarget) return nullptr;
     BattlerList candidates = candidatesOf(*triggered.battlerRequirementTarget, holder, cause);
     if (!triggered.battlerRequirement) return candidates.empty() ? nullptr : candidates.front();
-    std::erase_if(candidates, [&](const BattlerPtr& battler) { return !triggered.battlerRequirement->match(*battler); });
+    std::erase_if(candidates,
+                  [&](const BattlerPtr& battler) { return !triggered.battlerRequirement->match(*battler); });
     return candidates.empty() ? nullptr : *std::ranges::min_element(candidates, {}, healthOf);
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 // In the order of the save record.
 constexpr std::string_view TOLERANCE_COLUMNS[] = {
-    "burn", "frostbite", "blind", "sleep", "confuse", "silence", "disablePose",  // states
-    "fire", "ice", "spark", "wind", "dark", "light",  // attributes
-    "death", "curse", "steal", "blast",
+    "burn",  "frostbite", "blind", "sleep", "confuse", "silence", "disablePose",  // states
+    "fire",  "ice",       "spark", "wind",  "dark",    "light",                   // attributes
+    "death", "curse",     "steal", "blast",
 };
 constexpr size_t TOLERANCE_COUNT = std::size(TOLERANCE_COLUMNS);
 

@@ -28,9 +28,11 @@ PirukeSkill cheerSkill(int id, BehaviorType type, const char* name, const char* 
 
 struct CheerSkills {
     PirukeSkill heal = cheerSkill(0, BehaviorType::HEAL, "応援", "味方全員のHPを30%回復する", "");
-    PirukeSkill cure = cheerSkill(1, BehaviorType::REMOVE_ALL_BAD_STATE, "状態異常回復", "味方全員の状態異常を治す", "状態異常回復の舞をおどる");
+    PirukeSkill cure = cheerSkill(1, BehaviorType::REMOVE_ALL_BAD_STATE, "状態異常回復", "味方全員の状態異常を治す",
+                                  "状態異常回復の舞をおどる");
     PirukeSkill revive = cheerSkill(2, BehaviorType::REVIVE, "復活", "気絶している味方を復活させる", "復活");
-    PirukeSkill restoreMp = cheerSkill(3, BehaviorType::ADD_SP, "MP回復", "味方全員のMPを20%回復する", "MP回復の舞をおどる");
+    PirukeSkill restoreMp =
+        cheerSkill(3, BehaviorType::ADD_SP, "MP回復", "味方全員のMPを20%回復する", "MP回復の舞をおどる");
 };
 
 int healPercentAt(int level) {

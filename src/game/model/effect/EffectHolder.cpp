@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 Effect clipEffect(const char* id, EffectPosition position, double waitTime, int width, int height) {
-    return {.id = id, .animationName = id, .position = position, .waitTime = waitTime, .width = width, .height = height};
+    return {
+        .id = id, .animationName = id, .position = position, .waitTime = waitTime, .width = width, .height = height};
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ void Enemy::prepareAction() {
 
 bool Enemy::needUseSuperSKill() const {
     if (!_info->superSkill) return false;
-    const bool isLonely = getAbilityOther(AbilityOtherType::THINK_LONELY) && friendlyParty().aliveBattlers().size() == 1;
+    const bool isLonely =
+        getAbilityOther(AbilityOtherType::THINK_LONELY) && friendlyParty().aliveBattlers().size() == 1;
     return isLonely || $battle().turn == nextSuperSkillTurn;
 }
 
@@ -118,7 +119,8 @@ bool Enemy::considers(const Behavior* behavior) const {
 // A magic counts at its full cost here, whatever an ability takes off it.
 bool Enemy::canPayFor(const Behavior* behavior) const {
     if (const auto* magic = dynamic_cast<const SkillMagic*>(behavior)) return magic->consumeSp <= sp;
-    if (const auto* waza = dynamic_cast<const SkillWaza*>(behavior)) return BattleLogic::getConsumeHp(*waza, *this) <= hp;
+    if (const auto* waza = dynamic_cast<const SkillWaza*>(behavior))
+        return BattleLogic::getConsumeHp(*waza, *this) <= hp;
     return true;
 }
 

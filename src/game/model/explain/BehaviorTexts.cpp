@@ -27,7 +27,9 @@ std::string damageEffectText(const Action& action, std::optional<int> level) {
     if (!waza) return "攻撃";
 
     const int skillLevel = level.value_or(action.subject ? action.subject->getSkillLevel(waza) : 1);
-    const double factor = waza->attackCorrect + SkillUseUtil::getLevelBonusSum(waza, skillLevel, SkillLevelBonusType::DAMAGE_OR_HEAL_VALUE_MULTIPLY);
+    const double factor =
+        waza->attackCorrect +
+        SkillUseUtil::getLevelBonusSum(waza, skillLevel, SkillLevelBonusType::DAMAGE_OR_HEAL_VALUE_MULTIPLY);
     return "攻撃（" + numberToString(toInt32(factor * 100) / 100.0) + "倍）";
 }
 

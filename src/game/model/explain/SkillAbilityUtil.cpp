@@ -1,10 +1,10 @@
 #include "game/model/explain/SkillAbilityUtil.h"
 
+#include "game/model/Prelude.h"
 #include "game/model/ability/SkillAbility.h"
 #include "game/model/behavior/Behavior.h"
 #include "game/model/explain/ParameterTextUtil.h"
 #include "game/model/explain/ToleranceTextUtil.h"
-#include "game/model/Prelude.h"
 #include "platform/core/Numbers.h"
 
 namespace game {
@@ -73,9 +73,11 @@ std::string otherAbilityText(const SkillAbilityOther& ability, int level) {
 
 // A change of parameters or tolerances reads the same at every level: it tells what one level adds.
 std::optional<std::string> abilityTextAt(const SkillAbility* ability, int level) {
-    if (const auto* kind = dynamic_cast<const SkillAbilityParameterChange*>(ability)) return parameterAbilityText(*kind);
+    if (const auto* kind = dynamic_cast<const SkillAbilityParameterChange*>(ability))
+        return parameterAbilityText(*kind);
     if (const auto* kind = dynamic_cast<const SkillAbilityTolerance*>(ability)) return toleranceAbilityText(*kind);
-    if (const auto* kind = dynamic_cast<const SkillAbilityTriggered*>(ability)) return triggeredAbilityText(*kind, level);
+    if (const auto* kind = dynamic_cast<const SkillAbilityTriggered*>(ability))
+        return triggeredAbilityText(*kind, level);
     if (const auto* kind = dynamic_cast<const SkillAbilityOther*>(ability)) return otherAbilityText(*kind, level);
     return std::nullopt;
 }

@@ -98,9 +98,9 @@ const Job* JobHelper::getJobByImageIndex(int imageIndex) {
 
 JobHelper::JobList JobHelper::HIGH_CLASS_JOBS() {
     return {JobHolder::MAGIC_SWORDMAN, JobHolder::TOTAL_FIGHTER, JobHolder::DARK_SWORDMAN, JobHolder::PALADIN,
-            JobHolder::BOKENSHA, JobHolder::NINJA, JobHolder::KAIZOKU, JobHolder::HOLY_MAGICIAN,
-            JobHolder::DARK_MAGICIAN, JobHolder::DAIKAITOU, JobHolder::DRAGON_KNIGHT, JobHolder::ONION_KNIGHT,
-            JobHolder::IMPERSONATOR, JobHolder::DIVA, JobHolder::WORK_KING, JobHolder::DENPA};
+            JobHolder::BOKENSHA,       JobHolder::NINJA,         JobHolder::KAIZOKU,       JobHolder::HOLY_MAGICIAN,
+            JobHolder::DARK_MAGICIAN,  JobHolder::DAIKAITOU,     JobHolder::DRAGON_KNIGHT, JobHolder::ONION_KNIGHT,
+            JobHolder::IMPERSONATOR,   JobHolder::DIVA,          JobHolder::WORK_KING,     JobHolder::DENPA};
 }
 
 int JobHelper::getDoneNumHighClassEvolution() {
@@ -183,7 +183,8 @@ MemberPtr JobHelper::createShopMember(const Job* job, std::optional<int> level, 
 
 MemberPtr JobHelper::createTreasureBoxMember(const Job* job, int stageId, int randomByte) {
     const bool isPrize = job == JobHolder::SUPER_YOBUN || job == JobHolder::YOBUN || job == JobHolder::FUGO;
-    const int level = isPrize ? soulRankLevel() : DiagnoseService::current().computeLevel(randomByte, ballOfStage(stageId));
+    const int level =
+        isPrize ? soulRankLevel() : DiagnoseService::current().computeLevel(randomByte, ballOfStage(stageId));
     checkNewJobAndAddExp(job);
     MemberPtr member = createNamedAfterJob(job, level);
     member->ballId = CreateMemberCause::TREASURE;
@@ -210,7 +211,8 @@ int JobHelper::getPrice(const Job* job) {
 // --- Alerts ---
 
 void JobHelper::showLockedMemberAlert() {
-    PlayerMessages::current().sigAlert.dispatch("このヒトガタはスザク城に囚われています。別のヒトガタを使い救出に行きましょう。", LOCK_ALERT_TITLE);
+    PlayerMessages::current().sigAlert.dispatch(
+        "このヒトガタはスザク城に囚われています。別のヒトガタを使い救出に行きましょう。", LOCK_ALERT_TITLE);
 }
 
 void JobHelper::showJobLockAlert(const Job* job) {

@@ -160,7 +160,8 @@ int Member::computeSellPrice() const {
 }
 
 int Member::removeIndividualityPrice() const {
-    return REMOVE_INDIVUALITY_PRICE[std::clamp<int>(removeIndividualityCount, 0, std::ssize(REMOVE_INDIVUALITY_PRICE) - 1)];
+    return REMOVE_INDIVUALITY_PRICE[std::clamp<int>(removeIndividualityCount, 0,
+                                                    std::ssize(REMOVE_INDIVUALITY_PRICE) - 1)];
 }
 
 bool Member::canUnlockTreasureBox() const {
@@ -257,7 +258,8 @@ double Member::getAbsorbMp(const SkillUse* skill, std::optional<int> skillLevel)
 }
 
 double Member::withAbsorbBonus(double rate, const SkillUse* skill, std::optional<int> skillLevel) const {
-    const double bonus = SkillUseUtil::getLevelBonusSum(skill, resolveSkillLevel(skill, skillLevel), SkillLevelBonusType::ABSORB_VALUE_ADD);
+    const double bonus = SkillUseUtil::getLevelBonusSum(skill, resolveSkillLevel(skill, skillLevel),
+                                                        SkillLevelBonusType::ABSORB_VALUE_ADD);
     return rate > 0 ? rate + bonus : rate;
 }
 
@@ -281,7 +283,8 @@ void Member::reviveWhenBattleEnd() {
 }
 
 int Member::floorDamage(int amount) {
-    const int reduced = std::max(toInt32(amount - largestAbilityValue(AbilityOtherType::DEC_FLOOR_DAMAGE)), 0);
+    const int reduced = toInt32(amount - largestAbilityValue(AbilityOtherType::DEC_FLOOR_DAMAGE));
+    if (reduced <= 0) return 0;
     damage(reduced);
     if (hp == 0) setHp(1);
     return reduced;
@@ -295,7 +298,8 @@ void Member::refreshParameters() {
     BattlerParameters& values = parameterWithEffects;
     if (stage->restrictDefense()) values.physicalDefense = 1;
     if (stage->weak()) {
-        values.physicalAttack = values.physicalDefense = values.magicalAttack = values.magicalDefense = values.speed = 1;
+        values.physicalAttack = values.physicalDefense = values.magicalAttack = values.magicalDefense = values.speed =
+            1;
     }
 }
 

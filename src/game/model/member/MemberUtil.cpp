@@ -19,7 +19,8 @@ namespace {
 void moveBusyMembersLast(MemberList& members) {
     const MemberList working = MemberUtil::getWorkingMembers();
     std::ranges::stable_partition(members, [&](const MemberPtr& member) {
-        return !MemberUtil::isPartyMember(*member) && !member->isSupporter() && std::ranges::count(working, member) == 0;
+        return !MemberUtil::isPartyMember(*member) && !member->isSupporter() &&
+               std::ranges::count(working, member) == 0;
     });
 }
 
@@ -81,7 +82,8 @@ bool MemberUtil::checkEnableEvolution(const Member& member) {
 
 MemberList MemberUtil::getMaxLevelAndEvolutionableHitogata() {
     MemberList members = UserData::current().getAllMembersAsVector();
-    std::erase_if(members, [](const MemberPtr& member) { return !member->isMaxLevel() || !checkEnableEvolution(*member); });
+    std::erase_if(members,
+                  [](const MemberPtr& member) { return !member->isMaxLevel() || !checkEnableEvolution(*member); });
     return members;
 }
 

@@ -32,7 +32,8 @@ EnemyParty::EnemyParty(const EnemyPartyInfo* group, double correction) : hpCorre
                                   : builtInEnemies(hpCorrection);
     for (const EnemyPtr& enemy : front) addEnemy(enemy);
     if (!group) return;
-    for (const EnemyPtr& enemy : Enemy::createFromEnemyInfoVector(group->getBackEnemyInfos(), hpCorrection)) toBack(enemy);
+    for (const EnemyPtr& enemy : Enemy::createFromEnemyInfoVector(group->getBackEnemyInfos(), hpCorrection))
+        toBack(enemy);
 }
 
 EnemyList EnemyParty::enemys() const {
@@ -64,7 +65,8 @@ std::vector<const EnemyInfo*> EnemyParty::possibleEnemyInfos() const {
     std::vector<const EnemyInfo*> infos;
     for (const EnemyPtr& enemy : bothRows) {
         infos.push_back(enemy->info());
-        for (const int id : enemy->info()->getAllCallabelFriendsCandidates()) infos.push_back($master().getEnemyById(id));
+        for (const int id : enemy->info()->getAllCallabelFriendsCandidates())
+            infos.push_back($master().getEnemyById(id));
         for (const int id : enemy->getCreatableEnemyIds()) infos.push_back($master().getEnemyById(id));
     }
     std::erase(infos, nullptr);

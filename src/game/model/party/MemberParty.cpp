@@ -47,7 +47,8 @@ void MemberParty::initializeBeforeBattle() {
     Party::initializeBeforeBattle();
     if (!$battle().maouEventBattle) return;
     // The first member faces the demon king alone until the story frees the others.
-    for (const MemberPtr& member : _members | std::views::drop(1)) member->addState(StateInfoHolder::UPSET, INT32_LARGEST);
+    for (const MemberPtr& member : _members | std::views::drop(1))
+        member->addState(StateInfoHolder::UPSET, INT32_LARGEST);
 }
 
 void MemberParty::prepareForSelectAction() {
@@ -77,7 +78,8 @@ void MemberParty::callSupporters() {
     if (!supporter && supportersAllowed()) callSupporter();
     if (specialSupporter) return;
     if ($battle().enableHeroSuperMyoruneSkill) callPastMember();
-    if (SituationUtil::enableRudeSupporter() && RandomUtil::generateInt(0, 100) <= TOWN_SUPPORTER_CHANCE) callTownResident();
+    if (SituationUtil::enableRudeSupporter() && RandomUtil::generateInt(0, 100) <= TOWN_SUPPORTER_CHANCE)
+        callTownResident();
 }
 
 void MemberParty::callSupporter() {
@@ -102,7 +104,8 @@ void MemberParty::callTownResident() {
     specialSupporter->isSpecialSupporter = true;
     specialSupporter->fromRude = true;
     chooseActionFor(specialSupporter, Tactics::FULLPOWER);
-    if (Progress::isOn(FlagId::DONE_GIVE_SAMURAI_TO_RUDE)) specialSupporter->currentAction->damageCorrect = TRAINED_RESIDENT_DAMAGE;
+    if (Progress::isOn(FlagId::DONE_GIVE_SAMURAI_TO_RUDE))
+        specialSupporter->currentAction->damageCorrect = TRAINED_RESIDENT_DAMAGE;
 }
 
 }  // namespace game

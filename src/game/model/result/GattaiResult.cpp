@@ -26,7 +26,8 @@ std::vector<Learned> learnedAfterFusion(const GattaiSkillResults& entries) {
 
 }  // namespace
 
-GattaiResult::GattaiResult(MemberPtr base, MemberList materials) : base(std::move(base)), materials(std::move(materials)) {}
+GattaiResult::GattaiResult(MemberPtr base, MemberList materials)
+    : base(std::move(base)), materials(std::move(materials)) {}
 
 bool GattaiResult::isOverSkillUseNum() const {
     return std::ssize(skills) > fusedMember().maxSkillNum();
@@ -41,7 +42,8 @@ bool GattaiResult::isShortOfMoney() const {
 }
 
 bool GattaiResult::containsMissingMember() const {
-    return std::ranges::any_of(materials, [](const MemberPtr& material) { return !UserData::current().getMember(material->memberId); });
+    return std::ranges::any_of(
+        materials, [](const MemberPtr& material) { return !UserData::current().getMember(material->memberId); });
 }
 
 bool GattaiResult::isErrorExcludesOverSkillAndAbility() const {

@@ -3,7 +3,8 @@
 namespace game {
 
 GattaiSkillResultPtr GattaiSkillResult::createBaseSkillResult(const LearnedSkill& learned) {
-    return std::make_shared<GattaiSkillResult>(GattaiSkillResult{.skillId = learned.skillId(), .beforeLearnedSkill = learned, .afterLearnedSkill = learned});
+    return std::make_shared<GattaiSkillResult>(
+        GattaiSkillResult{.skillId = learned.skillId(), .beforeLearnedSkill = learned, .afterLearnedSkill = learned});
 }
 
 GattaiSkillResultPtr GattaiSkillResult::createNewSkillResult(const LearnedSkill& learned, MemberPtr material) {

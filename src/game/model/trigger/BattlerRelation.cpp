@@ -53,7 +53,8 @@ bool matchByAction(BattlerRelation relation, const Action& action, const Battler
 }
 
 bool matchesByAction(BattlerRelation relation, const Action& action, const BattlerList& battlers) {
-    return std::ranges::any_of(battlers, [&](const auto& battler) { return matchByAction(relation, action, *battler); });
+    return std::ranges::any_of(battlers,
+                               [&](const auto& battler) { return matchByAction(relation, action, *battler); });
 }
 
 bool matchByActionResult(BattlerRelation relation, const ActionResult& result, const Battler& battler) {
