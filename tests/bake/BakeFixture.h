@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,12 +13,7 @@ namespace bake {
 /// A content directory of the test's own.
 class BakeFixture : public testing::Test {
 protected:
-    BakeFixture() {
-        std::string pattern = testing::TempDir() + "bake-XXXXXX";
-        root = mkdtemp(pattern.data());
-        std::filesystem::create_directories(root / "content");
-    }
-    ~BakeFixture() override { std::filesystem::remove_all(root); }
+    BakeFixture() { std::filesystem::create_directories(root / "content"); }
 
     void put(const std::string& path, std::string_view text) const { replaceFile(root / "content" / path, text); }
 
@@ -41,7 +35,8 @@ protected:
         return "no error";
     }
 
-    std::filesystem::path root;
+    const TemporaryDirectory directory;
+    const std::filesystem::path root = directory.path();
 };
 
 }  // namespace bake

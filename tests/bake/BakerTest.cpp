@@ -31,7 +31,7 @@ protected:
 
     BakeReport bake() { return bakeContent(steps, options); }
     std::string output(const std::string& name) const {
-        return exists(options.out / name) ? readWhole(options.out / name) : "none";
+        return exists(options.out / name) ? Files::readText(options.out / name) : "none";
     }
 
     std::vector<Step> steps = {{"notes", planNotes, "1"}, {"count", planCount, "1"}};

@@ -21,7 +21,7 @@ const ContentTree::File* ContentTree::load(const std::string& path) {
     }
     File& file = found->second;
     std::call_once(file.loaded, [&] {
-        file.bytes = readWhole(_root / path);
+        file.bytes = Files::readText(_root / path);
         file.digest = digestOf(file.bytes);
     });
     return &file;

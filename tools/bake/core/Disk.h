@@ -1,5 +1,8 @@
 #pragma once
 
+#include "bake/Prelude.h"
+#include "platform/io/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -12,8 +15,6 @@ namespace bake {
 /// SHA-256 in hexadecimal.
 std::string digestOf(std::string_view bytes);
 
-std::string readWhole(const std::filesystem::path& path);
-
 /// The bytes of a file, provided that it exists and has that digest.
 std::optional<std::string> readIfIntact(const std::filesystem::path& path, const std::string& digest);
 
@@ -24,7 +25,7 @@ void replaceFile(const std::filesystem::path& path, std::string_view bytes);
 template <typename Value>
 std::optional<Value> readJsonAs(const std::filesystem::path& path) {
     try {
-        return nlohmann::json::parse(readWhole(path)).get<Value>();
+        return nlohmann::json::parse(Files::readText(path)).get<Value>();
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -1,0 +1,71 @@
+#include "game/assets/Atlases.h"
+
+#include "support/orvel/FrameworkTest.h"
+
+namespace game {
+namespace {
+
+using AtlasesTest = FrameworkTest;
+
+TEST_F(AtlasesTest, HoldersShareOneLoadAndTheLastOneReleases) {
+    const auto first = Atlas_map::load();
+    EXPECT_EQ(Atlas_map::load(), first);
+    EXPECT_FALSE(Atlas_map::assets());
+    EXPECT_THROW(Atlas_map::hero_face(), IllegalOperationError);
+
+    advance(0.1);
+    EXPECT_EQ(first.value().get(), Atlas_map::assets());
+    const TexturePtr shown = Atlas_map::hero_face();
+    Atlas_map::dispose();
+    EXPECT_EQ(Atlas_map::hero_face(), shown);
+    Atlas_map::dispose();
+    EXPECT_FALSE(Atlas_map::assets());
+
+    EXPECT_NE(Atlas_map::load(), first);
+    advance(0.1);
+    EXPECT_NE(Atlas_map::hero_face(), shown);
+}
+
+TEST_F(AtlasesTest, AForcedReleaseForgetsTheOtherHolders) {
+    for (int holder = 0; holder < 3; ++holder) Atlas_map::load();
+    advance(0.1);
+    Atlas_map::dispose(true);
+    EXPECT_FALSE(Atlas_map::assets());
+
+    Atlas_map::load();
+    advance(0.1);
+    Atlas_map::dispose();
+    EXPECT_FALSE(Atlas_map::assets());
+}
+
+TEST_F(AtlasesTest, AnEarlyDisposeCountsExceptForTheBattleAtlas) {
+    for (CountedAtlas* atlas : {&Atlas_map::counted(), &Atlas_battle::counted()}) {
+        atlas->load(false);
+        atlas->dispose(false);
+        atlas->load(false);
+        advance(0.1);
+        ASSERT_TRUE(atlas->assets());
+        atlas->dispose(false);
+    }
+    EXPECT_FALSE(Atlas_map::assets());
+    EXPECT_TRUE(Atlas_battle::assets());
+}
+
+TEST_F(AtlasesTest, TheBakedFramesHaveTheSizesThatTheLayoutsRelyOn) {
+    Atlas_component_new::load();
+    Atlas_fog_cave::load();
+    Atlas_title::load();
+    advance(0.1);
+    const std::tuple<TexturePtr, double, double> cases[] = {
+        {Atlas_component_new::window_bg0000(), 80, 80}, {Atlas_component_new::icon_item_seed0000(), 32, 32},
+        {Atlas_component_new::FukidashiBg0000(), 50, 51}, {Atlas_fog_cave::dark0000(), 107, 137},
+        {Atlas_fog_cave::light0000(), 48, 48},          {Atlas_title::title00000(), 320, 576},
+    };
+    for (const auto& [texture, width, height] : cases) {
+        EXPECT_EQ(std::pair(texture->width(), texture->height()), std::pair(width, height));
+    }
+    EXPECT_EQ(Atlas_component_new::window_bg0000()->sliceGrid(), (Rectangle{6.5, 6.5, 67, 67}));
+}
+
+}  // namespace
+}  // namespace game
