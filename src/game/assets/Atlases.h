@@ -28,12 +28,16 @@ private:
 
 // One class an atlas and one getter a frame, such as Atlas_component_new::icon_gold0000(), from the list that the baker
 // packs the atlases by: a frame that nobody has drawn fails the bake, and one that is not listed does not compile.
-#define ATLAS(name, release)                                  \
+#define ATLAS(name, release)                                \
     struct name : AtlasClass<name, AtlasRelease::release> { \
         static constexpr std::string_view CLASS_NAME = #name;
-#define FRAME(name) \
-    static TexturePtr name() { return frame(#name); }
-#define END_ATLAS };
+#define FRAME(name)            \
+    static TexturePtr name() { \
+        return frame(#name);   \
+    }
+#define END_ATLAS \
+    }             \
+    ;
 #include "../../../content/art/atlases/atlases.def"
 #undef ATLAS
 #undef FRAME

@@ -41,7 +41,8 @@ void CountedAtlas::dispose(bool force) {
 
 TexturePtr CountedAtlas::frame(std::string_view name) const {
     const TextureAtlasPtr atlas = _assets ? _assets->getTextureAtlas(_name) : nullptr;
-    if (!atlas) throw IllegalOperationError(fmt::format("{} is asked for while the atlas {} is not loaded", name, _name));
+    if (!atlas)
+        throw IllegalOperationError(fmt::format("{} is asked for while the atlas {} is not loaded", name, _name));
     return atlas->requireTexture(name);
 }
 

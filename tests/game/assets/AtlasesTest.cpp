@@ -57,9 +57,12 @@ TEST_F(AtlasesTest, TheBakedFramesHaveTheSizesThatTheLayoutsRelyOn) {
     Atlas_title::load();
     advance(0.1);
     const std::tuple<TexturePtr, double, double> cases[] = {
-        {Atlas_component_new::window_bg0000(), 80, 80}, {Atlas_component_new::icon_item_seed0000(), 32, 32},
-        {Atlas_component_new::FukidashiBg0000(), 50, 51}, {Atlas_fog_cave::dark0000(), 107, 137},
-        {Atlas_fog_cave::light0000(), 48, 48},          {Atlas_title::title00000(), 320, 576},
+        {Atlas_component_new::window_bg0000(), 80, 80},
+        {Atlas_component_new::icon_item_seed0000(), 32, 32},
+        {Atlas_component_new::FukidashiBg0000(), 50, 51},
+        {Atlas_fog_cave::dark0000(), 107, 137},
+        {Atlas_fog_cave::light0000(), 48, 48},
+        {Atlas_title::title00000(), 320, 576},
     };
     for (const auto& [texture, width, height] : cases) {
         EXPECT_EQ(std::pair(texture->width(), texture->height()), std::pair(width, height));
