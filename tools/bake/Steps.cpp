@@ -1,7 +1,9 @@
 #include "bake/Steps.h"
 
 #include "bake/atlas/AtlasStep.h"
+#include "bake/figures/FigureStep.h"
 #include "bake/image/ImageStep.h"
+#include "bake/tiles/TileStep.h"
 
 namespace bake {
 namespace {
@@ -24,6 +26,8 @@ std::string codeIn(const std::vector<std::string>& folders, int revision = 1) {
 std::vector<Step> allSteps() {
     return {
         {"atlas", planAtlases, codeIn({"atlas", "picture"})},
+        {"figures", planFigures, codeIn({"figures", "picture"})},
+        {"tiles", planTileSets, codeIn({"tiles", "figures", "picture"})},
         {"image", planImages, codeIn({"image", "picture"})},
     };
 }

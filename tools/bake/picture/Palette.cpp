@@ -32,4 +32,16 @@ std::uint32_t Palette::colour(char letter, const Place& place) const {
     return found->second;
 }
 
+std::map<std::uint32_t, std::uint32_t> Palette::replacements(std::string_view mapping, const Place& place) const {
+    const std::size_t count = mapping.size() / 2;
+    if (mapping.size() % 2 == 0 || mapping[count] != '>') {
+        throw ContentError(place, "\"{}\" should have as many letters before \">\" as after it", mapping);
+    }
+    std::map<std::uint32_t, std::uint32_t> colours;
+    for (std::size_t index = 0; index < count; ++index) {
+        colours[colour(mapping[index], place)] = colour(mapping[count + 1 + index], place);
+    }
+    return colours;
+}
+
 }  // namespace bake

@@ -19,6 +19,9 @@ public:
     /// Throws a ContentError at `place` for a letter without a colour.
     std::uint32_t colour(char letter, const Place& place) const;
 
+    /// What a mapping such as "ab>cd" asks for: the colour of c in place of that of a, and d for b.
+    std::map<std::uint32_t, std::uint32_t> replacements(std::string_view mapping, const Place& place) const;
+
 private:
     std::map<char, std::uint32_t> _colours = {{'.', 0}};
 };

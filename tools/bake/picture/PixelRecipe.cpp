@@ -18,25 +18,12 @@ Bitmap PixelRecipe::apply(const std::string& operation, const Bitmap& picture) {
     if (operation == "scale") return zoomed(picture, nextInteger());
     if (operation == "outline") return outlined(picture, colour(nextWord().front()));
     if (operation == "rim") return rim(picture);
-    if (operation == "recolour") return recolour(picture);
+    if (operation == "recolour") return recoloured(picture, _file.palette().replacements(nextWord(), _line.place));
     if (operation == "overlay") return layer(picture, true);
     if (operation == "underlay") return layer(picture, false);
     if (operation == "crop") return crop(picture);
     if (operation == "shift") return shift(picture);
     throw ContentError(_line.place, "there is no operation \"{}\"", operation);
-}
-
-Bitmap PixelRecipe::recolour(const Bitmap& picture) {
-    const std::string& mapping = nextWord();
-    const std::size_t count = mapping.size() / 2;
-    if (mapping.size() % 2 == 0 || mapping[count] != '>') {
-        throw ContentError(_line.place, "\"{}\" should have as many letters before \">\" as after it", mapping);
-    }
-    std::map<std::uint32_t, std::uint32_t> replacements;
-    for (std::size_t index = 0; index < count; ++index) {
-        replacements[colour(mapping[index])] = colour(mapping[count + 1 + index]);
-    }
-    return recoloured(picture, replacements);
 }
 
 Bitmap PixelRecipe::layer(const Bitmap& picture, bool onTop) {

@@ -16,7 +16,6 @@ public:
 
 private:
     Bitmap apply(const std::string& operation, const Bitmap& picture);
-    Bitmap recolour(const Bitmap& picture);
     Bitmap layer(const Bitmap& picture, bool onTop);
     Bitmap rim(const Bitmap& picture);
     Bitmap crop(const Bitmap& picture);
