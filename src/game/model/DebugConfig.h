@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/model/Prelude.h"
 #include "platform/core/Runtime.h"
 
@@ -12,6 +14,9 @@ struct DebugConfig {
     static constexpr int HIGH_SPEED = 8;
 
     static DebugConfig& current() { return single<DebugConfig>(); }
+
+    /// By the switch's name, as `--debug NAME` gives it. An unknown name throws.
+    void turnOn(std::string_view name);
 
     /// Developer buttons and menus, the fourfold battle speed, the font check of names.
     bool development = false;

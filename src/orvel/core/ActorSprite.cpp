@@ -1,6 +1,7 @@
 #include "orvel/core/ActorSprite.h"
 
 #include "orvel/core/Orvel.h"
+#include "platform/anim/AnimClip.h"
 
 namespace orvel {
 
@@ -36,5 +37,6 @@ void DisplayActor<Base>::leaveLoop() {
 
 template class DisplayActor<Sprite>;
 template class DisplayActor<Image>;
+template class DisplayActor<AnimClip>;
 
 }  // namespace orvel

@@ -18,14 +18,8 @@ public:
     void dispose() override;
 
 protected:
-    DisplayActor()
-        requires std::default_initializable<Base>
-    {
-        followStage();
-    }
-    explicit DisplayActor(TexturePtr texture)
-        requires std::derived_from<Base, Image>
-        : Base(std::move(texture)) {
+    template <class... Args>
+    explicit DisplayActor(Args... args) : Base(std::move(args)...) {
         followStage();
     }
 

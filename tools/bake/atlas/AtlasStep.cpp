@@ -21,14 +21,19 @@ struct ListedFrame {
     }
 };
 
-/// The frames of every atlas, from the list that the game's atlas classes are compiled from.
+/// The frames of every atlas, from the lists that the atlas classes are compiled from.
 std::map<std::string, std::vector<ListedFrame>> readAtlasList(Sources& sources) {
     const std::regex atlasLine(R"(ATLAS\(Atlas_(\w+).*)");
     const std::regex frameLine(R"(FRAME\((\w+)\).*)");
 
+    std::vector<SourceLine> lines;
+    for (const std::string& list : sources.list("art/atlases", ".def")) {
+        std::ranges::copy(sources.lines(list), std::back_inserter(lines));
+    }
+
     std::map<std::string, std::vector<ListedFrame>> atlases;
     std::vector<ListedFrame>* frames = nullptr;
-    for (const SourceLine& line : sources.lines(ATLASES_FOLDER + "atlases.def")) {
+    for (const SourceLine& line : lines) {
         std::smatch match;
         if (std::regex_match(line.text, match, atlasLine)) {
             frames = &atlases[match[1]];

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// Each atlas of art/atlases/atlases.def becomes img/NAME.png and img/NAME.xml.
+/// Each atlas of art/atlases/*.def becomes img/NAME.png and img/NAME.xml.
 std::vector<Job> planAtlases(Sources& sources);
 
 }  // namespace bake

@@ -18,6 +18,10 @@ struct Path {
     static std::string getAnimFilePath(std::string_view name);
     /// A download from the remote file storage; `path` begins with "/".
     static std::string getS3ResourcePath(std::string_view path);
+    /// The address of that storage, without a final "/".
+    static void setRemoteBase(std::string url);
+    /// A page of the install directory, for the web view.
+    static std::string getHtmlPath(std::string_view name);
 };
 
 }  // namespace game

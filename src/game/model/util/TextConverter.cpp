@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/model/record/UserData.h"
+#include "orvel/util/StringUtil.h"
 #include "platform/core/Unicode.h"
 
 namespace game {
@@ -20,6 +22,10 @@ std::string TextConverter::toHankakuCase(std::string_view text) {
         if (character == U'\u3000') character = U' ';
     }
     return toUtf8(characters);
+}
+
+std::string TextConverter::replaceVariables(std::string_view text) {
+    return StringUtil::replace(text, "$hero", UserData::current().heroName);
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ struct TextConverter {
     static std::string convert(std::string_view text);
     /// Full-width ASCII and the ideographic space become their half-width forms; kana stay as they are.
     static std::string toHankakuCase(std::string_view text);
+    /// Every "$hero" becomes the hero's name.
+    static std::string replaceVariables(std::string_view text);
 };
 
 }  // namespace game

@@ -1,0 +1,59 @@
+#include "game/display/anim/AnimLocator.h"
+
+#include "game/model/flag/SituationUtil.h"
+#include "orvel/async/Futures.h"
+#include "platform/core/Runtime.h"
+
+namespace game {
+namespace {
+
+struct SharedAnims {
+    Ref<AnimHelper> emotion;
+    Ref<AnimHelper> companion;
+    Ref<AnimHelper> effect;
+    bool isReady = false;
+};
+
+Future<> loadShared(Ref<AnimHelper>& helper, std::string url) {
+    if (!helper) helper = make<AnimHelper>(std::move(url));
+    return helper->load();
+}
+
+}  // namespace
+
+Future<> AnimLocator::load() {
+    auto& anims = single<SharedAnims>();
+    if (anims.isReady) co_return co_await Futures::success();
+    co_await Futures::parallel(loadShared(anims.emotion, "effect/emotion.zip"),
+                               loadShared(anims.companion, companionAnimFileName()),
+                               loadShared(anims.effect, "effect/effect.zip"));
+    anims.isReady = true;
+}
+
+void AnimLocator::dispose() {
+    const SharedAnims anims = std::exchange(single<SharedAnims>(), {});
+    for (const auto& helper : {anims.companion, anims.effect, anims.emotion})
+        if (helper) helper->dispose();
+}
+
+bool AnimLocator::isReady() {
+    return single<SharedAnims>().isReady;
+}
+
+AnimHelper* AnimLocator::emotionAnim() {
+    return single<SharedAnims>().emotion;
+}
+
+AnimHelper* AnimLocator::pirukeAnim() {
+    return single<SharedAnims>().companion;
+}
+
+AnimHelper* AnimLocator::effectAnim() {
+    return single<SharedAnims>().effect;
+}
+
+std::string AnimLocator::companionAnimFileName() {
+    return SituationUtil::existYurubeAndNoPiruke() ? "effect/yurube.zip" : "effect/piruke.zip";
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/display/anim/AnimHelper.h"
+
+namespace game {
+
+/// The three bundles that field maps and battles share, held from the start of a stage until the way home.
+struct AnimLocator {
+    AnimLocator() = delete;
+
+    /// Completes on the next frame when they are there already. After a failure the next call tries again.
+    static Future<> load();
+    /// The next load chooses the companion's bundle anew.
+    static void dispose();
+    static bool isReady();
+
+    // Null before the first load and after `dispose`.
+    static AnimHelper* emotionAnim();
+    static AnimHelper* pirukeAnim();
+    static AnimHelper* effectAnim();
+
+    /// The file of the companion who travels with the party at present.
+    static std::string companionAnimFileName();
+};
+
+}  // namespace game

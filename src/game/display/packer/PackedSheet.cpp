@@ -1,0 +1,14 @@
+#include "game/display/packer/PackedSheet.h"
+
+namespace game {
+
+PackedSheet::PackedSheet(int width, int height, int border, int scale)
+    : _sheet(width, height), _space(width, height, border), _scale(scale) {}
+
+TextureAtlasPtr PackedSheet::pack() const {
+    auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(_sheet, _scale));
+    for (const Region& region : _regions) atlas->addRegion(region.name, region.pixels.scaled(1.0 / _scale));
+    return atlas;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/util/AndroidSplachScreen.h"
+
+#include "kestrun/display/util/DisplayObjectInitializer.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Files.h"
+#include "platform/native/NativeStage.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view SPLASH_FILE = "Default-568h@2x.png";
+
+}  // namespace
+
+void AndroidSplachScreen::show() {
+    try {
+        const TexturePtr picture = Texture::fromPng(Files::read(Files::installed(SPLASH_FILE)), SPLASH_FILE);
+        $t(picture)
+            .name(std::string(SPLASH_FILE))
+            .scale(platform::Stage::current().stageWidth() / picture->width())
+            .centerY()
+            .addTo(&NativeStage::current().views());
+    } catch (const Error& error) {
+        Runtime::reportDefect(error.what());
+    }
+}
+
+void AndroidSplachScreen::remove() {
+    if (DisplayObject* splash = NativeStage::current().views().getChildByName(SPLASH_FILE)) splash->removeFromParent();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "kestrun/display/Toast.h"
+
+#include "kestrun/display/util/DisplayObjectInitializer.h"
+#include "kestrun/display/util/TextFieldBuilder.h"
+#include "orvel/core/Orvel.h"
+
+namespace kestrun {
+
+Toast::Toast(const std::string& message, double seconds, double top) {
+    $(make<Quad>(320, 30, 0x000000)).alpha(0.7).addTo(this);
+    $label(message, 320, 30, 14).middle().autoScale().pos(6, 1).addTo(this);
+    setY(top);
+    life = seconds;
+}
+
+void Toast::show(const std::string& message, double seconds, double top) {
+    $o()->topLayer()->addChild(make<Toast>(message, seconds, top));
+}
+
+void Toast::hide() {
+    for (const auto& child : $o()->topLayer()->children())
+        if (auto* toast = as<Toast>(child)) return toast->removeFromParent();
+}
+
+}  // namespace kestrun

@@ -1,0 +1,26 @@
+#include "kestrun/display/button/CancelButton.h"
+
+#include "orvel/core/BackKeyHandler.h"
+
+namespace kestrun {
+
+CancelButton::CancelButton(Ref<Sprite> upSprite) : ExSpriteButton(std::move(upSprite)) {
+    sigAddedToStage().add(this, &CancelButton::listenToBackKey);
+    sigRemovedFromStage().add(this, &CancelButton::leaveBackKey);
+}
+
+void CancelButton::listenToBackKey() {
+    if (enableBackKey) BackKeyHandler::addBackKeyFunc(this, &CancelButton::onBackKey);
+}
+
+void CancelButton::leaveBackKey() {
+    BackKeyHandler::removeBackKeyFunc(this, &CancelButton::onBackKey);
+}
+
+void CancelButton::onBackKey() {
+    if (!isEnable() || !touchable()) return;
+    sigPush.dispatch(this);
+    if (autoRemove) leaveBackKey();
+}
+
+}  // namespace kestrun
