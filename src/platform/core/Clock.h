@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +14,12 @@ constexpr Millis MILLIS_PER_SECOND = 1000;
 constexpr Millis MILLIS_PER_MINUTE = 60 * MILLIS_PER_SECOND;
 constexpr Millis MILLIS_PER_HOUR = 60 * MILLIS_PER_MINUTE;
 constexpr Millis MILLIS_PER_DAY = 24 * MILLIS_PER_HOUR;
+
+/// A time that was stored as a real. It is held within the range of dates, so that sums cannot overflow; NaN gives 0.
+inline Millis toMillis(double time) {
+    constexpr double LAST_DATE = 1e8 * MILLIS_PER_DAY;
+    return std::isnan(time) ? 0 : static_cast<Millis>(std::clamp(time, -LAST_DATE, LAST_DATE));
+}
 
 /// A moment on the calendar. Fields beyond their range carry over when it is turned into a moment.
 struct CalendarTime {

@@ -323,7 +323,7 @@ public:
 private:
     /// The save file's fields in order, for reading and for writing.
     template <class Record, class Archive>
-    static void transfer(Record& record, Archive& archive);
+    static void transfer(Record& record, Archive field);
 
     void addRank(int ranks);
     void updateStamina();

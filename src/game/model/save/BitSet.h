@@ -17,9 +17,8 @@ public:
     BitSet() = default;
     explicit BitSet(Bytes storage) : _storage(std::move(storage)) {}
 
-    /// Both throw for an index that no flag can have.
     bool get(int index) const;
-    /// Gives the value that the flag had.
+    /// Gives the value that the flag had. Throws for an index that no flag can have.
     bool set(int index, bool value = true);
 
     const Bytes& data() const { return _storage; }

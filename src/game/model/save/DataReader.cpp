@@ -18,9 +18,7 @@ double ByteReader::readDouble() {
 }
 
 Millis ByteReader::readTime() {
-    constexpr double LAST_DATE = 1e8 * MILLIS_PER_DAY;
-    const double time = readDouble();
-    return std::isnan(time) ? 0 : static_cast<Millis>(std::clamp(time, -LAST_DATE, LAST_DATE));
+    return toMillis(readDouble());
 }
 
 int ByteReader::readCount() {

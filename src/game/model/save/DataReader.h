@@ -31,7 +31,6 @@ public:
     uint32_t readUnsignedInt() { return static_cast<uint32_t>(readBigEndian(4)); }
     double readFloat();
     double readDouble();
-    /// Held within the range of dates, so that sums of saved times cannot overflow.
     Millis readTime();
     /// The length of a list or a map. Never more than the bytes that remain, so it is safe to size by; a negative
     /// length counts as 0.

@@ -20,14 +20,16 @@ public:
 
     /// Throws an IoError, and leaves the previous contents to be found.
     static void saveByteArray(const std::string& name, ByteView bytes);
+    /// Saves the file as it is, but for its first bytes.
+    static void replaceHead(const std::string& name, ByteView head);
+
     /// The file, or else its backup; none when neither can be read and passes the check.
     static std::optional<Bytes> loadByteArray(const std::string& name, const Check& check = {});
-
-    /// Saves the file with its first bytes replaced.
-    static void replaceHead(const std::string& name, ByteView head);
-    static bool exists(const std::string& name);
-    /// Moves the file, or its backup, to a name that no save overwrites. False when there is none.
+    /// That one file, without falling back.
+    static std::optional<Bytes> loadFile(const std::string& name, const Check& check = {});
+    /// Moves a file to a name that nothing overwrites. False when there is no such file.
     static bool setAside(const std::string& name);
+
     static std::string backupName(const std::string& name) { return name + ".bak"; }
 };
 

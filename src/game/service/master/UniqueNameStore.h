@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +8,6 @@
 
 #include "game/model/Prelude.h"
 #include "orvel/async/Future.h"
-#include "platform/core/JsonFwd.h"
 #include "platform/core/Owner.h"
 
 namespace game {
@@ -21,8 +20,9 @@ public:
         std::size_t offset = 0;
         std::size_t length = 0;
     };
+    using Index = std::unordered_map<int, Range>;  ///< by the hash of the name
 
-    /// Copies the shipped names data to the storage, and takes the stored pack's index or else the shipped one.
+    /// Copies the shipped names data to the storage, and takes the stored pack or else the shipped names.
     void load();
     /// Fetches a newer pack if the server has one, and puts it in force. True when it did; it never fails.
     Future<bool> update();
@@ -32,13 +32,19 @@ public:
     /// The JSON list of the name's records, as text; none when it has none or they cannot be read.
     std::optional<std::string> readRecords(std::string_view name) const;
     /// Of the pack in force; 0 for the shipped names.
-    double timestamp() const { return _timestamp; }
+    double timestamp() const { return _names.timestamp; }
 
 private:
-    void loadName();
+    /// An index only ever goes with its own data.
+    struct Names {
+        Index index;
+        std::filesystem::path dataFile;
+        double timestamp = 0;
+    };
 
-    std::unordered_map<int, Range> _index;
-    double _timestamp = 0;
+    static std::optional<Names> readStoredPack();
+
+    Names _names;
 };
 
 }  // namespace game

@@ -1,0 +1,36 @@
+#include "game/model/master/MasterJson.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Json.h"
+
+namespace game {
+
+MasterCell toMasterCell(const Json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
+
+MasterRow toMasterRow(const Json& header, const Json& cells) {
+    const size_t columns = std::min(requireList(header).size(), requireList(cells).size());
+    MasterRow row;
+    for (size_t column = 0; column < columns; ++column) {
+        row.set(toMasterCell(header[column]).toText(), toMasterCell(cells[column]));
+    }
+    return row;
+}
+
+MasterRow toMasterRow(const Json& object) {
+    if (!object.is_object()) throw FormatError(fmt::format("a {} where an object belongs", object.type_name()));
+    MasterRow row;
+    for (const auto& [key, value] : object.items()) row.set(key, toMasterCell(value));
+    return row;
+}
+
+const Json& requireList(const Json& value) {
+    if (!value.is_array()) throw FormatError(fmt::format("a {} where a list belongs", value.type_name()));
+    return value;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/model/world/StageSelectMapHolder.h"
+
+#include "game/model/event/MapEventUtil.h"
+#include "game/model/util/Lists.h"
+#include "game/model/world/WorldProgress.h"
+#include "game/tmx/TmxMap.h"
+#include "platform/core/Runtime.h"
+
+namespace game {
+
+namespace {
+
+struct WorldSpotIndex {
+    std::map<int, SpotPtr> byStageId;
+    std::map<std::string, SpotPtr, std::less<>> byTownName;
+};
+
+WorldSpotIndex indexSpots(const MapEvent& world) {
+    WorldSpotIndex index;
+    for (const SpotPtr& spot : world.spots) {
+        if (!spot->isTown()) {
+            index.byStageId[spot->stageId] = spot;
+        } else if (spot->town) {
+            index.byTownName[spot->town->name] = spot;
+        }
+    }
+    return index;
+}
+
+}  // namespace
+
+Future<bool> StageSelectMapHolder::load(std::string eventFile) {
+    const MapEventPtr world = co_await MapEventUtil::loadEvent(eventFile);
+    const auto tileMap = co_await MapEventUtil::loadTmx(world->info.layout, /*isStageSelectFile=*/true);
+    TmxLayer* routeLayer = tileMap->getTileLayer(WorldProgress::ROUTE_LAYER);
+    if (!routeLayer) throw FormatError(world->info.layout + ": the third layer has to hold the routes");
+
+    WorldProgress::apply(*world, *routeLayer);
+    single<WorldSpotIndex>() = indexSpots(*world);
+    co_return true;
+}
+
+Future<bool> StageSelectMapHolder::reload(std::string eventFile) {
+    MapEventUtil::clearCache();
+    return load(std::move(eventFile));
+}
+
+SpotPtr StageSelectMapHolder::getSpotByTownName(std::string_view townName) {
+    return valueOrDefault(single<WorldSpotIndex>().byTownName, townName);
+}
+
+SpotPtr StageSelectMapHolder::getSpotByStageId(int stageId) {
+    return valueOrDefault(single<WorldSpotIndex>().byStageId, stageId);
+}
+
+}  // namespace game
