@@ -10,4 +10,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
     sdl2 glesv2 egl freetype2 libmpg123 libzip zlib libpng libcurl libcrypto)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
-pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 lame)
+# Its pkg-config file carries feature macros that clash with the precompiled header.
+find_library(FLUIDSYNTH_LIBRARY fluidsynth REQUIRED)
+target_link_libraries(PkgConfig::Bake INTERFACE ${FLUIDSYNTH_LIBRARY})

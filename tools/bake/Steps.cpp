@@ -4,6 +4,7 @@
 #include "bake/figures/FigureStep.h"
 #include "bake/image/ImageStep.h"
 #include "bake/tiles/TileStep.h"
+#include "bake/sound/SoundStep.h"
 
 namespace bake {
 namespace {
@@ -29,6 +30,7 @@ std::vector<Step> allSteps() {
         {"figures", planFigures, codeIn({"figures", "picture"})},
         {"tiles", planTileSets, codeIn({"tiles", "figures", "picture"})},
         {"image", planImages, codeIn({"image", "picture"})},
+        {"sound", planSounds, codeIn({"sound"})},
     };
 }
 

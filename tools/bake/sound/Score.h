@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/core/Sources.h"
+#include "bake/sound/Audio.h"
+
+namespace bake {
+
+/// Plays an ABC score on the General MIDI sound font. Whatever abc2midi warns of is a ContentError.
+Audio renderScore(Sources& sources, const std::string& path, bool loops);
+
+}  // namespace bake
