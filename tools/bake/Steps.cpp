@@ -3,8 +3,8 @@
 #include "bake/atlas/AtlasStep.h"
 #include "bake/figures/FigureStep.h"
 #include "bake/image/ImageStep.h"
-#include "bake/tiles/TileStep.h"
 #include "bake/sound/SoundStep.h"
+#include "bake/tiles/TileStep.h"
 
 namespace bake {
 namespace {
