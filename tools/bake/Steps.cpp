@@ -4,6 +4,7 @@
 #include "bake/figures/FigureStep.h"
 #include "bake/image/ImageStep.h"
 #include "bake/sound/SoundStep.h"
+#include "bake/master/MasterStep.h"
 #include "bake/tiles/TileStep.h"
 
 namespace bake {
@@ -31,6 +32,7 @@ std::vector<Step> allSteps() {
         {"tiles", planTileSets, codeIn({"tiles", "figures", "picture"})},
         {"image", planImages, codeIn({"image", "picture"})},
         {"sound", planSounds, codeIn({"sound"})},
+        {"master", planMaster, codeIn({"master"})},
     };
 }
 

@@ -5,9 +5,9 @@
 #include "game/model/util/Path.h"
 #include "game/tmx/TmxMap.h"
 #include "orvel/async/Futures.h"
+#include "orvel/async/Requests.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "platform/io/Files.h"
 #include "platform/io/Xml.h"
 
 namespace game {
@@ -30,8 +30,7 @@ auto readNamed(const std::string& fileName, auto read) {
 }
 
 Future<MapEventPtr> readEventFile(std::string fileName) {
-    co_await Futures::later();
-    const Json json = parseJson(Files::readText(Files::installed(Path::getEventFilePath(fileName))), fileName);
+    const Json json = co_await Requests::loadJson(Path::getEventFilePath(fileName));
     MapEventPtr mapEvent = readNamed(fileName, [&] { return MapEventUtil::fromJSON(json); });
     mapEvent->fileName = fileName;
     mapEvent->battleCount = static_cast<int>(mapEvent->battles.size());
@@ -39,9 +38,8 @@ Future<MapEventPtr> readEventFile(std::string fileName) {
 }
 
 Future<std::shared_ptr<TmxMap>> readTmxFile(std::string fileName) {
-    co_await Futures::later();
-    const auto xml = parseXml(Files::readText(Files::installed(Path::getMapFilePath(fileName))), fileName);
-    co_return readNamed(fileName, [&] { return std::make_shared<TmxMap>(xml.document_element()); });
+    const auto xml = co_await Requests::loadXml(Path::getMapFilePath(fileName));
+    co_return readNamed(fileName, [&] { return std::make_shared<TmxMap>(xml->document_element()); });
 }
 
 template <class File>

@@ -43,8 +43,7 @@ public:
             readStages("Stage");
             readDailySale("DailySaleInfo");
         } catch (const std::exception& error) {
-            const std::string row = _row > 0 ? fmt::format(", row {}", _row) : "";
-            throw FormatError(fmt::format("master.json: table {}{}: {}", _tableName, row, error.what()));
+            throw MasterRowError(_tableName, _row, error.what());
         }
     }
 
@@ -165,6 +164,13 @@ private:
 };
 
 }  // namespace
+
+MasterRowError::MasterRowError(const std::string& table, size_t row, const std::string& reason)
+    : FormatError(
+          fmt::format("master.json: table {}{}: {}", table, row > 0 ? fmt::format(", row {}", row) : "", reason)),
+      table(table),
+      row(row),
+      reason(reason) {}
 
 void MasterTables::read(const Json& master) {
     MasterTableReader(master, *this).readAll();

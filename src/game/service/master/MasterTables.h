@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/model/shop/DailySaleInfo.h"
+#include "platform/core/Error.h"
 #include "platform/core/JsonFwd.h"
 
 namespace game {
@@ -35,6 +36,16 @@ public:
 private:
     std::unordered_map<int, std::shared_ptr<const Record>> _byId;
     std::vector<const Record*> _inOrder;
+};
+
+/// A fault in master.json.
+class MasterRowError : public FormatError {
+public:
+    MasterRowError(const std::string& table, size_t row, const std::string& reason);
+
+    std::string table;
+    size_t row;  ///< from 1; 0 when the fault is the whole table's
+    std::string reason;
 };
 
 /// The records of master.json.
