@@ -2,6 +2,7 @@
 
 #include "bake/atlas/AtlasStep.h"
 #include "bake/figures/FigureStep.h"
+#include "bake/font/FontStep.h"
 #include "bake/image/ImageStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/master/MasterStep.h"
@@ -30,6 +31,7 @@ std::vector<Step> allSteps() {
         {"atlas", planAtlases, codeIn({"atlas", "picture"})},
         {"figures", planFigures, codeIn({"figures", "picture"})},
         {"tiles", planTileSets, codeIn({"tiles", "figures", "picture"})},
+        {"font", planFonts, codeIn({"font"})},
         {"image", planImages, codeIn({"image", "picture"})},
         {"sound", planSounds, codeIn({"sound"})},
         {"master", planMaster, codeIn({"master"})},

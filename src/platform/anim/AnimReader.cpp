@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <filesystem>
+
 #include "platform/display/Color.h"
 
 namespace platform {
@@ -148,7 +150,8 @@ AnimBundlePtr AnimReader::read() {
     try {
         for (const Json& name : _root.value("atlases", Json::array())) readAtlas(name);
         for (const auto& [name, source] : _root.at("timelines").items()) timelineNamed(name);
-        return std::make_shared<AnimBundle>(_root.value("name", std::string()), std::move(_timelines));
+        return std::make_shared<AnimBundle>(_root.value("name", std::filesystem::path(_fileName).stem().string()),
+                                            std::move(_timelines));
     } catch (const std::exception& error) {
         _place.insert(_place.begin(), _fileName);
         throw FormatError(fmt::format("{}: {}", fmt::join(_place, ", "), error.what()));

@@ -131,7 +131,10 @@ void StageText::compose(const std::string& text, std::size_t caret) {
 }
 
 void StageText::press(EditKey key, bool shift) {
-    if (key == EditKey::ENTER && !multiline()) return releaseFocus();
+    if (key == EditKey::ENTER && !multiline()) {
+        releaseFocus();
+        return sigEnter.dispatch();
+    }
     edit([&] { _editor.press(key, shift); });
 }
 

@@ -60,6 +60,8 @@ public:
 
     /// The player has changed the text.
     Signal<> sigChange;
+    /// The enter key ends the editing of a single line.
+    Signal<> sigEnter;
     Signal<> sigSoftKeyboardActivating;
     Signal<> sigSoftKeyboardActivate;
     Signal<> sigSoftKeyboardDeactivate;

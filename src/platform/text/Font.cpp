@@ -57,7 +57,7 @@ FontPtr Font::parse(std::string_view xml, const TexturePtr& texture, std::string
 bool Font::hasChar(char32_t character) const {
     if (isBlank(character) || pictures.contains(character)) return true;
     const Typefaces::CharInfo& info = Typefaces::current().lookUp(character, weight);
-    return info.rank == 0 && !info.isMissing();
+    return !info.isFallback && !info.isMissing();
 }
 
 bool Font::hasChars(std::string_view text) const {

@@ -23,6 +23,9 @@ constexpr std::array<std::array<std::string_view, 3>, 3> TYPEFACE_FILES{{
      "truetype/ancient-scripts/Symbola_hint.ttf"},
 }};
 
+/// Japanese sets these at full width and in the middle of the line, as the second typeface does and the first does not.
+constexpr std::u32string_view FULL_WIDTH_SIGNS = U"…‥―×÷±";
+
 /// Light strokes on dark panels look thinner than they are; this lifts their half-covered pixels a little.
 constexpr double COVERAGE_GAMMA = 0.85;
 
@@ -95,8 +98,10 @@ Typefaces& Typefaces::current() {
 const Typefaces::CharInfo& Typefaces::lookUp(char32_t character, FontWeight weight) {
     if (const auto known = _known.find({character, weight}); known != _known.end()) return known->second;
     CharInfo info;
-    for (int rank = 0; rank < std::ssize(TYPEFACE_FILES) && info.isMissing(); ++rank)
-        if (const unsigned index = FT_Get_Char_Index(_library->face(rank, weight), character)) info = {rank, index};
+    const int firstRank = FULL_WIDTH_SIGNS.find(character) == std::u32string_view::npos ? 0 : 1;
+    for (int rank = firstRank; rank < std::ssize(TYPEFACE_FILES) && info.isMissing(); ++rank)
+        if (const unsigned index = FT_Get_Char_Index(_library->face(rank, weight), character))
+            info = {rank, index, rank > firstRank};
 
     const FT_Face face = _library->face(info.rank, weight);
     FT_Fixed advance = 0;

@@ -39,6 +39,8 @@ public:
         /// 0 is the main typeface.
         int rank = 0;
         unsigned glyphIndex = 0;
+        /// The typeface that should have had it does not.
+        bool isFallback = false;
         /// In ems.
         double advance = 0;
 

@@ -1,0 +1,197 @@
+#include "platform/display/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/display/Sprite.h"
+#include "platform/host/OffscreenContext.h"
+#include "platform/text/TextField.h"
+#include "support/StageTest.h"
+
+namespace platform {
+namespace {
+
+constexpr int SIDE = 64;
+
+MATCHER_P(IsAbout, rgb, fmt::format("is about {:06X}", rgb)) {
+    *result_listener << fmt::format("{:08X}", arg);
+    return std::ranges::all_of(std::array{16, 8, 0}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) <= 3;
+    });
+}
+
+/// A stage of 64 by 64 units, one pixel each.
+class RendererTest : public StageTest {
+protected:
+    RendererTest() {
+        stage().setStageSize(SIDE, SIDE);
+        stage().setScreenSize(SIDE, SIDE);
+    }
+
+    Bitmap shot() { return renderer.capture(stage()); }
+    bool drawFrame() { return renderer.drawFrame(stage(), SIDE, SIDE); }
+    static Ref<Quad> showSquare(std::uint32_t color) {
+        auto square = show<Quad>(20, 20, color);
+        square->setPosition(20, 20);
+        return square;
+    }
+    static int countOf(const Bitmap& picture, std::uint32_t argb) {
+        return static_cast<int>(std::ranges::count(picture.pixels(), Bitmap::Pixel::fromArgb(argb)));
+    }
+
+    OffscreenContext context{SIDE, SIDE};
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, BlendModesAndAlphaAreInherited) {
+    stage().setColor(0x804020);
+    auto group = show<Sprite>();
+    group->addChild(make<Image>(Texture::fromColor(8, 8)))->setColor(0x4080FF);
+    const std::tuple<BlendMode, double, std::uint32_t> cases[] = {
+        {BlendMode::NORMAL, 1, 0x4080FF},     {BlendMode::NORMAL, 0.5, 0x606090}, {BlendMode::ADD, 1, 0xC0C0FF},
+        {BlendMode::ADD, 0.5, 0xA080A0},      {BlendMode::SCREEN, 1, 0xA0A0FF},   {BlendMode::MULTIPLY, 1, 0x202020},
+        {BlendMode::MULTIPLY, 0.5, 0x503020},
+    };
+    for (const auto& [mode, alpha, expected] : cases) {
+        group->setBlendMode(mode);
+        group->setAlpha(alpha);
+        EXPECT_THAT(shot().pixel(4, 4), IsAbout(expected));
+    }
+}
+
+TEST_F(RendererTest, EachCornerHasItsColourAndAlpha) {
+    auto quad = show<Quad>(SIDE, SIDE);
+    quad->setVertexColor(0, 0xFF0000);
+    quad->setVertexColor(1, 0x00FF00);
+    quad->setVertexColor(2, 0x0000FF);
+    quad->setVertexAlpha(3, 0);
+    const Bitmap picture = renderer.capture(*quad, {0, 0, SIDE, SIDE}, 8);
+    EXPECT_THAT(picture.pixel(0, 0), IsAbout(0xFF0000));
+    EXPECT_THAT(picture.pixel(511, 0), IsAbout(0x00FF00));
+    EXPECT_THAT(picture.pixel(0, 511), IsAbout(0x0000FF));
+    EXPECT_LE(picture.at(511, 511).alpha, 1);
+}
+
+TEST_F(RendererTest, ClipsAndMasksCutThePicture) {
+    auto white = show<Quad>(SIDE, SIDE);
+    white->setClipRect(Rectangle{0, 0, 30, 10});
+    EXPECT_EQ(countOf(shot(), 0xFFFFFFFF), 300);
+    EXPECT_EQ(shot().pixel(29, 9), 0xFFFFFFFF);
+    white->setClipRect({});
+
+    auto mask = showSquare(0xFF0000);
+    white->setX(5);
+    white->setMask(mask);
+    EXPECT_EQ(shot().cropped({20, 20, 20, 20}), Bitmap(20, 20, 0xFFFFFFFF));
+    EXPECT_EQ(countOf(shot(), 0xFF000000), SIDE * SIDE - 400);
+
+    mask->setRotation(std::numbers::pi / 4);
+    EXPECT_NEAR(countOf(shot(), 0xFFFFFFFF), 400, 20);
+    EXPECT_EQ(shot().pixel(20, 34), 0xFFFFFFFF);
+    EXPECT_EQ(shot().pixel(30, 22), 0xFF000000);
+}
+
+TEST_F(RendererTest, FiltersShowAndFollowTheirSubject) {
+    auto square = showSquare(0x804000);
+    struct Case {
+        Filter filter;
+        int x;
+        std::uint32_t expected;
+    };
+    const DropShadowFilter shadow{.distance = 5, .angle = 0, .color = 0x0000FF, .blurX = 0, .blurY = 0};
+    const GlowFilter glow{.color = 0x00FF00, .strength = 12};
+    const Case cases[] = {
+        {ColorMatrixFilter().adjustBrightness(1), 30, 0xFFFFFF},
+        {ColorMatrixFilter().adjustBrightness(1), 18, 0x000000},
+        {ColorMatrixFilter().adjustSaturation(-1), 30, 0x4C4C4C},
+        {BlurFilter{8, 8}, 19, 0x361B00},
+        {glow, 18, 0x00FF00},
+        {glow, 30, 0x804000},
+        {shadow, 19, 0x000000},
+        {shadow, 44, 0x0000FF},
+    };
+    for (const auto& [filter, x, expected] : cases) {
+        square->setFilter(filter);
+        EXPECT_THAT(shot().pixel(x, 30), IsAbout(expected)) << x;
+    }
+    square->setColor(0xFF0000);
+    square->setAlpha(0.5);
+    EXPECT_THAT(shot().pixel(30, 30), IsAbout(0x800000));
+}
+
+TEST_F(RendererTest, SlicesKeepTheirBorders) {
+    Bitmap frame(6, 6, 0xFFFF0000);
+    frame.fillRect({2, 2, 2, 2}, 0xFF0000FF);
+    const TexturePtr texture = Texture::fromBitmap(frame);
+    auto nine = show<Scale9Image>(texture, Rectangle{2, 2, 2, 2});
+    nine->setSmoothing(TextureSmoothing::NONE);
+    nine->setSize(40, 30);
+    EXPECT_EQ(shot().cropped({2, 2, 36, 26}), Bitmap(36, 26, 0xFF0000FF));
+    EXPECT_EQ(countOf(shot(), 0xFFFF0000), 40 * 30 - 36 * 26);
+    nine->removeFromParent();
+
+    auto three = show<Scale3Image>(texture, 2, 2, Scale3Image::Axis::VERTICAL);
+    three->setSmoothing(TextureSmoothing::NONE);
+    three->setSize(12, 30);
+    EXPECT_EQ(countOf(shot(), 0xFF0000FF), 4 * 26);
+}
+
+TEST_F(RendererTest, TilesAreOneCallAndShowNoSeamsAtAnySize) {
+    Bitmap sheet(24, 24, 0xFFFF0000);
+    sheet.fillRect({8, 8, 8, 8}, 0xFF00FF00);
+    auto tile = make<Image>(Texture::fromBitmap(sheet)->subTexture({8, 8, 8, 8}));
+    tile->setSmoothing(TextureSmoothing::NONE);
+    auto map = show<QuadBatch>();
+    for (int index = 0; index < 100; ++index) {
+        tile->setPosition(index % 10 * 8, index / 10 * 8);
+        map->addImage(tile);
+    }
+    for (const int pixels : {64, 77, 96, 131, 200}) {
+        stage().setScreenSize(pixels, pixels);
+        for (const double shift : {0.0, -0.25, -1.0 / 3, -0.5, -3.7}) {
+            map->setPosition(shift, shift);
+            EXPECT_EQ(countOf(shot(), 0xFF00FF00), pixels * pixels) << pixels << " " << shift;
+        }
+    }
+    EXPECT_EQ(renderer.drawCallCount(), 1);
+}
+
+TEST_F(RendererTest, TextIsRasterisedAtTheScreensSize) {
+    auto field = show<TextField>(32, 32, "国あ", "_ゴシック", 14, 0xFFFFFF);
+    for (const int scale : {1, 3}) {
+        stage().setScreenSize(SIDE * scale, SIDE * scale);
+        Bitmap expected(32 * scale, 32 * scale, 0xFF000000);
+        expected.draw(field->drawToBitmap(scale), 0, 0);
+        const Bitmap drawn = shot().cropped(expected.rect());
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) ASSERT_THAT(drawn.pixel(x, y), IsAbout(expected.pixel(x, y)));
+    }
+    EXPECT_GT(countOf(shot(), 0xFFFFFFFF), 300);
+}
+
+TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAndItIsUpright) {
+    auto quad = show<Quad>(SIDE, SIDE, 0xFF0000);
+    quad->setClipRect(Rectangle{0, 0, SIDE, 8});
+    auto hidden = show<Quad>(4, 4);
+    hidden->setVisible(false);
+    auto field = show<TextField>(60, 60, "あ");
+    EXPECT_TRUE(drawFrame());
+    Bitmap::Pixel topLeft;
+    glReadPixels(0, SIDE - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &topLeft);
+    EXPECT_EQ(topLeft.argb(), 0xFFFF0000);
+
+    hidden->setX(9);
+    EXPECT_FALSE(drawFrame());
+    const std::function<void()> changes[] = {[&] { quad->setAlpha(0.5); }, [&] { field->setText("い"); },
+                                             [&] { stage().setColor(0x000001); }, [&] { renderer.invalidate(); }};
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(drawFrame());
+        EXPECT_FALSE(drawFrame());
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/core/Bytes.h"
+#include "platform/display/texture/TextureAtlas.h"
+#include "support/StageTest.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using TextureTest = StageTest;
+
+TEST_F(TextureTest, APngKeepsItsPixelsAndADamagedOneIsNamed) {
+    Bitmap picture(16, 16, 0xFF102030);
+    picture.setPixel(3, 5, 0x80FF8000);
+    const Bytes png = picture.encodePng();
+    EXPECT_EQ(Bitmap::decodePng(png, "img/ok.png"), picture);
+
+    Bytes flipped = png;
+    flipped[png.size() - 20] ^= 0xFF;
+    for (const Bytes& damaged : {Bytes{}, toBytes("not a picture"), Bytes(png.begin(), png.end() - 30), flipped}) {
+        EXPECT_THAT([&] { Texture::fromPng(damaged, "img/bad.png"); },
+                    ThrowsMessage<FormatError>(HasSubstr("img/bad.png")));
+    }
+}
+
+TEST_F(TextureTest, AnAtlasGivesFramesWithTheirScaleSamplingAndGrid) {
+    Bitmap sheet(32, 16);
+    sheet.setPixel(18, 2, 0xFFFF0000);
+    const auto atlas = TextureAtlas::parse(Texture::fromBitmap(sheet, 2), R"(<TextureAtlas>
+        <SubTexture name="window" x="0" y="0" width="16" height="12" grid="4 4 8 2"/>
+        <SubTexture name="coin" x="16" y="0" width="8" height="8" scale="1" sampling="nearest"/>
+        </TextureAtlas>)",
+                                           "menu.xml");
+    const TexturePtr window = atlas->getTexture("window");
+    EXPECT_EQ(window->height(), 6);
+    EXPECT_EQ(window->sliceGrid(), (Rectangle{2, 2, 4, 1}));
+    EXPECT_FALSE(window->isPixelArt());
+
+    const TexturePtr corner = atlas->getTexture("coin")->subTexture({2, 2, 1, 1});
+    atlas->addRegion("late", {9, 1, 1, 1});
+    EXPECT_EQ(atlas->getTexture("late")->toBitmap().pixel(0, 0), 0xFFFF0000);
+    atlas->dispose();
+    EXPECT_TRUE(corner->isPixelArt());
+    EXPECT_EQ(corner->toBitmap(), Bitmap(1, 1, 0xFFFF0000));
+
+    EXPECT_NE(atlas->requireTexture("coin"), nullptr);
+    EXPECT_THAT(defects, testing::ElementsAre(HasSubstr("coin")));
+}
+
+TEST_F(TextureTest, AnUnsoundAtlasIsNamed) {
+    for (const char* frame : {R"(<SubTexture name="a" x="0")", R"(<SubTexture name="a" x="0" y="0" width="4"/>)",
+                              R"(<SubTexture name="a" x="6" y="0" width="4" height="4"/>)",
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4" grid="3 3 2 2"/>)"}) {
+        const std::string xml = std::string("<TextureAtlas>") + frame + "</TextureAtlas>";
+        EXPECT_THAT([&] { TextureAtlas::parse(Texture::fromColor(8, 8), xml, "menu.xml"); },
+                    ThrowsMessage<FormatError>(HasSubstr("menu.xml")));
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/text/TextField.h"
+
+#include "platform/core/Unicode.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/VisibleTexts.h"
+#include "support/StageTest.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using TextFieldTest = StageTest;
+
+/// The text with a bar wherever it goes on on a lower line.
+std::string linesOf(const TextField& field) {
+    std::string text;
+    const auto& chars = field.layout().chars();
+    for (std::size_t index = 0; index < chars.size(); ++index) {
+        if (index > 0 && chars[index].corner.y > chars[index - 1].corner.y) text += "|";
+        text += toUtf8(chars[index].character);
+    }
+    return text;
+}
+
+TEST_F(TextFieldTest, LinesBreakByTheJapaneseRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"あいうえおか", "あいうえ|おか"}, {"あいうえ。お", "あいう|え。お"},
+        {"あいう「え」", "あいう|「え」"}, {"あいうちゃん", "あいう|ちゃん"},
+        {"あいう1234", "あいう|1234"},     {"abc defg hi", "abc defg |hi"},
+        {"abcdefghij", "abcdefgh|ij"},     {"あ\r\nい", "あ|い"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(linesOf(*make<TextField>(40, 100, text, "_等幅", 10)), expected);
+}
+
+TEST_F(TextFieldTest, TextIsMeasuredAndAlignedOffTheStage) {
+    auto field = make<TextField>(100, 60, "勇者ab\n\nc", "_等幅", 8);
+    field->setLeading(2);
+    EXPECT_EQ(field->textBounds(), (Rectangle{38, 13, 24, 34}));
+    field->setHAlign(HAlign::RIGHT);
+    field->setVAlign(VAlign::BOTTOM);
+    EXPECT_EQ(field->textBounds(), (Rectangle{76, 26, 24, 34}));
+
+    field->setWidth(0);
+    field->setAutoSize(TextFieldAutoSize::HORIZONTAL);
+    EXPECT_EQ(field->bounds(), (Rectangle{0, 0, 24, 60}));
+    field->setWidth(16);
+    field->setAutoSize(TextFieldAutoSize::VERTICAL);
+    EXPECT_EQ(field->bounds(), (Rectangle{0, 0, 16, 46}));
+}
+
+TEST_F(TextFieldTest, AutoScaleShrinksJustEnough) {
+    auto field = make<TextField>(40, 14, "1234567890", "_等幅", 12);
+    field->setAutoScale(true);
+    EXPECT_EQ(field->layout().fontSize(), 8);
+    field->setText("12");
+    EXPECT_EQ(field->layout().fontSize(), 12);
+}
+
+TEST_F(TextFieldTest, RareCharactersFallBackAndOnlyShownFaultsAreReportedOnce) {
+    EXPECT_TRUE(Font().hasChars("ミョルネ 勇者\n"));
+    EXPECT_FALSE(Font().hasChars("한"));
+    show<TextField>(100, 20, "한𠮷🐙❤️");
+    auto tooLong = show<TextField>(30, 20, "あいうえお");
+    auto unknown = show<TextField>(30, 20, "\U0010FFFD");
+    tooLong->setVisible(false);
+    unknown->setX(-100);
+    findVisibleTexts(stage());
+    EXPECT_THAT(defects, ElementsAre());
+
+    tooLong->setVisible(true);
+    unknown->setX(0);
+    findVisibleTexts(stage());
+    findVisibleTexts(stage());
+    EXPECT_THAT(defects, ElementsAre(HasSubstr("あいうえお"), HasSubstr("No typeface")));
+}
+
+TEST_F(TextFieldTest, VisibleTextsComeWithWhatShowsOfThem) {
+    auto window = show<Sprite>();
+    window->setPosition(10, 100);
+    window->setClipRect(Rectangle{0, 0, 100, 8});
+    window->addChild(make<TextField>(40, 10, "はい", "_等幅", 8));
+    window->addChild(make<TextField>(40, 10, "いいえ", "_等幅", 8))->setY(10);
+    const std::vector<VisibleText> texts = findVisibleTexts(stage());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].text, "はい");
+    EXPECT_EQ(texts[0].rect, (Rectangle{22, 100, 16, 8}));
+}
+
+TEST_F(TextFieldTest, ANamedFontBringsPicturesAndARimForLightText) {
+    const char* xml = R"(<font lineHeight="1"><outline width="0.2" color="#0000FF"/>
+        <pictures size="4" sampling="nearest"><glyph char="0" x="0" y="0" width="2" height="4" advance="3"/></pictures>
+        </font>)";
+    FontRegistry::current().add("digits", Font::parse(xml, Texture::fromColor(2, 4, 0xFFFF0000), "digits.fnt"));
+    auto field = make<TextField>(0, 0, "00", "digits", 20, 0xFFFFFF);
+    field->setAutoSize(TextFieldAutoSize::BOTH_DIRECTIONS);
+    EXPECT_EQ(field->width(), 30);
+    EXPECT_EQ(field->drawToBitmap().cropped({15, 0, 10, 20}), Bitmap(10, 20, 0xFFFF0000));
+
+    const auto hasRim = [&] {
+        const Bitmap picture = field->drawToBitmap(1, 4);
+        return std::ranges::count(picture.pixels(), Bitmap::Pixel::fromArgb(0xFF0000FF)) > 0;
+    };
+    field->setText("口");
+    EXPECT_TRUE(hasRim());
+    field->setColor(0x202020);
+    EXPECT_FALSE(hasRim());
+    EXPECT_THAT([] { Font::parse(R"(<font weight="fat"/>)", nullptr, "fat.fnt"); },
+                testing::ThrowsMessage<FormatError>(HasSubstr("fat.fnt")));
+}
+
+}  // namespace
+}  // namespace platform
