@@ -120,16 +120,21 @@ void Painter::add(const Facet& facet, const PaintState& state) {
 
     const double inset = batch.isSmooth ? 0 : NEAREST_INSET;
     const Rectangle texels = facet.texture ? facet.texture->pixelRegion().inflated(-inset, -inset) : Rectangle{};
-    const auto vertex = [&](int corner, double x, double y, double u, double v) {
-        const Point pixel = state.matrix.apply({x, y});
-        return DrawList::Vertex{static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(u),
-                                static_cast<float>(v), vertexColor(facet.corners[corner], state.alpha)};
+    const Matrix& matrix = state.matrix;
+    const Point topLeft = matrix.apply(facet.area.topLeft());
+    const Point topRight = matrix.apply({facet.area.right(), facet.area.top()});
+    const Point bottomLeft = matrix.apply({facet.area.left(), facet.area.bottom()});
+    const Point bottomRight = matrix.apply({facet.area.right(), facet.area.bottom()});
+
+    auto& vertices = _list.facets.emplace_back();
+    const auto write = [&](int corner, Point pixel, double u, double v) {
+        vertices[corner] = {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(u),
+                            static_cast<float>(v), vertexColor(facet.corners[corner], state.alpha)};
     };
-    const Rectangle& area = facet.area;
-    _list.facets.push_back({vertex(0, area.left(), area.top(), texels.left(), texels.top()),
-                            vertex(1, area.right(), area.top(), texels.right(), texels.top()),
-                            vertex(2, area.left(), area.bottom(), texels.left(), texels.bottom()),
-                            vertex(3, area.right(), area.bottom(), texels.right(), texels.bottom())});
+    write(0, topLeft, texels.left(), texels.top());
+    write(1, topRight, texels.right(), texels.top());
+    write(2, bottomLeft, texels.left(), texels.bottom());
+    write(3, bottomRight, texels.right(), texels.bottom());
 }
 
 }  // namespace platform
