@@ -5,6 +5,9 @@
 #include "game/model/battler/Battler.h"
 #include "game/model/behavior/SkillMagic.h"
 #include "game/model/behavior/SkillWaza.h"
+#include "game/model/party/EnemyParty.h"
+#include "game/model/party/MemberParty.h"
+#include "game/service/BattleService.h"
 #include "platform/core/Numbers.h"
 
 namespace game {
@@ -29,6 +32,17 @@ int BattleLogic::getConsumeMp(const SkillMagic& magic, const Battler& battler, s
     const double cut = SkillUseUtil::getLevelBonusSum(&magic, level.value_or(battler.getSkillLevel(&magic)),
                                                       SkillLevelBonusType::CONSUME_VALUE_SUB);
     return toInt32(roundHalfUp((magic.consumeSp - cut) * factorOf(battler, AbilityOtherType::SP_COST_CUT)));
+}
+
+double BattleLogic::calculateCandidateWeightHosei(const Behavior& behavior) {
+    const Party& members = *$battle().memberParty;
+    const Party& enemies = *$battle().enemyParty;
+    const auto* skill = dynamic_cast<const SkillUse*>(&behavior);
+    if (skill && skill->behaviorType == BehaviorType::ADD_STATE) {
+        const bool alreadyHeld = (skill->target.forOpponent ? members : enemies).hasState(skill->state);
+        return alreadyHeld ? 0.05 : 1;
+    }
+    return behavior.getBehaviorType() == BehaviorType::HEAL && enemies.hasPinchiBattler(30) ? 3 : 1;
 }
 
 }  // namespace game
