@@ -39,8 +39,9 @@ FighterTest::~FighterTest() {
 
 void FighterTest::loadMaster(const std::map<std::string, std::vector<MasterRow>>& tables) {
     Json master;
-    for (const char* name : {"SkillAbilityTolerance", "SkillAbilityParameterChange", "SkillAbilityOther", "SkillMagic",
-                             "SkillWaza", "SkillPose", "SkillAbilityTriggered", "EnemyInfo", "Stage", "DailySaleInfo"}) {
+    for (const char* name :
+         {"SkillAbilityTolerance", "SkillAbilityParameterChange", "SkillAbilityOther", "SkillMagic", "SkillWaza",
+          "SkillPose", "SkillAbilityTriggered", "EnemyInfo", "Stage", "DailySaleInfo"}) {
         master[name] = tableOfRows({});
     }
     for (const auto& [name, rows] : tables) master[name] = tableOfRows(rows);

@@ -8,7 +8,8 @@ using LearnedSkillTest = FighterTest;
 
 TEST_F(LearnedSkillTest, TheLevelFollowsTheExperienceUpToTheSkillsHighest) {
     LearnedSkill skill(define<SkillAbilityOther>({}));
-    for (const auto [exp, level, gained, span] : {std::array{-1, 1, -1, 1}, {0, 1, 0, 1}, {2, 2, 1, 2}, {53, 9, 14, 15}, {54, 10, 0, 0}}) {
+    for (const auto [exp, level, gained, span] :
+         {std::array{-1, 1, -1, 1}, {0, 1, 0, 1}, {2, 2, 1, 2}, {53, 9, 14, 15}, {54, 10, 0, 0}}) {
         skill.exp = exp;
         EXPECT_EQ(std::tuple(skill.level(), skill.curExp(), skill.nextLevelupExp()), std::tuple(level, gained, span));
     }
@@ -33,11 +34,15 @@ TEST_F(LearnedSkillTest, TheTwoKindsOfValueListTreatZeroAndTheirEndDifferently) 
 }
 
 TEST_F(LearnedSkillTest, NameAndExplanationShowTheLevel) {
-    const auto* strong = define<SkillAbilityParameterChange>({{"name", "力持ち"}, {"explain", "攻撃力が$value倍 $value"}, {"bp:physicalAttack", 10}, {"isIndividuality", true}});
+    const auto* strong = define<SkillAbilityParameterChange>({{"name", "力持ち"},
+                                                              {"explain", "攻撃力が$value倍 $value"},
+                                                              {"bp:physicalAttack", 10},
+                                                              {"isIndividuality", true}});
     EXPECT_EQ(LearnedAbility(strong).name(), "力持ち");
     EXPECT_EQ(LearnedAbility(strong, 3).name(), "力持ち＋2");
     EXPECT_EQ(LearnedAbility(strong, 3).explain(), "攻撃力が1.3倍 $value");
-    EXPECT_EQ(LearnedAbility(define<SkillAbilityTolerance>({{"explain", "$value倍"}, {"t:burn", -15}})).explain(), "0.85倍");
+    EXPECT_EQ(LearnedAbility(define<SkillAbilityTolerance>({{"explain", "$value倍"}, {"t:burn", -15}})).explain(),
+              "0.85倍");
 }
 
 TEST_F(LearnedSkillTest, SpecialEffectsKeepTheirIdsAcrossTheGap) {

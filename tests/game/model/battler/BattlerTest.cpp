@@ -21,7 +21,8 @@ std::vector<int> idsOf(const std::vector<State>& states) {
 }
 
 TEST_F(BattlerTest, AnAbsentColumnKeepsItsDefaultButAnEmptyCellIsZero) {
-    const MasterRow row{{"bp:speed", 12.9}, {"bp:hp", 40}, {"hit", 3}, {"t:fire", 150}, {"t:death", ""}, {"t:disablePose", 5}};
+    const MasterRow row{{"bp:speed", 12.9}, {"bp:hp", 40},   {"hit", 3},
+                        {"t:fire", 150},    {"t:death", ""}, {"t:disablePose", 5}};
     EXPECT_EQ(BattlerParameters::parse(row, "bp:"), BattlerParameters{.speed = 12});
 
     Tolerance expected;
@@ -36,7 +37,9 @@ TEST_F(BattlerTest, AStanceScalesFightingValuesAddsReductionsAndLeavesTheMaxima)
     pose.parameters = {.physicalAttack = 110, .avoid = 150, .reduceFire = 5, .reduceLight = 2};
     BattlerParameters values{.maxHp = 30, .maxSp = 9, .physicalAttack = 45, .avoid = -7, .reduceFire = 1};
     values.applyPose(pose);
-    EXPECT_EQ(values, (BattlerParameters{.maxHp = 30, .maxSp = 9, .physicalAttack = 49, .avoid = -10, .reduceFire = 6, .reduceLight = 2}));
+    EXPECT_EQ(values,
+              (BattlerParameters{
+                  .maxHp = 30, .maxSp = 9, .physicalAttack = 49, .avoid = -10, .reduceFire = 6, .reduceLight = 2}));
     EXPECT_EQ(values.getAttributeReduce(AttributeId::LIGHT), 2);
     EXPECT_EQ(values.getAttributeReduce(6), 0);
 }
@@ -59,7 +62,8 @@ TEST_F(BattlerTest, AbilitiesApplyInListOrder) {
 
 TEST_F(BattlerTest, ARequirementSeesTheMaximaMadeByEarlierAbilities) {
     const LearnedAbility doubleHp(define<SkillAbilityParameterChange>({{"bp:maxHp", 100}}));
-    const LearnedAbility whenHurt(define<SkillAbilityParameterChange>({{"bp:speed", 100}, {"br:hpLessThan", 50}, {"br:spLessThan", 1000}}));
+    const LearnedAbility whenHurt(
+        define<SkillAbilityParameterChange>({{"bp:speed", 100}, {"br:hpLessThan", 50}, {"br:spLessThan", 1000}}));
     const MemberPtr member = makeMember();
 
     member->abilities = {whenHurt, doubleHp};
@@ -86,14 +90,20 @@ TEST_F(BattlerTest, ToleranceAbilitiesMultiply) {
 
 TEST_F(BattlerTest, StatesScaleParametersAndDropTheFraction) {
     Battler battler;
-    battler.nakedParameters = {.maxHp = 101, .physicalAttack = 100, .physicalDefense = 11, .magicalDefense = 33, .speed = 45};
-    for (const StateInfo* boost : {States::SHIELD, States::WEAPON, States::SPEED, States::MAGIC_SHIELD, States::MAXHP}) battler.addState(boost, 3);
+    battler.nakedParameters = {
+        .maxHp = 101, .physicalAttack = 100, .physicalDefense = 11, .magicalDefense = 33, .speed = 45};
+    for (const StateInfo* boost : {States::SHIELD, States::WEAPON, States::SPEED, States::MAGIC_SHIELD, States::MAXHP})
+        battler.addState(boost, 3);
     battler.refreshParameters();
-    EXPECT_EQ(battler.parameter(), (BattlerParameters{.maxHp = 151, .physicalAttack = 130, .physicalDefense = 16, .magicalDefense = 46, .speed = 62}));
+    EXPECT_EQ(battler.parameter(),
+              (BattlerParameters{
+                  .maxHp = 151, .physicalAttack = 130, .physicalDefense = 16, .magicalDefense = 46, .speed = 62}));
 
     for (const StateInfo* added : {States::SPEED, States::UPSET, States::NEAR_DEATH}) battler.addState(added, 3);
     battler.refreshParameters();
-    EXPECT_EQ(battler.parameter(), (BattlerParameters{.maxHp = 151, .physicalAttack = 1, .physicalDefense = 1, .magicalDefense = 1, .speed = 81}));
+    EXPECT_EQ(
+        battler.parameter(),
+        (BattlerParameters{.maxHp = 151, .physicalAttack = 1, .physicalDefense = 1, .magicalDefense = 1, .speed = 81}));
 }
 
 TEST_F(BattlerTest, AStateAddedAgainRisesToItsHighestLevel) {
@@ -124,7 +134,8 @@ TEST_F(BattlerTest, StatesRunOutOrAreCuredByPower) {
     EXPECT_FALSE(battler.isActive());
     battler.checkLostState();
     battler.checkLostState();
-    EXPECT_THAT(announced, ElementsAre(ElementsAre(StateId::SHIELD), ElementsAre(StateId::DISABLE_POSE, StateId::TIRED), ElementsAre()));
+    EXPECT_THAT(announced, ElementsAre(ElementsAre(StateId::SHIELD), ElementsAre(StateId::DISABLE_POSE, StateId::TIRED),
+                                       ElementsAre()));
 }
 
 TEST_F(BattlerTest, StateMessagesDependOnKindAndSide) {
@@ -192,7 +203,8 @@ TEST_F(BattlerTest, ASavedStateOrSkillThatNoLongerExistsIsLeftOut) {
     const StateInfo retiredState{.id = 21};
     Battler saved;
     saved.states = {{&retiredState, 2}, {States::SPEED, 3, 2, true}};
-    saved.abilities = {LearnedAbility(define<SkillAbilityOther>({{"id", 16999}})), LearnedAbility(define<SkillAbilityOther>({{"id", 16000}}), 3)};
+    saved.abilities = {LearnedAbility(define<SkillAbilityOther>({{"id", 16999}})),
+                       LearnedAbility(define<SkillAbilityOther>({{"id", 16000}}), 3)};
     saved.addStateRateWithAttack = 40;
     DataWriter writer;
     saved.write(writer);

@@ -15,9 +15,22 @@ std::vector<int> strengthsAt(int level) {
 }
 
 TEST_F(CheerTest, TheCheerGrowsWithTheCompanion) {
-    const std::vector<int> BY_LEVEL[] = {{30}, {45}, {60}, {60, 10000}, {75, 10000}, {75, 10000, 0}, {75, 10000, 1}, {100, 10000, 1}, {100, 3, 1}, {100, 3, 2}, {100, 20, 3, 2}, {100, 20, 1, 2}};
+    const std::vector<int> BY_LEVEL[] = {{30},
+                                         {45},
+                                         {60},
+                                         {60, 10000},
+                                         {75, 10000},
+                                         {75, 10000, 0},
+                                         {75, 10000, 1},
+                                         {100, 10000, 1},
+                                         {100, 3, 1},
+                                         {100, 3, 2},
+                                         {100, 20, 3, 2},
+                                         {100, 20, 1, 2}};
     for (int level = 1; level <= 12; ++level) EXPECT_EQ(strengthsAt(level), BY_LEVEL[level - 1]) << level;
-    EXPECT_EQ(PirukeSkillHolder::getPirukeSkillExplain(11), "・HPを100%回復する\n・MPが20%回復する\n・気絶から復帰させる(HP30%)\n・めつぶし、眠り、やけど、こごえ、沈黙、混乱が回復\n");
+    EXPECT_EQ(PirukeSkillHolder::getPirukeSkillExplain(11),
+              "・HPを100%回復する\n・MPが20%回復する\n・気絶から復帰させる(HP30%)"
+              "\n・めつぶし、眠り、やけど、こごえ、沈黙、混乱が回復\n");
 
     $battle().specialPirukeSkill = true;
     EXPECT_THAT(strengthsAt(3), testing::ElementsAre(100, 100, 1, 2));

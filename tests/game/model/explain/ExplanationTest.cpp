@@ -24,7 +24,8 @@ TEST_F(ExplanationTest, TolerancesNameEveryChangedRate) {
     rates.confuse() = 0;
     rates.ice() = 130;
     rates.blast = 50;
-    EXPECT_EQ(ToleranceTextUtil::createPercentageText(rates), "混乱の発生率 -100% 氷属性のダメージ +30% 突風の発生率 -50% ");
+    EXPECT_EQ(ToleranceTextUtil::createPercentageText(rates),
+              "混乱の発生率 -100% 氷属性のダメージ +30% 突風の発生率 -50% ");
 }
 
 TEST_F(ExplanationTest, ASkillsLevelBonusReadsByItsKindAndBehaviour) {
@@ -45,7 +46,8 @@ TEST_F(ExplanationTest, ASkillsLevelBonusReadsByItsKindAndBehaviour) {
         {"DAMAGE", "ABSORB_VALUE_ADD", 0.1, ""},
     };
     for (const auto& [behavior, bonus, value, text] : CASES) {
-        const auto* waza = define<SkillWaza>({{"behaviorType", behavior}, {"state", "BURN"}, {"lb1:type", bonus}, {"lb1:value", value}});
+        const auto* waza = define<SkillWaza>(
+            {{"behaviorType", behavior}, {"state", "BURN"}, {"lb1:type", bonus}, {"lb1:value", value}});
         EXPECT_EQ(SkillUseUtil::createSkillBonusExplain(waza, 2), text);
         EXPECT_EQ(SkillUseUtil::createSkillBonusExplain(waza, 3), "");
     }
@@ -53,14 +55,26 @@ TEST_F(ExplanationTest, ASkillsLevelBonusReadsByItsKindAndBehaviour) {
 
 TEST_F(ExplanationTest, AnAbilityHasALineForEachLevel) {
     const auto linesOf = SkillAbilityUtil::createSkillBonusExplains;
-    EXPECT_THAT(linesOf(define<SkillAbilityParameterChange>({{"maxLevel", 2}, {"bp:avoid", 20}})), ElementsAre("回避+20% ", "回避+20% "));
-    EXPECT_THAT(linesOf(define<SkillAbilityTriggered>({{"maxLevel", 2}, {"limit", -1}, {"1", 1}, {"2", 3}})), ElementsAre("発動回数が1回になる", "発動回数が3回になる"));
-    EXPECT_THAT(linesOf(define<SkillAbilityOther>({{"maxLevel", 1}, {"AbilityOtherType", "HP_COST_CUT"}, {"1", 0.85}})), ElementsAre("技の消費HPを15%カット"));
-    EXPECT_THAT(linesOf(define<SkillAbilityOther>({{"maxLevel", 2}, {"AbilityOtherType", "DEC_FLOOR_DAMAGE"}, {"1", 3}, {"2", 5}})), ElementsAre("毒の沼のダメージが2になる", "毒の沼のダメージを受けなくなる"));
+    EXPECT_THAT(linesOf(define<SkillAbilityParameterChange>({{"maxLevel", 2}, {"bp:avoid", 20}})),
+                ElementsAre("回避+20% ", "回避+20% "));
+    EXPECT_THAT(linesOf(define<SkillAbilityTriggered>({{"maxLevel", 2}, {"limit", -1}, {"1", 1}, {"2", 3}})),
+                ElementsAre("発動回数が1回になる", "発動回数が3回になる"));
+    EXPECT_THAT(linesOf(define<SkillAbilityOther>({{"maxLevel", 1}, {"AbilityOtherType", "HP_COST_CUT"}, {"1", 0.85}})),
+                ElementsAre("技の消費HPを15%カット"));
+    EXPECT_THAT(linesOf(define<SkillAbilityOther>(
+                    {{"maxLevel", 2}, {"AbilityOtherType", "DEC_FLOOR_DAMAGE"}, {"1", 3}, {"2", 5}})),
+                ElementsAre("毒の沼のダメージが2になる", "毒の沼のダメージを受けなくなる"));
 }
 
 TEST_F(ExplanationTest, TargetAndEffectTextsFollowTheSubjectsSkillLevel) {
-    const auto* flurry = define<SkillWaza>({{"behaviorType", "DAMAGE"}, {"attackCorrect", 1.25}, {"target:range", "RANDOM_3"}, {"target:forOpponent", true}, {"lb1:type", "RANDOM_NUM_ADD"}, {"lb1:value", 1}, {"lb2:type", "DAMAGE_OR_HEAL_VALUE_MULTIPLY"}, {"lb2:value", 0.259}});
+    const auto* flurry = define<SkillWaza>({{"behaviorType", "DAMAGE"},
+                                            {"attackCorrect", 1.25},
+                                            {"target:range", "RANDOM_3"},
+                                            {"target:forOpponent", true},
+                                            {"lb1:type", "RANDOM_NUM_ADD"},
+                                            {"lb1:value", 1},
+                                            {"lb2:type", "DAMAGE_OR_HEAL_VALUE_MULTIPLY"},
+                                            {"lb2:value", 0.259}});
     const MemberPtr member = makeMember();
     member->learnSkill(flurry, 3);
     EXPECT_EQ(BehaviorTexts::target({member, flurry}), "敵ランダム×4回");

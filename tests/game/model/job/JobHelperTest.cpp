@@ -37,7 +37,8 @@ TEST_F(JobHelperTest, ThePictureBookIsNumberedBallByBallAndShowsWhatWasGot) {
     for (const auto& section : sections) lastNumbers.push_back(section.back()->displayJobId);
     EXPECT_THAT(lastNumbers, ElementsAre(17, 35, 56, 71, 92, 103));
 
-    for (const Job* job : JobHelper::JobList{JobHolder::MAOU, JobHolder::YAJIN, JobHolder::SENSHI, JobHolder::SAMURAI}) addToRoster(job);
+    for (const Job* job : JobHelper::JobList{JobHolder::MAOU, JobHolder::YAJIN, JobHolder::SENSHI, JobHolder::SAMURAI})
+        addToRoster(job);
     const auto early = JobHelper::getJobVectorWithinBallRank(0);
     ASSERT_EQ(early.size(), 7u);
     EXPECT_EQ(early[0], sections[0]);
@@ -48,7 +49,9 @@ TEST_F(JobHelperTest, ThePictureBookIsNumberedBallByBallAndShowsWhatWasGot) {
 
 TEST_F(JobHelperTest, OnlyAFirstUnlockedJobEarnsTheDiscoveryBonus) {
     std::vector<std::string> gains;
-    UserData::current().sigChangeExp.add(&owner, [&](int, int amount, const std::string& reason, bool) { gains.push_back(std::to_string(amount) + reason); });
+    UserData::current().sigChangeExp.add(&owner, [&](int, int amount, const std::string& reason, bool) {
+        gains.push_back(std::to_string(amount) + reason);
+    });
     JobHelper::checkNewJobAndAddExp(JobHolder::SENSHI, 7);
     addToRoster(JobHolder::SENSHI);
     JobHelper::checkNewJobAndAddExp(JobHolder::SENSHI, 7);
@@ -99,9 +102,12 @@ TEST_F(JobHelperTest, OnlyABallsCreatureAtItsCapEvolvesAndHeroesNeedTheirFlag) {
 TEST_F(JobHelperTest, TheLockAlertListsTheBaseJobsOfAllRecipes) {
     loadRecipeSkills();
     std::string shown;
-    PlayerMessages::current().sigAlert.add(&owner, [&](const std::string& message, const std::string&) { shown = message; });
+    PlayerMessages::current().sigAlert.add(&owner,
+                                           [&](const std::string& message, const std::string&) { shown = message; });
     JobHelper::showJobLockAlert(JobHolder::DARK_MAGICIAN);
-    EXPECT_THAT(shown, testing::EndsWith(fmt::format("ジョブは「魔法使い」「{}」「{}」です。", JobHolder::ILLUSIONIST->displayName, JobHolder::ALCHEMIST->displayName)));
+    EXPECT_THAT(shown,
+                testing::EndsWith(fmt::format("ジョブは「魔法使い」「{}」「{}」です。",
+                                              JobHolder::ILLUSIONIST->displayName, JobHolder::ALCHEMIST->displayName)));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using MemberTest = FighterTest;
 using testing::ElementsAre;
 
 TEST_F(MemberTest, ExperienceCurvesReachTheirKnownTotals) {
-    constexpr double LEVEL_130[] = {87932474382871, 115244089630732, 157432337358141, 221509037499389, 283186752310680, 349214200473369, 416515760692685, 544189427077407};
+    constexpr double LEVEL_130[] = {87932474382871,  115244089630732, 157432337358141, 221509037499389,
+                                    283186752310680, 349214200473369, 416515760692685, 544189427077407};
     for (int curve = 0; curve < 8; ++curve) {
         EXPECT_EQ(LevelupExp::getCurrentExp(1, curve), 0);
         EXPECT_EQ(LevelupExp::getNextExp(129, curve), LEVEL_130[curve]);
@@ -28,7 +29,8 @@ TEST_F(MemberTest, ExperienceCurvesReachTheirKnownTotals) {
 }
 
 TEST_F(MemberTest, SeedPricesRiseWithTheLevel) {
-    for (const auto [level, curve, seeds] : {std::array{59, 0, 1}, {60, 0, 2}, {93, 4, 4}, {98, 6, 4}, {99, 6, 6}, {129, 7, 9}}) {
+    for (const auto [level, curve, seeds] :
+         {std::array{59, 0, 1}, {60, 0, 2}, {93, 4, 4}, {98, 6, 4}, {99, 6, 6}, {129, 7, 9}}) {
         EXPECT_EQ(LevelupSeedNum::getNextNumByLevel(level, curve)->num, seeds);
     }
     EXPECT_FALSE(LevelupSeedNum::getNextNumByLevel(130, 0));
@@ -64,7 +66,8 @@ TEST_F(MemberTest, LearningRaisesAbilitiesButNeitherSkillsNorIndividualities) {
     const MemberPtr member = makeMember();
     member->individualities = {LearnedAbility(individuality, 2)};
     for (const int level : {1, 3, 2}) {
-        for (const Skill* skill : std::array<const Skill*, 3>{ability, individuality, magic}) member->learnSkill(skill, level);
+        for (const Skill* skill : std::array<const Skill*, 3>{ability, individuality, magic})
+            member->learnSkill(skill, level);
     }
     EXPECT_THAT(member->abilities, ElementsAre(LearnedAbility(ability, 3)));
     EXPECT_THAT(member->skillUses, ElementsAre(LearnedSkillUse(magic, 1)));
@@ -82,7 +85,8 @@ TEST_F(MemberTest, LearningRaisesAbilitiesButNeitherSkillsNorIndividualities) {
 TEST_F(MemberTest, EachRemovedIndividualityRaisesThePrice) {
     const MemberPtr member = makeMember();
     std::vector<int> prices;
-    member->sigRemoveIndividuality.add([&](const LearnedAbility&) { prices.push_back(member->removeIndividualityPrice()); });
+    member->sigRemoveIndividuality.add(
+        [&](const LearnedAbility&) { prices.push_back(member->removeIndividualityPrice()); });
     member->removeIndividuality(otherAbility("EXP_UP", 1));
     for (int count = 0; count < 6; ++count) member->individualities.push_back(otherAbility("EXP_UP", 1));
     while (!member->individualities.empty()) member->removeIndividuality(member->individualities.front());
@@ -90,7 +94,12 @@ TEST_F(MemberTest, EachRemovedIndividualityRaisesThePrice) {
 }
 
 TEST_F(MemberTest, SkillLevelsAddTheirBonuses) {
-    const auto* drain = define<SkillMagic>({{"mainValue", 30}, {"absorbHp", 0.5}, {"lb1:type", "DAMAGE_OR_HEAL_VALUE_ADD"}, {"lb1:value", 7.5}, {"lb2:type", "ABSORB_VALUE_ADD"}, {"lb2:value", 0.25}});
+    const auto* drain = define<SkillMagic>({{"mainValue", 30},
+                                            {"absorbHp", 0.5},
+                                            {"lb1:type", "DAMAGE_OR_HEAL_VALUE_ADD"},
+                                            {"lb1:value", 7.5},
+                                            {"lb2:type", "ABSORB_VALUE_ADD"},
+                                            {"lb2:value", 0.25}});
     const MemberPtr member = makeMember();
     member->learnSkill(drain, 3);
     EXPECT_EQ(member->getMainValue(drain), 37);
@@ -154,8 +163,11 @@ TEST_F(MemberTest, AUsedSkillMovesToTheFront) {
 }
 
 TEST_F(MemberTest, ASpecialNameSortsItsSkillsByKind) {
-    loadMaster({{"SkillMagic", {{{"id", 10019}}}}, {"SkillPose", {{{"id", 12000}}}}, {"SkillAbilityOther", {{{"id", 16005}}}}});
-    const auto name = UniqueName::parse(Json::parse(R"({"level": 12.7, "ballIds": [2, 4], "jobTypeId": 15, "skills": [10019, 12000, 16005, 1], "unknown": {}})"));
+    loadMaster({{"SkillMagic", {{{"id", 10019}}}},
+                {"SkillPose", {{{"id", 12000}}}},
+                {"SkillAbilityOther", {{{"id", 16005}}}}});
+    const auto name = UniqueName::parse(Json::parse(
+        R"({"level": 12.7, "ballIds": [2, 4], "jobTypeId": 15, "skills": [10019, 12000, 16005, 1], "unknown": {}})"));
     EXPECT_EQ(name.level, 12);
     EXPECT_EQ(name.jobId, -1);
     EXPECT_THAT(name.ballIds, ElementsAre(2, 4));

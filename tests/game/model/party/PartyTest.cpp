@@ -25,7 +25,8 @@ TEST_F(PartyTest, PinchAndNeedOfHealingHaveStrictBoundsAndIgnoreTheFallen) {
     const MemberPtr member = makeMember();
     member->nakedParameters.maxHp = 99;
     const MemberParty party({member});
-    for (const auto [hp, isFine, isPinched] : {std::tuple{66, true, false}, {65, false, false}, {30, false, false}, {29, false, true}}) {
+    for (const auto [hp, isFine, isPinched] :
+         {std::tuple{66, true, false}, {65, false, false}, {30, false, false}, {29, false, true}}) {
         member->setHp(hp);
         EXPECT_EQ(party.notNeedHeal(), isFine) << hp;
         EXPECT_EQ(party.hasPinchiBattler(30), isPinched) << hp;
@@ -60,7 +61,8 @@ TEST_F(PartyTest, OnlyTheLeaderCanActAgainstTheDemonKingAndTheEndClearsIt) {
 TEST_F(PartyTest, NobodyOutlivesTheBattleThroughTheirOwnAction) {
     startBattle({makeMember()}, {spawn(defineEnemy()), spawn(defineEnemy())});
     EnemyParty& enemies = *$battle().enemyParty;
-    const std::weak_ptr<Battler> watched[] = {$battle().memberParty->battlers[0], enemies.battlers[0], enemies.battlers[1]};
+    const std::weak_ptr<Battler> watched[] = {$battle().memberParty->battlers[0], enemies.battlers[0],
+                                              enemies.battlers[1]};
     $battle().memberParty->prepareForSelectAction();
     enemies.prepareForSelectAction();
     enemies.removeEnemey(enemies.enemys()[0]);
@@ -91,7 +93,18 @@ TEST_F(PartyTest, EnemiesAreBuiltFromTheirRowsUnderTheStagesRules) {
     loadMaster({
         {"SkillAbilityTolerance", {{{"id", 14024}, {"maxLevel", 1}}}},
         {"SkillAbilityOther", {{{"id", 16013}, {"maxLevel", 10}}}},
-        {"EnemyInfo", {{{"id", 5}, {"name", "オーク"}, {"bp:maxHp", 15}, {"bp:hit", 11}, {"bp:speed", 11}, {"t:death", 50}, {"la:0", 999}, {"la:2", 14024}, {"bc:b1", 90000}, {"bc:w1", 7}, {"role", "HEALER"}}}},
+        {"EnemyInfo",
+         {{{"id", 5},
+           {"name", "オーク"},
+           {"bp:maxHp", 15},
+           {"bp:hit", 11},
+           {"bp:speed", 11},
+           {"t:death", 50},
+           {"la:0", 999},
+           {"la:2", 14024},
+           {"bc:b1", 90000},
+           {"bc:w1", 7},
+           {"role", "HEALER"}}}},
     });
     const EnemyPartyInfo group{{5}, {5}};
     const EnemyPtr plain = EnemyParty(&group, 0.5).enemys().at(0);

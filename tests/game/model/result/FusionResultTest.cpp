@@ -25,7 +25,8 @@ TEST_F(FusionResultTest, WhatBothAMaterialAndALevelUpTeachIsHeldOnce) {
     StrengthenResult result(makeMember());
     result.skills = {GattaiSkillResult::createNewSkillResult(LearnedSkill(magic))};
     result.abilities = {GattaiSkillResult::createNewSkillResult(LearnedAbility(brought, 2))};
-    result.levelupResults = {{.level = 2, .addSkillUse = magic, .addAbility = brought}, {.level = 3, .addAbility = taught}};
+    result.levelupResults = {{.level = 2, .addSkillUse = magic, .addAbility = brought},
+                             {.level = 3, .addAbility = taught}};
     for (const Skill* skill : result.getNewSkillByLevelup()) result.base->learnSkill(skill);
 
     EXPECT_THAT(result.createSkillUses(), ElementsAre(LearnedSkillUse(magic)));

@@ -40,18 +40,26 @@ protected:
 };
 
 TEST_F(TriggerTest, AnActionRequirementAsksAllOfItsParts) {
-    const auto* counter = trigger({{"ar:subject", "OPPONENT"}, {"ar:target", "SELF"}, {"ar:attribute", "FIRE"}, {"ar:behaviorType", "DAMAGE"}, {"ar:isMagic", true}});
+    const auto* counter = trigger({{"ar:subject", "OPPONENT"},
+                                   {"ar:target", "SELF"},
+                                   {"ar:attribute", "FIRE"},
+                                   {"ar:behaviorType", "DAMAGE"},
+                                   {"ar:isMagic", true}});
     const MasterRow fiery{{"behaviorType", "DAMAGE"}, {"attribute", "FIRE"}};
     const auto* fire = define<SkillMagic>(fiery);
-    const auto answers = [&](const ActionOrResult& cause) { return hero->matchTimingAndAction(*counter, Timing::BEFORE_END_TURN, cause, 100); };
+    const auto answers = [&](const ActionOrResult& cause) {
+        return hero->matchTimingAndAction(*counter, Timing::BEFORE_END_TURN, cause, 100);
+    };
 
     EXPECT_TRUE(answers(resultOf(enemy, fire, {ally, hero})));
     EXPECT_TRUE(answers(std::make_shared<Action>(enemy, fire, ally)));
     EXPECT_FALSE(answers(resultOf(enemy, fire, {ally})));
     EXPECT_FALSE(answers(resultOf(ally, fire, {hero})));
     EXPECT_FALSE(answers(resultOf(enemy, define<SkillWaza>(fiery), {hero})));
-    EXPECT_FALSE(answers(resultOf(enemy, define<SkillMagic>({{"behaviorType", "DAMAGE"}, {"attribute", "ICE"}}), {hero})));
-    EXPECT_FALSE(answers(resultOf(enemy, define<SkillMagic>({{"behaviorType", "HEAL"}, {"attribute", "FIRE"}}), {hero})));
+    EXPECT_FALSE(
+        answers(resultOf(enemy, define<SkillMagic>({{"behaviorType", "DAMAGE"}, {"attribute", "ICE"}}), {hero})));
+    EXPECT_FALSE(
+        answers(resultOf(enemy, define<SkillMagic>({{"behaviorType", "HEAL"}, {"attribute", "FIRE"}}), {hero})));
 }
 
 TEST_F(TriggerTest, EvenARateOfZeroPassesOnceInAWhileButNoRateNeverDoes) {
