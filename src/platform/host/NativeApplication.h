@@ -21,7 +21,7 @@ struct PixelSize {
 /// What a run is started with.
 struct LaunchOptions {
     DeviceKind device = DeviceKind::ANDROID;
-    /// The screen asked for. The stage knows the real one, which fits the monitor and follows the window.
+    /// The host gives it to the stage. It holds for the whole run, and the window shows it as large as fits.
     PixelSize screen = {640, 1136};
     /// The platform server's base URL; none for the embedded server.
     std::optional<std::string> serverUrl;

@@ -31,9 +31,9 @@ void checkFileError(const std::error_code& error, std::string_view verb, const F
     if (error) throw IoError(fmt::format("{}: cannot {} it ({})", path.string(), verb, error.message()));
 }
 
-bool isWorthFlushing(const FilePath& path) {
+bool diskFlushes() {
     const Disk* disk = findSingle<Disk>();
-    return !disk || !disk->temporary || !path.native().starts_with(disk->temporary->path().native());
+    return !disk || disk->flushes;
 }
 
 FilePath folderOf(const FilePath& path) {
@@ -57,7 +57,7 @@ void writeToFile(FileOperation operation, const FilePath& path, int flags, std::
     const FileDescriptor file(path, O_WRONLY | O_CREAT | flags);
     file.write(offset, fails ? bytes.first(bytes.size() / 2) : bytes);
     if (fails) throw diskFailure(path);
-    if (isWorthFlushing(path)) file.flush();
+    if (diskFlushes()) file.flush();
 }
 
 }  // namespace
@@ -72,7 +72,10 @@ FilePath Files::installDirectory() {
 
 FilePath Files::dataDirectory() {
     Disk& disk = single<Disk>();
-    if (disk.dataDirectory.empty()) disk.dataDirectory = disk.temporary.emplace().path();
+    if (disk.dataDirectory.empty()) {
+        disk.dataDirectory = disk.temporary.emplace().path();
+        disk.flushes = false;
+    }
     return disk.dataDirectory;
 }
 
@@ -149,7 +152,7 @@ void Files::move(const FilePath& from, const FilePath& to) {
     std::error_code error;
     fs::rename(from, to, error);
     checkFileError(error, "move", from);
-    if (isWorthFlushing(to)) FileDescriptor(folderOf(to), O_RDONLY | O_DIRECTORY).flush();
+    if (diskFlushes()) FileDescriptor(folderOf(to), O_RDONLY | O_DIRECTORY).flush();
 }
 
 void Files::remove(const FilePath& path) {

@@ -85,8 +85,10 @@ struct Disk {
     /// A write that fails this way leaves half of its bytes behind, as a full disk would.
     std::function<bool(FileOperation, const FilePath&)> fails;
     std::optional<std::int64_t> freeSpace;
+    /// Off for a temporary data directory, which is not worth the wait.
+    bool flushes = true;
 
-    /// Stands in for a data directory that was not given. What is written there is not flushed.
+    /// Stands in for a data directory that was not given.
     std::optional<TemporaryDirectory> temporary;
 };
 

@@ -126,6 +126,11 @@ void StageText::type(const std::string& text) {
     edit([&] { _editor.insert(text); });
 }
 
+void StageText::typeOver(const std::string& text) {
+    press(EditKey::SELECT_ALL);
+    type(text);
+}
+
 void StageText::compose(const std::string& text, std::size_t caret) {
     if (_hasFocus || !text.empty()) edit([&] { _editor.compose(text, caret); });
 }

@@ -13,7 +13,7 @@ class Quad;
 class TextField;
 
 /// A native text field, with caret, selection and composition in place. It has no background of its own.
-/// Its place and its font size are given in pixels of the screen, and follow the window from then on.
+/// Its place and its font size are given in pixels of the screen.
 class StageText : public Sprite {
 public:
     explicit StageText(bool multiline = false);
@@ -50,6 +50,8 @@ public:
 
     // The keyboard. Each of these takes the focus.
     void type(const std::string& text);
+    /// Selects all, and types.
+    void typeOver(const std::string& text);
     void compose(const std::string& text, std::size_t caret);
     void press(EditKey key, bool shift = false);
     const TextEditor& editor() const { return _editor; }

@@ -52,6 +52,10 @@ bool HeadlessPhone::waitUntil(const std::function<bool()>& condition, double sec
     return true;
 }
 
+void HeadlessPhone::inspectTexts() const {
+    findVisibleTexts(Stage::current());
+}
+
 std::string HeadlessPhone::describe() const {
     std::string lines;
     for (const auto& [text, rect, reach] : ScreenText::all()) {
@@ -100,10 +104,7 @@ void HeadlessPhone::type(const std::string& text) {
     const Ref<StageText> field = UserInput::keyboardTarget();
     if (!field->hasFocus()) tap(field->localToGlobal(field->clipRect().value_or(Rectangle{}).center()));
     if (!field->hasFocus()) throw Error("the text field does not take the focus");
-    Runtime::current().guarded([&] {
-        field->press(EditKey::SELECT_ALL);
-        field->type(text);
-    });
+    Runtime::current().guarded([&] { field->typeOver(text); });
     wait(REACTION_SECONDS);
 }
 
@@ -119,7 +120,7 @@ void HeadlessPhone::saveScreenshot(const FilePath& file) {
 void HeadlessPhone::step() {
     Runtime& runtime = Runtime::current();
     runtime.advanceFrame();
-    if (runtime.frameCount() % FRAMES_BETWEEN_INSPECTIONS == 0) findVisibleTexts(Stage::current());
+    if (runtime.frameCount() % FRAMES_BETWEEN_INSPECTIONS == 0) inspectTexts();
 }
 
 Renderer& HeadlessPhone::renderer() {

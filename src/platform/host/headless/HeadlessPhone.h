@@ -29,6 +29,8 @@ public:
     bool waitUntil(const std::function<bool()>& condition, double seconds);
 
     bool shows(std::string_view part) const { return ScreenText::find(part).has_value(); }
+    /// Reports the defects of the texts on the screen.
+    void inspectTexts() const;
     /// Every text with its rectangle, one a line.
     std::string describe() const;
 

@@ -1,0 +1,78 @@
+#include "platform/host/CommandLine.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <cstdio>
+
+#include "platform/net/Url.h"
+
+namespace platform {
+namespace {
+
+DeviceKind deviceNamed(const std::string& name) {
+    if (name == "android") return DeviceKind::ANDROID;
+    if (name == "ios") return DeviceKind::IOS;
+    if (name == "desktop") return DeviceKind::DESKTOP;
+    throw CLI::ValidationError("--device", "choose android, ios or desktop");
+}
+
+PixelSize screenSizeOf(const std::string& text) {
+    constexpr int SMALLEST = 160;
+    constexpr int LARGEST = 4096;
+    PixelSize size;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2 ||
+        std::min(size.width, size.height) < SMALLEST || std::max(size.width, size.height) > LARGEST) {
+        throw CLI::ValidationError("--size", fmt::format("give WxH, each from {} to {}", SMALLEST, LARGEST));
+    }
+    return size;
+}
+
+std::string baseUrlOf(const std::string& url) {
+    const auto address = WebAddress::parse(url);
+    if (!address || (address->scheme == "http" && !address->isLoopback())) {
+        throw CLI::ValidationError("--server", "give an https address, or an http address of this machine");
+    }
+    return url.ends_with('/') ? url : url + '/';
+}
+
+}  // namespace
+
+CommandLine::CommandLine(std::string program, std::string description)
+    : _app(std::make_unique<CLI::App>(std::move(description), program)) {
+    const auto add = [this](const char* name, const char* valueName, const char* help, auto take) {
+        _app->add_option_function<std::string>(name, take, help)->type_name(valueName);
+    };
+    _app->set_version_flag("--version", program + " " + NativeApplication::versionNumber());
+    add("--device", "KIND", "android (the default), ios, or desktop, which has no sound and no reward videos",
+        [this](const std::string& name) { launch.device = deviceNamed(name); });
+    add("--data-dir", "DIR", "Where saves and settings are kept",
+        [this](const std::string& path) { dataDirectory = std::filesystem::absolute(path); });
+    add("--server", "URL", "A velquin-server to use in place of the embedded one",
+        [this](const std::string& url) { launch.serverUrl = baseUrlOf(url); });
+    add("--size", "WxH", "The screen in pixels; 640x1136 by default",
+        [this](const std::string& size) { launch.screen = screenSizeOf(size); });
+    _app->add_option("--debug", launch.debugSwitches, "Turns a developer switch on; may be repeated")
+        ->type_name("NAME")
+        ->allow_extra_args(false);
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::addOption(std::string name, std::string valueName, std::string& value, std::string help) {
+    const bool isArgument = !name.starts_with('-');
+    _app->add_option(std::move(name), value, std::move(help))->type_name(std::move(valueName))->required(isArgument);
+}
+
+std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
+    _app->add_option("arguments", launch.arguments, "Launch arguments, handed to the game")->type_name("");
+    try {
+        _app->parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        return _app->exit(error);
+    }
+}
+
+}  // namespace platform

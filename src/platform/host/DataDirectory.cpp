@@ -1,0 +1,40 @@
+#include "platform/host/DataDirectory.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+namespace {
+
+FilePath prepareLockFile(const FilePath& directory) {
+    std::error_code error;
+    if (std::filesystem::create_directories(directory, error)) {
+        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    }
+    if (error)
+        throw IoError(fmt::format("{}: cannot make the data directory ({})", directory.string(), error.message()));
+    return directory / "lock";
+}
+
+}  // namespace
+
+DataDirectory::DataDirectory(const FilePath& path) : _lock(prepareLockFile(path), O_RDWR | O_CREAT) {
+    if (!_lock.tryLock()) {
+        throw Error(fmt::format("The game is already running on {}. Close it, or give this copy another --data-dir.",
+                                path.string()));
+    }
+}
+
+FilePath DataDirectory::standardPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return FilePath(dataHome) / "velquin";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw Error("There is no home directory to keep the saves in. Name a place with --data-dir.");
+    return FilePath(home) / ".local/share/velquin";
+}
+
+}  // namespace platform

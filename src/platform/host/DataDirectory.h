@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/io/FileDescriptor.h"
+
+namespace platform {
+
+/// Keeps a data directory to one copy of the game, for as long as it lives.
+class DataDirectory {
+public:
+    /// Makes it if need be. Throws a plain message when it cannot, or when another copy holds it.
+    explicit DataDirectory(const FilePath& path);
+
+    /// `velquin` in the XDG data directory.
+    static FilePath standardPath();
+
+private:
+    FileDescriptor _lock;
+};
+
+}  // namespace platform

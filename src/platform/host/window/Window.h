@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/geometry/Matrix.h"
+#include "platform/host/NativeApplication.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Bitmap;
+
+/// A resizable window whose OpenGL ES 3 context is current for as long as it lives.
+class Window {
+public:
+    /// As near to that size as the monitor allows. Throws a plain message without a display or without OpenGL.
+    Window(const std::string& title, PixelSize size);
+
+    void setIcon(const Bitmap& icon);
+    /// The surface in pixels: more than the window's own units on a dense monitor.
+    PixelSize surfaceSize() const;
+    /// From the stage's units to the window's own.
+    Matrix stageMatrix() const;
+    /// Lets the input method work, with its candidates beside the caret (in the stage's units); none turns it off.
+    void setCaret(std::optional<Rectangle> caret);
+    void present();
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    std::optional<Rectangle> _caret;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/host/window/WindowHost.h"
+
+#include <SDL.h>
+
+#include <random>
+#include <thread>
+
+#include "platform/audio/SoundSystem.h"
+#include "platform/display/Stage.h"
+#include "platform/host/UserInput.h"
+#include "platform/host/window/WindowEvents.h"
+#include "platform/native/LocalNotifications.h"
+#include "platform/native/StageText.h"
+#include "platform/net/HttpClient.h"
+
+namespace platform {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// How long what the app sent on being deactivated may hold up the exit.
+constexpr Seconds FAREWELL_LIMIT{0.5};
+
+}  // namespace
+
+WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory)
+    : _dataDirectory(dataDirectory), _window(title, options.screen), _runtime(std::random_device{}()) {
+    single<Disk>().dataDirectory = dataDirectory;
+    NativeApplication::current().options = options;
+    HttpClient::current().realTime = true;
+    SoundSystem::current().mixer = _audio.mixer();
+    Desktop::current().shell = &_shell;
+    LocalNotifications::current();  // Takes up the reminders of earlier runs.
+    Stage::current().setScreenSize(options.screen.width, options.screen.height);
+    Stage::current().setRendererSource([this]() -> Renderer& { return _renderer; });
+    showIcon();
+}
+
+void WindowHost::run() {
+    while (!NativeApplication::current().hasExited()) turn();
+    const auto deadline = std::chrono::steady_clock::now() + FAREWELL_LIMIT;
+    while (!HttpClient::current().isIdle() && std::chrono::steady_clock::now() < deadline) turn();
+}
+
+void WindowHost::turn() {
+    const auto now = std::chrono::steady_clock::now();
+    const int frames = _pacer.advance(Seconds(now - std::exchange(_lastTurn, now)).count());
+    deliverEvents();
+    for (int frame = 0; frame < frames; ++frame) _runtime.advanceFrame();
+    followCaret();
+    const bool presented = frames > 0 && NativeApplication::current().isActive() && draw();
+    // Presenting waits for the monitor, as a rule; where it does not, the next turn has no frame and rests.
+    if (!presented) std::this_thread::sleep_until(now + Seconds(_pacer.secondsToNextFrame()));
+}
+
+void WindowHost::showIcon() {
+    const FilePath icon = Files::installed("icon.png");
+    if (Files::exists(icon)) _runtime.guarded([&] { _window.setIcon(Bitmap::loadPng(icon)); });
+}
+
+void WindowHost::deliverEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        _runtime.guarded([&] { deliverWindowEvent(event, _window, _renderer); });
+    }
+}
+
+void WindowHost::followCaret() {
+    const StageText* field = UserInput::keyboardTarget();
+    _window.setCaret(field ? std::optional(field->caretBounds()) : std::nullopt);
+}
+
+bool WindowHost::draw() {
+    const PixelSize surface = _window.surfaceSize();
+    bool drawn = false;
+    _runtime.guarded([&] { drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height); });
+    if (drawn) _window.present();
+    return drawn;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/DataDirectory.h"
+#include "platform/host/window/FramePacer.h"
+#include "platform/host/window/LinuxShell.h"
+#include "platform/host/window/Window.h"
+
+namespace platform {
+
+/// One run of the game in a window, with sound, in real time. The game is launched once this exists.
+class WindowHost {
+public:
+    /// Throws a plain message when the game cannot run here.
+    WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory);
+
+    /// Until the window is closed or the app exits.
+    void run();
+    /// One turn of the loop: input, the updates that are due, a picture if it has changed, and a rest.
+    void turn();
+
+private:
+    void showIcon();
+    void deliverEvents();
+    void followCaret();
+    bool draw();
+
+    DataDirectory _dataDirectory;
+    Window _window;
+    Renderer _renderer;
+    AudioDevice _audio;
+    LinuxShell _shell;
+    FramePacer _pacer;
+    std::chrono::steady_clock::time_point _lastTurn = std::chrono::steady_clock::now();
+    /// Last, so that it ends while all that it uses is still there.
+    Runtime _runtime;
+};
+
+}  // namespace platform

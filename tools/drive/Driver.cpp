@@ -1,0 +1,126 @@
+#include "drive/Driver.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "drive/Command.h"
+#include "orvel/core/Orvel.h"
+#include "platform/native/LocalNotifications.h"
+#include "platform/net/HttpClient.h"
+
+namespace drive {
+
+Driver::Driver(DriverOptions options, std::ostream& output)
+    : _options(std::move(options)), _output(output), _random(~_options.seed) {
+    if (_options.dataDirectory.empty()) _options.dataDirectory = _temporaryData.emplace().path();
+    _heldData.emplace(_options.dataDirectory);
+    launch();
+}
+
+void Driver::runFile(const FilePath& script) {
+    std::istringstream lines(Files::readText(script));
+    runScript(lines, script);
+}
+
+void Driver::runScript(std::istream& script, const FilePath& name) {
+    constexpr std::size_t MAX_INCLUDE_DEPTH = 16;
+    if (_openScripts.size() == MAX_INCLUDE_DEPTH) throw Error("the scripts include each other without end");
+    _openScripts.push_back(name);
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            runLine(line);
+        } catch (const std::exception& error) {
+            _openScripts.pop_back();
+            throw Error(fmt::format("{}:{}: {}\n  {}", name.string(), number, line, error.what()));
+        }
+    }
+    _openScripts.pop_back();
+}
+
+void Driver::runLine(std::string_view line) {
+    const std::vector<std::string> words = Arguments::split(line);
+    if (words.empty()) return;
+    try {
+        runCommand(*this, words);
+    } catch (...) {
+        throwProblem();  // It came first, and is the likelier cause.
+        throw;
+    }
+    checkHealth();
+    _output.flush();
+}
+
+void Driver::finish() {
+    _runtime->guarded([] { NativeApplication::current().deactivate(); });
+    _runtime->guarded([] { NativeApplication::current().exit(); });
+    phone().waitUntil([] { return HttpClient::current().isIdle(); }, 0.5);
+    checkHealth();
+    _options.date = _runtime->clock().now();
+    _runtime.reset();
+    if (const int leaked = Object::liveCount() - _objectsBefore) {
+        throw Error(fmt::format("{} objects have outlived the run", leaked));
+    }
+}
+
+std::string Driver::sceneName() const {
+    const Scene* scene = $o() ? $o()->container()->currentScene() : nullptr;
+    return scene ? scene->className() : "";
+}
+
+void Driver::until(const std::function<bool()>& condition, std::string_view awaited, double seconds) {
+    if (!phone().waitUntil([&] { return _problem || condition(); }, seconds)) {
+        throw Error(fmt::format("{} has not come in {} s", awaited, seconds));
+    }
+    throwProblem();
+}
+
+void Driver::checkHealth() {
+    phone().inspectTexts();
+    throwProblem();
+}
+
+void Driver::look() const {
+    _output << "scene " << sceneName() << '\n' << phone().describe();
+}
+
+FilePath Driver::saveShot(const FilePath& name) const {
+    const FilePath file = _options.shotsDirectory / name;
+    phone().saveScreenshot(file);
+    return file;
+}
+
+void Driver::include(const FilePath& script) {
+    runFile(_openScripts.empty() ? script : _openScripts.back().parent_path() / script);
+}
+
+void Driver::restart() {
+    finish();
+    ++_options.seed;
+    launch();
+}
+
+void Driver::launch() {
+    Runtime& runtime = _runtime.emplace(_options.seed);
+    runtime.clock().set(_options.date);
+    const auto note = [this](const std::string& problem) { _problem = _problem.value_or(problem); };
+    runtime.sigDefect.add(note);
+    runtime.sigUncaughtError.add(
+        [note](const Failure& error) { note(fmt::format("uncaught {}: {}", error.name(), error.message())); });
+
+    Disk& disk = single<Disk>();
+    disk.dataDirectory = _options.dataDirectory;
+    disk.flushes = !_temporaryData;
+    NativeApplication::current().options = _options.launch;
+    HttpClient::current().offline = !_options.launch.serverUrl;
+    LocalNotifications::current();  // Takes up the reminders of earlier runs.
+    phone();
+    runtime.guarded(_options.launchGame);
+}
+
+void Driver::throwProblem() {
+    if (const auto problem = std::exchange(_problem, std::nullopt)) throw Error(*problem);
+}
+
+}  // namespace drive

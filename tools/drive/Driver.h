@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "drive/Prelude.h"
+#include "platform/host/DataDirectory.h"
+#include "platform/host/headless/HeadlessPhone.h"
+
+namespace drive {
+
+struct DriverOptions {
+    /// Noon in Japan on a Monday, the first of April 2024.
+    static constexpr Millis DEFAULT_DATE = 1'711'940'400'000;
+
+    /// Starts the game in a fresh run.
+    std::function<void()> launchGame;
+    LaunchOptions launch;
+    /// Empty for a temporary one.
+    FilePath dataDirectory;
+    /// What the file names of screenshots are relative to.
+    FilePath shotsDirectory;
+    std::uint64_t seed = 1;
+    Millis date = DEFAULT_DATE;
+};
+
+/// Plays the game without a window, on a virtual clock. Whatever fails throws an Error.
+class Driver {
+public:
+    static constexpr double UNTIL_LIMIT_SECONDS = 60;
+
+    /// Launches the game. What the commands print goes to `output`.
+    Driver(DriverOptions options, std::ostream& output);
+
+    /// Its error names the script and the line. Files that it includes are looked for beside it.
+    void runFile(const FilePath& script);
+    void runScript(std::istream& script, const FilePath& name);
+    void runLine(std::string_view line);
+    /// Ends the run as closing the window would, and fails when it leaves objects behind.
+    void finish();
+
+    // For the commands.
+
+    HeadlessPhone& phone() const { return HeadlessPhone::current(); }
+    std::ostream& output() const { return _output; }
+    /// Empty while there is no scene.
+    std::string sceneName() const;
+    /// Steps frames until `condition` holds; the failure says that `awaited` has not come.
+    void until(const std::function<bool()>& condition, std::string_view awaited, double seconds = UNTIL_LIMIT_SECONDS);
+    /// Throws the first uncaught error or defect. Every command ends with it; a long one calls it on its way.
+    void checkHealth();
+    /// Prints the scene and the texts on the screen.
+    void look() const;
+    /// Gives the file that it has written.
+    FilePath saveShot(const FilePath& name) const;
+    void include(const FilePath& script);
+    /// Closes the game and launches it again on the same data.
+    void restart();
+    bool isRunning() const { return _runtime.has_value(); }
+    /// Chance for what the driver does, apart from the game's own.
+    Random& random() { return _random; }
+
+private:
+    void launch();
+    void throwProblem();
+
+    DriverOptions _options;
+    std::ostream& _output;
+    std::optional<TemporaryDirectory> _temporaryData;
+    std::optional<DataDirectory> _heldData;
+    Random _random;
+    std::vector<FilePath> _openScripts;
+    std::optional<std::string> _problem;
+    const int _objectsBefore = Object::liveCount();
+    std::optional<Runtime> _runtime;
+};
+
+}  // namespace drive

@@ -1,0 +1,49 @@
+#include "drive/Driver.h"
+#include "drive/commands/CommandSets.h"
+#include "platform/host/UserInput.h"
+#include "platform/native/StageText.h"
+
+namespace drive {
+namespace {
+
+/// As for reading through a conversation.
+void tapUntil(Driver& driver, const Arguments& arguments) {
+    constexpr int MAX_TAPS = 300;
+    constexpr double SECONDS_BETWEEN_TAPS = 0.4;
+    const auto isShown = [&] { return driver.phone().shows(arguments.text(2)); };
+    for (int taps = 0; !driver.phone().waitUntil(isShown, SECONDS_BETWEEN_TAPS); ++taps) {
+        if (taps == MAX_TAPS) throw Error(fmt::format("the text has not come in {} taps", MAX_TAPS));
+        driver.phone().tap(arguments.point(0));
+        driver.checkHealth();
+    }
+}
+
+void turnWheel(Driver& driver, const Arguments& arguments) {
+    UserInput::wheel(arguments.point(0), arguments.number(2));
+    driver.phone().wait(0.5);
+}
+
+void paste(Driver& driver, const Arguments&) {
+    driver.phone().type("");
+    UserInput::keyboardTarget()->press(EditKey::PASTE);
+}
+
+}  // namespace
+
+Commands inputCommands() {
+    return {
+        {"tap TEXT", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.text(0)); }},
+        {"tap X Y", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.point(0)); }},
+        {"tap X Y until TEXT", tapUntil},
+        {"hold X Y SECONDS",
+         [](Driver& driver, const Arguments& args) { driver.phone().hold(args.point(0), args.seconds(2)); }},
+        {"drag X1 Y1 X2 Y2",
+         [](Driver& driver, const Arguments& args) { driver.phone().drag(args.point(0), args.point(2)); }},
+        {"wheel X Y NOTCHES", turnWheel},
+        {"type TEXT", [](Driver& driver, const Arguments& args) { driver.phone().type(args.text(0)); }},
+        {"paste", paste},
+        {"back", [](Driver& driver, const Arguments&) { driver.phone().back(); }},
+    };
+}
+
+}  // namespace drive

@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "drive/Command.h"
+#include "drive/Driver.h"
+#include "game/Main.h"
+#include "platform/host/CommandLine.h"
+
+namespace drive {
+namespace {
+
+/// Without an offset the moment is local time.
+Millis parseDate(const std::string& text) {
+    for (const std::string_view format : {"%Y-%m-%dT%H:%M:%S%z", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d"}) {
+        std::tm fields{.tm_isdst = -1};
+        const char* rest = strptime(text.c_str(), format.data(), &fields);
+        if (!rest || *rest) continue;
+        const long offset = fields.tm_gmtoff;
+        return (format.ends_with("%z") ? timegm(&fields) - offset : std::mktime(&fields)) * MILLIS_PER_SECOND;
+    }
+    throw FormatError("--date: give a date such as 2024-04-01T12:00:00+09:00");
+}
+
+void showFailure(const Driver& driver, const std::exception& error, const FilePath& shot) {
+    std::cout << std::flush;
+    fmt::print(stderr, "{}\n", error.what());
+    if (!driver.isRunning()) return;
+    fmt::print(stderr, "scene {}\n{}", driver.sceneName(), driver.phone().describe());
+    fmt::print(stderr, "screenshot: {}\n", driver.saveShot(shot).string());
+}
+
+int play(const DriverOptions& options, const std::string& script) {
+    Driver driver(options, std::cout);
+    try {
+        script == "-" ? driver.runScript(std::cin, "stdin") : driver.runFile(script);
+        driver.finish();
+        return 0;
+    } catch (const std::exception& error) {
+        showFailure(driver, error, options.shotsDirectory.empty() ? "build/shots/failure.png" : "failure.png");
+        return 1;
+    }
+}
+
+}  // namespace
+}  // namespace drive
+
+int main(int argc, char** argv) try {
+    using namespace drive;
+    setenv("TZ", "JST-9", /*overwrite=*/0);  // Days begin at the same moment on every machine.
+
+    std::string seed = "1", date, shots, script;
+    CommandLine commandLine("velquin-drive", "Plays the game from a script, without a window; see docs/testing.md.");
+    commandLine.addOption("--seed", "N", seed, "The seed of all chance; 1 by default");
+    commandLine.addOption("--date", "ISO8601", date, "Where the wall clock starts");
+    commandLine.addOption("--shots", "DIR", shots, "What the file names of screenshots are relative to");
+    commandLine.addOption("script", "", script, "The script, or - for the standard input");
+    if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
+
+    DriverOptions options{.launchGame = game::launch,
+                          .launch = commandLine.launch,
+                          .dataDirectory = commandLine.dataDirectory,
+                          .shotsDirectory = shots,
+                          .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0))};
+    if (options.launch.serverUrl) options.date = Clock().now();  // A real server goes by the real time.
+    if (!date.empty()) options.date = parseDate(date);
+    return play(options, script);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "velquin-drive: {}\n", error.what());
+    return 1;
+}
