@@ -1,0 +1,135 @@
+#include "drive/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "orvel/core/Orvel.h"
+#include "platform/core/Log.h"
+#include "platform/display/Quad.h"
+#include "platform/text/TextField.h"
+
+namespace drive {
+namespace {
+
+using testing::HasSubstr;
+
+/// A column of buttons that do what a game can do, right and wrong.
+class ToyScene : public Scene {
+public:
+    ToyScene() {
+        _status = addButton(Files::exists(Files::stored("save")) ? "loaded" : "new game", [] {});
+        addButton("roll a die", [this] { _status->setText(fmt::format("{}", Runtime::current().random().next())); });
+        addButton("clock", [this] {
+            _status->setText(fmt::format(
+                "minute {}", (Runtime::current().clock().now() - DriverOptions::DEFAULT_DATE) / MILLIS_PER_MINUTE));
+        });
+        addButton("cover", [this] { addChild(make<Quad>(320, 480, 0))->setAlpha(0.7); });
+        if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
+        NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
+    }
+
+private:
+    void addFaults() {
+        addButton("throw", [] { throw Error("boom"); });
+        addButton("overflow", [this] { _status->setText(std::string(400, 'x')); });
+    }
+
+    TextField* addButton(const std::string& label, std::function<void()> action) {
+        TextField* button = addChild(make<TextField>(300, 30, label));
+        button->setY(40 * numChildren());
+        button->signals().touch.add(this, [action](const TouchEvent& event) {
+            if (event.touch.phase == TouchPhase::ENDED) action();
+        });
+        return button;
+    }
+
+    Ref<TextField> _status;
+};
+
+DriverOptions toyGame() {
+    return {.launchGame = [] { Orvel::create({320, 480})->start(SceneProvider::fromClass<ToyScene>()); }};
+}
+
+/// What the script prints, followed by its error.
+std::string playToy(const std::string& script, DriverOptions options = toyGame()) {
+    const LogCapture quiet;
+    std::ostringstream output;
+    try {
+        Driver driver(std::move(options), output);
+        std::istringstream lines(script);
+        driver.runScript(lines, "toy.drive");
+        driver.finish();
+    } catch (const Error& error) {
+        output << error.what();
+    }
+    return output.str();
+}
+
+TEST(Driver, KeepsDataAndTheClockOverARestart) {
+    EXPECT_EQ(playToy(R"(
+        until-scene ToyScene  # a comment
+        expect "new game"
+        wait 60
+        skip 600
+        restart
+        until loaded
+        expect-no new
+        tap clock
+        expect "minute 11"
+    )"),
+              "");
+}
+
+TEST(Driver, TheSeedDecidesTheRun) {
+    const std::string script = "tap die\nmonkey 30\nlook";
+    DriverOptions otherSeed = toyGame();
+    otherSeed.seed = 2;
+    EXPECT_THAT(playToy(script), HasSubstr("scene ToyScene\n  \""));
+    EXPECT_EQ(playToy(script), playToy(script));
+    EXPECT_NE(playToy("tap die\nlook"), playToy("tap die\nlook", otherSeed));
+}
+
+TEST(Driver, AFailureNamesItsLineAndItsCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect dragon", "no visible text"},
+        {"expect-no cov", "\"cover\" is visible"},
+        {"until dragon", "has not come in 60 s"},
+        {"until-scene TitleScene", "has not come in 60 s"},
+        {"tap dragon", "no text holds"},
+        {"tap throw", "uncaught Error: boom"},
+        {"tap overflow", "xxx"},
+        {"type name", "no text field"},
+        {"tap 1 x", "\"x\" is no number"},
+        {"hold 1", "usage: hold X Y SECONDS"},
+        {"jump", "no such command"},
+        {"expect \"open", "quote"},
+        {"include missing.drive", "missing.drive: cannot open"},
+    };
+    DriverOptions options = toyGame();
+    options.launch.debugSwitches = {"faults"};
+    for (const auto& [line, cause] : cases) {
+        EXPECT_THAT(playToy(fmt::format("wait 1\n{}\nlook", line), options),
+                    testing::AllOf(testing::StartsWith("toy.drive:2: "), HasSubstr(cause)));
+    }
+}
+
+TEST(Driver, ACoveredButtonCannotBeTappedAndTheMonkeyFindsTheDeadEnd) {
+    EXPECT_THAT(playToy("tap cover\ntap clock"), HasSubstr("\"clock\" is covered"));
+    EXPECT_EQ(playToy("tap cover\ntap 150 135\nexpect-no minute"), "");
+    EXPECT_EQ(playToy("wait 1\ntap 150 135\nexpect minute"), "");
+    EXPECT_THAT(playToy("tap cover\nmonkey 1000"), HasSubstr("dead end"));
+}
+
+TEST(Driver, AnObjectThatOutlivesTheRunFailsIt) {
+    Ref<Sprite> leaked;
+    DriverOptions options;
+    options.launchGame = [&] { leaked = make<Sprite>(); };
+    EXPECT_THAT(playToy("wait 1", options), HasSubstr("1 objects have outlived"));
+    leaked = nullptr;
+    Object::collect();
+}
+
+}  // namespace
+}  // namespace drive

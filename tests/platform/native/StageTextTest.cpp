@@ -1,0 +1,83 @@
+#include "platform/native/StageText.h"
+
+#include "platform/host/UserInput.h"
+#include "platform/native/Desktop.h"
+#include "platform/native/NativeDialogs.h"
+#include "support/ScreenTest.h"
+
+namespace platform {
+namespace {
+
+/// A field of 150 by 24 units at (20, 20), whose full-width characters are 14 wide.
+class StageTextTest : public ScreenTest {
+protected:
+    StageTextTest() : ScreenTest({.screen = {640, 960}}) {
+        Stage::current().setColor(0xFFFFFF);
+        field->setViewPort({40, 40, 300, 48});
+        field->setFontSize(28);
+        field->attach();
+        field->sigChange.add(&owner, [this] { events += "change "; });
+        field->sigSoftKeyboardActivating.add(&owner, [this] { events += "coming "; });
+        field->sigSoftKeyboardActivate.add(&owner, [this] { events += "up "; });
+        field->sigSoftKeyboardDeactivate.add(&owner, [this] { events += "down "; });
+    }
+
+    Ref<StageText> field = make<StageText>();
+    std::string events;
+};
+
+TEST_F(StageTextTest, ATouchElsewhereEndsTheEditingAndKeepsTheComposition) {
+    phone().type("勇者");
+    field->compose("たろ", 2);
+    EXPECT_EQ(field->text(), "勇者");
+    EXPECT_TRUE(phone().shows("勇者たろ"));
+
+    phone().tap({200, 200});
+    EXPECT_EQ(field->text(), "勇者たろ");
+    EXPECT_EQ(events, "coming up change change down ");
+}
+
+TEST_F(StageTextTest, TheFingerSelectsAndTheKeysEdit) {
+    field->setText("あいう𠮷お");
+    phone().drag({20 + 14, 32}, {20 + 3 * 14, 32});
+    shot("text-selection");
+    field->press(EditKey::CUT);
+    EXPECT_EQ(Desktop::current().clipboardText(), "いう");
+
+    field->press(EditKey::DELETE);
+    field->press(EditKey::END);
+    Desktop::current().setClipboardText("か\r\nき");
+    field->press(EditKey::PASTE);
+    field->press(EditKey::LEFT, true);
+    field->type("く");
+    field->press(EditKey::HOME);
+    field->press(EditKey::BACKSPACE);
+    EXPECT_EQ(field->text(), "あおかく");
+}
+
+TEST_F(StageTextTest, ALongTextScrollsToKeepTheCaretInTheBox) {
+    const Rectangle box{20, 20, 150, 24};
+    phone().type("じゅげむじゅげむごこうのすりきれかいじゃりすいぎょの");
+    EXPECT_NEAR(field->caretBounds().right(), box.right(), 0.01);
+    field->press(EditKey::HOME);
+    EXPECT_NEAR(field->caretBounds().left(), box.left(), 0.01);
+    EXPECT_TRUE(box.contains(field->caretBounds()));
+}
+
+TEST_F(StageTextTest, TakesNoTypingWhileHiddenCoveredReadOnlyOrDisposed) {
+    NativeDialogs::current().show(nullptr, {"", "待って"});
+    EXPECT_EQ(UserInput::keyboardTarget(), nullptr);
+    phone().back();
+    EXPECT_EQ(UserInput::keyboardTarget(), field);
+
+    for (const auto set : {&StageText::setVisible, &StageText::setEditable}) {
+        (field.get()->*set)(false);
+        EXPECT_EQ(UserInput::keyboardTarget(), nullptr);
+        (field.get()->*set)(true);
+    }
+    field->dispose();
+    EXPECT_EQ(UserInput::keyboardTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

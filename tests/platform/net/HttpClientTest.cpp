@@ -1,0 +1,166 @@
+#include "platform/net/HttpClient.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+
+#include <future>
+#include <thread>
+
+#include "platform/net/Url.h"
+#include "support/RunTest.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+/// Serves on a free port of this machine for as long as it lives.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server) : _server(server), _port(server.bind_to_any_port("127.0.0.1")) {
+        _thread = std::jthread([&server] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Listening() { _server.stop(); }
+
+    std::string url(std::string_view scheme, std::string_view path) const {
+        return fmt::format("{}://localhost:{}{}", scheme, _port, path);
+    }
+
+private:
+    httplib::Server& _server;
+    int _port;
+    std::jthread _thread;
+};
+
+struct SelfSignedCertificate {
+    SelfSignedCertificate() {
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, asBytes("localhost").data(), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+    }
+
+    void save(const FilePath& path) const {
+        const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
+        PEM_write_bio_X509(file.get(), certificate.get());
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
+
+class HttpClientTest : public RunTest {
+protected:
+    void send(HttpRequest request) {
+        response.reset();
+        error.clear();
+        http.send(&owner, std::move(request),
+                  {[this](const HttpResponse& reply) { response = reply; },
+                   [this](const Failure& failure) { error = failure.message(); }});
+    }
+    void exchange(HttpRequest request) {
+        send(std::move(request));
+        while (!http.isIdle()) frame();
+    }
+
+    HttpClient& http = HttpClient::current();
+    std::optional<HttpResponse> response;
+    std::string error;
+};
+
+TEST_F(HttpClientTest, CarriesMethodHeadersAndBytesAndTakesAnErrorStatusForAResponse) {
+    httplib::Server server;
+    server.Put("/save", [](const httplib::Request& request, httplib::Response& reply) {
+        reply.status = 503;
+        reply.set_header("X-Echo", request.get_header_value("X-Tag") + request.get_param_value("name"));
+        reply.set_content(request.body, "application/octet-stream");
+    });
+    const Listening listening(server);
+
+    exchange({listening.url("http", "/save?name=" + percentEncode("勇&=")), "PUT", {{"X-Tag", "t"}}, {0, 1, 255}});
+    ASSERT_TRUE(response) << error;
+    EXPECT_EQ(response->status, 503);
+    EXPECT_EQ(response->body, (Bytes{0, 1, 255}));
+    EXPECT_EQ(findHeader(response->headers, "x-echo"), "t勇&=");
+}
+
+TEST_F(HttpClientTest, GivesUpOnASilentServerWithoutNamingTheQuery) {
+    std::promise<void> givenUp;
+    httplib::Server server;
+    server.Get("/slow", [&](const auto&, auto&) { givenUp.get_future().wait(); });
+    const Listening listening(server);
+
+    exchange({.url = listening.url("http", "/slow?code=secret"), .timeoutSeconds = 0.05});
+    givenUp.set_value();
+    EXPECT_THAT(error, testing::AllOf(HasSubstr("/slow"), HasSubstr("Timeout"), testing::Not(HasSubstr("secret"))));
+}
+
+TEST_F(HttpClientTest, TrustsOnlyKnownCertificates) {
+    const SelfSignedCertificate signedBySelf;
+    httplib::SSLServer server(signedBySelf.certificate.get(), signedBySelf.key.get());
+    server.Get("/", [](const auto&, httplib::Response& reply) { reply.set_content("hello", "text/plain"); });
+    const Listening listening(server);
+
+    exchange({listening.url("https", "/")});
+    EXPECT_THAT(error, HasSubstr("certificate"));
+
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+    exchange({listening.url("https", "/")});
+    ASSERT_TRUE(response) << error;
+    EXPECT_EQ(asText(response->body), "hello");
+}
+
+TEST_F(HttpClientTest, RefusesUnsafeRequestsBeforeSendingThem) {
+    const std::pair<HttpRequest, const char*> cases[] = {
+        {{"http://example.invalid/"}, "this machine only"},
+        {{"http://127.0.0.1.example.invalid/"}, "this machine only"},
+        {{"file:///etc/passwd"}, "not a web address"},
+        {{"app:/../../etc/passwd"}, "outside"},
+        {{"http://localhost:1/", "GET", {{"X-Name", "a\r\nX-Evil: b"}}}, "line break"},
+    };
+    for (const auto& [request, reason] : cases) {
+        exchange(request);
+        EXPECT_THAT(error, HasSubstr(reason));
+    }
+}
+
+TEST_F(HttpClientTest, AnInProcessServerAnswersOnTheNextFrameUnlessTheOwnerHasGone) {
+    http.serve("https://game.invalid/", [](const HttpRequest& request) {
+        return HttpResponse{.body = toBytes(std::to_string(request.sentAt))};
+    });
+    send({"https://game.invalid/clock"});
+    EXPECT_FALSE(response);
+    frame();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(asText(response->body), std::to_string(START_DATE));
+
+    send({"https://game.invalid/clock"});
+    owner.cancelBindings();
+    frame();
+    EXPECT_FALSE(response);
+    EXPECT_TRUE(http.isIdle());
+}
+
+TEST_F(HttpClientTest, InRealTimeNoFrameWaitsForAnInProcessServer) {
+    std::promise<void> framesHavePassed;
+    http.realTime = true;
+    http.serve("https://game.invalid/", [&](const HttpRequest&) {
+        framesHavePassed.get_future().wait();
+        return HttpResponse{.status = 204};
+    });
+    send({"https://game.invalid/"});
+    advance(1);
+    EXPECT_FALSE(response);
+
+    framesHavePassed.set_value();
+    while (!http.isIdle()) frame();
+    EXPECT_EQ(response.value().status, 204);
+}
+
+}  // namespace
+}  // namespace platform
