@@ -1,5 +1,7 @@
 #include "game/tmx/TmxMap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
 #include <utility>

@@ -1,5 +1,7 @@
 // Reads and writes the records of an event file by their field lists (JsonFields.h).
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <map>
