@@ -31,7 +31,9 @@ protected:
         return entry;
     }
 
-    ActionResult resultOf(const Behavior* behavior) const { return ActionResult(std::make_shared<Action>(samurai, behavior)); }
+    ActionResult resultOf(const Behavior* behavior) const {
+        return ActionResult(std::make_shared<Action>(samurai, behavior));
+    }
 
     MemberPtr samurai = Member::create("武蔵", JobHolder::SAMURAI, 10);
 };

@@ -28,9 +28,19 @@ protected:
 
 TEST_F(SkillUseTest, ReadsARowUpToItsFirstEmptyBonus) {
     const auto waza = SkillWaza::parse({
-        {"id", 11000}, {"name", 7}, {"target:range", "RANDOM_16"}, {"target:forOpponent", true}, {"behaviorType", "MYORUNE"},
-        {"attribute", "ICE"}, {"state", "NO_SUCH_STATE"}, {"selfState", "TIRED"}, {"correctHit", ""},
-        {"lb1:type", "ABSORB_VALUE_ADD"}, {"lb1:value", 0.5}, {"lb2:type", "NO_SUCH_BONUS"}, {"lb3:type", ""},
+        {"id", 11000},
+        {"name", 7},
+        {"target:range", "RANDOM_16"},
+        {"target:forOpponent", true},
+        {"behaviorType", "MYORUNE"},
+        {"attribute", "ICE"},
+        {"state", "NO_SUCH_STATE"},
+        {"selfState", "TIRED"},
+        {"correctHit", ""},
+        {"lb1:type", "ABSORB_VALUE_ADD"},
+        {"lb1:value", 0.5},
+        {"lb2:type", "NO_SUCH_BONUS"},
+        {"lb3:type", ""},
         {"lb4:type", "HIT_RATE_ADD"},
     });
     EXPECT_EQ(waza->name, "7");

@@ -57,7 +57,9 @@ TEST_F(SituationUtilTest, TheShipwrightOpensTheTownsHelpAndGrowth) {
 
 TEST_F(SituationUtilTest, OneTutorialLeadsToTheNext) {
     UserData& record = UserData::current();
-    const auto due = [] { return std::pair(TutorialHelper::needWindBallTalk(), TutorialHelper::needWindBallTutorial()); };
+    const auto due = [] {
+        return std::pair(TutorialHelper::needWindBallTalk(), TutorialHelper::needWindBallTutorial());
+    };
     EXPECT_EQ(due(), std::pair(false, false));
     record.addClearStageCount(12);
     EXPECT_EQ(due(), std::pair(true, false));

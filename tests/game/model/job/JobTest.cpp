@@ -19,9 +19,11 @@ protected:
         loadMaster({{"SkillMagic", magics}});
     }
 
-    static std::vector<int> skillsAtBirth(const Job& job, int value, int level, const std::vector<LearnedSkillUse>& owned = {}) {
+    static std::vector<int> skillsAtBirth(const Job& job, int value, int level,
+                                          const std::vector<LearnedSkillUse>& owned = {}) {
         std::vector<int> ids;
-        for (const LearnedSkillUse& learned : job.choiceUseSkillsWhenCreate(value, level, owned)) ids.push_back(learned.skillId());
+        for (const LearnedSkillUse& learned : job.choiceUseSkillsWhenCreate(value, level, owned))
+            ids.push_back(learned.skillId());
         return ids;
     }
 };
@@ -34,7 +36,9 @@ TEST(ParameterGrowth, FollowsItsCurveFromStartToGoal) {
     };
     for (const auto& [curve, at33, at99] : valuesAt33And99) {
         const ParameterGrowth growth{20, 504, growthComputeByName(curve).value()};
-        EXPECT_THAT((std::array{growth.compute(0), growth.compute(33), growth.compute(99)}), ElementsAre(20, at33, at99)) << curve;
+        EXPECT_THAT((std::array{growth.compute(0), growth.compute(33), growth.compute(99)}),
+                    ElementsAre(20, at33, at99))
+            << curve;
     }
     EXPECT_EQ((ParameterGrowth{66, 1643}.compute(130)), 2136);
     EXPECT_EQ((ParameterGrowth{56, 1405, GrowthCompute::late5}.compute(130)), 1405);
@@ -58,8 +62,9 @@ TEST_F(JobTest, TheCatalogueHoldsEveryJobOnce) {
 
 // A change here turns every player's names into other creatures.
 TEST_F(JobTest, ANumberAlwaysGivesTheSameJob) {
-    const std::pair<int, const char*> picks[] = {{149, "SENSHI"},      {150, "SOURYO"},  {1000, "BUTOKA"},
-                                                 {4340, "ELEMENTAL_FIRE_PLUS"}, {4475, "TRICKSTER"}, {4476, "SENSHI"}, {65535, "GORIRA"}};
+    const std::pair<int, const char*> picks[] = {
+        {149, "SENSHI"},     {150, "SOURYO"},  {1000, "BUTOKA"}, {4340, "ELEMENTAL_FIRE_PLUS"},
+        {4475, "TRICKSTER"}, {4476, "SENSHI"}, {65535, "GORIRA"}};
     for (const auto& [number, refName] : picks) EXPECT_EQ(JobHolder::choice(number)->refName, refName);
 }
 
@@ -86,7 +91,8 @@ TEST_F(JobTest, ARowHoldsLinesAndABadOneNamesItsPlace) {
     EXPECT_EQ(tableOf(start + "9\tやあ|おう").jobs.at(0)->choiceSerifu(3), "おう");
     EXPECT_EQ(tableOf(start + "9").jobs.at(0)->choiceSerifu(3), "");
     for (const std::string& bad : {start + "9 late6", start + "many", start + "9"}) {
-        EXPECT_THAT([&] { tableOf(start + "9\n" + bad); }, testing::ThrowsMessage<FormatError>(testing::StartsWith("jobs.tsv:3: ")));
+        EXPECT_THAT([&] { tableOf(start + "9\n" + bad); },
+                    testing::ThrowsMessage<FormatError>(testing::StartsWith("jobs.tsv:3: ")));
     }
 }
 
