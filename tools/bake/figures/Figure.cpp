@@ -14,9 +14,8 @@ struct Figure::Family {
         PLAIN,
         /// Takes the place of the rows that it covers.
         REPLACES,
-        /// In the right edge, or in the left one; hidden by the body unless seen from the front.
+        /// In the right edge rather than the left.
         HELD,
-        SHIELD,
         /// Hidden by the body unless seen from the back.
         ON_THE_BACK,
     };
@@ -26,11 +25,6 @@ struct Figure::Family {
     int row;
     bool endsThere = false;
     Habit habit = PLAIN;
-
-    bool isBehind(View view) const {
-        if (habit == ON_THE_BACK) return view != View::BACK;
-        return (habit == HELD || habit == SHIELD) && view != View::FRONT;
-    }
 };
 
 const Figure::Family& Figure::familyOf(const std::string& drawingName) {
@@ -42,7 +36,7 @@ const Figure::Family& Figure::familyOf(const std::string& drawingName) {
         {"wings.", 5, false, Family::ON_THE_BACK},
         {"body.", 7},
         {"hold.", 10, true, Family::HELD},
-        {"shield.", 10, true, Family::SHIELD},
+        {"shield.", 10, true},
         {"", DRAWN_SIDE - 1, true},
     }};
     return *std::ranges::find_if(FAMILIES,
@@ -105,21 +99,15 @@ Bitmap Figure::placed(const Layer& layer, View view, int step) {
 }
 
 Bitmap Figure::stacked(View view, int step) const {
-    Bitmap behind(DRAWN_SIDE, DRAWN_SIDE);
     Bitmap body(DRAWN_SIDE, DRAWN_SIDE);
     Bitmap wings(DRAWN_SIDE, DRAWN_SIDE);
     for (const Layer& layer : _layers) {
         if (layer.family->habit == Family::REPLACES) {
             body.fillRect({0, 0, DRAWN_SIDE, static_cast<double>(layer.drawing.height())}, 0);
         }
-        Bitmap& target = layer.family->isBehind(view)                 ? behind
-                         : layer.family->habit == Family::ON_THE_BACK ? wings
-                                                                      : body;
-        target.draw(placed(layer, view, step), 0, 0);
+        (layer.family->habit == Family::ON_THE_BACK ? wings : body).draw(placed(layer, view, step), 0, 0);
     }
-    behind.draw(body, 0, 0);
-    behind.draw(wings, 0, 0);
-    return behind;
+    return view == View::BACK ? laidOver(body, wings) : laidOver(wings, body);
 }
 
 Bitmap Figure::moved(const Bitmap& rest) const {

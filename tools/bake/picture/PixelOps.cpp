@@ -52,6 +52,11 @@ Bitmap outlined(const Bitmap& source, std::uint32_t argb) {
     });
 }
 
+Bitmap laidOver(Bitmap below, const Bitmap& above) {
+    below.draw(above, 0, 0);
+    return below;
+}
+
 Bitmap windowed(const Bitmap& source, int x, int y, int width, int height) {
     return paintEachPixel(width, height, [&](int column, int row) { return source.pixel(x + column, y + row); });
 }

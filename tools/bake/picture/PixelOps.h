@@ -20,6 +20,8 @@ Bitmap zoomed(const Bitmap& source, int factor);
 Bitmap recoloured(Bitmap source, const std::map<std::uint32_t, std::uint32_t>& replacements);
 /// The transparent pixels beside, above and below the drawn ones get the colour. The size stays.
 Bitmap outlined(const Bitmap& source, std::uint32_t argb);
+/// One picture in front of another, corner on corner. The size is that of the lower one.
+Bitmap laidOver(Bitmap below, const Bitmap& above);
 /// A window on the source, which may reach beyond it; it is transparent there.
 Bitmap windowed(const Bitmap& source, int x, int y, int width, int height);
 

@@ -61,6 +61,8 @@ void readOption(Terrain& terrain, const std::string& option) {
         terrain.on = value.front();
     } else if (key == "in" && value.size() == 1) {
         terrain.in = value.front();
+    } else if (key == "joins") {
+        terrain.joins = value;
     } else if (key == "layer") {
         terrain.layer = line.integer(value);
     } else if (key == "ids") {
@@ -139,14 +141,9 @@ void readFile(Legend& legend, Sources& sources, const std::string& name, const P
 }
 
 void checkLetters(const Legend& legend, const Terrain& terrain) {
-    const Place& place = terrain.line.place;
-    if (terrain.on && legend.get(*terrain.on, place).kind != Terrain::Kind::GROUND) {
-        throw ContentError(place, "\"on\" should name a ground");
-    }
-    if (terrain.in) {
-        const Terrain::Kind kind = legend.get(*terrain.in, place).kind;
-        if (kind == Terrain::Kind::PROP || kind == Terrain::Kind::ROUTE) {
-            throw ContentError(place, "\"in\" should name a ground, a patch or a wall");
+    for (const std::optional<char> floor : {terrain.on, terrain.in}) {
+        if (floor && legend.get(*floor, terrain.line.place).standsOnAFloor()) {
+            throw ContentError(terrain.line.place, "\"{}\" should be a ground, a patch or a wall", *floor);
         }
     }
 }

@@ -17,10 +17,12 @@ struct Terrain {
     std::vector<std::string> drawings;
     std::string rim;
     std::vector<std::string> faces;
-    /// The ground that is baked in behind its edges, which makes all its tiles opaque.
+    /// The terrain that is baked in behind its edges, which makes all its tiles opaque.
     std::optional<char> on;
     /// The patch or wall that a prop or a route stands in.
     std::optional<char> in;
+    /// The letters towards which it has no edge, besides its own.
+    std::string joins;
     int layer = 0;
     bool blocks = false;
     bool hurts = false;
@@ -29,6 +31,7 @@ struct Terrain {
     std::vector<int> edgeIds;
     SourceLine line;
 
+    bool standsOnAFloor() const { return kind == Kind::PROP || kind == Kind::ROUTE; }
     bool hasRim() const { return kind != Kind::GROUND && kind != Kind::PROP; }
 };
 

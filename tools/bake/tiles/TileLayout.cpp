@@ -63,7 +63,7 @@ void TileLayout::spreadGround() {
     }
     for (; !frontier.empty(); frontier.pop_front()) {
         const auto [x, y] = frontier.front();
-        for (const auto& [nextX, nextY] : {std::pair(x, y - 1), {x - 1, y}, {x + 1, y}, {x, y + 1}}) {
+        for (const auto& [nextX, nextY] : {std::pair(x - 1, y), {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
             if (Cell& next = _cells[indexOf(nextX, nextY)]; !next.ground) {
                 next.ground = _cells[indexOf(x, y)].ground;
                 frontier.emplace_back(nextX, nextY);
@@ -77,23 +77,22 @@ void TileLayout::spreadGround() {
 
 /// A path or a carpet goes on under whatever stands between two cells of it.
 void TileLayout::runPatchesUnderProps() {
-    const auto walkablePatch = [this](int x, int y) -> const Terrain* {
+    const auto isLoose = [this](int x, int y) { return terrainAt(x, y).standsOnAFloor() && !terrainAt(x, y).in; };
+    const auto patchTowards = [&](int x, int y, int dx, int dy) -> const Terrain* {
+        while (contains(x, y) && isLoose(x, y)) {
+            x += dx;
+            y += dy;
+        }
         const Terrain* cover = coverAt(x, y);
         return cover && cover->kind == Terrain::Kind::PATCH && !cover->blocks && !cover->hurts ? cover : nullptr;
     };
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
-            Cell& cell = _cells[indexOf(x, y)];
-            if (cell.cover || cell.written->in || cell.written->kind == Terrain::Kind::GROUND) continue;
-
             for (const auto& [dx, dy] : {std::pair(1, 0), {0, 1}}) {
-                int beyond = 1;
-                while (contains(x + beyond * dx, y + beyond * dy) &&
-                       &terrainAt(x + beyond * dx, y + beyond * dy) == cell.written) {
-                    ++beyond;
+                const Terrain* patch = isLoose(x, y) ? patchTowards(x, y, dx, dy) : nullptr;
+                if (patch && patch == patchTowards(x, y, -dx, -dy)) {
+                    _cells[indexOf(x, y)].cover = patch;
                 }
-                const Terrain* before = walkablePatch(x - dx, y - dy);
-                if (before && before == walkablePatch(x + beyond * dx, y + beyond * dy)) cell.cover = before;
             }
         }
     }
@@ -113,7 +112,12 @@ void TileLayout::layCover(int x, int y) {
         put(cover.layer, x, y, {cover.letter, TileKey::FACE, isBare ? variantAt(x, y, cover.faces.size()) : 0, ends});
         return;
     }
-    const TileShape shape([&](int dx, int dy) { return coverAt(x + dx, y + dy) == &cover && !isFace(x + dx, y + dy); });
+    const TileShape shape([&](int dx, int dy) {
+        const Terrain& next = terrainAt(x + dx, y + dy);
+        const bool isJoined = cover.joins.find(next.letter) != std::string::npos ||
+                              (next.in && cover.joins.find(*next.in) != std::string::npos);
+        return isJoined || (coverAt(x + dx, y + dy) == &cover && !isFace(x + dx, y + dy));
+    });
     const TileKey body{cover.letter, TileKey::BODY, variantAt(x, y, cover.drawings.size())};
     if (cover.on) {
         // The game knows water and harmful floors by a few ids, fewer than there are edges: the body lies under them

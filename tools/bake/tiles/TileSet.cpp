@@ -16,11 +16,6 @@ Bitmap drawingOfSize(const Drawings& drawings, const std::string& name, const Te
     return drawing;
 }
 
-Bitmap laidOver(Bitmap below, const Bitmap& above) {
-    below.draw(above, 0, 0);
-    return below;
-}
-
 /// The game takes a route tile for open, and finds its closed look, by the column of its global id.
 bool isOpenRouteColumn(int id) {
     const int column = (id + 1) % TileSet::COLUMNS;
