@@ -53,6 +53,8 @@ void readOption(Terrain& terrain, const std::string& option) {
         terrain.blocks = true;
     } else if (option == "hurts") {
         terrain.hurts = true;
+    } else if (option == "bare") {
+        terrain.isBare = true;
     } else if (key == "rim") {
         terrain.rim = value;
     } else if (key == "face") {

@@ -26,12 +26,15 @@ struct Terrain {
     int layer = 0;
     bool blocks = false;
     bool hurts = false;
+    /// A patch that never runs on under props, although it neither blocks nor hurts.
+    bool isBare = false;
     /// Tile ids that the game gives a meaning. Tiles beyond these lists get free ids.
     std::vector<int> ids;
     std::vector<int> edgeIds;
     SourceLine line;
 
     bool standsOnAFloor() const { return kind == Kind::PROP || kind == Kind::ROUTE; }
+    bool runsUnderProps() const { return kind == Kind::PATCH && !blocks && !hurts && !isBare; }
     bool hasRim() const { return kind != Kind::GROUND && kind != Kind::PROP; }
 };
 

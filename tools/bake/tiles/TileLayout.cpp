@@ -84,7 +84,7 @@ void TileLayout::runPatchesUnderProps() {
             y += dy;
         }
         const Terrain* cover = coverAt(x, y);
-        return cover && cover->kind == Terrain::Kind::PATCH && !cover->blocks && !cover->hurts ? cover : nullptr;
+        return cover && cover->runsUnderProps() ? cover : nullptr;
     };
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
@@ -108,8 +108,8 @@ void TileLayout::layCover(int x, int y) {
     if (isFace(x, y)) {
         const int ends =
             (coverAt(x - 1, y) != &cover ? FACE_ENDS_LEFT : 0) | (coverAt(x + 1, y) != &cover ? FACE_ENDS_RIGHT : 0);
-        const bool isBare = &terrainAt(x, y) == &cover;
-        put(cover.layer, x, y, {cover.letter, TileKey::FACE, isBare ? variantAt(x, y, cover.faces.size()) : 0, ends});
+        const bool isEmpty = &terrainAt(x, y) == &cover;
+        put(cover.layer, x, y, {cover.letter, TileKey::FACE, isEmpty ? variantAt(x, y, cover.faces.size()) : 0, ends});
         return;
     }
     const TileShape shape([&](int dx, int dy) {
