@@ -3,6 +3,7 @@
 #include "game/display/Shaker.h"
 #include "game/display/anim/AnimHelper.h"
 #include "game/util/FutureUtil.h"
+#include "platform/core/Log.h"
 #include "platform/native/NativeDialogs.h"
 #include "support/screens/FittedScreenTest.h"
 

@@ -118,17 +118,17 @@ TEST_F(ButtonsTest, FollowersShareColourScaleAndVisibility) {
 
 TEST_F(ButtonsTest, ADisabledButtonDoesNotActEvenUnderTheFinger) {
     const auto button = addButton<ExSpriteButton>();
+    button->setIsEnable(false);
+    phone().tap(MIDDLE);
+    EXPECT_EQ(face->color(), 0x999999u);
+    button->setIsEnable(true);
+    EXPECT_EQ(face->color(), 0xFFFFFFu);
+
     press(MIDDLE);
+    ASSERT_TRUE(button->isDown());
     button->setIsEnable(false);
     release(MIDDLE);
-    phone().tap(MIDDLE);
     EXPECT_EQ(pushes, 0);
-
-    face->setColor(0x999999);
-    button->setIsEnable(true);
-    phone().tap(MIDDLE);
-    EXPECT_EQ(pushes, 1);
-    EXPECT_EQ(face->color(), 0xFFFFFFu);
 }
 
 TEST_F(ButtonsTest, TheBackKeyClosesTheNewestWindowFirstAndNeverPopsTheLastScene) {
