@@ -84,7 +84,8 @@ TEST_F(MotionTest, AShakeStaysWithinItsStrengthAndRestoresTheTarget) {
 TEST_F(MotionTest, AClipReportsItsLabelsAndEachLoopsEnd) {
     const auto clip = make<ExAnimClip>(twoSequences(), 20);
     std::string reports;
-    clip->sigChangeLabel.add(&owner, [&](const std::string& label, int start) { reports += label + std::to_string(start); });
+    clip->sigChangeLabel.add(&owner,
+                             [&](const std::string& label, int start) { reports += label + std::to_string(start); });
     clip->sigComplete.add(&owner, [&] { reports += "."; });
     clip->play();
     advance(1);

@@ -9,7 +9,8 @@ namespace kestrun {
 /// A phone on which the framework shows an empty scene and the display kit has started. It needs the baked content.
 class KitTest : public ScreenTest {
 protected:
-    explicit KitTest(LaunchOptions options = {}, ViewportConfig viewport = {320, 568}) : ScreenTest(std::move(options)) {
+    explicit KitTest(LaunchOptions options = {}, ViewportConfig viewport = {320, 568})
+        : ScreenTest(std::move(options)) {
         Orvel::create(viewport)->start(SceneProvider::fromClass<Scene>());
         const auto started = Kestrun::init({"standard_font", "standard_font", "large_font", "large_font"});
         EXPECT_TRUE(phone().waitUntil([&] { return started.isCompleted(); }, 1));

@@ -6,7 +6,8 @@ namespace game {
 namespace {
 
 Bitmap smoothlyScaled(const Bitmap& source, double scale) {
-    return source.resized(toInt32(std::ceil(source.width() * scale)), toInt32(std::ceil(source.height() * scale)), true);
+    return source.resized(toInt32(std::ceil(source.width() * scale)), toInt32(std::ceil(source.height() * scale)),
+                          true);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-#include "game/display/Kit.h"
 #include "kestrun/assets/Atlas_kestrun.h"
-#include "support/screens/FittedScreenTest.h"
+#include "kestrun/display/Toast.h"
+#include "kestrun/display/button/CancelButton.h"
+#include "kestrun/display/util/DisplayObjectInitializer.h"
+#include "kestrun/display/util/TextFieldBuilder.h"
+#include "platform/display/SlicedImage.h"
+#include "support/orvel/KitTest.h"
 
-namespace game {
+namespace kestrun {
 namespace {
 
 class SampleCloseButton : public CancelButton {
@@ -50,7 +54,7 @@ private:
 
 }  // namespace
 
-using WindowLifetimeTest = FittedScreenTest;
+using WindowLifetimeTest = KitTest;
 
 TEST_F(WindowLifetimeTest, ASceneDroppedWhileItAwaitsAWindowLeavesNothingBehind) {
     pushEmptyScene();
@@ -68,4 +72,4 @@ TEST_F(WindowLifetimeTest, ASceneDroppedWhileItAwaitsAWindowLeavesNothingBehind)
     EXPECT_EQ(Object::liveCount(), objectsBefore);
 }
 
-}  // namespace game
+}  // namespace kestrun
