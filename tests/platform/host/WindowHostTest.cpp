@@ -13,6 +13,11 @@
 #include "platform/host/headless/ScreenText.h"
 #include "platform/native/StageText.h"
 
+// SDL unloads D-Bus without shutting it down, which strands one table of that library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace platform {
 namespace {
 
