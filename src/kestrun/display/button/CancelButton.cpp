@@ -19,6 +19,10 @@ void CancelButton::leaveBackKey() {
 
 void CancelButton::onBackKey() {
     if (!isEnable() || !touchable()) return;
+    // Its window is locked for the moment. The press is swallowed, and the next one must not pop the scene below.
+    for (const DisplayObject* ancestor = parent(); ancestor; ancestor = ancestor->parent())
+        if (!ancestor->touchable()) return listenToBackKey();
+
     sigPush.dispatch(this);
     if (autoRemove) leaveBackKey();
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/model/record/UserData.h"
+#include "game/scenes/RpgVelquinBaseScene.h"
+#include "game/ui/Ui.h"
+#include "support/screens/FittedScreenTest.h"
+
+namespace game {
+
+inline constexpr PixelSize TALL_SCREEN{640, 1136};
+inline constexpr PixelSize SHORT_SCREEN{640, 960};
+
+struct GameScreenSetup {
+    PixelSize screen = TALL_SCREEN;
+    /// The game's own master data in place of the small ones of the tests.
+    bool realMaster = false;
+    /// Added to the tests' master data; see testMasterJson.
+    std::string moreRows = "{}";
+};
+
+/// The game as the boot leaves it, on an empty scene: master data, a new player record, the kit, the common assets and
+/// the atlases of the interface. There is no header and no tab bar. Play with `phone()`, look with `shot()`.
+class GameScreenTest : public FittedScreenTest {
+protected:
+    explicit GameScreenTest(const GameScreenSetup& setup = {});
+
+    static UserData& record() { return UserData::current(); }
+    /// A creature without skills, in the roster and, while there is room, in the party.
+    static MemberPtr addMember(const std::string& name, const Job* job, int level = 1);
+
+    /// Steps frames until the future has completed, and gives its value. Throws when it does not, or fails.
+    template <class T>
+    static T finish(const Future<T>& future, double seconds = 10) {
+        if (!phone().waitUntil([&] { return future.isCompleted(); }, seconds))
+            throw Error("The future never completed");
+        return future.value();
+    }
+
+    /// Pushes a scene, and steps frames until it is active.
+    template <class T, class... Data>
+    static Ref<T> enter(Data... data) {
+        return as<T>(finish($o()->container()->pushScene<T>(nullptr, std::move(data)...)));
+    }
+
+    /// A real tap on the middle of the object, which whatever lies above it would take.
+    static void tap(const DisplayObject* object) { phone().tap(object->globalBounds().center()); }
+
+    /// Every object of that class on the stage, from the bottom up.
+    template <class T>
+    static std::vector<T*> findAll() {
+        std::vector<T*> found;
+        for (DisplayObject* object : allOnStage())
+            if (T* match = as<T>(object)) found.push_back(match);
+        return found;
+    }
+
+    /// The topmost one, or null.
+    template <class T>
+    static T* find() {
+        const std::vector<T*> found = findAll<T>();
+        return found.empty() ? nullptr : found.back();
+    }
+
+private:
+    static std::vector<DisplayObject*> allOnStage();
+};
+
+}  // namespace game
