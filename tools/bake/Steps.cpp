@@ -1,11 +1,12 @@
 #include "bake/Steps.h"
 
 #include "bake/atlas/AtlasStep.h"
+#include "bake/effect/EffectStep.h"
 #include "bake/figures/FigureStep.h"
 #include "bake/font/FontStep.h"
 #include "bake/image/ImageStep.h"
-#include "bake/sound/SoundStep.h"
 #include "bake/master/MasterStep.h"
+#include "bake/sound/SoundStep.h"
 #include "bake/tiles/TileStep.h"
 
 namespace bake {
@@ -34,6 +35,7 @@ std::vector<Step> allSteps() {
         {"font", planFonts, codeIn({"font"})},
         {"image", planImages, codeIn({"image", "picture"})},
         {"sound", planSounds, codeIn({"sound"})},
+        {"effect", planEffects, codeIn({"effect", "picture", "sound"})},
         {"master", planMaster, codeIn({"master"})},
     };
 }
