@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/model/Prelude.h"
 
 namespace game {
+
+class StageState;
 
 /// The outcomes of a suspension, as the player reads them.
 namespace InterruptStageResultStatus {
@@ -18,6 +21,8 @@ struct InterruptStageResult {
     int interruptCount = 0;  ///< this suspension included
     int consumeCrystal = 0;
     bool watchAdMovie = false;
+    /// The run with the loot that it had found, for the result window; null unless the stage was suspended.
+    std::shared_ptr<StageState> stageState;
 
     bool isSuccess() const { return status == InterruptStageResultStatus::SUCCESS; }
 };

@@ -8,6 +8,8 @@ public:
     AchivementUtil() = delete;
 
     static void reportFindJob(int foundJobCount);
+    static void reportClearStage(int stageId);
+    static void reportCreateHitogata(int createdCount);
 };
 
 }  // namespace game

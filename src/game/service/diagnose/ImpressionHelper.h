@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct Job;
+
+class ImpressionHelper {
+public:
+    ImpressionHelper() = delete;
+
+    /// The jobs that a crystal ball can give, in the order of the catalogue.
+    static std::vector<const Job*> getJobCandidate(int ballId);
+    /// Up to 27 names, joined from name parts, that are short enough and that the player has not used.
+    static std::vector<std::string> getRandomNames();
+    /// The name has been entered before, or a creature of the roster bears it.
+    static bool isNameInUse(const std::string& name);
+};
+
+}  // namespace game
