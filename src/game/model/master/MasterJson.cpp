@@ -12,15 +12,6 @@ MasterCell toMasterCell(const Json& value) {
     return {};
 }
 
-MasterRow toMasterRow(const Json& header, const Json& cells) {
-    const size_t columns = std::min(requireList(header).size(), requireList(cells).size());
-    MasterRow row;
-    for (size_t column = 0; column < columns; ++column) {
-        row.set(toMasterCell(header[column]).toText(), toMasterCell(cells[column]));
-    }
-    return row;
-}
-
 MasterRow toMasterRow(const Json& object) {
     if (!object.is_object()) throw FormatError(fmt::format("a {} where an object belongs", object.type_name()));
     MasterRow row;
@@ -31,6 +22,18 @@ MasterRow toMasterRow(const Json& object) {
 const Json& requireList(const Json& value) {
     if (!value.is_array()) throw FormatError(fmt::format("a {} where a list belongs", value.type_name()));
     return value;
+}
+
+MasterHeader::MasterHeader(const Json& columnNames) {
+    for (const Json& name : requireList(columnNames)) _columns.push_back(&_row.set(toMasterCell(name).toText(), {}));
+}
+
+const MasterRow& MasterHeader::toRow(const Json& cells) {
+    const size_t filled = requireList(cells).size();
+    for (size_t column = 0; column < _columns.size(); ++column) {
+        *_columns[column] = column < filled ? toMasterCell(cells[column]) : MasterCell();
+    }
+    return _row;
 }
 
 }  // namespace game

@@ -68,7 +68,7 @@ const MasterCell& MasterRow::operator[](std::string_view column) const {
 MasterRow MasterRow::withPrefix(std::string_view prefix) const {
     MasterRow group;
     for (auto cell = _cells.lower_bound(prefix); cell != _cells.end() && cell->first.starts_with(prefix); ++cell) {
-        group.set(cell->first.substr(prefix.size()), cell->second);
+        group._cells.emplace_hint(group._cells.end(), cell->first.substr(prefix.size()), cell->second);
     }
     return group;
 }

@@ -47,7 +47,8 @@ public:
     MasterRow() = default;
     MasterRow(std::initializer_list<Cells::value_type> cells) : _cells(cells) {}
 
-    void set(std::string column, MasterCell cell) { _cells.insert_or_assign(std::move(column), std::move(cell)); }
+    /// The stored cell stays in its place for as long as the row.
+    MasterCell& set(std::string column, MasterCell cell) { return _cells[std::move(column)] = std::move(cell); }
 
     /// An absent cell when the row lacks the column.
     const MasterCell& operator[](std::string_view column) const;

@@ -56,15 +56,15 @@ private:
     }
 
     // Row 0 is the header.
-    std::optional<MasterRow> nextRow(const Json& table) {
-        if (++_row >= table.size()) return std::nullopt;
-        return toMasterRow(table[0], table[_row]);
+    const MasterRow* nextRow(const Json& table) {
+        if (_row == 0 && !table.empty()) _header.emplace(table[0]);
+        return ++_row < table.size() ? &_header->toRow(table[_row]) : nullptr;
     }
 
     template <class Kind>
     void readSkills(const char* tableName) {
         const Json& table = open(tableName);
-        while (const auto row = nextRow(table)) {
+        while (const MasterRow* row = nextRow(table)) {
             const std::shared_ptr<const Kind> skill = Kind::parse(*row);
             add(_tables.skills, skill->id, skill, "Skill.id conflict");
             addIfBehavior(skill);
@@ -75,7 +75,7 @@ private:
     void readItems(const char* tableName) {
         if (!_master.contains(tableName)) return;
         const Json& table = open(tableName);
-        while (const auto row = nextRow(table)) addItem<Kind>(*row);
+        while (const MasterRow* row = nextRow(table)) addItem<Kind>(*row);
     }
 
     // Boxes are a list of objects, without a header.
@@ -89,7 +89,7 @@ private:
 
     void readEnemies(const char* tableName) {
         const Json& table = open(tableName);
-        while (const auto row = nextRow(table)) {
+        while (const MasterRow* row = nextRow(table)) {
             const auto enemy = std::make_shared<EnemyInfo>(EnemyInfo::parse(*row));
             add(_tables.enemies, (*row)["id"].toInt(), enemy, "enemyInfo.id conflict");
         }
@@ -99,7 +99,7 @@ private:
     void readStages(const char* tableName) {
         const Json& table = open(tableName);
         Stage* stageAbove = nullptr;
-        while (const auto row = nextRow(table)) {
+        while (const MasterRow* row = nextRow(table)) {
             const MapInitialData floor = parseFloor(*row);
             if (!(*row)["id"].isBlank()) {
                 stageAbove = &addStage(*row, floor);
@@ -115,7 +115,7 @@ private:
 
     void readDailySale(const char* tableName) {
         const Json& table = open(tableName);
-        while (const auto row = nextRow(table)) _tables.dailySale.push_back(DailySaleInfo::parse(*row));
+        while (const MasterRow* row = nextRow(table)) _tables.dailySale.push_back(DailySaleInfo::parse(*row));
     }
 
     static MapInitialData parseFloor(const MasterRow& row) {
@@ -160,6 +160,7 @@ private:
     const Json& _master;
     MasterTables& _tables;
     const char* _tableName = "";
+    std::optional<MasterHeader> _header;
     size_t _row = 0;
 };
 
