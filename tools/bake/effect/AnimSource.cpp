@@ -105,16 +105,21 @@ void AnimSource::beginTimeline(const AnimStatement& statement) {
         if (option == "once") {
             timeline.loops = false;
         } else if (option == "box") {
-            timeline.box = cursor.point();
+            timeline.box.width = cursor.real();
+            timeline.box.height = cursor.real();
+        } else if (option == "from") {
+            timeline.box.x = cursor.real();
+            timeline.box.y = cursor.real();
         } else if (option == "origin") {
             timeline.origin = cursor.point();
         } else if (option == "centred" || option == "standing") {
-            timeline.origin = {timeline.box.x / 2, option == "centred" ? timeline.box.y / 2 : timeline.box.y};
+            timeline.origin = {timeline.box.width / 2,
+                               option == "centred" ? timeline.box.height / 2 : timeline.box.height};
         } else {
             throw ContentError(place, "a timeline has no option \"{}\"", option);
         }
     }
-    if (!timeline.isPart() && (timeline.box.x <= 0 || timeline.box.y <= 0))
+    if (!timeline.isPart() && (timeline.box.width <= 0 || timeline.box.height <= 0))
         throw ContentError(place, "\"{}\" needs a box for its film strip", timeline.name);
     _timelines.push_back(std::move(timeline));
 }

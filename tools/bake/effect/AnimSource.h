@@ -37,8 +37,8 @@ struct TimelineSource {
     bool loops = true;
     /// Logical units to a length of the source.
     double unit = 1;
-    /// The size of what its film strip shows, from the clip's corner.
-    Point box;
+    /// The part of the clip that its film strip shows.
+    Rectangle box;
     /// Where the layers' own (0, 0) lies in the clip.
     Point origin;
     /// Its layers, labels and sounds.

@@ -20,7 +20,7 @@ void writeFilmStrips(JobContext& job, const std::string& name, const AnimSource&
     for (const TimelineSource& timeline : source.timelines()) {
         if (timeline.isPart()) continue;
         if (sheets.empty() || sheets.back().size() == STRIPS_PER_SHEET) sheets.emplace_back();
-        const Point box{timeline.box.x * timeline.unit, timeline.box.y * timeline.unit};
+        const Rectangle box = timeline.box.scaled(timeline.unit);
         sheets.back().push_back({fmt::format("{}, {} frames", timeline.name, timeline.frames),
                                  filmStrip(bundle.getTimeline(timeline.name), box)});
     }

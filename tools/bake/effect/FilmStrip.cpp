@@ -93,12 +93,12 @@ std::vector<int> framesToShow(const AnimTimeline& timeline) {
 
 }  // namespace
 
-Bitmap filmStrip(const AnimTimelinePtr& timeline, Point box) {
-    const double margin = box.x * MARGIN_SHARE;
-    const int width = box.x > WIDEST_SMALL_BOX ? LARGE_STILL : SMALL_STILL;
-    const double zoom = width / (box.x + 2 * margin);
-    const int height = std::ceil((box.y + 2 * margin) * zoom);
-    const Matrix view = Matrix::translation(margin, margin).then(Matrix::scaling(zoom, zoom));
+Bitmap filmStrip(const AnimTimelinePtr& timeline, const Rectangle& box) {
+    const double margin = box.width * MARGIN_SHARE;
+    const int width = box.width > WIDEST_SMALL_BOX ? LARGE_STILL : SMALL_STILL;
+    const double zoom = width / (box.width + 2 * margin);
+    const int height = std::ceil((box.height + 2 * margin) * zoom);
+    const Matrix view = Matrix::translation(margin - box.x, margin - box.y).then(Matrix::scaling(zoom, zoom));
 
     const std::vector<int> frames = framesToShow(*timeline);
     const int count = std::ssize(frames);
@@ -108,7 +108,7 @@ Bitmap filmStrip(const AnimTimelinePtr& timeline, Point box) {
         const auto clip = make<AnimClip>(timeline, -1, false);
         clip->gotoAndStop(frames[index]);
         Bitmap still(width, height, MARGIN_COLOUR);
-        still.fillRect(view.boundsOf({0, 0, box.x, box.y}).rounded(), BOX_COLOUR);
+        still.fillRect(view.boundsOf(box).rounded(), BOX_COLOUR);
         painter.paint(still, *clip, {view});
         strip.draw(still, index % STILLS_PER_ROW * width, index / STILLS_PER_ROW * height);
     }

@@ -6,7 +6,7 @@
 namespace bake {
 
 /// Stills of a timeline from left to right, as the game's player poses them: one a label, or else at even steps.
-/// Each shows `box`, in units from the clip's corner, and a darker margin around it. It needs a Runtime.
-Bitmap filmStrip(const AnimTimelinePtr& timeline, Point box);
+/// Each shows `box`, in the clip's units, and a darker margin around it. It needs a Runtime.
+Bitmap filmStrip(const AnimTimelinePtr& timeline, const Rectangle& box);
 
 }  // namespace bake
