@@ -3,6 +3,7 @@
 #include "game/VelquinSetting.h"
 #include "game/model/DebugConfig.h"
 #include "game/scenes/BootScene.h"
+#include "game/service/Services.h"
 #include "game/util/AndroidSplachScreen.h"
 #include "game/util/ScreenResolutionUtil.h"
 #include "kestrun/PlatformLink.h"
@@ -19,6 +20,7 @@ void launch() {
         DebugConfig::current().turnOn(name);
 
     PlatformLink::current().setting = VelquinSetting();
+    Services::init(PlatformLink::current().setting);
 
     Orvel* framework =
         Orvel::create(ScreenResolutionUtil::createFittingViewPortConfig(stage.screenWidth(), stage.screenHeight()));

@@ -17,6 +17,7 @@ UserDataService& $userData() {
 UserDataService::LoadResult UserDataService::load() {
     TownHelper::townMember();  // completes the new game, which a missing or very old save leaves standing
     Member::applyRestrict() = true;
+    _isLoaded = true;
 
     int savedVersion = 0;
     const auto readRecord = [&](ByteView bytes) {

@@ -47,6 +47,7 @@ public:
 
     /// Once, after the master data: reads the save file, or else its backup, into the live record.
     LoadResult load();
+    bool isLoaded() const { return _isLoaded; }
     /// Writes the whole record. A resumed map then starts from the map's own position.
     void save();
     /// Rewrites only the head of the save file.
@@ -178,6 +179,9 @@ public:
     std::optional<Millis> lastTrackDate;
     /// The record has been wiped; the screens go back to the title.
     Signal<> sigHandedOver;
+
+private:
+    bool _isLoaded = false;
 };
 
 UserDataService& $userData();

@@ -10,12 +10,10 @@ Commands inputCommands();
 Commands screenCommands();
 Commands lifecycleCommands();
 Commands monkeyCommands();
+Commands setUpCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
-    inputCommands,
-    screenCommands,
-    lifecycleCommands,
-    monkeyCommands,
+    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
 };
 
 }  // namespace drive

@@ -66,6 +66,13 @@ bool UserData::addExp(int amount, const std::string& reason) {
     return rises > 0;
 }
 
+void UserData::setRank(int rank) {
+    _rank = rank;
+    _exp = 0;
+    _stamina = _maxStamina = SoulRank::getMaxStamina(rank);
+    enableRandomName = rank >= SoulRank::UNLOCK_RANDOM_NAME_RANK;
+}
+
 void UserData::addRank(int ranks) {
     const int newRank = std::max(_rank + ranks, 1);
     const RankupResult result{

@@ -145,6 +145,8 @@ public:
 
     int rank() const { return _rank; }
     int exp() const { return _exp; }
+    /// Puts the player at the start of a rank with full stamina, and announces no rise.
+    void setRank(int rank);
     /// True when the rank rose.
     bool addExp(int amount, const std::string& reason = {});
 

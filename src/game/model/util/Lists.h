@@ -12,6 +12,14 @@ bool contains(const auto& list, const auto& element) {
     return std::ranges::find(list, element) != std::ranges::end(list);
 }
 
+/// Appends, in order, each element that the list does not hold yet.
+template <class T>
+void appendMissing(std::vector<T>& list, const std::vector<T>& elements) {
+    for (const T& element : elements) {
+        if (!contains(list, element)) list.push_back(element);
+    }
+}
+
 /// The elements that pass the test, in their order.
 template <class T>
 std::vector<T> filtered(const std::vector<T>& list, auto test) {

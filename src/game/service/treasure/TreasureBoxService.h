@@ -66,7 +66,6 @@ public:
 private:
     void announceWhenDue();
     void announceUnlockedBoxes();
-    void cutUnlockTime(TreasureBox& box, Millis viewedAt);
 
     std::optional<Millis> _nextUnlockTime;
 };

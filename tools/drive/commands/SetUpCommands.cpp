@@ -1,0 +1,102 @@
+#include <ostream>
+
+#include "drive/Driver.h"
+#include "drive/commands/CommandSets.h"
+#include "game/model/item/CrystalBall.h"
+#include "game/model/job/Job.h"
+#include "game/model/member/Member.h"
+#include "game/model/record/SoulRank.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "platform/core/Json.h"
+
+namespace drive {
+namespace {
+
+/// What is set before the game has read its save would be overwritten by it.
+UserData& loadedRecord(Driver& driver) {
+    driver.until([] { return $userData().isLoaded(); }, "the player's record");
+    return UserData::current();
+}
+
+int integerBetween(const Arguments& arguments, std::size_t index, int lowest, int highest) {
+    const int value = arguments.integer(index);
+    if (value < lowest || value > highest) throw Error(fmt::format("{} is not from {} to {}", value, lowest, highest));
+    return value;
+}
+
+void setRank(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver).setRank(integerBetween(arguments, 0, 1, SoulRank::limitRank));
+}
+
+void setCleared(Driver& driver, const Arguments& arguments) {
+    int& clearCount = loadedRecord(driver).stageClearCount[arguments.integer(0)];
+    clearCount = std::max(clearCount, 1);
+}
+
+void setCrystal(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    record.addFreeCrystal(integerBetween(arguments, 0, 0, INT32_LARGEST) - record.crystal());
+}
+
+void giveItem(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    const std::string& name = arguments.text(0);
+    const ItemInfo* item = $master().getItemInfoByRefName(name);
+    if (!item && name.find_first_not_of("0123456789") == name.npos)
+        item = $master().getItemInfoById(arguments.integer(0));
+    if (!item) throw Error("there is no item " + name);
+    // One at a time, because that is how treasure boxes come.
+    for (int left = arguments.integer(1); left > 0; --left) record.addItem(item->rawId, 1);
+}
+
+MemberPtr diagnoseWithoutBall(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver);
+    const int ballId = integerBetween(arguments, 1, 0, CrystalBall::totalNum - 1);
+    return DiagnoseService::current().diagnose(ballId, arguments.text(0), /*consume=*/false);
+}
+
+void addDiagnosedMember(Driver& driver, const Arguments& arguments) {
+    const MemberPtr member = diagnoseWithoutBall(driver, arguments);
+    UserData& record = UserData::current();
+    record.addMember(member, /*skipJobZukan=*/false, /*skipParty=*/true);
+    if (std::ssize(record.partyMembers()) < record.partyMemberLimit()) record.addPartyMember(member);
+}
+
+void appendSkillIds(Json& ids, const auto& skills) {
+    for (const LearnedSkill& learned : skills) ids.push_back(learned.skillId());
+}
+
+void printDiagnosis(Driver& driver, const Arguments& arguments) {
+    const MemberPtr member = diagnoseWithoutBall(driver, arguments);
+    Json line{{"name", member->displayName}, {"jobId", member->job->id},          {"level", member->level},
+              {"skillIds", Json::array()},   {"individualityIds", Json::array()}, {"knowledge", member->knowledge}};
+    appendSkillIds(line["skillIds"], member->skillUses);
+    appendSkillIds(line["skillIds"], member->abilities);
+    appendSkillIds(line["individualityIds"], member->individualities);
+    driver.output() << writeJson(line) << '\n';
+}
+
+void saveRecord(Driver& driver, const Arguments&) {
+    loadedRecord(driver);
+    $userData().save();
+}
+
+}  // namespace
+
+Commands setUpCommands() {
+    return {
+        {"set rank N", setRank},
+        {"set cleared STAGE", setCleared},
+        {"set flag N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).gflags.set(args.integer(0)); }},
+        {"set gold N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).setMoney(args.integer(0)); }},
+        {"set crystal N", setCrystal},
+        {"give ITEM COUNT", giveItem},
+        {"member NAME BALL", addDiagnosedMember},
+        {"save", saveRecord},
+        {"diagnose NAME BALL", printDiagnosis},
+    };
+}
+
+}  // namespace drive
