@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class MapEventScene;
+
+struct BattleBgHelper {
+    BattleBgHelper() = delete;
+
+    /// The picture of img/ in front of which that map's battles are fought, without ".png".
+    static std::string getName(const MapEventScene& scene);
+};
+
+}  // namespace game

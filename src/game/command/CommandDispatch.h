@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/model/Prelude.h"
+#include "game/model/event/Event.h"
+#include "orvel/async/Future.h"
+
+namespace game {
+
+class MapEventScene;
+
+/// Where in which script a command stands.
+struct ScriptStep {
+    /// Null in a map's start-up script.
+    EventPtr event;
+    int index = 0;
+};
+
+/// Runs a command through its overload of `execute`, which has one of these forms:
+///
+///     void execute(MapEventScene& scene, const cmd::Jump& command);
+///     Future<> execute(MapEventScene& scene, cmd::ViewText& command, ScriptStep step);
+///
+/// Both references are valid for as long as it runs: a coroutine whose first parameter is the scene ends with the
+/// scene. Every command takes at least one frame, and whatever it throws fails the future. A command without an
+/// overload says so in a toast.
+Future<> runCommand(MapEventScene& scene, CommandPtr command, ScriptStep step);
+
+}  // namespace game
