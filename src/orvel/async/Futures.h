@@ -46,6 +46,14 @@ struct Futures {
         return completer.future();
     }
 
+    /// Has failed already. A coroutine awaits it to fail in the ordinary way, which is no uncaught exception.
+    template <class T = void>
+    static Future<T> failed(const Failure& failure) {
+        const Completer<T> completer;
+        completer.completeError(failure);
+        return completer.future();
+    }
+
     /// Waits for every entry, and only then fails with a ParallelError if one did. "None" counts as completed.
     static Future<> parallel(const std::vector<Future<>>& entries);
     template <class... T>

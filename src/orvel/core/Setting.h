@@ -5,6 +5,8 @@
 
 namespace orvel {
 
+struct Application;
+
 /// What an app tells the platform client and the advertising code about itself. It never changes during a run.
 struct Setting {
     bool development = false;
@@ -21,6 +23,9 @@ struct Setting {
     std::string appLovinSdkKey;
     std::string admobRewardUnitForAndroid;
     std::string admobRewardUnitForIos;
+
+    /// The app's record until the server has sent one.
+    Application defaultApplication() const;
 };
 
 }  // namespace orvel

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "platform/net/CurlPool.h"
+#include "platform/net/Url.h"
 #include "platform/net/WorkerThread.h"
 
 namespace platform {
@@ -114,6 +115,8 @@ std::unique_ptr<HttpTransfer> HttpClient::begin(HttpRequest request) {
 
 std::unique_ptr<HttpTransfer> HttpClient::beginOnNetwork(HttpRequest request) {
     if (offline) throw IoError("there is no network");
+    const auto address = WebAddress::parse(request.url);
+    if (address && address->host.ends_with(".invalid")) throw IoError("there is no such host");  // RFC 6761
     if (!_network) _network = std::make_unique<CurlPool>();
     return _network->begin(std::move(request), trustedCertificates);
 }

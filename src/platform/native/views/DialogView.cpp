@@ -73,12 +73,7 @@ void DialogView::addButton(const std::string& label, int index, const Rectangle&
         SystemLook::roundedBox(area.width, area.height, 9, isMain ? SystemLook::ACCENT : SystemLook::PALE_ACCENT));
     button->addChild(SystemLook::caption(label, area.width, area.height, isMain ? 0xFFFFFF : SystemLook::ACCENT));
 
-    button->signals().touch.add(this, [this, button, index](const TouchEvent& event) {
-        const bool isOver = button->globalBounds().contains(event.touch.global());
-        const bool isReleased = event.touch.phase == TouchPhase::ENDED;
-        button->setAlpha(isOver && !isReleased ? 0.7 : 1);
-        if (isOver && isReleased) sigAnswer.dispatch(index);
-    });
+    SystemLook::makeButton(button, this, [this, index] { sigAnswer.dispatch(index); });
 }
 
 }  // namespace platform

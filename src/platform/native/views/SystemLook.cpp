@@ -47,4 +47,13 @@ Ref<Scale9Image> SystemLook::roundedBox(double width, double height, double radi
     return box;
 }
 
+void SystemLook::makeButton(DisplayObject* face, const Owner* owner, std::function<void()> onPush) {
+    face->signals().touch.add(owner, [face, onPush](const TouchEvent& event) {
+        const bool isOver = face->globalBounds().contains(event.touch.global());
+        const bool isReleased = event.touch.phase == TouchPhase::ENDED;
+        face->setAlpha(isOver && !isReleased ? 0.7 : 1);
+        if (isOver && isReleased) onPush();
+    });
+}
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class DisplayObject;
 class Scale9Image;
 class TextField;
 
@@ -27,6 +28,8 @@ struct SystemLook {
     /// One bold line in the middle of its box, shrunk to fit.
     static Ref<TextField> caption(std::string text, double width, double height, std::uint32_t color);
     static Ref<Scale9Image> roundedBox(double width, double height, double radius, std::uint32_t color);
+    /// `face` dims while it is held, and a release over it calls `onPush`, which belongs to `owner`.
+    static void makeButton(DisplayObject* face, const Owner* owner, std::function<void()> onPush);
 };
 
 }  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+/// The pages of the platform's web site. The hosts are reserved names until somebody publishes the game with a site.
+struct WobbixWebUrl {
+    WobbixWebUrl() = delete;
+
+    static constexpr std::string_view HOST = "wobbix.example";
+
+    /// Both end in "/"; development builds have one site for the two.
+    static std::string DOMAIN();
+    static std::string DOMAIN_WWW();
+
+    static std::string GAME_LIST();
+    static std::string RANKING();
+    static std::string GAME_PLACE(const std::string& id) { return DOMAIN() + "g/" + id; }
+    static std::string STORE(const std::string& id) { return DOMAIN() + "s/" + id; }
+    static std::string INQUIRY();
+
+    /// The same pages below any root.
+    static std::string gameListAt(const std::string& root, const std::string& appId);
+    static std::string inquiryAt(const std::string& root, const std::string& subject);
+    /// Percent-encodes all but letters, digits and "@*_+-./", as the site expects.
+    static std::string escape(std::string_view text);
+};
+
+}  // namespace orvel

@@ -1,0 +1,35 @@
+#include "orvel/wobbix/model/JsonRpcError.h"
+
+#include <fmt/format.h>
+
+#include "orvel/wobbix/model/Record.h"
+
+namespace orvel {
+
+JsonRpcError::JsonRpcError(int code, const std::string& message) : JsonRpcError(code, message, nullptr) {}
+
+JsonRpcError::JsonRpcError(int code, const std::string& message, const Json& data)
+    : Error(message), _code(code), _data(std::make_shared<Json>(data)) {}
+
+JsonRpcError JsonRpcError::parse(const Json& object) {
+    return {memberAs<int>(object, "code"), memberAs<std::string>(object, "message"), memberAs<Json>(object, "data")};
+}
+
+JsonRpcError JsonRpcError::internal(const Json& data) {
+    return {ErrorCode::INTERNAL_ERROR, "Internal error", data};
+}
+
+JsonRpcError JsonRpcError::from(const Failure& failure) {
+    const auto* error = failure.as<JsonRpcError>();
+    return error ? *error : internal(failure.message());
+}
+
+bool JsonRpcError::isNoEntity() const {
+    return data().is_string() && data().get<std::string>().find("No entity") != std::string::npos;
+}
+
+std::string JsonRpcError::toString() const {
+    return fmt::format("JsonRpcError{{code={},data={},message={}}}", _code, writeJson(data()), what());
+}
+
+}  // namespace orvel
