@@ -103,10 +103,12 @@ Bitmap filmStrip(const AnimTimelinePtr& timeline, const Rectangle& box) {
     const std::vector<int> frames = framesToShow(*timeline);
     const int count = std::ssize(frames);
     Bitmap strip(width * std::min(count, STILLS_PER_ROW), height * ((count - 1) / STILLS_PER_ROW + 1));
+    const auto clip = make<AnimClip>(timeline, -1, false);
+    clip->setSoundMuted(true);
+    clip->play();
     StillPainter painter;
     for (int index = 0; index < count; ++index) {
-        const auto clip = make<AnimClip>(timeline, -1, false);
-        clip->gotoAndStop(frames[index]);
+        while (clip->currentFrame() < frames[index]) clip->advanceTime(1 / timeline->frameRate);
         Bitmap still(width, height, MARGIN_COLOUR);
         still.fillRect(view.boundsOf(box).rounded(), BOX_COLOUR);
         painter.paint(still, *clip, {view});

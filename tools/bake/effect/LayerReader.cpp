@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <ranges>
+#include <utility>
 
 #include "platform/display/Color.h"
 
@@ -78,6 +79,7 @@ Motion LayerReader::read() {
 }
 
 void LayerReader::readSubject() {
+    _isKeyBare = false;
     FlipBook& book = _books[_frame] = {};
     const std::string subject = choice();
     if (subject == "rect") {
@@ -150,6 +152,7 @@ bool LayerReader::readLayerWord(const std::string& word) {
 void LayerReader::beginKey(const std::string& word) {
     const int frame = _line.integer(word.substr(1));
     if (frame <= _frame) throw ContentError(_line.place, "{} does not come after frame {}", word, _frame);
+    if (std::exchange(_isKeyBare, true)) _pause = {_frame, _ease};
     _frame = frame;
 }
 
@@ -171,7 +174,11 @@ double LayerReader::number() {
 }
 
 void LayerReader::set(const std::string& property, double value) {
-    track(property).keys[_frame] = {value, _ease};
+    auto& keys = track(property).keys;
+    const auto [lastFrame, last] = *keys.rbegin();
+    if (lastFrame < _pause.first) keys[_pause.first] = {last.value, _pause.second};
+    keys[_frame] = {value, _ease};
+    _isKeyBare = false;
 }
 
 MotionTrack& LayerReader::track(const std::string& property) {

@@ -54,6 +54,9 @@ private:
     int _frame = 1;
     std::string _ease = "linear";
     std::string _openingEase = "linear";
+    bool _isKeyBare = false;
+    /// The latest key that set nothing, with its ease: every property stands still up to it.
+    std::pair<int, std::string> _pause{1, "linear"};
     Motion _motion;
     std::map<int, FlipBook> _books;
 
