@@ -7,10 +7,13 @@
 #include "game/model/action/DelayAction.h"
 #include "game/model/action/UseResult.h"
 #include "game/model/battler/BattlerFwd.h"
-#include "platform/core/Signal.h"
+#include "orvel/async/Future.h"
 
 namespace game {
 
+struct ActionResult;
+struct BattleResult;
+struct ContinueResult;
 class EnemyParty;
 class MemberParty;
 class Pekeron;
@@ -19,6 +22,8 @@ class SkillPose;
 /// The state of the battle in progress.
 class BattleService {
 public:
+    static constexpr int CONTINUE_PRICE = 100;  // crystals
+
     std::shared_ptr<MemberParty> memberParty;  // both are null outside a battle
     std::shared_ptr<EnemyParty> enemyParty;
     std::vector<std::shared_ptr<DelayAction>> delayActions;  // in the order in which they were queued
@@ -55,6 +60,8 @@ public:
     Signal<> sigStartTurn;
     Signal<const SkillPose*> sigChangePose;
 
+    ~BattleService();
+
     bool occurNaturalThunder() const { return naturalThunderMember != nullptr; }
     MemberPtr currentMember() const;
     /// The party may use one item a turn.
@@ -62,9 +69,54 @@ public:
 
     /// The battlers at which the subject can aim the behaviour.
     BattlerList getTargetCandidates(const Battler& subject, const Behavior& behavior) const;
+    /// A rain cloud brings thunder a turn sooner.
+    void addDelayAction(const std::shared_ptr<DelayAction>& action);
     void removeDelayAction(const Action& action);
     /// A dry run of the action through all the checks of a real one.
     UseResult testAction(const ActionPtr& action);
+    std::shared_ptr<ActionResult> processAction(const ActionPtr& action);
+    /// Every part of the cheer at that level, as one result.
+    std::shared_ptr<ActionResult> processPirukeSkill(int pirukeLevel);
+    /// Deals the damage of a burn, and gives it.
+    int burnDamage(Battler& battler);
+    bool checkSuccessEscape() const;
+
+    void initializeBattle(std::shared_ptr<MemberParty> members, std::shared_ptr<EnemyParty> enemies,
+                          bool naturalThunder);
+    void endBattle();
+    /// Who acts this turn, the first first. Counts the delayed actions down.
+    BattlerList sortAliveBattlersBySpeed();
+    /// Queues `number` thunderbolts for the `count`-th turn from now.
+    void addNaturalThunderAction(int count, int number);
+
+    /// Whether the battlefield has a place for an enemy once `leaving`, who may be null, has gone.
+    /// Whoever stages the battle sets it; without it no enemy can be called.
+    std::function<bool(const EnemyPtr& enemy, const EnemyPtr& leaving)> hasRoomFor;
+    bool canAddEnemies() const;
+    /// Stores the friend in the action; null when none can come.
+    EnemyPtr prepareCalledFriend(Action& action) const;
+
+    /// These two mark, and give, those who have fallen since the last check.
+    BattlerList checkMemberDead();
+    BattlerList checkEnemyDead();
+    bool checkLose();
+    bool checkWin() const;
+
+    /// Gives the experience to the survivors, and the money and the drops to the stage in play.
+    BattleResult winBattle(int turns);
+
+    /// A dry run has no status when the continue is possible.
+    ContinueResult continueBattleByCrystal();
+    ContinueResult testContinueBattleByCrystal() const;
+    /// `playVideo` shows a reward video and tells whether it was watched.
+    Future<ContinueResult> continueBattleByAdMovie(std::function<Future<bool>()> playVideo);
+    Future<ContinueResult> testContinueBattleByAdMovie() const;
+
+private:
+    void releaseDelayedCasters();
+
+    /// Each refers to its action and that to it, so they are let go by hand.
+    BattlerList _delayedCasters;
 };
 
 BattleService& $battle();
