@@ -9,8 +9,10 @@
 #include "game/model/battler/BattlerFwd.h"
 #include "game/model/enemy/EnemyPartyInfo.h"
 #include "game/model/stage/MapInitialData.h"
+#include "platform/core/Object.h"
 
 namespace platform {
+class DisplayObject;
 class Texture;
 }
 
@@ -74,6 +76,14 @@ struct BattleSceneData {
 
     /// The battle was won.
     bool result = false;
+};
+
+struct ShopAtMapData {
+    // The right edge and the top of its display of crystals.
+    std::optional<double> button_x;
+    std::optional<double> button_y;
+    /// Fills the screen behind its list; may be null.
+    Ref<DisplayObject> bg;
 };
 
 struct SellPickerData {

@@ -34,6 +34,8 @@ Provider fieldMap(MapSceneData data);
 Provider battle(std::shared_ptr<BattleSceneData> data);
 Provider stageTypeList();
 Provider townShop();
+/// The shop over a map or a battle.
+Provider shopAtMap(ShopAtMapData data);
 
 // ---- Lists and pages
 

@@ -1,6 +1,7 @@
 #include "support/screens/GameScreenTest.h"
 
 #include "game/assets/CommonAssets.h"
+#include "game/display/anim/FaceAnim.h"
 #include "game/model/member/Member.h"
 #include "game/service/MasterService.h"
 #include "orvel/display/helper/DisplayObjectContainerUtil.h"
@@ -12,7 +13,7 @@ namespace game {
 GameScreenTest::GameScreenTest(const GameScreenSetup& setup) : FittedScreenTest({.screen = setup.screen}) {
     CommonAssets::instance()->enqueueFonts();
     finish(Futures::parallel(CommonAssets::instance()->loadQueueAsync(), Atlas_component_new::load(),
-                             Atlas_fukidashi::load(), Atlas_menu::load()));
+                             Atlas_fukidashi::load(), Atlas_menu::load(), FaceAnim::instance().load()));
     SoundHolder::initialize();
     VelquinUi::showPlayerMessages();
 

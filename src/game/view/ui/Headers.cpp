@@ -40,6 +40,7 @@ MemberNumPart::MemberNumPart() {
 }
 
 ChoiceStrengthenMaterialsHeaderView::ChoiceStrengthenMaterialsHeaderView() {
+    $quad(224, 32, UiColors::BAND).pos(3, 1.5).untouchable().addTo(this);  // White texts need it on the light strip.
     quad_guage_border3 = $quad(218, 14, 0xAFAFAF).pos(6, 18).untouchable().addTo(this);
     quad_guage_border2 = $quad(217, 13, 0x6C6C6C).pos(6, 18).untouchable().addTo(this);
     quad_guage_border1 = $quad(216, 12, 0x000000).pos(7, 19).untouchable().addTo(this);

@@ -2,13 +2,16 @@
 
 namespace kestrun {
 
-void SpriteButtonES::onTouch(const TouchEvent& event) {
+bool SpriteButtonES::isScrolling(const Touch& touch) {
     constexpr double TRAVEL_THAT_CANCELS = 20;
     constexpr double TRAVEL_THAT_IS_NO_TAP = 15;
 
-    const Touch& touch = event.touch;
     const double travel = std::abs(touch.globalY - touch.startGlobal.y);
-    if (travel >= (touch.phase == TouchPhase::ENDED ? TRAVEL_THAT_IS_NO_TAP : TRAVEL_THAT_CANCELS)) reset();
+    return travel >= (touch.phase == TouchPhase::ENDED ? TRAVEL_THAT_IS_NO_TAP : TRAVEL_THAT_CANCELS);
+}
+
+void SpriteButtonES::onTouch(const TouchEvent& event) {
+    if (isScrolling(event.touch)) reset();
     ExSpriteButton::onTouch(event);
 }
 

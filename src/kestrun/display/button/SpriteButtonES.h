@@ -9,6 +9,9 @@ class SpriteButtonES : public ExSpriteButton {
 public:
     using ExSpriteButton::ExSpriteButton;
 
+    /// Whether the finger has gone too far up or down for a tap.
+    static bool isScrolling(const Touch& touch);
+
 protected:
     void onTouch(const TouchEvent& event) override;
 };

@@ -23,12 +23,12 @@ public:
     Signal<> sigPush;
 
 protected:
+    virtual void onTouch(const TouchEvent& event);
+
     Signal<> _sigDown;
     Signal<> _sigUp;
 
 private:
-    void onTouch(const TouchEvent& event);
-
     bool _isDown = false;
 };
 
