@@ -14,7 +14,7 @@
 namespace platform {
 class DisplayObject;
 class Texture;
-}
+}  // namespace platform
 
 namespace game {
 

@@ -25,7 +25,9 @@ protected:
     UiMessageSet& window() const { return *ui->uiMessageSet(); }
     const std::string& page() const { return window().uiMessage->pageText(); }
 
-    void readPage() const { ASSERT_TRUE(phone().waitUntil([this] { return window().uiMessage->isWaitingForTap(); }, 5)); }
+    void readPage() const {
+        ASSERT_TRUE(phone().waitUntil([this] { return window().uiMessage->isWaitingForTap(); }, 5));
+    }
     static void tapOn() { phone().tap(Point{160, 100}); }
 
     /// Leaves the window on the screen.
@@ -91,7 +93,10 @@ TEST_F(MessageWindowTest, BreaksLinesAndPagesByWidth) {
 TEST_F(MessageWindowTest, TheHeroNameStandsInTheTextUntilTheMessageEnds) {
     record().heroName = "髙橋ミョルネ";
     NameImageHolder::createForParty();
-    ui->showMessage("[member2]\nおい、$hero！ 起きろって！\n$hero、きみが寝ているあいだに、村の\nパン屋がたいへんだ。たのむぞ$hero。\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!?");
+    ui->showMessage(
+        "[member2]\nおい、$hero！ "
+        "起きろって！\n$hero、きみが寝ているあいだに、村の\nパン屋がたいへんだ。たのむぞ$"
+        "hero。\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!?");
     readPage();
     shot("message-name");
     const auto& names = window().uiMessage->nameImages;

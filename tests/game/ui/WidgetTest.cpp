@@ -63,7 +63,8 @@ TEST_F(WidgetTest, EveryButtonAndHeaderHasRoomForItsTexts) {
     put<HintCaption>(13, 248);
     put<CaptionBar>(13, 276, "日替わりセール");
     put<ReturnButtonShortFix2>(0, 290);
-    put<TextButton>(170, 299, ButtonFace::YELLOW, "100で増やす", 130, 32)->addIcon(Atlas_component_new::icon_crystal0000());
+    put<TextButton>(170, 299, ButtonFace::YELLOW, "100で増やす", 130, 32)
+        ->addIcon(Atlas_component_new::icon_crystal0000());
     put<ToggleButton>(20, 345, true);
     put<ToggleButton>(90, 345, false);
     put<CheckBox>(170, 348, true);
@@ -91,7 +92,8 @@ TEST_F(WidgetTest, EveryGaugeLabelAndBalloonHasRoomForItsTexts) {
     list->addRow(make<JobTextField>(addMember("ポチ", JobHolder::SENSHI), 3), 24, 9);
     list->addRow(make<MoneyTextField>(1200, false), 24, 9);
     list->addRow(make<MoneyTextField>(50, true), 24, 9);
-    for (const char* label : {"つづき", "そのつづき"}) list->addRow(make<TextButtonES>(ButtonFace::GRAY, label, 260, 32), 38);
+    for (const char* label : {"つづき", "そのつづき"})
+        list->addRow(make<TextButtonES>(ButtonFace::GRAY, label, 260, 32), 38);
     put<Fukidashi>(20, 290, 160, 30, "おなかがすいたなあ");
     put<FukidashiLeft>(40, 345, 200, 30, "端末の文字で話す", 12, 0xFFFFFF, true);
     look("widgets-labels");

@@ -17,7 +17,10 @@ bool isShortDisplay() {
 }  // namespace
 
 RuzavuFukidashi::RuzavuFukidashi() {
-    $(make<Scale3Image>(Atlas_ruzavu_room::baloon_tail0000(), 3, 12, Scale3Image::Axis::VERTICAL)).height(218).y(-44).addTo(this);
+    $(make<Scale3Image>(Atlas_ruzavu_room::baloon_tail0000(), 3, 12, Scale3Image::Axis::VERTICAL))
+        .height(218)
+        .y(-44)
+        .addTo(this);
     tfExplain = $($label("", 289, 288, 14).toTextField()).pos(14.5, 9).addTo(this);
 }
 
@@ -37,7 +40,9 @@ void RuzavuUi::dispose() {
 
 void RuzavuUi::createAndAddRuzavu(DisplayObjectContainer* container, int index, bool visible) {
     if (!container) container = _scene;
-    ruzavu = $(make<RuzavuContainer>(_anim)).visible(visible).addToAt(container, index < 0 ? container->numChildren() : index);
+    ruzavu = $(make<RuzavuContainer>(_anim))
+                 .visible(visible)
+                 .addToAt(container, index < 0 ? container->numChildren() : index);
 }
 
 Future<> RuzavuUi::showFukidashi(bool immediately) {

@@ -7,7 +7,8 @@ namespace game {
 
 Future<> UiComponent::waitForTouch() {
     TransparentTouchQuad* area = $(make<TransparentTouchQuad>($k()->stageWidth(), $k()->stageHeight()))
-                                     .y(-ScreenResolutionUtil::offsetY()).addTo($o()->topLayer());
+                                     .y(-ScreenResolutionUtil::offsetY())
+                                     .addTo($o()->topLayer());
     return Futures::next(area->sigPush).then(area, [area] { area->removeFromParent(); });
 }
 

@@ -15,7 +15,8 @@ public:
     UiMessage();
 
     /// Completes with the text, which stays in the box. Throws while another message runs.
-    Future<std::string> showMessage(const std::string& text, bool waitTouch = true, bool notAutoRemoveNameImage = false);
+    Future<std::string> showMessage(const std::string& text, bool waitTouch = true,
+                                    bool notAutoRemoveNameImage = false);
     void removeNameImages();
 
     /// What stands on the page, with blanks under the name images.

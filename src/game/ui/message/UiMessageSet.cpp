@@ -42,7 +42,8 @@ MapTalker findMapTalker(const std::string& who) {
         return {toInt32(number), number != toInt32(number)};
     }
     const bool isEvent = who.starts_with("event");
-    const EventPtr event = isEvent ? BigCharaHelper::getEvent(toInt32(numberAfter("event", who))) : BigCharaHelper::getSelfEvent();
+    const EventPtr event =
+        isEvent ? BigCharaHelper::getEvent(toInt32(numberAfter("event", who))) : BigCharaHelper::getSelfEvent();
     if (!event) return {};
     const bool isResident = (isEvent || who == "self") && !event->displayName.empty();
     return {event->imageId, event->direction.find('2') != std::string::npos, isResident ? event : nullptr};
@@ -121,7 +122,8 @@ void UiMessageSet::showMember(int slot) {
     if (slot < 0) return;
     if (slot == 0) uiTalkerName->setHeroName();
     if (slot == 1) uiTalkerName->setName("サーバン");
-    if (slot == 2) uiTalkerName->setName(Progress::isBetween(FlagId::UNLOCK_CHLOE, FlagId::TOLD_NAME) ? "？？？" : "クロエ");
+    if (slot == 2)
+        uiTalkerName->setName(Progress::isBetween(FlagId::UNLOCK_CHLOE, FlagId::TOLD_NAME) ? "？？？" : "クロエ");
 
     const MemberList party = UserData::current().partyMembers();
     const bool hasBody = slot < std::ssize(party) && UserData::current().partyMembersIncludeNull().at(slot);
@@ -161,7 +163,8 @@ void UiMessageSet::showMapCharacter(const std::string& key) {
     bigChara->replaceChara(talker.imageIndex, {.sourceOffsetX = isSecondGhost ? CharaImageHelper::SECOND_FRAME : 0});
 
     const bool isNamed = pieces.size() > 1 && !pieces[1].empty();
-    const std::optional<std::string> name = isNamed ? pieces[1] : BigCharaHelper::getName(talker.imageIndex, talker.isSecond);
+    const std::optional<std::string> name =
+        isNamed ? pieces[1] : BigCharaHelper::getName(talker.imageIndex, talker.isSecond);
     if (name) uiTalkerName->setName(*name);
     uiTalkerName->setVisible(name.has_value());
 }
@@ -187,7 +190,11 @@ Future<> UiMessageSet::showAnime(std::string file, std::string clipName, double 
     if (!bundle) co_return;
 
     hideAnime();
-    _faceClip = $(make<ExAnimClip>(bundle->getTimeline(clipName))).scale(6).smoothing(TextureSmoothing::NONE).pos(x, y).addToAt(this, 0);
+    _faceClip = $(make<ExAnimClip>(bundle->getTimeline(clipName)))
+                    .scale(6)
+                    .smoothing(TextureSmoothing::NONE)
+                    .pos(x, y)
+                    .addToAt(this, 0);
 }
 
 void UiMessageSet::hideAnime() {

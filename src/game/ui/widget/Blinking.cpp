@@ -23,7 +23,8 @@ BlinkQuad::BlinkQuad(double width, double height, std::uint32_t color, double al
 
 BlinkAlphaText::BlinkAlphaText(const std::string& text, double width, double height, const std::string& fontName,
                                double fontSize, std::uint32_t color, double alpha1, double alpha2, double time) {
-    const Ref<TextField> field = $label(text, width, height, fontSize).fontName(fontName).color(color).center().middle().addTo(this);
+    const Ref<TextField> field =
+        $label(text, width, height, fontSize).fontName(fontName).color(color).center().middle().addTo(this);
     field->setAlpha(alpha1);
     signals().addedToStage.add(this, [=] {
         field->setAlpha(alpha1);

@@ -12,7 +12,9 @@ CheckBox::CheckBox(bool checked)
 CheckBox::CheckBox(bool checked, Ref<Image> onImage, Ref<Image> offImage, double marginX, double marginY)
     : _onImage($(onImage).untouchable().get()), _offImage($(offImage).untouchable().get()) {
     $(make<TransparentTouchQuadES>(_onImage->width() + 2 * marginX, _onImage->height() + 2 * marginY))
-        .pos(-marginX, -marginY).onPush(this, &CheckBox::onTap).addTo(this);
+        .pos(-marginX, -marginY)
+        .onPush(this, &CheckBox::onTap)
+        .addTo(this);
     showState(checked);
 }
 

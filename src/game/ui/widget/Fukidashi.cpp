@@ -19,7 +19,8 @@ void SpeechBalloon::refreshText(const std::string& text, int fontSize, std::uint
     _text->setFilters(brightnessOf(color) > 0.5 ? Filters{GlowFilter{0x3A2410, 1, 2, 2, 6}} : Filters{});
 }
 
-Fukidashi::Fukidashi(double width, double height, const std::optional<std::string>& text, int fontSize, std::uint32_t color)
+Fukidashi::Fukidashi(double width, double height, const std::optional<std::string>& text, int fontSize,
+                     std::uint32_t color)
     : SpeechBalloon(width, height, Atlas_fukidashi::FukidashiTail0000()) {
     tail->setPosition(width / 2 - 5, height - 5.7);
     if (text) refreshText(*text, fontSize, color);

@@ -15,7 +15,8 @@ constexpr double BUST_SCALE = 10;
 constexpr double DRIFT_SECONDS = 1.5;
 
 DisplayObjectInitializer<Image> $bust(int imageIndex, int frameOffset, int sourceHeight) {
-    return $(CharaImageHelper::createCharacterImage(imageIndex, Direction::DOWN, frameOffset, sourceHeight)).scale(BUST_SCALE);
+    return $(CharaImageHelper::createCharacterImage(imageIndex, Direction::DOWN, frameOffset, sourceHeight))
+        .scale(BUST_SCALE);
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void BigChara::animateFigure(int imageIndex, const BustOptions& options) {
         $o()->juggler()->otween(_image, DRIFT_SECONDS).alpha(0.6).pingPong().play();
     } else if (isGhoostImage(imageIndex)) {
         _image->setAlpha(0.9);
-        if (!options.noMove) $o()->juggler()->otween(_image, DRIFT_SECONDS).y(_image->y() + 4).alpha(0.7).pingPong().play();
+        if (!options.noMove)
+            $o()->juggler()->otween(_image, DRIFT_SECONDS).y(_image->y() + 4).alpha(0.7).pingPong().play();
     } else {
         constexpr int BOTTOM_RIGHT = 3;
         _image->setVertexColor(BOTTOM_RIGHT, 0x000000);

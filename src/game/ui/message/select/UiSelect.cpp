@@ -25,7 +25,8 @@ void UiSelect::addButtons(const std::vector<std::string>& texts) {
     constexpr int COLUMN_GAP = 14;
     constexpr int ROW_GAP = 15;
 
-    const bool isLarge = std::ranges::any_of(texts, [](const auto& text) { return utf16Length(text) > LONGEST_SHORT_ANSWER; });
+    const bool isLarge =
+        std::ranges::any_of(texts, [](const auto& text) { return utf16Length(text) > LONGEST_SHORT_ANSWER; });
     const int count = static_cast<int>(texts.size());
     const int columns = isLarge ? 1 : 2;
     const int rows = (count + columns - 1) / columns;
