@@ -1,31 +1,24 @@
 #pragma once
 
-#include "game/model/Prelude.h"
-#include "orvel/animation/OTween.h"
-#include "orvel/async/Future.h"
-#include "platform/display/Sprite.h"
+#include <optional>
+
+#include "game/ui/frame/SlidingBar.h"
 
 namespace game {
 
 class GlobalHeaderVIew;
 
 /// The strip above the scenes with the soul rank, its experience, the stamina, the crystals and the gold.
-class GlobalHeader : public Sprite {
+class GlobalHeader : public SlidingBar {
 public:
     static constexpr int HEIGHT = 35;
 
-    /// Made on first use: invisible, and not on the display.
+    /// Made on first use.
     static GlobalHeader* instance();
 
-    /// Both complete when the slide has ended.
-    Future<> show();
-    Future<> hide();
-    /// False while it slides.
-    bool isShown() const;
+    Future<> show() override;
     /// Hides it later, unless `show` is called meanwhile or the scene of that moment wants it.
-    void delayHide(double seconds);
-    /// Takes it off the display, so that the next scene that wants it shows it without a slide.
-    void resetPosition();
+    Future<> delayHide(double seconds);
 
     void refreshRank(int rank);
     /// Lets the gauge run for a second. The rank's number is left to `refreshRank`.
@@ -33,20 +26,21 @@ public:
 
     bool cancelDelayHide = false;
 
-protected:
+private:
+    template <class T, class... Args>
+    friend Ref<T> platform::make(Args&&...);
+
     GlobalHeader();
 
-private:
     void refreshAll();
+    void refreshMoney();
     void refreshExp();
-    void showTopRank();
     void showExp(double exp);
+    void showTopRank();
     void refreshStamina();
     void refreshRecoveryText();
-    Future<> slideTo(double y);
 
     Ref<GlobalHeaderVIew> _view;
-    Ref<OTween> _slide;
     // What is shown, which lags behind the record while notices wait.
     int _currentExp = 0;
     int _currentMax = 0;

@@ -3,27 +3,21 @@
 #include "game/scenes/MainScene.h"
 #include "game/ui/tutorial/TutorialDisplayObjectObserver.h"
 #include "kestrun/display/tab/TabButtonGroup.h"
-#include "platform/display/Sprite.h"
+#include "game/ui/frame/SlidingBar.h"
 
 namespace game {
 
 class GlobalTabView;
 
 /// The bar at the bottom of the screen whose five tabs lead to the main scenes.
-class GlobalTab : public Sprite {
+class GlobalTab : public SlidingBar {
 public:
     static constexpr int HEIGHT = 45;
 
-    /// Made on first use: invisible, and not on the display.
+    /// Made on first use.
     static GlobalTab* instance();
 
-    /// Both complete when the slide has ended.
-    Future<> show();
-    Future<> hide();
-    /// Puts it on the display without a slide.
-    void showAtOnce();
-    /// Takes it off the display, so that the next scene that wants it shows it without a slide.
-    void resetPosition();
+    Future<> show() override;
 
     /// Only marks the tab.
     void changeActiveTab(MainScene scene);
@@ -38,15 +32,17 @@ public:
     Ref<TutorialDisplayObjectObserver> tutorialObserverAtHitogata;
     Ref<TutorialDisplayObjectObserver> tutorialObserverAtEvolution;
 
-protected:
+private:
+    template <class T, class... Args>
+    friend Ref<T> platform::make(Args&&...);
+
     GlobalTab();
 
-private:
+    void attach() override;
     void observePointers();
     void onChangeTab(TabButton* tab);
     Future<> switchScene(MainScene target);
     void refreshShopBadge();
-    Future<> slideTo(double y);
 
     Ref<GlobalTabView> _view;
     TabButtonGroup _tabs;

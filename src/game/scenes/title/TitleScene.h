@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/scenes/RpgVelquinBaseScene.h"
+
+namespace game {
+
+class TitleSceneView;
+
+/// The first screen once the opening is over. It alone uses the strip that belongs to the banner.
+class TitleScene : public RpgVelquinBaseScene {
+public:
+    Future<> load() override;
+    void initialize() override;
+    void finalize() override;
+
+    bool globalTabVisible() const override { return false; }
+
+private:
+    void onFirstActive();
+    void updateBlinkText(double dt);
+    Future<> onPushStart();
+    void openMenu();
+
+    int _id = 0;
+    Ref<TitleSceneView> _sceneView;
+    double _blinkInterval = 0.7;
+    double _time = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/ui/frame/SoulRankWindow.h"
+
+#include "game/assets/Atlases.h"
+#include "game/display/Kit.h"
+#include "game/model/record/SoulRank.h"
+#include "game/model/record/UserData.h"
+
+namespace game {
+
+SoulRankWindow::SoulRankWindow() {
+    const UserData& record = UserData::current();
+    const int rank = record.rank();
+
+    $(make<Scale9Image>(Atlas_component_new::window_bg0000())).size(290, 120).addTo(this);
+    addChild(QuadUtil::createFromRectangle({3.5, 3.5, 283, 26}, 0x000000));
+    $label("魂ランク", 156, 26, 14).right().middle().y(3).addTo(this);
+    $label(rank, 40, 26, 14).fontName("number_font").color(0xFFF349).middle().pos(162, 3).addTo(this);
+
+    const bool isTopRank = rank >= SoulRank::limitRank;
+    addRow(0, "ランクアップに必要な経験値",
+           isTopRank ? "ランクMAX" : fmt::format("{} / {}", record.exp(), SoulRank::getNextExp(rank)));
+    addRow(1, "つくれるヒトガタのレベル", fmt::format("{}まで", SoulRank::initialMaxLevel(rank)));
+    addRow(2, "戦闘での獲得経験値ボーナス", numberToString(SoulRank::getExpHosei(rank)) + "倍");
+}
+
+void SoulRankWindow::addRow(int row, std::string_view label, const std::string& value) {
+    const double y = 38 + 25 * row;
+    $label(label, 164, 20, 12).color(0xFFFFCC).middle().pos(12, y).addTo(this);
+    $label(value, 102, 20, 12).right().middle().autoScale().pos(176, y).addTo(this);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/model/Prelude.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+
+/// What the soul rank is worth, at the moment when the window is made.
+class SoulRankWindow : public Sprite {
+public:
+    SoulRankWindow();
+
+private:
+    void addRow(int row, std::string_view label, const std::string& value);
+};
+
+}  // namespace game
