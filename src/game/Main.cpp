@@ -2,7 +2,7 @@
 
 #include "game/VelquinSetting.h"
 #include "game/model/DebugConfig.h"
-#include "game/scenes/BootScene.h"
+#include "game/scenes/boot/BootScene.h"
 #include "game/service/Services.h"
 #include "game/util/AndroidSplachScreen.h"
 #include "game/util/ScreenResolutionUtil.h"

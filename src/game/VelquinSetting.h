@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "game/model/Prelude.h"
 #include "orvel/core/Setting.h"
+#include "platform/core/Runtime.h"
 
 namespace game {
 
@@ -11,8 +13,20 @@ namespace game {
 struct VelquinSetting : Setting {
     VelquinSetting() : Setting{.id = "Velquin", .name = "ミョルネ勇者"} {}
 
+    static VelquinSetting& current() { return single<VelquinSetting>(); }
+
     /// For the native extensions that share, ask for a rating and send reminders.
     std::string extensionApiKey;
+
+    // Where the game sends the player's browser. An empty address opens nothing, and the game says so.
+    /// The sites of the two stores, without a path. The app's id there is `appleId`, or its package name.
+    std::string appStoreSite;
+    std::string playStoreSite;
+    std::string packageName;
+    std::string feedbackUrl;
+    std::string termsUrl;
+    /// Of the three house ads.
+    std::array<std::string, 3> houseAdUrls;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ bool isAtTopRank() {
 }
 
 void openSoulRankWindow() {
-    const auto task = make<ShowDisplayObjectTask>($o()->topLayer(), [] { return make<SoulRankWindow>(); });
+    const auto task = ShowDisplayObjectTask::of<SoulRankWindow>($o()->topLayer());
     task->hideToBottom = false;
     task->start();
 }

@@ -26,12 +26,10 @@ public:
 
     bool cancelDelayHide = false;
 
-private:
-    template <class T, class... Args>
-    friend Ref<T> platform::make(Args&&...);
-
+protected:
     GlobalHeader();
 
+private:
     void refreshAll();
     void refreshMoney();
     void refreshExp();

@@ -1,12 +1,12 @@
 #include "game/ui/GlobalTab.h"
 
-#include "game/assets/CommonAssets.h"
 #include "game/display/Kit.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/model/record/UserData.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
+#include "game/service/shop/ShopService.h"
 #include "game/ui/SoundUtil.h"
 #include "game/ui/frame/Blackout.h"
 #include "game/ui/frame/GlobalTabView.h"
@@ -33,6 +33,7 @@ GlobalTab::GlobalTab() : SlidingBar(ScreenResolutionUtil::bottomY() - HEIGHT, Sc
     _tabs.sigChange.add(this, &GlobalTab::onChangeTab);
     changeActiveTab(MainScene::HOME_ROOM);
     refreshShopBadge();
+    $shop().sigRenewDailyShop.add(this, &GlobalTab::hideShowNewBadge);
     observePointers();
 }
 
@@ -81,7 +82,7 @@ void GlobalTab::observePointers() {
 }
 
 void GlobalTab::onChangeTab(TabButton* tab) {
-    SoundUtil::playSe(CommonAssets::instance(), "se_button_normal");
+    SoundUtil::playCommonSe("se_button_normal");
     const auto target = std::any_cast<MainScene>(tab->data);
     if (mainSceneOf($o()->container()->currentScene()) != target) switchScene(target);
     refreshShopBadge();

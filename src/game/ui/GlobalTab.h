@@ -32,12 +32,10 @@ public:
     Ref<TutorialDisplayObjectObserver> tutorialObserverAtHitogata;
     Ref<TutorialDisplayObjectObserver> tutorialObserverAtEvolution;
 
-private:
-    template <class T, class... Args>
-    friend Ref<T> platform::make(Args&&...);
-
+protected:
     GlobalTab();
 
+private:
     void attach() override;
     void observePointers();
     void onChangeTab(TabButton* tab);

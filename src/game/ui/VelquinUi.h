@@ -42,6 +42,7 @@ struct VelquinUi {
     static void toast(const std::string& text, double seconds, int offsetY = 0);
 
     // Each of these is defined beside the window that it opens; on the top layer unless a container is given.
+    static Future<> showGetGoldWindow(int amount, const std::string& title);
     static Future<> showGetItemWindow(std::shared_ptr<Item> item);
     static Future<> showGetMemberWindow(MemberPtr member);
     static Future<> showDetailStatus(MemberPtr member, DisplayObjectContainer* container);

@@ -1,18 +1,10 @@
 #include "game/display/anim/AnimHelper.h"
 
+#include "game/hooks/UrlUtil.h"
 #include "kestrun/native/NativeUi.h"
 #include "orvel/assets/AnimUtil.h"
 
 namespace game {
-namespace {
-
-/// Up to the first dot: "effect/face.zip" gives "face".
-std::string_view bundleStem(std::string_view path) {
-    const std::string_view file = path.substr(path.rfind('/') + 1);
-    return file.substr(0, file.find('.'));
-}
-
-}  // namespace
 
 Future<AnimBundlePtr> AnimHelper::load() {
     try {
@@ -31,7 +23,7 @@ void AnimHelper::dispose() {
 
 AnimTimelinePtr AnimHelper::getTimeline(std::string_view name) const {
     if (!_bundle) throw IllegalOperationError(url + " is not loaded");
-    return _bundle->getTimeline(name.empty() ? bundleStem(url) : name);
+    return _bundle->getTimeline(name.empty() ? UrlUtil::getFileNameWithoutExtension(url) : name);
 }
 
 }  // namespace game

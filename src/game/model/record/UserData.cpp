@@ -29,6 +29,12 @@ void UserData::reset() {
     const RestrictionPause pause;
     current() = UserData();
     current().townRude = TownHelper::createIntialTown();
+    current().sigReplace.dispatch();
+}
+
+void UserData::replace(UserData record) {
+    current() = std::move(record);
+    current().sigReplace.dispatch();
 }
 
 void UserData::setMoney(int money) {

@@ -57,6 +57,11 @@ public:
     static UserData& current();
     /// Makes the live record a new game.
     static void reset();
+    /// Makes the live record that one.
+    static void replace(UserData record);
+
+    /// The live record has become another game, so any of its values may have changed.
+    Signal<> sigReplace;
 
     // ---- The saved form
 

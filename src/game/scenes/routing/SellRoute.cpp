@@ -12,9 +12,9 @@ Future<> sellIfConfirmed(MemberList members) {
     if (offer.status) co_return co_await VelquinUi::showAlert(*offer.status);
 
     const std::string question = fmt::format("{}Gで売却しますか？", offer.gold);
-    if (!co_await VelquinUi::showQuestion(question, "売却する", "やめる", true)) co_return;
+    if (!co_await VelquinUi::showQuestion(question, "売却する", "やめる", {.strengthenYes = true})) co_return;
     const SellMemberResult sale = $userData().sellMember(members);
-    co_await VelquinUi::showGetGold(sale.gold, "ヒトガタを売却しました");
+    co_await VelquinUi::showGetGoldWindow(sale.gold, "ヒトガタを売却しました");
     $o()->container()->popScene(SlideTransition::leftToRight(0.3));
 }
 

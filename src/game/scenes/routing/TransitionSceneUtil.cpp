@@ -38,17 +38,17 @@ Ref<ISceneTransition> mapEntryFade(double fadeOut = 0.3, double wait = 0.2, doub
 }
 
 Future<> enterMap(MapSceneData data, Ref<ISceneTransition> fade = mapEntryFade()) {
-    TransitionSceneUtil::createNameImages();
+    NameImageHolder::createForParty();
     return $o()->container()->replaceScene(Scenes::fieldMap(std::move(data)), fade);
 }
 
 Future<> callMap(MapSceneData data) {
-    TransitionSceneUtil::createNameImages();
+    NameImageHolder::createForParty();
     return $o()->container()->callScene(Scenes::fieldMap(std::move(data)), mapEntryFade());
 }
 
 Future<> openMapWithoutFade(MapSceneData data) {
-    TransitionSceneUtil::createNameImages();
+    NameImageHolder::createForParty();
     co_await AnimLocator::load();
     co_await $o()->container()->replaceScene(Scenes::fieldMap(std::move(data)));
 }
@@ -241,10 +241,6 @@ void TransitionSceneUtil::transitMapEventScene(const Spot& spot) {
 
 void TransitionSceneUtil::transitMapEventScene2(std::string eventFile, int x, int y, int direction, bool visible) {
     enterMap({.event = std::move(eventFile), .x = x, .y = y, .direction = direction, .visible = visible});
-}
-
-void TransitionSceneUtil::createNameImages() {
-    NameImageHolder::create(UserData::current().partyMembers(), UserData::current().supporterMembers());
 }
 
 Future<> TransitionSceneUtil::loadBeforeTransitMapEventScene() {

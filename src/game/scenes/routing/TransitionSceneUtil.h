@@ -52,8 +52,6 @@ public:
 
     // ---- What home and the field maps load
 
-    /// Of the hero, the party and the supporters.
-    static void createNameImages();
     static Future<> loadBeforeTransitMapEventScene();
     /// Loads the music of home, unless it is there.
     static Future<> initializeWithHome();

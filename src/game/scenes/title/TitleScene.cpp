@@ -1,29 +1,16 @@
 #include "game/scenes/title/TitleScene.h"
 
-#include "game/assets/Atlases.h"
-#include "game/display/Kit.h"
 #include "game/hooks/SelfAdUtil.h"
 #include "game/hooks/UpdateUtil.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
 #include "game/scenes/title/TitleMenuWindow.h"
 #include "game/scenes/title/TitleSceneView.h"
 #include "game/task/ShowDisplayObjectTask.h"
-#include "game/ui/SoundUtil.h"
+#include "game/ui/Ui.h"
 #include "orvel/sound/OSoundManager.h"
 #include "orvel/util/NativeApplicationUtil.h"
 
 namespace game {
-namespace {
-
-class MenuButton : public ExSpriteButton {
-public:
-    MenuButton() {
-        $(make<Scale9Image>(Atlas_component_new::action_button_bg_gray0000())).size(90, 30).addTo(upSprite());
-        $label("メニュー", 90, 30, 12).center().middle().addTo(upSprite());
-    }
-};
-
-}  // namespace
 
 Scenes::Provider Scenes::title() {
     return SceneProvider::fromClass<TitleScene>();
@@ -47,7 +34,8 @@ void TitleScene::initialize() {
     const double bottom = ScreenResolutionUtil::allArea().bottom();
     $label("ver. " + NativeApplicationUtil::versionNumber(), 150, 20, 10).right().pos(166, bottom - 16).addTo(this);
     $label("(C) ミョルネ工房", 160, 20, 10).center().pos(80, bottom - 16).addTo(this);
-    $(make<MenuButton>()).pos(8, bottom - 50).onPush(this, &TitleScene::openMenu).addTo(this);
+    const auto menuButton = make<TextButton>(ButtonFace::GRAY, "メニュー", 90, 30, 12);
+    $(menuButton).pos(8, bottom - 50).onPush(this, &TitleScene::openMenu).addTo(this);
     sigActive.addOnce(this, &TitleScene::onFirstActive);
 }
 
@@ -69,7 +57,7 @@ void TitleScene::updateBlinkText(double dt) {
 
 Future<> TitleScene::onPushStart() {
     _blinkInterval = 0.05;
-    SoundUtil::playSe(assets(), "se_touch_title");
+    SoundUtil::playSe("se_touch_title", assets());
     OSoundManager::instance().stopBgm(0.25);
     ScreenResolutionUtil::setDrawableAreaHeightPlus(0);
 
@@ -80,7 +68,7 @@ Future<> TitleScene::onPushStart() {
 }
 
 void TitleScene::openMenu() {
-    const auto task = make<ShowDisplayObjectTask>(this, &createTitleMenuWindow);
+    const auto task = make<ShowDisplayObjectTask>(ShowDisplayObjectTask::Factory(&createTitleMenuWindow), this);
     task->hideToBottom = false;
     task->start();
 }

@@ -1,7 +1,6 @@
 #include "game/ui/frame/GlobalTabView.h"
 
-#include "game/assets/Atlases.h"
-#include "game/display/Kit.h"
+#include "game/ui/Ui.h"
 
 namespace game {
 namespace {
@@ -20,8 +19,7 @@ class MainTab : public TabButton {
 public:
     explicit MainTab(const TabLook& look) {
         data = look.target;
-        // Only gives the tab its size.
-        $(make<Quad>(TAB_WIDTH, 45, 0x000000)).alpha(0).addTo(this);
+        $area(TAB_WIDTH, 45).addTo(this);
         _glow = $t(Atlas_component_new::white_grow0000()).addTo(this);
         _icon = $t(Atlas_component_new::frame(look.icon + "0000")).pos(15, 3).color(0xE0E0E0).addTo(this);
         _brightIcon = $t(Atlas_component_new::frame(look.icon + "_blight0000")).pos(15, 3).addTo(this);
@@ -54,7 +52,7 @@ GlobalTabView::GlobalTabView() {
         {MainScene::OTHER, "その他", "icon_menu"},
     };
 
-    $(make<Scale9Image>(Atlas::action_button_bg_dark_black0000())).size(320, 55).addTo(this);
+    $face(ButtonFace::DARK, 320, 55).addTo(this);
     for (int gap = 1; gap < 5; ++gap) $t(Atlas::split_line_tab0000()).pos(4.5 + TAB_PITCH * gap, 6).addTo(this);
     $t(Atlas::black_fill0000()).rect(0, 45, 320, 50).smoothing(TextureSmoothing::NONE).addTo(this);
     for (const TabLook& look : looks) {

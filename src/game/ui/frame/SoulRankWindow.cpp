@@ -1,20 +1,16 @@
 #include "game/ui/frame/SoulRankWindow.h"
 
-#include "game/assets/Atlases.h"
-#include "game/display/Kit.h"
 #include "game/model/record/SoulRank.h"
 #include "game/model/record/UserData.h"
 
 namespace game {
 
-SoulRankWindow::SoulRankWindow() {
+SoulRankWindow::SoulRankWindow() : FramedWindow(290, 120) {
     const UserData& record = UserData::current();
     const int rank = record.rank();
 
-    $(make<Scale9Image>(Atlas_component_new::window_bg0000())).size(290, 120).addTo(this);
-    addChild(QuadUtil::createFromRectangle({3.5, 3.5, 283, 26}, 0x000000));
-    $label("魂ランク", 156, 26, 14).right().middle().y(3).addTo(this);
-    $label(rank, 40, 26, 14).fontName("number_font").color(0xFFF349).middle().pos(162, 3).addTo(this);
+    addCaption("魂ランク", 12, 0x000000);
+    $number(rank, 40, 22, 14).color(0xFFF349).middle().pos(174, 3).addTo(this);
 
     const bool isTopRank = rank >= SoulRank::limitRank;
     addRow(0, "ランクアップに必要な経験値",

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/model/Prelude.h"
-#include "platform/display/Sprite.h"
+#include "game/view/ui/FramedWindow.h"
 
 namespace game {
 
 /// What the soul rank is worth, at the moment when the window is made.
-class SoulRankWindow : public Sprite {
+class SoulRankWindow : public FramedWindow {
 public:
     SoulRankWindow();
 

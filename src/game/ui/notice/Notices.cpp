@@ -1,6 +1,5 @@
 #include "game/ui/notice/Notices.h"
 
-#include "game/assets/Atlases.h"
 #include "game/display/Kit.h"
 #include "game/display/anim/AnimHelper.h"
 #include "game/ui/GlobalHeader.h"
@@ -8,6 +7,7 @@
 #include "game/ui/VelquinUi.h"
 #include "game/ui/notice/JumpTextField.h"
 #include "game/view/ui/Buttons.h"
+#include "orvel/util/StringUtil.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -22,7 +22,7 @@ class RankupResultView : public Sprite {
 public:
     RankupResultView(int rank, const std::string& bonusText) {
         $label(fmt::format("ランクが{}になりました", rank), 306, 24, 15).color(0xFFFF99).center().pos(7, 256).addTo(this);
-        $(make<Scale9Image>(Atlas_component_new::window_bg0000())).rect(7, 282, 306, 85).addTo(this);
+        $window(306, 85).pos(7, 282).addTo(this);
         $label(StringUtil::trim(bonusText), 272, 72, 11).middle().autoScale().pos(24, 288).addTo(this);
         ShortOkButton_ = $(make<ShortOkButton>()).centerX().y(378).addTo(this);
     }

@@ -1,0 +1,22 @@
+#include "game/hooks/BannerUtil.h"
+
+#include "game/ui/Ui.h"
+
+namespace game {
+namespace {
+
+struct BannerStrip {
+    const Ref<Quad> bg = $quad(320, ScreenResolutionUtil::BANNER_HEIGHT, 0x000000).get();
+};
+
+}  // namespace
+
+void BannerUtil::show() {
+    $(single<BannerStrip>().bg).y(ScreenResolutionUtil::bottomY()).addToAt($o()->systemLayer(), 0);
+}
+
+void BannerUtil::hide() {
+    single<BannerStrip>().bg->removeFromParent();
+}
+
+}  // namespace game

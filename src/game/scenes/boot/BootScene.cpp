@@ -1,0 +1,172 @@
+#include "game/scenes/boot/BootScene.h"
+
+#include "game/VelquinKestrunSetting.h"
+#include "game/assets/CommonAssets.h"
+#include "game/display/anim/FaceAnim.h"
+#include "game/hint/HintHolder.h"
+#include "game/hooks/AdMovieUtil.h"
+#include "game/model/evolution/EvolutionHolder.h"
+#include "game/model/flag/Progress.h"
+#include "game/model/job/JobHelper.h"
+#include "game/model/stage/SubStageUnlockChecker.h"
+#include "game/model/world/StageSelectMapHolder.h"
+#include "game/scenes/routing/TransitionSceneUtil.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "game/service/achievement/AchievementService.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/treasure/TreasureBoxService.h"
+#include "game/ui/GlobalUiManager.h"
+#include "game/ui/Ui.h"
+#include "game/ui/notice/NoticeManager.h"
+#include "game/util/AndroidSplachScreen.h"
+#include "kestrun/native/NativeUi.h"
+#include "orvel/util/OsUtil.h"
+#include "platform/core/Log.h"
+#include "platform/native/StageText.h"
+
+namespace game {
+namespace {
+
+/// A load of the boot, under the name by which the player hears of its failure.
+struct BootLoad {
+    const char* name;
+    Future<> future;
+};
+
+Future<> awaitLoads(std::vector<BootLoad> loads) {
+    std::string failures;
+    for (const BootLoad& load : loads) {
+        try {
+            co_await load.future;
+        } catch (const std::exception& error) {
+            failures += fmt::format("{}を読み込めませんでした。\n{}\n", load.name, error.what());
+        }
+    }
+    if (!failures.empty()) throw Error(failures);
+}
+
+Future<> reportBootFailure(Failure failure) {
+    Log::error("The game cannot start: {}", failure.message());
+    co_await NativeUi::showAlert("起動できません", failure.message(), "終了");
+    NativeApplication::current().exit();
+}
+
+Future<> reportUnreadableSave() {
+    return NativeUi::showAlert("セーブデータ",
+                               "セーブデータを読み込めませんでした。\n最初からはじめます。\n"
+                               "読み込めなかったファイルは、消さずに残してあります。");
+}
+
+void connectToServers() {
+    $userData().startTrackAndBackup();
+    if (UserData::current().clearRank == 0 && Progress::isOn(FlagId::DONE_GAMECLEAR)) $userData().trackClear();
+    $achievement().connect();
+}
+
+void setUpSound() {
+    const bool isPhone = !OsUtil::isEmulator();
+    SoundUtil::setEnableBgm(isPhone && UserData::current().enableBgm);
+    SoundUtil::setEnableSe(isPhone && UserData::current().enableSe);
+    SoundHolder::initialize();
+}
+
+void setUpRules() {
+    EvolutionHolder::initialize();
+    JobHelper::initialize();
+    SubStageUnlockChecker::instance();
+    UserData::current().addUpdateStaminaActor();
+}
+
+void setUpScreenFrame() {
+    GlobalUiManager::initialize();
+    NoticeManager::intialize();
+    VelquinUi::showPlayerMessages();
+    $treasureBox().playVideo = &AdMovieUtil::playIncentiveAd;
+    $userData().sigHandedOver.add(&TransitionSceneUtil::transitTitle);
+}
+
+}  // namespace
+
+BootScene::Hooks& BootScene::hooks() {
+    return single<Hooks>();
+}
+
+BootScene::BootScene() {
+    schedule(&BootScene::updateInitialize1);
+}
+
+void BootScene::schedule(Step step) {
+    setUpdateFunc(this, [this, step] {
+        noWork();
+        (this->*step)().then(this, nullptr, [](const Failure& failure) { reportBootFailure(failure); });
+    });
+}
+
+Future<> BootScene::updateInitialize1() {
+    ScreenResolutionUtil::init();
+    CommonAssets::instance()->enqueueFonts();
+    co_await awaitLoads({
+        {"マスターデータ", $master().load()},
+        {"画面の部品", Kestrun::init(VelquinKestrunSetting())},
+    });
+    schedule(&BootScene::updateInitialize2);
+}
+
+Future<> BootScene::updateInitialize2() {
+    co_await CommonAssets::instance()->loadQueueAsync();
+    schedule(&BootScene::updateInitialize3);
+}
+
+Future<> BootScene::updateInitialize3() {
+    const auto saveResult = $userData().load();
+    const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
+    const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText());
+    co_await awaitLoads({
+        {"顔のアニメーション", FaceAnim::instance().load()},
+        {"画面の画像", Atlas_component_new::load()},
+        {"ふきだしの画像", Atlas_fukidashi::load()},
+        {"ワールドマップ", StageSelectMapHolder::load()},
+    });
+    co_await Futures::parallel(warmUps, launch);
+    if (saveResult == UserDataService::LoadResult::UNREADABLE) co_await reportUnreadableSave();
+
+    connectToServers();
+    setUpSound();
+    setUpRules();
+    if (hooks().editData) hooks().editData();
+    setUpScreenFrame();
+    DiagnoseService::current().getTrendNames();
+    if (OsUtil::isAndroid()) AndroidSplachScreen::remove();
+    co_await handOver(launch.value());
+}
+
+Future<> BootScene::warmNativeTextField() {
+    // A text of alpha 0 would not be drawn at all.
+    const auto field = $text("ミョルネ勇者", 160, 20).fontName(FontNames::GOTHIC).fontSize(14).color(0xFFFFFF);
+    const auto shown = $(field.toTextField()).pos(80, 89).alpha(0.00001).addTo(this);
+    co_await Futures::delayed(0.1);
+    shown->removeFromParent();
+}
+
+Future<> BootScene::warmStageText() {
+    const auto input = make<StageText>(/*multiline=*/true);
+    input->setText(" ");
+    input->setViewPort({0, 0, 320, 50});
+    input->attach();
+    co_await Futures::delayed(0.2);
+    input->dispose();
+}
+
+Future<> BootScene::handOver(DeveloperLaunch launch) {
+    if (launch.isTest()) {
+        co_await launch.start();
+    } else if (hooks().CHECK_HINT_CONTENT) {
+        co_await hooks().CHECK_HINT_CONTENT();
+        HintHolder::checkAllHintText();
+    } else {
+        TransitionSceneUtil::transitTitle();
+    }
+}
+
+}  // namespace game
