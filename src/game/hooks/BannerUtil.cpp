@@ -1,6 +1,7 @@
 #include "game/hooks/BannerUtil.h"
 
 #include "game/ui/Ui.h"
+#include "orvel/display/ad/AdManagerWithBalances.h"
 
 namespace game {
 namespace {
@@ -13,10 +14,12 @@ struct BannerStrip {
 
 void BannerUtil::show() {
     $(single<BannerStrip>().bg).y(ScreenResolutionUtil::bottomY()).addToAt($o()->systemLayer(), 0);
+    AdManagerWithBalances::show();
 }
 
 void BannerUtil::hide() {
     single<BannerStrip>().bg->removeFromParent();
+    AdManagerWithBalances::hide();
 }
 
 }  // namespace game

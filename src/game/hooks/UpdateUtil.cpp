@@ -4,12 +4,15 @@
 #include "game/ui/VelquinUi.h"
 #include "orvel/util/NativeApplicationUtil.h"
 #include "orvel/util/StringUtil.h"
-#include "platform/core/Json.h"
+#include "orvel/wobbix/Wobbix.h"
+#include "orvel/wobbix/model/Application.h"
 
 namespace game {
 namespace {
 
-struct UpdateCheck {
+struct UpdateCheck : Owner {
+    void onRecord(const Application& record) { UpdateUtil::checkAndShowDialog(record); }
+
     bool already_recommended = false;
 };
 
@@ -22,9 +25,12 @@ std::string versionOf(const Json& optional, const char* key) {
 }  // namespace
 
 void UpdateUtil::watchApplicationRecord() {
+    checkAndShowDialog($w()->application());
+    $w()->sigLoadApplication.add(&single<UpdateCheck>(), &UpdateCheck::onRecord);
 }
 
-void UpdateUtil::checkAndShowDialog(const Json& optional) {
+void UpdateUtil::checkAndShowDialog(const Application& record) {
+    const Json& optional = record.optional;
     const std::string current = NativeApplicationUtil::versionNumber();
     if (isGreather(versionOf(optional, "need_ver"), current))
         forceUpdate();

@@ -4,7 +4,7 @@
 
 #include "game/model/Prelude.h"
 #include "orvel/async/Future.h"
-#include "platform/core/JsonFwd.h"
+#include "orvel/wobbix/model/RecordsFwd.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ struct UpdateUtil {
 
     /// Checks the record that is at hand, and from now on every one that arrives.
     static void watchApplicationRecord();
-    /// Takes the record's free object, `optional`. An update is recommended once a run.
-    static void checkAndShowDialog(const Json& optional);
+    /// An update is recommended once a run.
+    static void checkAndShowDialog(const Application& record);
     static Future<> recommendUpdate();
     /// Its alert comes back for ever.
     static Future<> forceUpdate();

@@ -13,6 +13,7 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/util/Lists.h"
 #include "game/model/world/StageSelectMapHolder.h"
+#include "platform/io/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Base64.h"
@@ -52,6 +53,7 @@ MasterService& $master() {
 Future<> MasterService::load() {
     parseJson(readInstalledJson("_master/master.json"));
     parsePassages(readInstalledJson("_tmx/passages.json"));
+    if (Files::exists(Files::installed("_master/eventIndex.json")))
     parseEventIndex(readInstalledJson("_master/eventIndex.json"));
     _uniqueNames.load();
     _uniqueNames.update();

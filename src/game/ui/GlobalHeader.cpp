@@ -25,7 +25,8 @@ void openSoulRankWindow() {
 }  // namespace
 
 GlobalHeader* GlobalHeader::instance() {
-    return &single<GlobalHeader>();
+    struct Instance : GlobalHeader {};
+    return &single<Instance>();
 }
 
 GlobalHeader::GlobalHeader()
@@ -105,19 +106,19 @@ void GlobalHeader::refreshExp() {
 }
 
 void GlobalHeader::showExp(double exp) {
-    _view->GuageRankExp_->setValue(exp, _currentMax);
+    _view->GuageRankExp_->refresh(exp, _currentMax);
     _view->tfNextExp->setText(fmt::format("あと{}", toInt32(_currentMax - exp)));
 }
 
 void GlobalHeader::showTopRank() {
     _currentExp = _currentMax = 10000;
-    _view->GuageRankExp_->setValue(_currentExp, _currentMax);
+    _view->GuageRankExp_->refresh(_currentExp, _currentMax);
     _view->tfNextExp->setText("ランクMAX");
 }
 
 void GlobalHeader::refreshStamina() {
     const UserData& record = UserData::current();
-    _view->GuageStamina_->setValue(record.stamina(), record.maxStamina());
+    _view->GuageStamina_->refresh(record.stamina(), record.maxStamina());
     _view->tfStamina->setText(fmt::format("{} / {}", record.stamina(), record.maxStamina()));
 }
 

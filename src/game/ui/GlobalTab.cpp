@@ -24,7 +24,8 @@ TutorialDisplayObjectObserverBuilder bobbingPointer(Image* finger) {
 }  // namespace
 
 GlobalTab* GlobalTab::instance() {
-    return &single<GlobalTab>();
+    struct Instance : GlobalTab {};
+    return &single<Instance>();
 }
 
 GlobalTab::GlobalTab() : SlidingBar(ScreenResolutionUtil::bottomY() - HEIGHT, ScreenResolutionUtil::bottomY()) {

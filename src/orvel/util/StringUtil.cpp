@@ -1,5 +1,8 @@
 #include "orvel/util/StringUtil.h"
 
+#include <charconv>
+
+#include "platform/core/Numbers.h"
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -44,6 +47,13 @@ std::string StringUtil::replaceFirst(std::string text, std::string_view search, 
     const std::size_t found = text.find(search);
     if (found != std::string::npos) text.replace(found, search.size(), replacement);
     return text;
+}
+
+int StringUtil::toIntOrZero(std::string_view text) {
+    const std::string digits = trim(text);
+    const char* end = digits.data() + digits.size();
+    double number = 0;
+    return std::from_chars(digits.data(), end, number).ptr == end ? toInt32(number) : 0;
 }
 
 std::string StringUtil::zeroPadding(std::int64_t number, int digits) {

@@ -20,6 +20,8 @@ struct StringUtil {
     /// Every occurrence, from the left; `search` is never empty.
     static std::string replace(std::string_view text, std::string_view search, std::string_view replacement);
     static std::string replaceFirst(std::string text, std::string_view search, std::string_view replacement);
+    /// The number without its fraction; 0 for a text that is no number.
+    static int toIntOrZero(std::string_view text);
     static std::string zeroPadding(std::int64_t number, int digits);
 
     /// The display width in half-width units: a UTF-16 unit above 255 counts 2.

@@ -2,6 +2,10 @@
 
 #include "drive/Command.h"
 
+namespace game {
+class UserData;
+}
+
 namespace drive {
 
 // A file a set. To add commands, add a row to a set, or a set here; then describe them in docs/testing.md.
@@ -11,9 +15,14 @@ Commands screenCommands();
 Commands lifecycleCommands();
 Commands monkeyCommands();
 Commands setUpCommands();
+Commands sceneCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
     inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
+    sceneCommands,
 };
+
+/// Waits until the game has read its save, which would overwrite whatever was set before.
+game::UserData& loadedRecord(Driver& driver);
 
 }  // namespace drive

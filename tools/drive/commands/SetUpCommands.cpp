@@ -14,12 +14,6 @@
 namespace drive {
 namespace {
 
-/// What is set before the game has read its save would be overwritten by it.
-UserData& loadedRecord(Driver& driver) {
-    driver.until([] { return $userData().isLoaded(); }, "the player's record");
-    return UserData::current();
-}
-
 int integerBetween(const Arguments& arguments, std::size_t index, int lowest, int highest) {
     const int value = arguments.integer(index);
     if (value < lowest || value > highest) throw Error(fmt::format("{} is not from {} to {}", value, lowest, highest));
@@ -84,6 +78,11 @@ void saveRecord(Driver& driver, const Arguments&) {
 }
 
 }  // namespace
+
+UserData& loadedRecord(Driver& driver) {
+    driver.until([] { return $userData().isLoaded(); }, "the player's record");
+    return UserData::current();
+}
 
 Commands setUpCommands() {
     return {

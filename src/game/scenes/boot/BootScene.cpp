@@ -21,8 +21,10 @@
 #include "game/ui/notice/NoticeManager.h"
 #include "game/util/AndroidSplachScreen.h"
 #include "kestrun/native/NativeUi.h"
+#include "orvel/ad/RewardVideoManager.h"
 #include "orvel/util/OsUtil.h"
 #include "platform/core/Log.h"
+#include "platform/io/Files.h"
 #include "platform/native/StageText.h"
 
 namespace game {
@@ -105,6 +107,7 @@ void BootScene::schedule(Step step) {
 
 Future<> BootScene::updateInitialize1() {
     ScreenResolutionUtil::init();
+    if (!OsUtil::isEmulator()) RewardVideoManager::instance().init();
     CommonAssets::instance()->enqueueFonts();
     co_await awaitLoads({
         {"マスターデータ", $master().load()},
@@ -121,12 +124,13 @@ Future<> BootScene::updateInitialize2() {
 Future<> BootScene::updateInitialize3() {
     const auto saveResult = $userData().load();
     const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
+    const bool hasMaps = Files::exists(Files::installed("_master/eventIndex.json"));
     const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText());
     co_await awaitLoads({
         {"顔のアニメーション", FaceAnim::instance().load()},
         {"画面の画像", Atlas_component_new::load()},
         {"ふきだしの画像", Atlas_fukidashi::load()},
-        {"ワールドマップ", StageSelectMapHolder::load()},
+        {"ワールドマップ", hasMaps ? StageSelectMapHolder::load() : Future<bool>()},
     });
     co_await Futures::parallel(warmUps, launch);
     if (saveResult == UserDataService::LoadResult::UNREADABLE) co_await reportUnreadableSave();

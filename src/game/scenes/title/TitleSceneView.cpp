@@ -54,7 +54,7 @@ TitleFigures desertFigures() {
 
 TitleFigures harbourFigures() {
     const MemberPtr town = UserData::current().townRude;
-    const bool hasGrown = town && town->level() >= 3;
+    const bool hasGrown = town && town->level >= 3;
     const bool hasShip = Progress::isOn(FlagId::COMPLETE_MAKING_SHIP);
     const bool hasMetal = Progress::isOn(FlagId::DONE_RUDE_METAL_INTRO);
     const bool hasShipwright = Progress::isOn(FlagId::DONE_GIVE_FUNADAIKU);

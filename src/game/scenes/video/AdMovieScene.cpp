@@ -3,6 +3,7 @@
 #include "game/display/Kit.h"
 #include "game/model/DebugConfig.h"
 #include "kestrun/wobbix/display/LoadingIcon.h"
+#include "orvel/ad/RewardVideoManager.h"
 #include "orvel/sound/OSoundManager.h"
 
 namespace game {
@@ -10,6 +11,16 @@ namespace {
 
 constexpr double VIDEO_LOAD_SECONDS = 15;
 constexpr int DUMMY_VIDEO_SECONDS = 15;
+
+Future<bool> succeeds(const Future<>& attempt) {
+    const Completer<bool> outcome;
+    attempt.then([outcome] { outcome.complete(true); }, [outcome](const Failure&) { outcome.complete(false); });
+    return outcome.future();
+}
+
+Future<bool> loadsInTime(RewardVideo* player) {
+    return Futures::first(succeeds(player->preload()), Futures::delayed(VIDEO_LOAD_SECONDS).chain([] { return false; }));
+}
 
 }  // namespace
 
@@ -31,9 +42,17 @@ Future<bool> AdMovieScene::watchVideo() {
         co_return true;
     }
 
-    //VIDEO
+    RewardVideo* player = RewardVideoManager::instance().getNextRewardVideo();
+    const bool isLoaded = player && co_await loadsInTime(player);
     LoadingIcon::hide();
-    co_return false;
+    if (!isLoaded) co_return false;
+
+    OSoundManager& sound = OSoundManager::instance();
+    const bool pausesMusic = sound.isPlayingBgm();
+    if (pausesMusic) sound.pauseBgm();
+    const bool watched = co_await succeeds(player->play());
+    if (pausesMusic) sound.resumeBgm();
+    co_return watched;
 }
 
 void DummyAdMovieScene::initialize() {

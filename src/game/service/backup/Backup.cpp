@@ -27,7 +27,7 @@ void Backup::restore(ByteView bytes) {
     UserData draft = UserData::current();
     draft.read(reader);
     if (reader.bytesAvailable() > 0) DiagnoseService::current().saveInputNames(reader.read<InputNames>());
-    UserData::current() = std::move(draft);
+    UserData::replace(std::move(draft));
 }
 
 void Backup::announce(const std::string& message) {

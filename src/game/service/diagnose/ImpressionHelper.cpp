@@ -36,7 +36,8 @@ bool canSuggest(const std::string& name) {
 }
 
 /// Appends up to `count` names, each joined from the front parts of those pools that have any left.
-void addName(std::vector<std::string>& names, int count, std::initializer_list<NamePool*> pools) {
+void addName(std::vector<std::string>& names, int count, std::initializer_list<NamePool*> pools,
+ bool (*accepts)(const std::string&) = canSuggest) {
     while (count > 0 && !std::ranges::all_of(pools, [](const NamePool* pool) { return pool->empty(); })) {
         std::string name;
         for (NamePool* pool : pools) {
@@ -44,7 +45,7 @@ void addName(std::vector<std::string>& names, int count, std::initializer_list<N
             name += pool->front();
             pool->pop_front();
         }
-        if (!canSuggest(name)) continue;
+        if (accepts && !accepts(name)) continue;
         names.push_back(std::move(name));
         --count;
     }
@@ -76,6 +77,20 @@ std::vector<std::string> ImpressionHelper::getRandomNames() {
     addName(names, 4, {&female});
     addName(names, 1, {&common});
     addName(names, 3, {&family});
+    return names;
+}
+
+std::vector<std::string> ImpressionHelper::getRandomNames2() {
+    constexpr int POOL = 20;
+    const NameImpressionHolder parts;
+    NamePool family = drawNamePool(parts.familyNames, POOL);
+    const auto givenNames = {std::pair{10, &parts.maleLastNames}, {9, &parts.femaleLastNames}, {1, &parts.commonLastNames}};
+
+    std::vector<std::string> names;
+    for (const auto& [count, dictionary] : givenNames) {
+        NamePool given = drawNamePool(*dictionary, POOL);
+        addName(names, count, {&family, &given}, nullptr);
+    }
     return names;
 }
 

@@ -1,0 +1,55 @@
+#include "game/Main.h"
+#include "game/scenes/boot/DeveloperLaunch.h"
+#include "game/service/UserDataService.h"
+#include "platform/core/Log.h"
+#include "platform/io/Files.h"
+#include "support/screens/GameScreenTest.h"
+
+namespace game {
+
+class BootSceneTest : public ScreenTest {
+protected:
+    LogCapture log;
+};
+
+TEST_F(BootSceneTest, NamesAMissingMasterFileAndLetsThePlayerLeave) {
+    single<Disk>().fails = [](auto, const FilePath& path) { return path.filename() == "master.json"; };
+    launch();
+    phone().wait(1);
+    shot("boot-missing-master");
+    EXPECT_TRUE(phone().shows("master.json"));
+    EXPECT_TRUE(log.contains("master.json"));
+    phone().tap("終了");
+    EXPECT_TRUE(NativeApplication::current().hasExited());
+}
+
+TEST_F(BootSceneTest, TellsOfAnUnreadableSave) {
+    Files::write(Files::dataDirectory() / UserDataService::SAVE_FILE, Bytes(200, 0xFF));
+    launch();
+    phone().wait(1);
+    shot("boot-unreadable-save");
+    EXPECT_TRUE(phone().shows("セーブデータを読み込めませんでした"));
+}
+
+class DeveloperLaunchTest : public GameScreenTest {
+protected:
+    static DeveloperLaunch launchWith(const std::vector<std::string>& arguments) {
+        const auto launch = DeveloperLaunch::getTestEvent();
+        NativeApplication::current().sigInvoke.dispatch(arguments);
+        return launch.value();
+    }
+
+    LogCapture log;
+};
+
+TEST_F(DeveloperLaunchTest, TakesOnlyAPlainFileNameForAMapTest) {
+    for (const char* name : {"../userData", "maps/a.event", "a\\b.event"}) EXPECT_FALSE(launchWith({name, "1"}).isTest());
+    EXPECT_FALSE(launchWith({"stage1_1.event"}).isTest());
+
+    EXPECT_EQ(launchWith({"stage1_1.event", "12", "more"}).testEvent.value().stageId, 12);
+    EXPECT_EQ(launchWith({"test.stage", "1x"}).testEvent.value().stageId, 0);
+    EXPECT_TRUE(phone().shows("@Testtest.stage 1x"));
+    EXPECT_TRUE(launchWith({"battle_test"}).isTest());
+}
+
+}  // namespace game
