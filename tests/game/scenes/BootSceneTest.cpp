@@ -24,7 +24,7 @@ TEST_F(BootSceneTest, NamesAMissingMasterFileAndLetsThePlayerLeave) {
 }
 
 TEST_F(BootSceneTest, TellsOfAnUnreadableSave) {
-    Files::write(Files::dataDirectory() / UserDataService::SAVE_FILE, Bytes(200, 0xFF));
+    Files::write(Files::stored(UserDataService::SAVE_FILE), Bytes(200, 0xFF));
     launch();
     phone().wait(1);
     shot("boot-unreadable-save");
