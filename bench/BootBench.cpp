@@ -2,9 +2,9 @@
 
 #include "game/Main.h"
 #include "game/model/flag/FlagId.h"
+#include "game/model/record/UserData.h"
 #include "game/scenes/boot/BootScene.h"
 #include "game/scenes/title/TitleScene.h"
-#include "game/model/record/UserData.h"
 #include "orvel/core/Orvel.h"
 
 namespace game {

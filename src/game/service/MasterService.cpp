@@ -13,7 +13,6 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/util/Lists.h"
 #include "game/model/world/StageSelectMapHolder.h"
-#include "platform/io/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Base64.h"
@@ -54,7 +53,7 @@ Future<> MasterService::load() {
     parseJson(readInstalledJson("_master/master.json"));
     parsePassages(readInstalledJson("_tmx/passages.json"));
     if (Files::exists(Files::installed("_master/eventIndex.json")))
-    parseEventIndex(readInstalledJson("_master/eventIndex.json"));
+        parseEventIndex(readInstalledJson("_master/eventIndex.json"));
     _uniqueNames.load();
     _uniqueNames.update();
     co_return;

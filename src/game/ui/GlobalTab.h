@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/scenes/MainScene.h"
+#include "game/ui/frame/SlidingBar.h"
 #include "game/ui/tutorial/TutorialDisplayObjectObserver.h"
 #include "kestrun/display/tab/TabButtonGroup.h"
-#include "game/ui/frame/SlidingBar.h"
 
 namespace game {
 

@@ -7,7 +7,8 @@
 namespace game {
 
 inline Ref<Image> createIcon(const SubStageType& type) {
-    if (const int* imageIndex = std::get_if<int>(&type.icon)) return CharaImageHelper::createCharacterImage(*imageIndex);
+    if (const int* imageIndex = std::get_if<int>(&type.icon))
+        return CharaImageHelper::createCharacterImage(*imageIndex);
     return make<Image>(Atlas_component_new::frame(std::get<std::string>(type.icon)));
 }
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/core/Numbers.h"
 #include <fmt/format.h>
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 

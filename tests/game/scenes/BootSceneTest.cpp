@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(DeveloperLaunchTest, TakesOnlyAPlainFileNameForAMapTest) {
-    for (const char* name : {"../userData", "maps/a.event", "a\\b.event"}) EXPECT_FALSE(launchWith({name, "1"}).isTest());
+    for (const char* name : {"../userData", "maps/a.event", "a\\b.event"})
+        EXPECT_FALSE(launchWith({name, "1"}).isTest());
     EXPECT_FALSE(launchWith({"stage1_1.event"}).isTest());
 
     EXPECT_EQ(launchWith({"stage1_1.event", "12", "more"}).testEvent.value().stageId, 12);

@@ -112,8 +112,8 @@ TEST_F(ScreenFrameTest, ARankUpRunsTheGaugeAndWaitsForItsOk) {
     EXPECT_TRUE(phone().shows(fmt::format("あと{}", SoulRank::getNextExp(2) - 1)));
     phone().wait(2);
     shot("frame-rank-up");
-    for (const char* text : {"ランクが2になりました", "初期レベル上限が、7になった。", "救いたさの上限が、22になった。",
-                             "はじめての職業"})
+    for (const char* text :
+         {"ランクが2になりました", "初期レベル上限が、7になった。", "救いたさの上限が、22になった。", "はじめての職業"})
         EXPECT_TRUE(phone().shows(text)) << text;
     EXPECT_FALSE(notices.isCompleted());
     phone().tap("OK");

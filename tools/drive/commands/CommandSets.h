@@ -18,8 +18,7 @@ Commands setUpCommands();
 Commands sceneCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
-    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
-    sceneCommands,
+    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands, sceneCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.

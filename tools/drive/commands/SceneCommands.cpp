@@ -23,7 +23,8 @@ void skipOpening(Driver& driver, const Arguments&) {
                            FlagId::DONE_FIRST_RUZAVU_TALK, FlagId::DONE_SECOND_RUZAVU_TALK})
         record.gflags.set(flag);
     record.heroName = "ゆうしゃ";
-    if (record.memberNum() == 0) record.addMember(DiagnoseService::current().debugCreate("はじめ", JobHolder::SENSHI, 5));
+    if (record.memberNum() == 0)
+        record.addMember(DiagnoseService::current().debugCreate("はじめ", JobHolder::SENSHI, 5));
     record.stageClearCount[1] = 1;
     $userData().save();
 }
@@ -105,11 +106,8 @@ void openMap(Driver& driver, const Arguments& arguments) {
 
 Commands sceneCommands() {
     return {
-        {"skip-opening", skipOpening},
-        {"preset NAME", applyPreset},
-        {"open SCENE", openScene},
-        {"open stage ID", openStage},
-        {"open map FILE X Y", openMap},
+        {"skip-opening", skipOpening}, {"preset NAME", applyPreset},   {"open SCENE", openScene},
+        {"open stage ID", openStage},  {"open map FILE X Y", openMap},
     };
 }
 

@@ -38,7 +38,8 @@ const Stage* stageOfTest(const MapSceneData& test) {
 }
 
 Future<> startMapTest(MapSceneData test) {
-    fillParty([](const std::string& name) { return DiagnoseService::current().debugCreate(name, JobHolder::TOUZOKU, 20); });
+    fillParty(
+        [](const std::string& name) { return DiagnoseService::current().debugCreate(name, JobHolder::TOUZOKU, 20); });
     const std::size_t worldSuffix = test.event.find(".stage");
     if (worldSuffix != std::string::npos && worldSuffix > 0) {
         co_await $o()->container()->replaceScene(Scenes::worldMap(test));

@@ -32,7 +32,8 @@ void clearStagesUpTo(int lastStageId) {
 }
 
 void addDiagnosed(const std::string& name, int ballId = 0, bool needsBall = true) {
-    if (const MemberPtr member = DiagnoseService::current().diagnose(ballId, name, needsBall)) record().addMember(member);
+    if (const MemberPtr member = DiagnoseService::current().diagnose(ballId, name, needsBall))
+        record().addMember(member);
 }
 
 void addCreated(const std::string& name, const Job* job) {

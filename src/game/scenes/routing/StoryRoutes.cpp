@@ -83,7 +83,8 @@ HomeRoomData createHomeRoomData() {
     if (!Progress::isOn(FlagId::DONE_FIRST_RUZAVU_TALK)) return {.openingPhase = 1};
     if (!Progress::isOn(FlagId::DONE_SECOND_RUZAVU_TALK)) return {.openingPhase = 2};
     if (TutorialHelper::needWindBallTalk()) return {.openingPhase = 3};
-    if (TutorialHelper::isNowTreasureBoxTutorial() && !TutorialStatus::current().treasureBox) return {.openingPhase = 4};
+    if (TutorialHelper::isNowTreasureBoxTutorial() && !TutorialStatus::current().treasureBox)
+        return {.openingPhase = 4};
     return {};
 }
 

@@ -105,9 +105,12 @@ struct TitleChapter {
 
 /// The latest first.
 constexpr TitleChapter TITLE_CHAPTERS[] = {
-    {6, 113, Atlas_title6::counted, demonCastleFigures, "2"}, {5, 51, Atlas_title5::counted, byakkoFigures},
-    {4, 33, Atlas_title4::counted, monstilFigures, "2"},      {3, 21, Atlas_title3::counted, harbourFigures},
-    {2, 15, Atlas_title2::counted, desertFigures},            {0, 0, Atlas_title::counted, villageFigures},
+    {6, 113, Atlas_title6::counted, demonCastleFigures, "2"},
+    {5, 51, Atlas_title5::counted, byakkoFigures},
+    {4, 33, Atlas_title4::counted, monstilFigures, "2"},
+    {3, 21, Atlas_title3::counted, harbourFigures},
+    {2, 15, Atlas_title2::counted, desertFigures},
+    {0, 0, Atlas_title::counted, villageFigures},
 };
 
 const TitleChapter& chapterOf(int titleId) {

@@ -19,7 +19,8 @@ Future<bool> succeeds(const Future<>& attempt) {
 }
 
 Future<bool> loadsInTime(RewardVideo* player) {
-    return Futures::first(succeeds(player->preload()), Futures::delayed(VIDEO_LOAD_SECONDS).chain([] { return false; }));
+    return Futures::first(succeeds(player->preload()),
+                          Futures::delayed(VIDEO_LOAD_SECONDS).chain([] { return false; }));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool canSuggest(const std::string& name) {
 
 /// Appends up to `count` names, each joined from the front parts of those pools that have any left.
 void addName(std::vector<std::string>& names, int count, std::initializer_list<NamePool*> pools,
- bool (*accepts)(const std::string&) = canSuggest) {
+             bool (*accepts)(const std::string&) = canSuggest) {
     while (count > 0 && !std::ranges::all_of(pools, [](const NamePool* pool) { return pool->empty(); })) {
         std::string name;
         for (NamePool* pool : pools) {
@@ -84,7 +84,8 @@ std::vector<std::string> ImpressionHelper::getRandomNames2() {
     constexpr int POOL = 20;
     const NameImpressionHolder parts;
     NamePool family = drawNamePool(parts.familyNames, POOL);
-    const auto givenNames = {std::pair{10, &parts.maleLastNames}, {9, &parts.femaleLastNames}, {1, &parts.commonLastNames}};
+    const auto givenNames = {
+        std::pair{10, &parts.maleLastNames}, {9, &parts.femaleLastNames}, {1, &parts.commonLastNames}};
 
     std::vector<std::string> names;
     for (const auto& [count, dictionary] : givenNames) {

@@ -47,7 +47,7 @@ private:
 GlobalTabView::GlobalTabView() {
     using Atlas = Atlas_component_new;
     const TabLook looks[] = {
-        {MainScene::SHOP, "ショップ", "icon_shop"},     {MainScene::FUSION, "ヒトガタ", "icon_chara"},
+        {MainScene::SHOP, "ショップ", "icon_shop"},    {MainScene::FUSION, "ヒトガタ", "icon_chara"},
         {MainScene::HOME_ROOM, "天界", "icon_heaven"}, {MainScene::WORLD_MAP, "地上", "icon_land"},
         {MainScene::OTHER, "その他", "icon_menu"},
     };
