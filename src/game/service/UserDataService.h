@@ -174,7 +174,8 @@ public:
     /// False when the record was handed over to another device, and has therefore been wiped here.
     Future<bool> trackAccess();
     /// Reports the finished game, and gives and saves the player's place among those who have finished.
-    Future<int> trackClear();
+    /// A time-out fails it, and a later reply is then ignored.
+    Future<int> trackClear(std::optional<double> timeoutSeconds = {});
     /// Of the last tracking that the server answered in this run.
     std::optional<Millis> lastTrackDate;
     /// The record has been wiped; the screens go back to the title.

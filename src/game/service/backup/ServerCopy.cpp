@@ -85,10 +85,14 @@ Future<bool> UserDataService::trackAccess() {
     co_return isStillHere;
 }
 
-Future<int> UserDataService::trackClear() {
-    const RestReply reply = co_await GameServer::userData(
-        {.verb = "put", .query = {{"type", "clear"}}, .body = currentData().toByteArray()});
-    currentData().clearRank = reply.integer();
+Future<int> UserDataService::trackClear(std::optional<double> timeoutSeconds) {
+    const auto request =
+        GameServer::userData({.verb = "put", .query = {{"type", "clear"}}, .body = currentData().toByteArray()});
+    const Completer<RestReply> reply;
+    reply.wrap(request);
+    if (timeoutSeconds)
+        request.setTimeout(*timeoutSeconds, [reply](const Failure& error) { reply.completeError(error); });
+    currentData().clearRank = (co_await reply.future()).integer();
     save();
     co_return currentData().clearRank;
 }
