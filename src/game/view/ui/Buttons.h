@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/assets/Atlases.h"
 #include "game/view/ui/FacedButton.h"
 
 namespace game {
@@ -54,6 +55,14 @@ public:
     MiniButtonCancel2() : BlueBackButton("キャンセル", {1.325, 1.55, 110, 32.5}, 12) {}
 };
 
+/// For small confirmation windows, with the cancel sound.
+class MiniButtonCancel : public CancelTextButton {
+public:
+    MiniButtonCancel() : CancelTextButton("キャンセル", 90, 27, 11) {}
+
+    const Ref<Scale9Image> action_button_bg_blue = face;
+};
+
 // ---- Yellow buttons
 
 class TextNaviButtonShort : public TextButton {
@@ -66,6 +75,15 @@ public:
 class ShortOkButton : public TextNaviButtonShort {
 public:
     ShortOkButton() : TextNaviButtonShort("OK") {}
+};
+
+/// The partner of MiniButtonCancel2.
+class ShortOkButton2 : public TextButton {
+public:
+    explicit ShortOkButton2(const std::string& label = "OK", double fontSize = 13)
+        : TextButton(ButtonFace::YELLOW, label, {1.325, 1.55, 110, 32.5}, fontSize) {}
+
+    const Ref<Scale9Image> action_button_bg_yellow = face;
 };
 
 /// The small "+" beside the count of creatures.
@@ -86,6 +104,12 @@ public:
         : TextButton(ButtonFace::GRAY, label, 80, 27, 12) {}
 
     const Ref<Scale9Image> action_button_bg_gray = face;
+};
+
+/// It answers the back key.
+class cancelLockingButton : public FacedButton<CancelButton> {
+public:
+    cancelLockingButton() : FacedButton(ButtonFace::GRAY, "中止する", 100, 35, 12) {}
 };
 
 class DetailInfoSmallButton : public TextButton {
@@ -179,6 +203,12 @@ public:
     Ref<Scale9Image> action_button_bg_blue;
     Ref<Image> char_plus;
     Ref<Quad> quad_touch;
+};
+
+/// An empty icon frame. Its owner puts a picture on `upSprite()`.
+class BlankIconBgButton : public ExSpriteButton {
+public:
+    const Ref<Image> IconBg = $t(Atlas_component_new::IconBg0000()).size(44, 43.925).addTo(upSprite());
 };
 
 // ---- Invisible buttons
