@@ -14,6 +14,8 @@ Future<> slideAway(DisplayObject* object, const ModalFrame::Exit& exit, double d
 
 }  // namespace
 
+ModalFrame::ModalFrame(DisplayObjectContainer* container) : _container(container ? container : $o()->topLayer()) {}
+
 Ref<Quad> ModalFrame::addBackdrop(double alpha, Cover cover) {
     const Ref<Quad> quad = cover == Cover::WHOLE_SCREEN ? ScreenResolutionUtil::createScreenSizeQuadAll(0x000000)
                                                         : ScreenResolutionUtil::createScreenSizeQuad(0x000000);

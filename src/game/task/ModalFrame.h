@@ -35,7 +35,8 @@ public:
 
     enum class Cover { DRAWABLE_AREA, WHOLE_SCREEN };
 
-    explicit ModalFrame(DisplayObjectContainer* container) : _container(container) {}
+    /// Null stands for the top layer.
+    explicit ModalFrame(DisplayObjectContainer* container);
 
     DisplayObjectContainer* container() const { return _container; }
     /// The backdrop that was added last, or null.
