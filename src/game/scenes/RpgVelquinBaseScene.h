@@ -12,6 +12,8 @@ public:
     virtual bool globalHeaderVisible() const { return false; }
     /// The menu background, which lies on the bottom layer.
     virtual bool globalBgVisible() const { return false; }
+    /// Windows that open over a battle show and offer other things.
+    virtual bool isBattle() const { return false; }
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
 
 private:
     Future<std::optional<ChoiceDatas>> run() override;
+    /// Without a way back, the key must not reach what lies below either.
+    void swallowBackKey();
 
     std::string _message;
     ChoiceDatas _datas;

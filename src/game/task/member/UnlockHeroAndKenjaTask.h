@@ -15,6 +15,8 @@ private:
     Future<> run() override;
     /// Completes when the first view has left.
     Future<> showUnlockJobs(Ref<ReturnButtonFix> okButton);
+    /// Leaves the button disabled, so that one tap never answers both views.
+    Future<> awaitOk(Ref<ReturnButtonFix> okButton);
 };
 
 }  // namespace game

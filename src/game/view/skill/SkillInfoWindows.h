@@ -18,6 +18,8 @@ struct SkillInfoWindows {
     static Ref<Sprite> ofRecord(const Skill* skill, const MemberPtr& member, int level = 1);
     /// The same, but an ability that the member has is shown as learned, by default at its own level.
     static Ref<Sprite> forMember(const Skill* skill, const MemberPtr& member, std::optional<int> level = {});
+    /// As an individuality of that level is called: with "＋2" at level 3.
+    static std::string nameAtLevel(const Skill* skill, int level);
 };
 
 }  // namespace game

@@ -1,0 +1,27 @@
+#include "game/view/party/PartyMemberComponentAtReadyScene.h"
+
+#include "game/model/member/Member.h"
+#include "game/view/ui/Buttons.h"
+
+namespace game {
+
+PartyMemberComponentAtReadyScene::PartyMemberComponentAtReadyScene(MemberPtr creature, int slot, bool withGhost)
+    : PartyMemberComponent(std::move(creature), Stats::HP_AND_MP, slot, withGhost) {
+    btnEditMember = $(make<EditMemberButton>())
+                        .point(BUTTON_PLACE)
+                        .onPush(this, [this] { sigPushEditMemberButton.dispatch(index); })
+                        .addTo(this);
+    const auto area = addChild(make<TransparentSpriteButton>(90, 52));
+    area->sigDown.add(this, [this] { tintFigure(true); });
+    area->sigUp.add(this, [this] { tintFigure(false); });
+    area->sigPush.add(this, [this] {
+        if (member) sigPushDetailInfoButton.dispatch(member);
+    });
+}
+
+void PartyMemberComponentAtReadyScene::tintFigure(bool isPressed) {
+    // A locked figure stays dark.
+    if (charaImage && !member->isLocked()) charaImage->setColor(isPressed ? 0x999999 : 0xFFFFFF);
+}
+
+}  // namespace game
