@@ -105,7 +105,10 @@ void Driver::launch() {
     Runtime& runtime = _runtime.emplace(_options.seed);
     runtime.clock().set(_options.date);
     const auto note = [this](const std::string& problem) { _problem = _problem.value_or(problem); };
-    runtime.sigDefect.add(note);
+    runtime.sigDefect.add([this, note](const std::string& defect) {
+        if (_allowedDefect && defect.find(*_allowedDefect) != defect.npos) return _allowedDefect.reset();
+        note(defect);
+    });
     runtime.sigUncaughtError.add(
         [note](const Failure& error) { note(fmt::format("uncaught {}: {}", error.name(), error.message())); });
 

@@ -51,6 +51,8 @@ public:
     void until(const std::function<bool()>& condition, std::string_view awaited, double seconds = UNTIL_LIMIT_SECONDS);
     /// Throws the first uncaught error or defect. Every command ends with it; a long one calls it on its way.
     void checkHealth();
+    /// The next defect whose description holds that text is no failure.
+    void allowDefect(std::string part) { _allowedDefect = std::move(part); }
     /// Prints the scene and the texts on the screen.
     void look() const;
     /// Gives the file that it has written.
@@ -73,6 +75,7 @@ private:
     Random _random;
     std::vector<FilePath> _openScripts;
     std::optional<std::string> _problem;
+    std::optional<std::string> _allowedDefect;
     const int _objectsBefore = Object::liveCount();
     std::optional<Runtime> _runtime;
 };

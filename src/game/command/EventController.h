@@ -73,6 +73,8 @@ public:
 
     /// From the sound folder, kept for the running script. Null, and reported, when the file is missing.
     Sound* getSound(const std::string& name);
+    /// In the install directory; a ".mld" stands for the ".mp3" of the same name.
+    static std::string soundPath(const std::string& name);
 
     Signal<const EventPtr&> sigEventStart;
     Signal<const EventPtr&> sigEventEnd;
@@ -94,11 +96,15 @@ public:
     RoomPtr curRoom;
     Signal<> sigDoneSaveAfterMove;
 
+protected:
+    void setUp() override;
+
 private:
     void addPlacedEvents();
     void activate(const EventPtr& event);
     EventPtr findActive(const std::function<bool(const Event&)>& matches) const;
-    EventPtr activeEventOf(const MapObject* object) const;
+    bool isActive(const EventPtr& event) const;
+    bool canTrigger() const;
     EventPtr findDueEvent() const;
     void onTalk(MapObject* object);
     void onTouch(MapObject* object);

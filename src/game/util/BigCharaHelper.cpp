@@ -45,7 +45,10 @@ const Job* ghostJob(int row, bool secondForm) {
     return job ? JobHolder::get(job->id) : nullptr;
 }
 
+/// A map begins to talk while it fades in, before it is the current scene.
 const EventSpeakers* currentSpeakers() {
+    for (const auto& shown : $o()->container()->children())
+        if (const auto* speakers = as<EventSpeakers>(shown)) return speakers;
     return as<EventSpeakers>($o()->container()->currentScene());
 }
 

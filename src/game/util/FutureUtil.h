@@ -29,6 +29,8 @@ struct FutureUtil {
     static Future<> ifFunc(bool condition, const std::function<Future<>()>& function);
     /// A step for `chain` that waits that long.
     static std::function<Future<>()> createDelayFunc(double seconds);
+    /// Completes when the future has completed or failed.
+    static Future<> settled(const Future<>& future);
 
 private:
     template <class Value>
@@ -48,9 +50,6 @@ private:
         if constexpr (!std::is_void_v<Value>)
             co_return last && !last.isFailed() ? std::optional(last.value()) : std::nullopt;
     }
-
-    /// Completes when the future has completed or failed.
-    static Future<> settled(const Future<>& future);
 };
 
 }  // namespace game

@@ -16,9 +16,10 @@ Commands lifecycleCommands();
 Commands monkeyCommands();
 Commands setUpCommands();
 Commands sceneCommands();
+Commands mapCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
-    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands, sceneCommands,
+    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands, sceneCommands, mapCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.

@@ -16,6 +16,12 @@ struct Treasure {
     static constexpr int TYPE_MONEY = 1;
     static constexpr int TYPE_CRYSTAL = 2;
 
+    static constexpr int PICT_CHEST = 0;
+    static constexpr int PICT_HIDDEN = 1;
+    static constexpr int PICT_SPARKLE = 2;
+    static constexpr int PICT_BOX = 3;
+    static constexpr int PICT_OWN = 4;  // the picture that `imageId` names
+
     int id = 0;  // unique in its event file
     int x = 0;
     int y = 0;
@@ -23,7 +29,7 @@ struct Treasure {
     std::string item;  // a reference name
     int money = 0;
     int crystal = 0;
-    int pictType = 0;  // 0 chest, 1 hidden, 2 sparkle, 3 treasure box, 4 the picture below
+    int pictType = PICT_CHEST;
     int imageId = 0;
     std::string imageDirection;
     bool imageFixed = true;

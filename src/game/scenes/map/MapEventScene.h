@@ -6,10 +6,10 @@
 #include "game/display/map/effects/MapFilterContainer.h"
 #include "game/model/event/MapEvent.h"
 #include "game/model/event/commands/CharacterCommands.h"
-#include "game/model/stage/InterruptStageResult.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RpgVelquinBaseScene.h"
 #include "game/scenes/SceneData.h"
+#include "game/scenes/map/MapEndings.h"
 #include "game/scenes/map/MapHud.h"
 #include "game/util/BigCharaHelper.h"
 
@@ -55,6 +55,8 @@ public:
     bool isOver() const { return _isOver; }
     /// It has been the current scene, and is now covered or about to be.
     bool isAway() const;
+    /// Scripts start while the scene still fades in; one that changes the scene waits for this.
+    Future<> firstActivation();
 
     EventPtr currentEvent() const override;
     EventPtr eventOfChara(int eventId) const override;
@@ -164,11 +166,10 @@ private:
 
     Future<> warpWithinMap(WarpTarget target);
     Future<> warpToOtherMap(WarpTarget target);
-    Future<> firstActivation();
-    Future<std::optional<MainScene>> runFollowUp(int stageId, int eventId);
+    bool endPlay();
+    Future<std::optional<MainScene>> runFollowUp(StageClearResult result, Ref<ClearShow> show);
     Future<> runEventScript(int eventId);
 
-    void startMusic(const std::string& key, const std::string& name, Sound* sound);
     void noteSilence();
 
     void attachHud(MapHud* hud);
@@ -177,9 +178,10 @@ private:
     void markRoomSeen();
 
     Ref<AnimHelper> _emotionAnim;
+    std::string _battleBgName;
     Ref<DisplayObject> _headerCover;
     bool _pausedUi = true;
-    bool _hasBeenActive = false;
+    int _activations = 0;
     bool _isOver = false;
 };
 

@@ -38,6 +38,7 @@ public:
     /// Running steps never complete.
     virtual void dispose();
     void advanceTime(double seconds) override;
+    bool finished() const override { return _isDisposed; }
 
     Map* map() const { return _map; }
     Character* player() const { return _player; }
@@ -119,6 +120,8 @@ public:
     Future<bool> movePath(Ref<Character> character, int speed);
     /// Sideways before up and down; NONE on the same tile.
     static int getDirection(PointInt target, PointInt from);
+    /// Up and down before sideways.
+    static int getFacing(PointInt target, PointInt from);
     /// Whether a path may enter the tile.
     bool isPassage(PointInt tile, std::optional<PointInt> from = {}, bool inVisibleRect = true) const;
     bool isPassageAll(PointInt tile, std::optional<PointInt> from = {}) const { return isPassage(tile, from, false); }
@@ -158,14 +161,17 @@ private:
     std::optional<int> followerIndex(const DisplayObject* object) const;
     int depthOf(const DisplayObject& object) const;
 
+    /// `moving` alone does not tell: another object's step may have ended in the middle of the player's.
+    bool isPlayerHeldBack() const { return _moving || (_playerSlide && !_playerSlide.isCompleted()); }
     bool canStep(const MapObject* object, int direction) const;
     Future<bool> step(Ref<MapObject> object, int direction, int speed);
     void beginSteps(MapObject* object, int direction);
-    Future<> slide(MapObject* object, int direction, int speed);
+    OTween& slide(MapObject* object, int direction, int speed);
     void settle(MapObject* object, bool isFirstStep);
 
     Future<> scrollTo(Point target, bool isPlayer, double seconds);
     void jumpViewTo(Point target, bool isPlayer);
+    void announceScroll(Point target, bool isPlayer, double seconds);
     void followFocus();
 
     void onTap(const Touch& touch);
@@ -178,6 +184,9 @@ private:
     const Ref<OJuggler> _juggler = make<OJuggler>();
     double _animationSeconds = 0;
     bool _moving = false;
+    bool _isDisposed = false;
+    Future<> _playerSlide;
+    /// The slide, and then the blink of a harmful floor.
     Future<bool> _playerStep;
 
     WeakRef<MapObject> _focusObject;
@@ -185,6 +194,8 @@ private:
     std::vector<int> _scrolledDirections;
 
     bool _playable = true;
+    /// A walk that finds another number here has been replaced.
+    int _latestWalk = 0;
     std::optional<Point> _holdPoint;
     Millis _touchStart = 0;
     Future<> _holdWalk;

@@ -1,0 +1,176 @@
+#include "game/display/map/Map.h"
+
+#include "game/display/map/ExAnimClipWithAnimation.h"
+#include "game/display/map/TileLayer.h"
+#include "game/display/map/objects/MapObject.h"
+#include "game/model/event/MapEventUtil.h"
+#include "game/model/util/Path.h"
+#include "game/service/MasterService.h"
+#include "game/tmx/TmxMap.h"
+#include "orvel/async/Futures.h"
+#include "orvel/core/Orvel.h"
+#include "orvel/util/StringUtil.h"
+
+namespace game {
+namespace {
+
+// In the installed images every tile has a border of one pixel, whatever the tile map says.
+constexpr int TILE_MARGIN = 1;
+constexpr int TILE_SPACING = 2;
+
+void requireTileLayers(const TmxMap& tileMap, const std::string& file) {
+    if (tileMap.layers_ordered.empty()) throw FormatError(file + ": there is no layer");
+    for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position)
+        if (!tileMap.getTileLayer(position))
+            throw FormatError(fmt::format("{}: layer {} holds no tiles", file, position));
+}
+
+OTween& fadeOnSceneClock(DisplayObject* object, double alpha, double seconds) {
+    return $o()->container()->currentScene()->juggler()->otween(object, seconds).alpha(alpha);
+}
+
+}  // namespace
+
+Map::Map(double viewportWidth, double viewportHeight, double scaleX, double scaleY)
+    : ViewportContainer(viewportWidth, viewportHeight, make<Sprite>()),
+      mapContainer(as<Sprite>(view())),
+      scroller(make<EmptyMapObject>()) {
+    mapContainer->setScaleX(scaleX);
+    mapContainer->setScaleY(scaleY);
+    eventLayer->addChild(scroller);
+}
+
+Future<> Map::load(std::shared_ptr<MapEvent> mapEvent, std::string tmxFile, bool ridingShip) {
+    _mapEvent = mapEvent;
+    _tmxMap = co_await MapEventUtil::loadTmx(tmxFile, isStageSelectMap());
+    requireTileLayers(*_tmxMap, tmxFile);
+    const Future<> images = loadTileImages(tmxFile);
+    co_await Futures::parallel(images, _fogLayer ? _fogLayer->load(mapEvent, this) : Future<>());
+
+    measureTileSets();
+    _grid =
+        PassageGrid(*_tmxMap, [](const std::string& image) { return $master().getTilePassages(image); }, ridingShip);
+    setViewSize(_tmxMap->width * TILE_SIZE * mapContainer->scaleX(),
+                _tmxMap->height * TILE_SIZE * mapContainer->scaleY());
+    stackLayers();
+    updateLayers();
+}
+
+void Map::dispose() {
+    removeFogLayer();
+    removeAnimation();
+    ViewportContainer::dispose();
+    sigScrollMap.removeAll();
+    _tileAssets->dispose();
+}
+
+// ---- Tiles
+
+std::string Map::convertImagePath(std::string_view tmxLocation, std::string_view imageSource) {
+    if (imageSource.find("://") != imageSource.npos) return std::string(imageSource);
+    std::vector<std::string> parts = StringUtil::split(tmxLocation, "/");
+    parts.pop_back();
+    for (std::string& part : StringUtil::split(imageSource, "/")) {
+        if (part != "..")
+            parts.push_back(std::move(part));
+        else if (!parts.empty())
+            parts.pop_back();
+    }
+    return StringUtil::concat(parts, "/");
+}
+
+Future<> Map::loadTileImages(const std::string& tmxFile) {
+    for (TmxTileSet& tileSet : _tmxMap->tileSets) {
+        tileSet.spacing = TILE_SPACING;
+        tileSet.margin = TILE_MARGIN;
+        const std::string image = convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource);
+        _tileAssets->enqueueWithName(StringUtil::replaceFirst(image, "_tmx", "_tmxImg"), tileSet.name);
+    }
+    return _tileAssets->loadQueueAsync();
+}
+
+void Map::measureTileSets() {
+    for (TmxTileSet& tileSet : _tmxMap->tileSets) {
+        const TexturePtr texture = getTileTexture(tileSet);
+        if (!texture) continue;
+        tileSet.numRows = toInt32(texture->height() / (tileSet.tileHeight + tileSet.spacing));
+        tileSet.numCols = toInt32(texture->width() / (tileSet.tileWidth + tileSet.spacing));
+    }
+}
+
+void Map::stackLayers() {
+    // The last of several layers lies above the characters.
+    const int layerCount = static_cast<int>(_tmxMap->layers_ordered.size());
+    const int groundLayers = std::max(layerCount - 1, 1);
+    for (int position = 0; position < layerCount; ++position) {
+        mapContainer->addChild(make<TileLayer>(this, position));
+        if (position + 1 != groundLayers) continue;
+        if (!isStageSelectMap()) mapContainer->addChild(overMapLayer);
+        mapContainer->addChild(eventLayer);
+        if (_fogLayer) mapContainer->addChild(_fogLayer->eventFogLayer());
+    }
+    if (isStageSelectMap()) {
+        spotLayer = mapContainer->addChildAt(make<ObjectLayer>(), std::min(3, mapContainer->numChildren()));
+        underRouteLayer = mapContainer->addChildAt(make<ObjectLayer>(), 1);
+        mapContainer->addChild(overMapLayer);
+    }
+    if (_fogLayer) mapContainer->addChild(_fogLayer);
+}
+
+TexturePtr Map::getTileTexture(const TmxTileSet& tileSet) const {
+    return _tileAssets->getTexture(tileSet.name);
+}
+
+bool Map::isInside(PointInt tile) const {
+    return TileRect{0, 0, _tmxMap->width, _tmxMap->height}.contains(tile);
+}
+
+PointInt Map::getScreenToTile(double x, double y) {
+    return {toInt32(x / TILE_SIZE), toInt32(y / TILE_SIZE)};
+}
+
+Rectangle Map::getTileRect(int column, int row) {
+    return Rectangle(column, row, 1, 1).scaled(TILE_SIZE);
+}
+
+TileRect Map::computeVisibleTileRect() const {
+    const auto tileAt = [this](double windowX, double windowY, double extra) {
+        return getScreenToTile((windowX - x()) / mapContainer->scaleX() + extra,
+                               (windowY - y()) / mapContainer->scaleY() + extra);
+    };
+    const PointInt first = tileAt(0, 0, 0);
+    const PointInt last = tileAt(viewportWidth(), viewportHeight(), TILE_SIZE - 1);
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
+void Map::updateLayers() {
+    _visibleTileRect = computeVisibleTileRect();
+    for (const auto& child : mapContainer->children())
+        if (auto* layer = as<Layer>(child)) layer->updateLayer(_visibleTileRect);
+}
+
+// ---- Fog
+
+void Map::removeFogLayer() {
+    const Ref<FogLayer> fog = std::exchange(_fogLayer, nullptr);
+    if (!fog) return;
+    fog->eventFogLayer()->removeFromParent();
+    fog->removeFromParent();
+    fog->dispose();
+}
+
+Future<> Map::showFogLayer(double seconds) {
+    if (!_fogLayer) return Futures::success();
+    _fogLayer->setVisible(true);
+    return fadeOnSceneClock(_fogLayer, 1, seconds).play();
+}
+
+Future<> Map::hideFogLayer(double seconds) {
+    const Ref<FogLayer> fog = _fogLayer;
+    if (!fog) co_return;
+    if (seconds > 0) co_await fadeOnSceneClock(fog, 0, seconds).play();
+    fog->setAlpha(0);
+    fog->setVisible(false);
+}
+
+}  // namespace game
