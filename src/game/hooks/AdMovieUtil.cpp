@@ -4,6 +4,7 @@
 #include "game/display/Kit.h"
 #include "game/model/DebugConfig.h"
 #include "game/scenes/video/AdMovieScene.h"
+#include "orvel/core/BackKeyHandler.h"
 
 namespace game {
 
@@ -16,7 +17,10 @@ Future<bool> AdMovieUtil::playIncentiveAd() {
 
     SceneContainer* scenes = $o()->container();
     co_await scenes->pushScene(SceneProvider::fromInstance(scene), make<DravoniFadeTransition>(0.2, 0.00001, 0.0001));
+    // A popup on the hidden top layer would answer the key.
+    BackKeyHandler::swallowBackKey(scene);
     const bool watched = co_await outcome.future();
+    BackKeyHandler::removeBackKeyFunc(scene);
     if (watched) co_await Futures::delayed(0.2);
 
     // The caller goes on in its own scene, once that is the current one again.

@@ -27,6 +27,11 @@ public:
     static void removeBackKeyFunc(const Owner* owner) {
         removeIf([owner](const HandlerId& stacked) { return stacked.owner() == owner; });
     }
+    /// Stacks a function that stays, and does nothing, until the owner's functions are removed.
+    static void swallowBackKey(Owner* owner) {
+        addBackKeyFunc(owner, [owner] { swallowBackKey(owner); });
+    }
+
     static void clearKeyFuncs();
 
     /// While it is off the key pops no scene; stacked functions still run.

@@ -68,7 +68,8 @@ Future<> TitleScene::onPushStart() {
 }
 
 void TitleScene::openMenu() {
-    const auto task = make<ShowDisplayObjectTask>(ShowDisplayObjectTask::Factory(&createTitleMenuWindow), this);
+    const auto task =
+        make<ShowDisplayObjectTask>(ShowDisplayObjectTask::Factory([] { return createTitleMenuWindow(); }), this);
     task->hideToBottom = false;
     task->start();
 }

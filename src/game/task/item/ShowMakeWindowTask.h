@@ -3,6 +3,7 @@
 #include "game/model/item/Item.h"
 #include "game/model/item/MakeResult.h"
 #include "game/task/ModalTask.h"
+#include "game/view/item/HintKanbanButton.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     Future<bool> run() override;
+    void raiseSignboard();
     void onMake(const MakeResult& dryRun);
 
     std::vector<Item> _materials;
@@ -26,6 +28,7 @@ private:
     std::string _makeText;
     std::string _buttonLabel;
     int _hintUnlockFlag;
+    Ref<HintKanbanButton> _signboard;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ protected:
     Future<> thank(Ref<RateThanksWindowView> window, std::string url);
 
 private:
-    bool _isPageOpened = false;
+    bool _isPageChosen = false;
 };
 
 class ShowFiveScoreWindowTask : public RateThanksTask {

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class ItemInfo;
-
 /// A tall window with two columns of rows that scroll between a header and a footer.
 class ItemGridWindow : public FramedWindow {
 public:
@@ -17,7 +15,6 @@ public:
     Ref<TextField> tfMessage;
 
 protected:
-    static constexpr double ROW_WIDTH = 130;
     static constexpr double FOOTER_TOP = 370;
 
     explicit ItemGridWindow(const std::string& title);
