@@ -21,6 +21,7 @@ public:
     /// A member has taken an empty slot of the party.
     virtual void addMemberStatus(const MemberPtr& member, int slot) = 0;
 
+    virtual bool companionVisible() const = 0;
     virtual void setCompanionVisible(bool visible) = 0;
     virtual void playCompanionWait() = 0;
 

@@ -1,0 +1,163 @@
+#include "game/command/Flags.h"
+#include "game/command/execute/Execute.h"
+#include "game/command/shows/CompanionExp.h"
+#include "game/command/shows/MemberChoice.h"
+#include "game/hint/StoryHints.h"
+#include "game/model/flag/FlagId.h"
+#include "game/model/item/ItemInfoRecipe.h"
+#include "game/model/job/Job.h"
+#include "game/model/job/JobHelper.h"
+#include "game/model/member/Member.h"
+#include "game/model/treasure/ItemInfoTreasureBox.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "game/task/item/ShowBlacksmithTask.h"
+#include "game/task/item/ShowMakeWindowTask.h"
+#include "game/task/popup/GetPopupTasks.h"
+#include "orvel/core/Orvel.h"
+#include "orvel/util/StringUtil.h"
+
+namespace game {
+namespace {
+
+const ItemInfo& itemNamed(const std::string& refName) {
+    const ItemInfo* item = $master().getItemInfoByRefName(refName);
+    if (!item) throw FormatError("There is no item " + refName);
+    return *item;
+}
+
+/// Throws for a treasure that holds nothing known, so it is made before the find is recorded.
+Ref<GetTreasurePopupTask> createFindPopup(const Treasure& treasure) {
+    Sprite* layer = $o()->topLayer();
+    if (treasure.isMoney()) return make<ShowGetGoldWindowTask>(layer, treasure.money, "ゴールド発見！");
+    if (treasure.isCrystal()) return make<ShowGetCrystalWindowTask>(layer, treasure.crystal, "クリスタル発見！");
+    if (!treasure.isItem()) throw FormatError("There is no treasure type " + std::to_string(treasure.treasureType));
+    return make<ShowGetItemWindowTask>(layer, Item::create(itemNamed(treasure.item).rawId, 1), "アイテム発見！");
+}
+
+Future<> explainFinds() {
+    return StoryHints::showStageItems([] {
+        Flags::global().set(FlagId::DONE_EXPLAIN_FIND_ITEM);
+        $userData().save();
+    });
+}
+
+std::vector<const Job*> getJobs(const cmd::HitogataSelect& command) {
+    std::vector<const Job*> jobs;
+    for (const std::string& refName : command.jobRefNames) {
+        jobs.push_back(JobHelper::findByRefName(refName));
+        if (!jobs.back()) throw FormatError("Invalid Job Name:" + refName);
+    }
+    return jobs;
+}
+
+std::string titleAskingFor(const std::vector<const Job*>& jobs) {
+    std::vector<std::string> names;
+    for (const Job* job : jobs) names.push_back(job->displayName);
+    return StringUtil::concat(names, "、") + (jobs.size() == 1 ? "を選んでください" : "のいずれかを選択");
+}
+
+}  // namespace
+
+Future<> execute(MapEventScene&, const cmd::ItemOn& command) {
+    const ItemInfo& item = itemNamed(command.item);
+    UserData::current().addItem(item.rawId, 1);
+    if (!command.showMsg) return {};
+    if (const auto* box = dynamic_cast<const ItemInfoTreasureBox*>(&item))
+        return make<ShowGetTreasureBoxWindowTask>($o()->topLayer(), box)->start();
+    return make<ShowGetItemWindowTask>($o()->topLayer(), Item::create(item.rawId, 1))->start();
+}
+
+void execute(MapEventScene&, const cmd::ItemOff& command) {
+    const int itemId = itemNamed(command.item).rawId;
+    if (UserData::current().getItemNum(itemId) > 0) UserData::current().addItem(itemId, -1);
+}
+
+Future<> execute(MapEventScene& scene, const cmd::Money& command) {
+    UserData::current().addMoney(command.money);
+    scene.eventController->updateEvents();
+    return command.showMsg ? make<ShowGetGoldWindowTask>($o()->topLayer(), command.money)->start() : Future<>();
+}
+
+void execute(MapEventScene& scene, const cmd::MemberOn& command) {
+    UserData::current().members.set(command.id);
+    scene.eventController->updateEvents();
+    scene.refreshMembers();
+}
+
+void execute(MapEventScene& scene, const cmd::MemberOff& command) {
+    UserData::current().members.set(command.id, false);
+    scene.refreshMembers();
+    scene.eventController->updateEvents();
+}
+
+void execute(MapEventScene& scene, const cmd::AllHeal&) {
+    $userData().healAll();
+    if (scene.ui) scene.ui->refreshStatus();
+}
+
+Future<> execute(MapEventScene& scene, cmd::OpenTreasure& command, ScriptStep step) {
+    if (step.event) step.event->direction = "FRONT1";
+    if (command.isGot) co_return;
+    const auto popup = createFindPopup(command.treasure);
+
+    UserData& player = UserData::current();
+    const bool isKeptAtOnce = player.isTown || !player.currentStageState;
+    if (isKeptAtOnce) {
+        player.addTreasureItem(scene.mapEvent->fileName, command.treasure);
+    } else {
+        player.currentStageState->treasures.add(scene.mapEvent->fileName, command.treasure);
+    }
+    command.isGot = true;
+
+    popup->sigShowWindow.add(&scene, [&scene, event = step.event] {
+        if (event) scene.eventController->eraseEvent(event);
+        $userData().save();
+    });
+    co_await popup->start();
+    if (!isKeptAtOnce && !Flags::isGlobalOn(FlagId::DONE_EXPLAIN_FIND_ITEM)) co_await explainFinds();
+}
+
+Future<> execute(MapEventScene& scene, const cmd::MakeItem& command) {
+    std::vector<Item> materials;
+    for (const MaterialAmount& material : command.needMaterials)
+        materials.emplace_back(material.itemInfoId, material.num);
+    const auto crafting = make<ShowMakeWindowTask>(materials, command.needMoney, command.successFlag,
+                                                   $master().getItemInfoById(command.itemInfoId), 1, command.explain,
+                                                   command.btnLabel, command.hintFlag);
+
+    scene.mapController->animateObject = false;
+    const bool made = co_await crafting->start();
+    scene.mapController->animateObject = true;
+    scene.eventController->jumpToLabel(made ? command.successLabel : command.failedLabel);
+}
+
+Future<> execute(MapEventScene& scene, const cmd::Blacksmith& command) {
+    std::vector<const ItemInfoRecipe*> recipes;
+    for (const int id : command.recipeIds) {
+        recipes.push_back($master().getItemInfoById<ItemInfoRecipe>(id));
+        if (!recipes.back()) throw FormatError("There is no recipe " + std::to_string(id));
+    }
+    return make<ShowBlacksmithTask>(&scene, recipes)->start();
+}
+
+Future<> execute(MapEventScene& scene, const cmd::PirukeExp& command) {
+    return giveCompanionExp(scene, command.exp);
+}
+
+Future<> execute(MapEventScene& scene, const cmd::HitogataSelect& command) {
+    UserData& player = UserData::current();
+    const auto jobs = getJobs(command);
+    const MemberList candidates = player.getAllMembersAsVector(player.partyMembers());
+    const MemberPtr member = co_await pickMember(Scenes::residentPicker, {candidates, titleAskingFor(jobs), jobs});
+
+    scene.eventController->jumpToLabel(member ? command.successLabel : command.failedLabel);
+    if (!member) co_return;
+    player.removeMember(member);
+    if (command.saveId >= 0)
+        $userData().addHitogataSelectHistory(command.saveId,
+                                             {member->displayName, member->job->refName, member->level});
+}
+
+}  // namespace game

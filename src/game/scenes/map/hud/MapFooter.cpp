@@ -1,0 +1,67 @@
+#include "game/scenes/map/hud/MapFooter.h"
+
+#include "game/model/record/UserData.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/map/hud/GlowTab.h"
+#include "game/scenes/map/hud/MapItemButton.h"
+
+namespace game {
+namespace {
+
+constexpr double FOOTER_LEFT = 10.525;
+constexpr double CARDS_TOP = 11.2;
+constexpr double MENU_TOP = 69.525;
+
+}  // namespace
+
+MapFooter::MapFooter(bool isFixed) {
+    using Atlas = Atlas_component_new;
+    constexpr double HEIGHT = MapEventScene::FOOTER_HEIGHT;
+    const auto tabs =
+        make<TabPair>(make<GlowTab>("道具", 10, Atlas::icon_item0000()),
+                      make<GlowTab>("魔法", 10, Atlas::icon_rod0000()), UserData::current().mapFooterMagicType);
+    $(tabs).pos(4, -GlowTab::HEIGHT).addTo(this)->sigChange.add(this, &MapFooter::onChangeTab);
+    $quad(320, HEIGHT + ScreenResolutionUtil::BANNER_HEIGHT, 0x000000).addTo(this);
+    $window(320, isFixed ? HEIGHT + 2 : 145).addTo(this);
+
+    itemButtons = MapItemButton::addRow(addChild(_itemCards), FOOTER_LEFT, CARDS_TOP);
+    addChild(_memberButtonContainer);
+    showCards();
+
+    MapFooterItemButton_ = addMenuButton<MapFooterItemButton>(0, "アイテム");
+    MapFooterMapButton_ = addMenuButton<MapFooterMapButton>(1, "マップ");
+    MapFooterStageButton_ = addMenuButton<MapFooterStageButton>(2, "ステージ");
+    MapFooterEtcButton_ = addMenuButton<MapFooterEtcButton>(3, "その他");
+    if (isFixed) return;
+
+    ReturnButton_ = make<ReturnButtonFix>("閉じる");
+    ReturnButton_->enableBackKey = false;  // The key is the footer's only while that is open.
+    $(ReturnButton_).pos(11, 102).addTo(this);
+}
+
+template <class Button>
+Ref<Button> MapFooter::addMenuButton(int column, const std::string& label) {
+    const auto button = make<Button>();
+    $label(label, 48, 27, 10).center().middle().x(20).addTo(button->upSprite());
+    return $(button).pos(FOOTER_LEFT + MapItemButton::PITCH * column, MENU_TOP).addTo(this);
+}
+
+void MapFooter::addMemberButton(const MemberPtr& member) {
+    $(make<SelectMemberButton>(member))
+        .pos(27 + 97 * _memberButtonContainer->numChildren(), CARDS_TOP)
+        .onPush(this, [this, member] { sigPushMember.dispatch(member); })
+        .addTo(_memberButtonContainer);
+}
+
+void MapFooter::onChangeTab(bool isMagic) {
+    SoundUtil::playCommonSe("se_button_normal");
+    UserData::current().mapFooterMagicType = isMagic;
+    showCards();
+}
+
+void MapFooter::showCards() {
+    _itemCards->setVisible(!UserData::current().mapFooterMagicType);
+    _memberButtonContainer->setVisible(UserData::current().mapFooterMagicType);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/model/battler/BattlerFwd.h"
+#include "game/view/ui/Buttons.h"
+
+namespace game {
+
+/// The band at the bottom of a field map: healing items or the party's casters, and a row of menu buttons.
+class MapFooter : public Sprite {
+public:
+    /// One that folds away has a close button below the rest.
+    explicit MapFooter(bool isFixed);
+
+    void addMemberButton(const MemberPtr& member);
+
+    std::vector<Ref<SpriteButton>> itemButtons;
+    Ref<MapFooterItemButton> MapFooterItemButton_;
+    Ref<MapFooterMapButton> MapFooterMapButton_;
+    Ref<MapFooterStageButton> MapFooterStageButton_;
+    Ref<MapFooterEtcButton> MapFooterEtcButton_;
+    /// Null when it is fixed.
+    Ref<ReturnButton> ReturnButton_;
+    Signal<const MemberPtr&> sigPushMember;
+
+private:
+    template <class Button>
+    Ref<Button> addMenuButton(int column, const std::string& label);
+    void onChangeTab(bool isMagic);
+    void showCards();
+
+    const Ref<Sprite> _itemCards = make<Sprite>();
+    const Ref<Sprite> _memberButtonContainer = make<Sprite>();
+};
+
+}  // namespace game
