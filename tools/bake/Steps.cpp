@@ -5,7 +5,9 @@
 #include "bake/figures/FigureStep.h"
 #include "bake/font/FontStep.h"
 #include "bake/image/ImageStep.h"
+#include "bake/master/DesignRules.h"
 #include "bake/master/MasterStep.h"
+#include "bake/names/NameStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/tiles/TileStep.h"
 
@@ -37,6 +39,8 @@ std::vector<Step> allSteps() {
         {"sound", planSounds, codeIn({"sound"})},
         {"effect", planEffects, codeIn({"effect", "picture", "sound"})},
         {"master", planMaster, codeIn({"master"})},
+        {"design", planDesignRules, codeIn({"master"})},
+        {"names", planNames, codeIn({"names", "master"})},
     };
 }
 

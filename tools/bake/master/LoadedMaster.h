@@ -21,6 +21,8 @@ public:
     /// The content of master.json.
     const platform::Json& json() const { return _json; }
 
+    const std::vector<SourceTable::Row>& rowsOf(const std::string& table) const { return _tables.at(table).rows(); }
+
     /// Refuses a cell that names a constant or a record that does not exist.
     void checkLookups() const;
 
