@@ -87,7 +87,7 @@ void checkAbility(const Row& row) {
     for (int ballId = 0; ballId < BALL_COUNT; ++ballId) {
         const game::IndividualChoicer table(ballId);
         for (int index = 0; index < table.sumWeight(); ++index) {
-            const game::Candidate entry = *table.get(index);
+            const game::Candidate entry = table.get(index);
             if (entry.data != ability.id || entry.level <= ability.maxLevel) continue;
             row.fail(fmt::format("creatures are born with this at level {}, above its maxLevel", entry.level));
         }
@@ -150,7 +150,8 @@ void checkBox(const Row& row) {
     const auto& box = *game::$master().getItemInfoById<game::ItemInfoTreasureBox>(row.integer("id"));
     for (const game::TreasureBoxCandidate& group : box.candidates) {
         for (int stageId = 1; stageId <= LAST_MAIN_STAGE; ++stageId) {
-            if (std::ranges::any_of(group.weights, [&](const auto& entry) { return entry.countsAt(stageId); })) continue;
+            if (std::ranges::any_of(group.weights, [&](const auto& entry) { return entry.countsAt(stageId); }))
+                continue;
             row.fail(fmt::format("group {} holds nothing at stage {}", group.id, stageId));
         }
     }
@@ -171,8 +172,9 @@ void checkEnemyBehaviors(const Row& row, const game::EnemyInfo& enemy) {
         const auto* magic = dynamic_cast<const game::SkillMagic*>(behavior);
         require(!magic || magic->consumeSp <= enemy.parameters.maxSp, row,
                 fmt::format("it never has the MP for {}", behavior->getName()));
-        require(behavior->getBehaviorType() != BehaviorType::CALL_FRIEND || !enemy.getCallableFriendsCandidates().empty(),
-                row, "it calls for a friend, but has no bestFriend");
+        require(
+            behavior->getBehaviorType() != BehaviorType::CALL_FRIEND || !enemy.getCallableFriendsCandidates().empty(),
+            row, "it calls for a friend, but has no bestFriend");
     };
     for (const auto& candidate : enemy.behaviorCandidates) checkSkill(candidate.behavior);
     checkSkill(enemy.superSkill);
@@ -191,8 +193,8 @@ void checkEnemy(const Row& row) {
     for (const char* column : {"bp:maxHp", "bp:speed", "bp:hit", "bp:magicalDefense"}) {
         require(row.integer(column) > 0, row, fmt::format("{} must be positive", column));
     }
-    require(!enemy.addStateInfoWithAttack || (enemy.addStateTurnWithAttack > 0 && enemy.addStateRateWithAttack > 0), row,
-            "the state of its attack needs turns and a rate");
+    require(!enemy.addStateInfoWithAttack || (enemy.addStateTurnWithAttack > 0 && enemy.addStateRateWithAttack > 0),
+            row, "the state of its attack needs turns and a rate");
     checkEnemyBehaviors(row, enemy);
     checkEnemyAbilities(row, enemy);
     for (const auto& [column, cell] : row.cells) {

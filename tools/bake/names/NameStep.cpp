@@ -5,6 +5,7 @@
 
 #include "bake/master/LoadedMaster.h"
 #include "bake/master/Lookups.h"
+#include "game/model/job/Job.h"
 #include "game/model/job/JobHelper.h"
 #include "game/model/master/MasterRow.h"
 #include "game/model/master/TsvFile.h"
@@ -30,9 +31,9 @@ constexpr std::pair<const char*, const char*> DICTIONARIES[] = {
 
 /// In the order of game::JobType.
 constexpr std::string_view JOB_TYPES[] = {
-    "ATTACKER",       "ALLROUNDER",       "SHOOTER", "HEALER", "BANAL_MAN", "BANAL_WOMAN", "WOMAN", "MONSTER",
-    "DEMON",          "IKEMEN",           "BIJIN",   "SMART",  "OMOSHIRO",  "WARU",        "KUZU",  "HIGH_CLASS_MAN",
-    "HIGH_CLASS_WOMAN", "FIRE", "ICE", "WIND", "SPARK",
+    "ATTACKER", "ALLROUNDER",     "SHOOTER",          "HEALER", "BANAL_MAN", "BANAL_WOMAN", "WOMAN",
+    "MONSTER",  "DEMON",          "IKEMEN",           "BIJIN",  "SMART",     "OMOSHIRO",    "WARU",
+    "KUZU",     "HIGH_CLASS_MAN", "HIGH_CLASS_WOMAN", "FIRE",   "ICE",       "WIND",        "SPARK",
 };
 
 std::vector<std::string> readDictionary(Sources& sources, const std::string& path) {
@@ -105,7 +106,8 @@ std::map<int, Json> readSpecialNames(Sources& sources) {
     }
 
     std::map<int, Json> recordsByHash;
-    const game::TsvFile file(fmt::format("content/{}", SPECIAL_NAMES), sources.read(SPECIAL_NAMES), isSpecialNameColumn);
+    const game::TsvFile file(fmt::format("content/{}", SPECIAL_NAMES), sources.read(SPECIAL_NAMES),
+                             isSpecialNameColumn);
     for (const Row& row : file.rows) {
         const std::string name = row.text("name");
         if (name.empty() || game::DiagnoseService::getDiagnoseName(name) != name) {
