@@ -19,8 +19,8 @@ namespace {
 /// Cut down to whole minutes, or to whole seconds in the last one.
 std::string videoWaitText(Millis left) {
     const auto minutes = static_cast<int>(left / MILLIS_PER_MINUTE);
-    return fmt::format("あと{}で有効になります",
-                       minutes > 0 ? DisplayStringUtil::time(minutes) : fmt::format("{}秒", left / MILLIS_PER_SECOND));
+    if (minutes > 0) return fmt::format("あと{}で有効になります", DisplayStringUtil::time(minutes));
+    return fmt::format("あと{}秒で有効になります", left / MILLIS_PER_SECOND);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ RaiseLimitButton::RaiseLimitButton(const std::string& label, TexturePtr icon, do
     : TextButton(ButtonFace::YELLOW, label, width, height, 12) {
     addIcon(std::move(icon));
     tfLabel->setHAlign(HAlign::LEFT);
+    tfLabel->setX(tfLabel->x() + 3);
 }
 
 AlertOverLimitWindowView::AlertOverLimitWindowView(double height, const Texts& texts)

@@ -44,8 +44,9 @@ class FiveScoreRateWindowView : public RateThanksWindowView {
 public:
     FiveScoreRateWindowView()
         : RateThanksWindowView(
-              "5点の評価、ありがとうございます。\n\nストアにもレビューを書いて頂けると\n開発スタッフ一同、嬉しく思いま"
-              "す。",
+              "5点の評価、ありがとうございます。\n\n"
+              "ストアにもレビューを書いて頂けると\n"
+              "開発スタッフ一同、嬉しく思います。",
               "レビューを書く") {}
 };
 
@@ -53,8 +54,9 @@ class LowScoreRateWindowView : public RateThanksWindowView {
 public:
     LowScoreRateWindowView()
         : RateThanksWindowView(
-              "評価、ありがとうございます。\n\nご意見・ご要望がありましたら、\n以下からお寄せ頂けますと "
-              "嬉しく思います。",
+              "評価、ありがとうございます。\n\n"
+              "ご意見・ご要望がありましたら、\n"
+              "以下からお寄せ頂けますと 嬉しく思います。",
               "意見・要望を送る") {}
 };
 
