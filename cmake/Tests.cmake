@@ -28,7 +28,8 @@ velquin_tests(kestrun FOLDERS tests/kestrun LINK support-orvel)
 velquin_tests(rules FOLDERS tests/game/model tests/game/service tests/game/tmx LINK support-rules)
 velquin_tests(screens FOLDERS tests/game tests/drive tests/app EXCLUDE "tests/game/(model|service|tmx)/"
     LINK support-screens)
-velquin_tests(server FOLDERS tests/server LINK support-rules server)
+velquin_tests(server FOLDERS tests/server LINK support-rules server PkgConfig::Platform)
+add_dependencies(server-tests velquin-server)
 velquin_tests(bake FOLDERS tests/bake LINK support-rules bake)
 
 velquin_program(velquin-bench FOLDERS bench LINK support-screens benchmark::benchmark_main)

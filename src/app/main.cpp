@@ -3,6 +3,7 @@
 #include "game/Main.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/window/WindowHost.h"
+#include "server/Backend.h"
 
 int main(int argc, char** argv) try {
     using namespace platform;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) try {
 
     const FilePath& chosen = commandLine.dataDirectory;
     WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen);
+    server::embed(game::embeddedServerUrl());
     game::launch();
     host.run();
     return 0;

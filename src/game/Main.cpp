@@ -10,8 +10,26 @@
 #include "kestrun/util/GlobalErrorUtil.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/util/OsUtil.h"
+#include "orvel/wobbix/Wobbix.h"
 
 namespace game {
+namespace {
+
+void linkKitTo(Wobbix* client) {
+    PlatformLink& link = PlatformLink::current();
+    link.setting = client->setting();
+    link.sigCrashReport.add(client, [client](const Json& report) { client->logger().error("", report); });
+    link.clearAndScheduleNotification = [](Millis date, const std::string& text, const Json& params) {
+        return $w()->pushNotifications.clearAndScheduleNotification(date, text, params);
+    };
+    link.unscheduleNotification = [](Millis date) { return $w()->pushNotifications.unscheduleNotification(date); };
+}
+
+}  // namespace
+
+std::string embeddedServerUrl() {
+    return Wobbix::standardUrl(VelquinSetting());
+}
 
 void launch() {
     auto& stage = platform::Stage::current();
@@ -19,8 +37,8 @@ void launch() {
     for (const std::string& name : NativeApplication::current().options.debugSwitches)
         DebugConfig::current().turnOn(name);
 
-    PlatformLink::current().setting = VelquinSetting();
-    Services::init(PlatformLink::current().setting);
+    Services::init(VelquinSetting::current());
+    linkKitTo($w());
 
     Orvel* framework =
         Orvel::create(ScreenResolutionUtil::createFittingViewPortConfig(stage.screenWidth(), stage.screenHeight()));

@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "drive/Command.h"
+#include "game/Main.h"
 #include "orvel/core/Orvel.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/net/HttpClient.h"
+#include "server/Backend.h"
 
 namespace drive {
 
@@ -117,6 +119,7 @@ void Driver::launch() {
     disk.flushes = !_temporaryData;
     NativeApplication::current().options = _options.launch;
     HttpClient::current().offline = !_options.launch.serverUrl;
+    server::embed(game::embeddedServerUrl());
     LocalNotifications::current();  // Takes up the reminders of earlier runs.
     phone();
     runtime.guarded(_options.launchGame);

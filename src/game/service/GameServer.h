@@ -8,6 +8,10 @@
 #include "platform/core/Json.h"
 #include "platform/net/HttpMessage.h"
 
+namespace orvel {
+class Wobbix;
+}
+
 namespace game {
 
 /// One call of a REST service.
@@ -36,6 +40,8 @@ struct RestReply {
 /// The game's own services on the platform server. Calls fail with a JsonRpcError, and all do until `Services::init`.
 class GameServer {
 public:
+    static void attach(Wobbix* client);
+
     static Future<Json> getCachedTrends();
     static Future<Json> recordName(const std::string& name);
     static Future<Json> putHistories(const Json& records);

@@ -1,6 +1,8 @@
 #include "game/service/Services.h"
 
 #include "game/service/BattleService.h"
+#include "game/service/GameServer.h"
+#include "game/service/LogService.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/service/achievement/AchievementService.h"
@@ -10,11 +12,16 @@
 #include "game/service/history/HistoryService.h"
 #include "game/service/shop/ShopService.h"
 #include "game/service/treasure/TreasureBoxService.h"
+#include "orvel/wobbix/Wobbix.h"
 #include "platform/core/Runtime.h"
 
 namespace game {
 
-Services& Services::init(const Setting&) {
+Services& Services::init(const Setting& setting) {
+    Wobbix* client = Wobbix::init(setting);
+    GameServer::attach(client);
+    $userData().sigHandedOver.add(client, &Wobbix::disconnect);
+
     UserData& record = UserData::current();
     record.sigGetCrystal.add([](const HistoryGetCrystal& gain) { $history().putAndSync(gain); });
     record.sigClearStage.add(&AchivementUtil::reportClearStage);
@@ -27,6 +34,7 @@ Services& Services::instance() {
 
 Services::Services()
     : battleService($battle()),
+      logService($log()),
       masterService($master()),
       userDataService($userData()),
       debugService(DebugService::current()),

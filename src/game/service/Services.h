@@ -13,6 +13,7 @@ class BattleService;
 class DebugService;
 class DiagnoseService;
 class HistoryService;
+class LogService;
 class MasterService;
 class ShopService;
 class TreasureBoxService;
@@ -29,6 +30,7 @@ public:
     Services();
 
     BattleService& battleService;
+    LogService& logService;
     MasterService& masterService;
     UserDataService& userDataService;
     DebugService& debugService;

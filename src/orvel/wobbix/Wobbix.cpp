@@ -16,6 +16,11 @@ constexpr std::string_view OWN_PROJECT_APP_ID = "Velquin";
 constexpr std::string_view APPLICATION_ROOT_DIR = "jp.co.zorvek";
 constexpr Millis CLOCK_TOLERANCE = 3 * MILLIS_PER_MINUTE;
 
+std::string projectIdOf(const Setting& setting) {
+    if (setting.id == OWN_PROJECT_APP_ID) return "velquin";
+    return setting.development ? "wobbix-dev" : "wobbix";
+}
+
 }  // namespace
 
 struct Wobbix::Connecting {
@@ -134,13 +139,16 @@ std::string Wobbix::authToken() const {
 }
 
 std::string Wobbix::appSpotId() const {
-    if (_setting.id == OWN_PROJECT_APP_ID) return "velquin";
-    return _setting.development ? "wobbix-dev" : "wobbix";
+    return projectIdOf(_setting);
+}
+
+std::string Wobbix::standardUrl(const Setting& setting) {
+    return "https://" + projectIdOf(setting) + ".platform.invalid/";
 }
 
 std::string Wobbix::appSpotUrl() const {
     if (isLocalhost()) return "http://localhost:8888/";
-    return NativeApplication::current().options.serverUrl.value_or("https://" + appSpotId() + ".platform.invalid/");
+    return NativeApplication::current().options.serverUrl.value_or(standardUrl(_setting));
 }
 
 std::string Wobbix::connectUrl() const {

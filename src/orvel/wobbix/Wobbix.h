@@ -57,7 +57,9 @@ public:
     // Addresses. The roots end in "/".
 
     std::string appSpotId() const;
-    /// The server's base URL: the launch option, or else the address that the embedded server answers.
+    /// No host has this address: the embedded server answers it.
+    static std::string standardUrl(const Setting& setting);
+    /// The server's base URL: the launch option, or else the standard one.
     std::string appSpotUrl() const;
     std::string jsonRpcBase() const { return appSpotUrl() + "_jsonrpc/"; }
     std::string restBase() const { return appSpotUrl() + "_rest/"; }

@@ -1,0 +1,133 @@
+#include "server/Backend.h"
+
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
+#include "server/Schema.h"
+#include "server/services/Accounts.h"
+#include "server/services/Services.h"
+
+namespace server {
+namespace {
+
+Handler findHandler(std::string_view service, std::string_view method) {
+    for (const Routes routes : {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()}) {
+        for (const Route& route : routes) {
+            if (route.service == service && route.method == method) return route.handler;
+        }
+    }
+    return nullptr;
+}
+
+/// The text before and after the first `separator`.
+std::pair<std::string_view, std::string_view> splitAt(std::string_view text, char separator) {
+    const std::size_t place = text.find(separator);
+    return {text.substr(0, place), place == text.npos ? "" : text.substr(place + 1)};
+}
+
+std::map<std::string, std::string> parseQuery(std::string_view query) {
+    std::map<std::string, std::string> values;
+    while (!query.empty()) {
+        const auto [pair, rest] = splitAt(query, '&');
+        const auto [key, value] = splitAt(pair, '=');
+        values[percentDecode(key)] = percentDecode(value);
+        query = rest;
+    }
+    return values;
+}
+
+HttpResponse jsonResponse(const Json& value, int status = 200) {
+    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = toBytes(writeJson(value))};
+}
+
+Json errorEnvelope(const Refusal& refusal, const Json& id = nullptr) {
+    return {{"jsonrpc", "2.0"}, {"id", id}, {"error", refusal.toJson()}};
+}
+
+void checkSize(const HttpRequest& request) {
+    if (request.body.size() > Backend::MAX_BODY_BYTES) throw Refusal(Refusal::TOO_LARGE, "The body is too large");
+}
+
+Json readEnvelope(const HttpRequest& request) {
+    checkSize(request);
+    if (request.method != "POST") throw Refusal(Refusal::INVALID_REQUEST, "Calls are posted");
+    Json envelope;
+    try {
+        envelope = parseJson(asText(request.body), "request");
+    } catch (const FormatError&) {
+        throw Refusal(Refusal::PARSE_ERROR, "The body is no JSON");
+    }
+    const bool isCall = envelope.is_object() && envelope["jsonrpc"] == "2.0" && envelope["method"].is_string() &&
+                        (envelope["params"].is_array() || envelope["params"].is_null());
+    if (!isCall) throw Refusal(Refusal::INVALID_REQUEST, "The body is no JSON-RPC 2.0 call");
+    return envelope;
+}
+
+}  // namespace
+
+Backend::Backend(const FilePath& databaseFile) : _db(databaseFile) {
+    _db.execute(SCHEMA);
+}
+
+HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
+    const auto [path, query] = splitAt(request.url, '?');
+    Call call{_db, _wrongTries, request, address, request.sentAt};
+    call.query = parseQuery(query);
+    return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
+}
+
+HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
+    Json id;
+    HttpResponse response;
+    try {
+        Json envelope = readEnvelope(call.request);
+        id = envelope["id"];
+        call.params = std::move(envelope["params"]);
+        const Json result = dispatch(call, service, envelope["method"].get<std::string>());
+        response = jsonResponse({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
+    } catch (const Refusal& refusal) {
+        response = jsonResponse(errorEnvelope(refusal, id));
+    }
+    response.headers.push_back({"x-zorvek-date", std::to_string(call.now)});
+    return response;
+}
+
+HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
+    checkSize(call.request);
+    if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findHandler(path, call.request.method)) {
+        call.action = percentDecode(path.substr(slash + 1));
+        path = path.substr(0, slash);
+    }
+    Json result = dispatch(call, path, call.request.method);
+    if (!result.is_binary()) return jsonResponse(result);
+    return {.headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(result.get_binary())};
+} catch (const Refusal& refusal) {
+    return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
+}
+
+Json Backend::dispatch(Call& call, std::string_view service, std::string_view method) {
+    const Handler handler = findHandler(service, method);
+    if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
+    try {
+        const std::scoped_lock lock(_oneAtATime);
+        return _db.transaction([&] { return handler(call); });
+    } catch (const Refusal&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::error("{} {}: {}", service, method, error.what());
+        throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");
+    }
+}
+
+void embed(const std::string& baseUrl) {
+    // The first request opens the database, so that no frame waits for it.
+    const auto backend = std::make_shared<std::optional<Backend>>();
+    const FilePath file = Files::dataDirectory() / "server" / "platform.db";
+    HttpClient::current().serve(baseUrl, [=](HttpRequest request) {
+        if (!*backend) backend->emplace(file);
+        request.url.erase(0, baseUrl.size());
+        return (*backend)->answer(request);
+    });
+}
+
+}  // namespace server

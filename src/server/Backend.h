@@ -1,0 +1,32 @@
+#pragma once
+
+#include <mutex>
+
+#include "server/Call.h"
+
+namespace server {
+
+/// Answers the platform's requests from one database, whichever way they have come. Safe from any thread.
+class Backend {
+public:
+    static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
+
+    explicit Backend(const FilePath& databaseFile);
+
+    /// The request's `url` is what follows the base URL, and its `sentAt` is the time. Each request is one transaction.
+    HttpResponse answer(const HttpRequest& request, const std::string& address = "");
+
+private:
+    Json dispatch(Call& call, std::string_view service, std::string_view method);
+    HttpResponse answerJsonRpc(Call& call, std::string_view service);
+    HttpResponse answerRest(Call& call, std::string_view path);
+
+    std::mutex _oneAtATime;
+    Database _db;
+    WrongTries _wrongTries;
+};
+
+/// From now on the current run's requests to `baseUrl` are answered within the process, from its data directory.
+void embed(const std::string& baseUrl);
+
+}  // namespace server

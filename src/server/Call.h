@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+
+#include "server/Database.h"
+#include "server/WrongTries.h"
+
+namespace server {
+
+/// One request, as its handler sees it. What is missing or of the wrong kind is refused.
+struct Call {
+    static constexpr std::size_t MAX_TEXT_BYTES = 1024;
+
+    Database& db;
+    WrongTries& wrongTries;
+    const HttpRequest& request;
+    std::string address;
+    Millis now;
+    /// JSON-RPC: the list of parameters.
+    Json params = Json::array();
+    /// REST: the decoded path below the service, and the query.
+    std::string action;
+    std::map<std::string, std::string> query;
+
+    const Json& param(std::size_t place) const;
+    std::string text(std::size_t place) const;
+    double number(std::size_t place) const;
+    /// A number, held between 0 and `most`.
+    int count(std::size_t place, int most) const;
+    const Json& list(std::size_t place) const;
+
+    /// Empty when there is none.
+    std::string queryValue(const std::string& key) const;
+    std::string accessToken() const;
+    /// Who the access token belongs to.
+    std::string userId() const;
+};
+
+/// A binary value is sent as bytes, anything else as JSON.
+using Handler = Json (*)(Call&);
+
+struct Route {
+    /// The path below the base URL.
+    std::string_view service;
+    /// The JSON-RPC method, or the HTTP method of a REST service.
+    std::string_view method;
+    Handler handler;
+};
+
+using Routes = std::span<const Route>;
+
+/// What is stored in place of a token or a code.
+std::string digestOf(std::string_view secret);
+/// "2015-03-04T05:06:07Z".
+std::string formatDate(Millis moment);
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace server {
+
+/// Moments are milliseconds since 1970. Tokens and codes are kept only as their digests.
+inline constexpr const char* SCHEMA = R"(
+CREATE TABLE IF NOT EXISTS users (
+    id TEXT PRIMARY KEY, displayName TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL,
+    authDigest TEXT NOT NULL UNIQUE, refreshDigest TEXT NOT NULL UNIQUE,
+    handedOver INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS accessTokens (digest TEXT PRIMARY KEY, userId TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS accessTokensByUser ON accessTokens (userId);
+
+CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS information (
+    applicationId TEXT NOT NULL, title TEXT NOT NULL, summary TEXT NOT NULL DEFAULT '',
+    content TEXT NOT NULL DEFAULT '', important INTEGER NOT NULL DEFAULT 0, publicDate INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS log (id INTEGER PRIMARY KEY, received INTEGER NOT NULL, record TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS scores (
+    categoryId TEXT NOT NULL, userId TEXT NOT NULL, score REAL NOT NULL, PRIMARY KEY (categoryId, userId));
+
+CREATE TABLE IF NOT EXISTS blocks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT NOT NULL, shelf TEXT NOT NULL, name TEXT NOT NULL,
+    created INTEGER NOT NULL, userName TEXT, deviceName TEXT, data BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS blocksByUser ON blocks (userId, shelf, name);
+CREATE TABLE IF NOT EXISTS handOvers (
+    userId TEXT PRIMARY KEY, digest TEXT NOT NULL UNIQUE, created INTEGER NOT NULL, data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS clears (rank INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT NOT NULL UNIQUE);
+
+CREATE TABLE IF NOT EXISTS histories (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT NOT NULL, uploaded INTEGER NOT NULL, record TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS historiesByUser ON histories (userId);
+CREATE TABLE IF NOT EXISTS names (
+    name TEXT NOT NULL, userId TEXT NOT NULL, typed INTEGER NOT NULL, PRIMARY KEY (name, userId));
+CREATE INDEX IF NOT EXISTS namesByTime ON names (typed);
+)";
+
+}  // namespace server

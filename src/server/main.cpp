@@ -1,0 +1,34 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "server/HttpServer.h"
+
+int main(int argc, char** argv) try {
+    std::string database;
+    server::Listening listening{.port = 8888};
+    CLI::App app("The platform server, through which several installs of the game hand over.", "velquin-server");
+    app.add_option("--db", database, "The SQLite file; it is made if need be")->type_name("FILE")->required();
+    app.add_option("--host", listening.host, "The address to listen on")->capture_default_str();
+    app.add_option("--port", listening.port, "0 for any")->capture_default_str()->check(CLI::Range(0, 65535));
+    auto* certificate = app.add_option("--cert", listening.certificate, "For HTTPS: a PEM file")->type_name("FILE");
+    certificate->needs(app.add_option("--key", listening.key, "Its key")->type_name("FILE")->needs(certificate));
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before any thread starts, so that only sigwait takes them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int ending : {SIGINT, SIGTERM}) sigaddset(&endings, ending);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    server::Backend backend(database);
+    const server::HttpServer http(backend, listening);
+    fmt::print("listening on {}\n", http.url());
+    std::fflush(stdout);
+    int ending = 0;
+    return sigwait(&endings, &ending);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "velquin-server: {}\n", error.what());
+    return 1;
+}

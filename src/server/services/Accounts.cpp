@@ -1,0 +1,100 @@
+#include "server/services/Accounts.h"
+
+#include "platform/io/Digest.h"
+
+namespace server {
+namespace {
+
+/// The client reads the digits before the dash as a number.
+std::string newToken() {
+    return toHex(secureRandomBytes(4)) + "-" + toHex(secureRandomBytes(24));
+}
+
+/// A user's other tokens last until they expire, since calls may be under way with them.
+std::string issueAccessToken(Call& call, const std::string& userId) {
+    const std::string token = newToken();
+    call.db.run("DELETE FROM accessTokens WHERE userId = ? AND expires <= ?", userId, call.now);
+    call.db.run("INSERT INTO accessTokens VALUES (?, ?, ?)", digestOf(token), userId, call.now + ACCESS_TOKEN_LIFE);
+    return token;
+}
+
+Json tokensOf(Call& call, const std::string& userId, const std::string& refreshToken) {
+    return {{"accessToken", issueAccessToken(call, userId)},
+            {"refreshToken", refreshToken},
+            {"authorizedProviders", Json::array()}};
+}
+
+Json publishTokens(Call& call) {
+    call.text(0);
+    const std::string userId = toHex(secureRandomBytes(8)), authToken = newToken(), refreshToken = newToken();
+    call.db.run("INSERT INTO users (id, created, authDigest, refreshDigest) VALUES (?, ?, ?, ?)", userId, call.now,
+                digestOf(authToken), digestOf(refreshToken));
+    Json tokens = tokensOf(call, userId, refreshToken);
+    tokens["authToken"] = authToken;
+    return tokens;
+}
+
+Json refreshAppTokens(Call& call) {
+    const Json userId = call.db.value("SELECT id FROM users WHERE refreshDigest = ?", digestOf(call.text(0)));
+    if (userId.is_null()) throw Refusal(Refusal::INVALID_REFRESH_TOKEN, "No entity has this refresh token");
+    return tokensOf(call, userId, call.text(0));
+}
+
+/// Only digests are stored, so the tokens that belong to a token are new ones.
+Json getAppTokens(Call& call) {
+    Json userId = call.db.value("SELECT id FROM users WHERE authDigest = ?", digestOf(call.text(0)));
+    if (userId.is_null()) userId = ownerOfAccessToken(call, call.text(0));
+    const std::string refreshToken = newToken();
+    call.db.run("UPDATE users SET refreshDigest = ? WHERE id = ?", digestOf(refreshToken), userId);
+    return tokensOf(call, userId, refreshToken);
+}
+
+Json noWebAccounts(Call&) {
+    throw Refusal(Refusal::NOT_OFFERED, "This server has no web accounts");
+}
+
+Json profileOf(Call& call, const std::string& userId) {
+    const Json person = call.db.row("SELECT id, displayName FROM users WHERE id = ?", userId);
+    if (person.is_null()) throw Refusal(Refusal::NOT_FOUND, "No entity has this id");
+    return person;
+}
+
+Json getSelf(Call& call) {
+    return profileOf(call, call.userId());
+}
+
+Json updateDisplayName(Call& call) {
+    call.db.run("UPDATE users SET displayName = ? WHERE id = ?", call.text(0), call.userId());
+    return true;
+}
+
+constexpr Route ACCOUNT_ROUTES[] = {
+    {"_jsonrpc/account", "publishTokens", publishTokens},
+    {"_jsonrpc/account", "refreshAppTokens", refreshAppTokens},
+    {"_jsonrpc/account", "getAppTokens", getAppTokens},
+    {"_jsonrpc/account", "listAuthProviders", [](Call&) { return Json::array(); }},
+    {"_jsonrpc/account", "sendAuthMail", noWebAccounts},
+    {"_jsonrpc/account", "loginWithMailPasswordCredentials", noWebAccounts},
+    {"_jsonrpc/account", "getAuthUrl", noWebAccounts},
+    {"_jsonrpc/account", "publishOnetimeLoginUrl", noWebAccounts},
+    {"_jsonrpc/people", "getSelf", getSelf},
+    {"_jsonrpc/people", "getSelfOrNull", getSelf},
+    {"_jsonrpc/people", "getCachedProfile", [](Call& call) { return profileOf(call, call.text(0)); }},
+    {"_jsonrpc/people", "getDisplayName", [](Call& call) -> Json { return getSelf(call)["displayName"]; }},
+    {"_jsonrpc/people", "updateDisplayName", updateDisplayName},
+};
+
+}  // namespace
+
+Routes accountRoutes() {
+    return ACCOUNT_ROUTES;
+}
+
+std::string ownerOfAccessToken(const Call& call, const std::string& token) {
+    const Json found = call.db.row("SELECT userId, expires FROM accessTokens WHERE digest = ?", digestOf(token));
+    if (found.is_null()) throw Refusal(Refusal::INVALID_ACCESS_TOKEN, "The access token is unknown");
+    if (found["expires"] <= call.now) throw Refusal(Refusal::EXPIRED_ACCESS_TOKEN, "The access token has expired");
+    return found["userId"];
+}
+
+}  // namespace server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/Call.h"
+
+namespace server {
+
+inline constexpr Millis ACCESS_TOKEN_LIFE = MILLIS_PER_DAY;
+
+/// Anonymous logins, their tokens and their profiles.
+Routes accountRoutes();
+
+/// The user's id. Refuses a token that is unknown or has expired.
+std::string ownerOfAccessToken(const Call& call, const std::string& token);
+
+}  // namespace server

@@ -1,0 +1,144 @@
+#include "platform/io/Digest.h"
+#include "server/services/Services.h"
+
+namespace server {
+namespace {
+
+/// A player's blocks of one kind. The oldest make way for new ones.
+struct Shelf {
+    const char* name;
+    int capacity;
+};
+
+constexpr Shelf BACKUPS{"backup", 7};
+constexpr Shelf SNAPSHOTS{"snapshot", 100};
+constexpr Shelf APP_DATA{"appData", 100};
+
+/// 32 signs, none of which is taken for another; twelve of them are 60 bits.
+constexpr std::string_view CODE_SIGNS = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+constexpr int CODE_LENGTH = 12;
+
+Json headerOrNull(const Call& call, std::string_view name) {
+    const auto value = findHeader(call.request.headers, name);
+    return value ? Json(value->substr(0, Call::MAX_TEXT_BYTES)) : Json();
+}
+
+/// Gives the block's key.
+std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
+    const std::string userId = call.userId();
+    const Json id = call.db.value(
+        "INSERT INTO blocks (userId, shelf, name, created, userName, deviceName, data) VALUES (?, ?, ?, ?, ?, ?, ?) "
+        "RETURNING id",
+        userId, shelf.name, name, call.now, headerOrNull(call, "X-USER-NAME"), headerOrNull(call, "X-DEVICE-NAME"),
+        Json::binary(call.request.body));
+    call.db.run(
+        "DELETE FROM blocks WHERE id IN "
+        "(SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        userId, shelf.name, shelf.capacity);
+    return writeJson(id);
+}
+
+/// The caller's latest block with that key and that name; null stands for any.
+Json findBlock(Call& call, const Shelf& shelf, const Json& key, const Json& name = nullptr) {
+    const Json data = call.db.value(
+        "SELECT data FROM blocks WHERE userId = ?1 AND shelf = ?2 AND (?3 IS NULL OR CAST(id AS TEXT) = ?3) "
+        "AND (?4 IS NULL OR name = ?4) ORDER BY id DESC LIMIT 1",
+        call.userId(), shelf.name, key, name);
+    if (data.is_null()) throw Refusal(Refusal::NOT_FOUND, "There are no such data");
+    return data;
+}
+
+/// A player has one code at a time.
+std::string issueCode(Call& call) {
+    std::string code;
+    for (const std::uint8_t byte : secureRandomBytes(CODE_LENGTH)) code += CODE_SIGNS[byte % CODE_SIGNS.size()];
+    call.db.run("INSERT OR REPLACE INTO handOvers VALUES (?, ?, ?, ?)", call.userId(), digestOf(code), call.now,
+                Json::binary(call.request.body));
+    return code;
+}
+
+/// The code may be typed in either case, and with blanks or dashes.
+Json findHandOver(Call& call) {
+    call.wrongTries.check(call.address, call.now);
+    std::string code;
+    for (const unsigned char sign : call.queryValue("code")) {
+        if (!std::isspace(sign) && sign != '-') code += static_cast<char>(std::toupper(sign));
+    }
+    const Json handOver = call.db.row("SELECT userId, data FROM handOvers WHERE digest = ?", digestOf(code));
+    if (handOver.is_null()) {
+        call.wrongTries.add(call.address, call.now);
+        throw Refusal(Refusal::NOT_FOUND, "There is no such code");
+    }
+    return handOver;
+}
+
+Json uploadRecord(Call& call) {
+    shelve(call, BACKUPS, findHeader(call.request.headers, "X-TAG").value_or(""));
+    return call.queryValue("code") == "true" ? Json(issueCode(call)) : Json(true);
+}
+
+Json trackOrDownload(Call& call) {
+    const std::string userId = call.userId();
+    if (call.queryValue("type") == "track") return call.db.value("SELECT handedOver FROM users WHERE id = ?", userId) == 0;
+    const Json data = findHandOver(call)["data"];
+    // A device that gets a game back before it has noticed that it gave one away must not wipe that.
+    call.db.run("UPDATE users SET handedOver = 0 WHERE id = ?", userId);
+    return data;
+}
+
+/// The receiver deletes the code once it has stored the record. Only then is the giver told to wipe itself.
+Json completeHandOver(Call& call) {
+    const std::string receiver = call.userId();
+    const std::string giver = findHandOver(call)["userId"];
+    call.db.run("DELETE FROM handOvers WHERE userId = ?", giver);
+    if (giver == receiver) return true;
+    call.db.run("UPDATE users SET handedOver = 1 WHERE id = ?", giver);
+    call.db.run("DELETE FROM histories WHERE userId = ?", receiver);
+    call.db.run("UPDATE histories SET userId = ? WHERE userId = ?", receiver, giver);
+    call.db.run("UPDATE OR REPLACE clears SET userId = ? WHERE userId = ?", receiver, giver);
+    return true;
+}
+
+/// Players are ranked in the order in which they first report their clear.
+Json reportClear(Call& call) {
+    const std::string userId = call.userId();
+    if (call.queryValue("type") != "clear") throw Refusal(Refusal::INVALID_PARAMS, "There is no such type");
+    const Json rank = call.db.value("SELECT rank FROM clears WHERE userId = ?", userId);
+    return rank.is_null() ? call.db.value("INSERT INTO clears (userId) VALUES (?) RETURNING rank", userId) : rank;
+}
+
+Json getSnapshots(Call& call) {
+    if (!call.action.empty()) return findBlock(call, SNAPSHOTS, call.action);
+    return call.db.rows(
+        "SELECT CAST(id AS TEXT) AS keyString, created, userName, deviceName FROM blocks "
+        "WHERE userId = ? AND shelf = ? ORDER BY id DESC",
+        call.userId(), SNAPSHOTS.name);
+}
+
+Json postAppData(Call& call) {
+    return Json::binary(toBytes(shelve(call, APP_DATA, call.queryValue("name"))));
+}
+
+Json getAppData(Call& call) {
+    const auto given = [&](const char* key) { return call.query.contains(key) ? Json(call.query[key]) : Json(); };
+    return findBlock(call, APP_DATA, given("key"), given("name"));
+}
+
+constexpr Route STORAGE_ROUTES[] = {
+    {"_rest/velquin/userData", "POST", uploadRecord},
+    {"_rest/velquin/userData", "GET", trackOrDownload},
+    {"_rest/velquin/userData", "DELETE", completeHandOver},
+    {"_rest/velquin/userData", "PUT", reportClear},
+    {"_rest/velquin/debugData", "POST", [](Call& call) { return Json(shelve(call, SNAPSHOTS, "")); }},
+    {"_rest/velquin/debugData", "GET", getSnapshots},
+    {"_rest/appData", "POST", postAppData},
+    {"_rest/appData", "GET", getAppData},
+};
+
+}  // namespace
+
+Routes storageRoutes() {
+    return STORAGE_ROUTES;
+}
+
+}  // namespace server

@@ -1,0 +1,166 @@
+// The platform client and the game's services against the real server, over a socket.
+
+#include "game/model/util/PlayerMessages.h"
+#include "game/service/GameServer.h"
+#include "game/service/debug/DebugService.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/history/HistoryService.h"
+#include "orvel/wobbix/model/AppInfo.h"
+#include "orvel/wobbix/model/ScoreCategory.h"
+#include "orvel/wobbix/model/Scores.h"
+#include "platform/core/Log.h"
+#include "server/Install.h"
+#include "support/SelfSignedCertificate.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ClientTest : public testing::Test {
+protected:
+    /// Ends the run before, as only one can be under way.
+    Install& launch(const std::string& device, const std::function<void()>& prepare = {}) {
+        install.reset();
+        return install.emplace(files.path() / device, http.url(), prepare);
+    }
+
+    static UserData& record() { return UserData::current(); }
+
+    TemporaryDirectory files;
+    server::Backend backend{files.path() / "server.db"};
+    server::HttpServer http{backend, {}};
+    std::optional<Install> install;
+};
+
+TEST_F(ClientTest, LogsInOnceAndLeavesNoTokenToBeRead) {
+    const LogCapture log;
+    launch("phone", [] { WobbixRpc::DEBUG_MODE() = true; });
+    EXPECT_FALSE($w()->isConnected());
+
+    const auto first = GameServer::recordName("たろう"), second = GameServer::recordName("はなこ");
+    install->answer(Futures::parallel(first, second));
+    const AppTokens tokens = *$w()->config().appTokens;
+    const std::string userId = $w()->config().user->id;
+    EXPECT_LT(log.text.find("publishTokens"), log.text.find("getSelf"));
+    EXPECT_LT(log.text.find("getSelf"), log.text.find("recordName"));
+
+    launch("phone", [] { WobbixRpc::DEBUG_MODE() = true; });
+    EXPECT_EQ(install->answer($w()->people.getSelf()).id, userId);
+    EXPECT_EQ(log.text.find("publishTokens"), log.text.rfind("publishTokens"));
+
+    std::string everything = log.text;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(files.path())) {
+        if (file.is_regular_file()) everything += Files::readText(file);
+    }
+    for (const std::string& token : {tokens.authToken, tokens.accessToken, tokens.refreshToken})
+        EXPECT_EQ(everything.find(token), std::string::npos);
+}
+
+TEST_F(ClientTest, SpeaksTls) {
+    const FilePath pem = files.path() / "localhost.pem";
+    SelfSignedCertificate().save(pem);
+    const server::HttpServer secure(backend, {.host = "localhost", .certificate = pem, .key = pem});
+    ASSERT_TRUE(secure.url().starts_with("https://"));
+
+    Install phone(files.path() / "phone", secure.url(), [&] { HttpClient::current().trustedCertificates = pem; });
+    EXPECT_THAT(phone.answer($w()->people.getSelf()).id, testing::Not(IsEmpty()));
+}
+
+TEST_F(ClientTest, HandsAGameOverAndWipesTheOldDevice) {
+    launch("old");
+    record().heroName = "たろう&花";
+    record().addCrystal(7);
+    install->answer($history().putAndSync(HistoryGetCrystal::create(7, "おまけ")));
+    EXPECT_EQ(install->answer($userData().trackClear()), 1);
+    const std::string code = install->answer($userData().uploadUserData(true));
+
+    launch("new");
+    record().heroName = "はなこ";
+    EXPECT_EQ(install->errorCode($userData().downloadUserData(code + "&type=track")), 404);
+    EXPECT_EQ(record().heroName, "はなこ");
+    install->answer($userData().downloadUserData(code));
+    EXPECT_EQ(record().heroName, "たろう&花");
+    EXPECT_EQ(install->answer($history().getHistories()).size(), 1u);
+    EXPECT_EQ(install->answer($userData().trackClear()), 1);
+    EXPECT_TRUE(install->answer($userData().trackAccess()));
+    EXPECT_EQ(install->errorCode($userData().downloadUserData(code)), 404);
+
+    launch("old");
+    record().heroName = "たろう&花";
+    std::string toast;
+    PlayerMessages::current().sigToast.add([&](const std::string& text, double) { toast = text; });
+    EXPECT_FALSE(install->answer($userData().trackAccess()));
+    EXPECT_EQ(toast, "別の端末に引き継ぎが行われたため、データが削除されました");
+    EXPECT_NE(record().heroName, "たろう&花");
+    EXPECT_FALSE($w()->isConnected());
+    EXPECT_EQ(install->answer($userData().trackClear()), 2);
+}
+
+TEST_F(ClientTest, ADamagedDownloadChangesNothingOnEitherDevice) {
+    launch("old");
+    const RestCall upload{.verb = "post", .query = {{"code", true}}, .body = {0, 0, 0, 61, 1, 2}};
+    const std::string code = install->answer(GameServer::userData(upload)).text();
+
+    launch("new");
+    const Bytes before = record().toByteArray();
+    EXPECT_THROW(install->answer($userData().downloadUserData(code)), FormatError);
+    EXPECT_EQ(record().toByteArray(), before);
+
+    EXPECT_TRUE(launch("old").answer($userData().trackAccess()));
+}
+
+TEST_F(ClientTest, OneUserReachesNothingOfAnother) {
+    launch("owner");
+    record().heroName = "たろう";
+    install->answer(DebugService::current().uploadUserData());
+    install->answer($history().putAndSync(HistoryGetCrystal::create(7)));
+    const auto snapshots = install->answer(DebugService::current().list());
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].userName, "たろう");
+    const std::string key = install->answer($w()->appData.postData({1, 2, 3}, "a&b"));
+    EXPECT_THAT(install->answer($w()->appData.getDataByName("a&b")), ElementsAre(1, 2, 3));
+    record().heroName = "じろう";
+    install->answer(DebugService::current().downloadUserData(snapshots[0].keyString));
+    EXPECT_EQ(record().heroName, "たろう");
+
+    launch("stranger");
+    EXPECT_THAT(install->answer(DebugService::current().list()), IsEmpty());
+    EXPECT_THAT(install->answer($history().getHistories()), IsEmpty());
+    EXPECT_EQ(install->errorCode(DebugService::current().downloadUserData(snapshots[0].keyString)), 404);
+    EXPECT_EQ(install->errorCode($w()->appData.getDataByKey(key)), 404);
+    EXPECT_EQ(install->errorCode($w()->appData.getDataByName("a&b")), 404);
+    EXPECT_EQ(install->errorCode($w()->appData.getLatestData()), 404);
+}
+
+TEST_F(ClientTest, PagesTheHistoryFromTheLatest) {
+    launch("phone");
+    for (int crystals = 1; crystals <= 3; ++crystals) $history().putAndSync(HistoryGetCrystal::create(crystals));
+    install->settle();
+
+    std::vector<int> read;
+    for (auto page = install->answer($history().getHistories(2)); $history().hasNext();
+         page = install->answer($history().nextHistories(2))) {
+        for (const auto& entry : page) read.push_back(dynamic_cast<HistoryGetCrystal&>(*entry).crystal);
+    }
+    EXPECT_THAT(read, ElementsAre(3, 2, 1));
+}
+
+TEST_F(ClientTest, TrendsAreTheNamesOfTheMostPlayers) {
+    for (const auto& [device, name] : {std::pair{"a", "ぽち"}, {"b", "ぽち"}, {"b", "たま"}, {"b", "たま"}, {"b", "マオウ"}})
+        launch(device).answer(DiagnoseService::current().recordInputName(name));
+    EXPECT_THAT(install->answer(DiagnoseService::current().getTrendNames()), ElementsAre("ぽち", "たま"));
+}
+
+TEST_F(ClientTest, RanksScoresAndRefusesForgedOnes) {
+    const ScoreCategory category{.id = "time", .fixedPoint = 2};
+    EXPECT_EQ(launch("a").answer($w()->putScore(category, 1.239)).score, 123);
+    EXPECT_EQ(launch("b").answer($w()->putScore(category, 1)).rank, 2);
+    EXPECT_EQ(install->errorCode($w()->score.putScore("time", 999, "forged")), -32602);
+    EXPECT_EQ(install->answer($w()->score.listRanking("Velquin", "time", 0, 10)).size(), 2u);
+    EXPECT_EQ(install->errorCode($w()->twitter.updateStatus("やあ")), ErrorCode::INVALID_TWITTER_AUTH);
+}
+
+}  // namespace
+}  // namespace game

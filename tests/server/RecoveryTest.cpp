@@ -1,0 +1,110 @@
+// The client against a server within the process, whose clock and answers the test has in hand.
+
+#include "orvel/time/DateSource.h"
+#include "server/Install.h"
+#include "server/services/Accounts.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class RecoveryTest : public testing::Test {
+protected:
+    static constexpr std::string_view URL = "https://server.invalid/";
+
+    HttpResponse respond(HttpRequest request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        calls.push_back(body.is_object() ? body["method"].get<std::string>() : request.method);
+        if (const auto forced = forcedReplies.find(calls.back()); forced != forcedReplies.end()) return forced->second;
+        request.url.erase(0, URL.size());
+        request.sentAt += serverAhead;
+        return backend.answer(request);
+    }
+
+    static HttpResponse jsonReply(std::string_view text, int status = 200) {
+        return {status, {{"content-type", "application/json; charset=utf-8"}}, toBytes(text)};
+    }
+    void refuse(const std::string& method, int code) {
+        forcedReplies[method] = jsonReply(fmt::format(R"({{"jsonrpc":"2.0","error":{{"code":{}}}}})", code));
+    }
+    void logIn() {
+        phone.answer($w()->connect());
+        calls.clear();
+    }
+
+    std::vector<std::string> calls;
+    std::map<std::string, HttpResponse> forcedReplies;
+    Millis serverAhead = 0;
+    server::Backend backend{":memory:"};
+    TemporaryDirectory files;
+    Install phone{files.path(), std::string(URL), [this] {
+                      Runtime::current().clock().set(1'700'000'000'000);
+                      HttpClient::current().serve(std::string(URL), std::bind_front(&RecoveryTest::respond, this));
+                  }};
+};
+
+TEST_F(RecoveryTest, RenewsAnExpiredOrUnknownTokenAndKeepsTheUser) {
+    logIn();
+    const std::string userId = $w()->config().user->id, authToken = $w()->config().appTokens->authToken;
+
+    phone.runtime.clock().skip(server::ACCESS_TOKEN_LIFE / MILLIS_PER_SECOND);
+    EXPECT_EQ(phone.answer($w()->people.getSelf()).id, userId);
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("getSelf", "refreshAppTokens", "getSelf"));
+
+    $w()->config().appTokens->accessToken = "lost";
+    EXPECT_EQ(phone.answer($w()->people.getSelf()).id, userId);
+    EXPECT_THAT(calls, ElementsAre("getSelf", "getAppTokens", "refreshAppTokens", "getSelf"));
+    EXPECT_EQ($w()->config().appTokens->authToken, authToken);
+}
+
+TEST_F(RecoveryTest, GivesUpOnAServerThatTakesNoToken) {
+    logIn();
+    refuse("getSelf", 1102);
+    EXPECT_EQ(phone.errorCode($w()->people.getSelf()), 1102);
+    EXPECT_THAT(std::exchange(calls, {}),
+                ElementsAre("getSelf", "refreshAppTokens", "getSelf", "refreshAppTokens", "getSelf"));
+
+    refuse("refreshAppTokens", 1102);
+    EXPECT_EQ(phone.errorCode($w()->people.getSelf()), 1102);
+    EXPECT_THAT(calls, ElementsAre("getSelf", "refreshAppTokens"));
+}
+
+TEST_F(RecoveryTest, LogsInAfreshWhenTheServerHasForgottenTheUser) {
+    logIn();
+    const std::string userId = $w()->config().user->id;
+    $w()->config().appTokens = AppTokens{.authToken = "a", .accessToken = "b", .refreshToken = "c"};
+    EXPECT_NE(phone.answer($w()->connect(/*forceRefresh=*/true)).id, userId);
+}
+
+TEST_F(RecoveryTest, TakesNoNonsenseForSuccess) {
+    logIn();
+    UserData::current().heroName = "たろう";
+    const HttpResponse replies[] = {
+        {.headers = {{"content-type", "text/html"}}, .body = toBytes("false")},
+        jsonReply("false", 502),
+        jsonReply("0"),
+        jsonReply("{"),
+        jsonReply(R"({"jsonrpc":"2.0"})"),
+    };
+    for (const HttpResponse& reply : replies) {
+        SCOPED_TRACE(asText(reply.body));
+        forcedReplies = {{"GET", reply}, {"echo", reply}};
+        EXPECT_EQ(phone.errorCode($userData().trackAccess()), ErrorCode::INTERNAL_ERROR);
+        EXPECT_EQ(phone.errorCode($w()->jsonRpcTest.echo(1)), ErrorCode::INTERNAL_ERROR);
+    }
+    EXPECT_EQ(UserData::current().heroName, "たろう");
+}
+
+TEST_F(RecoveryTest, FollowsTheServersClockOnlyWithinThreeMinutes) {
+    const auto offsetAfterCall = [&](Millis ahead) {
+        serverAhead = ahead;
+        phone.answer($w()->jsonRpcTest.echo(1));
+        return static_cast<double>(DateSource::currentDate() - phone.runtime.clock().now());
+    };
+    EXPECT_NEAR(offsetAfterCall(181'000), 0, 100);
+    EXPECT_NEAR(offsetAfterCall(179'000), 179'000, 100);
+}
+
+}  // namespace
+}  // namespace game
