@@ -71,7 +71,6 @@ TEST_F(ClientTest, SpeaksTls) {
 TEST_F(ClientTest, HandsAGameOverAndWipesTheOldDevice) {
     launch("old");
     record().heroName = "たろう&花";
-    record().addCrystal(7);
     install->answer($history().putAndSync(HistoryGetCrystal::create(7, "おまけ")));
     EXPECT_EQ(install->answer($userData().trackClear()), 1);
     const std::string code = install->answer($userData().uploadUserData(true));

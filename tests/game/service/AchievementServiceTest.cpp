@@ -50,9 +50,8 @@ TEST_F(AchievementTest, EachReportHasItsOwnOutcome) {
     $achievement().resetAchievements();
     advance(0.1);
 
-    $achievement().reportAchievement(Achievements::getById("job10"), 100).then([] {
-        AchievementBoard::current().available = false;
-    });
+    $achievement().reportAchievement(Achievements::getById("job10"), 100);
+    AchievementBoard::current().available = false;
     const Future<> second = $achievement().reportAchievement(Achievements::getById("job20"), 100);
     EXPECT_THAT(completed(), ElementsAre("job10"));
     EXPECT_TRUE(second.isFailed());

@@ -320,7 +320,7 @@ protected:
     void expectForetold(Dry dryRun, Real realRun, auto describe, const Arguments&... arguments) {
         const Bytes before = record().toByteArray();
         const auto dry = (service.*dryRun)(arguments...);
-        ASSERT_EQ(record().toByteArray(), before);
+        ASSERT_TRUE(record().toByteArray() == before) << typeid(dry).name();
         const auto foretold = describe(dry);
 
         const auto real = (service.*realRun)(arguments...);
@@ -346,6 +346,7 @@ TEST_F(DryRunTest, ChangesNothingAndForetellsTheRealRun) {
         return std::tuple(result.getNum, result.consumeMoney, result.consumeCrystal);
     };
     const Service::Kept all;
+    record().gflags.get(999);  // Even reading a flag lengthens the saved set.
     clearStages({5});
     for (int round = 0; round < 40; ++round) {
         drawRoster();
