@@ -8,7 +8,8 @@
 namespace server {
 namespace {
 
-const Json& paramOfKind(const Call& call, std::size_t place, bool (Json::*isOfKind)() const noexcept, const char* kind) {
+const Json& paramOfKind(const Call& call, std::size_t place, bool (Json::*isOfKind)() const noexcept,
+                        const char* kind) {
     const Json& value = call.param(place);
     if (!(value.*isOfKind)()) throw Refusal(Refusal::INVALID_PARAMS, fmt::format("Param {} is no {}", place + 1, kind));
     return value;
@@ -23,7 +24,8 @@ const Json& Call::param(std::size_t place) const {
 
 std::string Call::text(std::size_t place) const {
     const std::string value = paramOfKind(*this, place, &Json::is_string, "text");
-    if (value.size() > MAX_TEXT_BYTES) throw Refusal(Refusal::TOO_LARGE, fmt::format("Param {} is too long", place + 1));
+    if (value.size() > MAX_TEXT_BYTES)
+        throw Refusal(Refusal::TOO_LARGE, fmt::format("Param {} is too long", place + 1));
     return value;
 }
 
@@ -61,8 +63,8 @@ std::string digestOf(std::string_view secret) {
 
 std::string formatDate(Millis moment) {
     const CalendarTime time = CalendarTime::utc(moment);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", time.year, time.month, time.day, time.hours, time.minutes,
-                       time.seconds);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", time.year, time.month, time.day, time.hours,
+                       time.minutes, time.seconds);
 }
 
 }  // namespace server

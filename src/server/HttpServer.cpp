@@ -15,8 +15,8 @@ std::unique_ptr<httplib::Server> makeServer(const Listening& listening) {
     if (listening.certificate.empty()) return std::make_unique<httplib::Server>();
     auto secure = std::make_unique<httplib::SSLServer>(listening.certificate.c_str(), listening.key.c_str());
     if (!secure->is_valid()) {
-        throw IoError(
-            fmt::format("{} and {} are no certificate and key", listening.certificate.string(), listening.key.string()));
+        throw IoError(fmt::format("{} and {} are no certificate and key", listening.certificate.string(),
+                                  listening.key.string()));
     }
     return secure;
 }

@@ -11,13 +11,20 @@ using namespace server;
 namespace {
 
 constexpr std::string_view SOUND_REQUESTS[] = {
-    "POST _jsonrpc/account\n" R"({"jsonrpc":"2.0","id":1,"method":"publishTokens","params":["Velquin"]})",
-    "POST _jsonrpc/velquin/history\n" R"({"jsonrpc":"2.0","method":"putHistories","params":[[{"created":1e12}]]})",
-    "POST _jsonrpc/velquin/history\n" R"({"jsonrpc":"2.0","method":"getHistories","params":["9",20]})",
-    "POST _jsonrpc/velquin/diagnose\n" R"({"jsonrpc":"2.0","method":"recordName","params":["たろう"]})",
-    "POST _jsonrpc/score2\n" R"({"jsonrpc":"2.0","method":"putScores","params":[["a","b"],12,"hash"]})",
-    "POST _jsonrpc/score2\n" R"({"jsonrpc":"2.0","method":"listRanking","params":["Velquin","a",0,10]})",
-    "POST _jsonrpc/systemLog\n" R"({"jsonrpc":"2.0","method":"log","params":[1,"Velquin","WARN",null,"",{}]})",
+    "POST _jsonrpc/account\n"
+    R"({"jsonrpc":"2.0","id":1,"method":"publishTokens","params":["Velquin"]})",
+    "POST _jsonrpc/velquin/history\n"
+    R"({"jsonrpc":"2.0","method":"putHistories","params":[[{"created":1e12}]]})",
+    "POST _jsonrpc/velquin/history\n"
+    R"({"jsonrpc":"2.0","method":"getHistories","params":["9",20]})",
+    "POST _jsonrpc/velquin/diagnose\n"
+    R"({"jsonrpc":"2.0","method":"recordName","params":["たろう"]})",
+    "POST _jsonrpc/score2\n"
+    R"({"jsonrpc":"2.0","method":"putScores","params":[["a","b"],12,"hash"]})",
+    "POST _jsonrpc/score2\n"
+    R"({"jsonrpc":"2.0","method":"listRanking","params":["Velquin","a",0,10]})",
+    "POST _jsonrpc/systemLog\n"
+    R"({"jsonrpc":"2.0","method":"log","params":[1,"Velquin","WARN",null,"",{}]})",
     "POST _rest/velquin/userData?code=true\nrecord",
     "DELETE _rest/velquin/userData?code=ABC%20\n",
     "GET _rest/velquin/debugData/1\n",
@@ -40,7 +47,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Backend backend(":memory:");
-    static const std::string token = Json::parse(backend.answer(requestOf(SOUND_REQUESTS[0])).body)["result"]["accessToken"];
+    static const std::string token =
+        Json::parse(backend.answer(requestOf(SOUND_REQUESTS[0])).body)["result"]["accessToken"];
 
     const LogCapture failures;
     HttpRequest request = requestOf(asText({data, size}));

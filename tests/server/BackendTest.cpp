@@ -90,7 +90,8 @@ class ServerProcess {
 public:
     explicit ServerProcess(const FilePath& database) {
         const FilePath program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velquin-server");
-        const std::string command = "echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'";
+        const std::string command =
+            "echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'";
         _output = popen(command.c_str(), "r");
         char address[64];
         if (fscanf(_output, "%d listening on %63s", &_id, address) != 2) throw Error("The server has not started");
@@ -115,7 +116,8 @@ TEST(ServerProgramTest, AnAcknowledgedUploadSurvivesAKill) {
     {
         const ServerProcess server(files.path() / "server.db");
         httplib::Client client(server.url);
-        login = {{"Authorization", authorizationFrom(client.Post("/_jsonrpc/account", PUBLISH_TOKENS, "text/plain")->body)}};
+        login = {
+            {"Authorization", authorizationFrom(client.Post("/_jsonrpc/account", PUBLISH_TOKENS, "text/plain")->body)}};
         ASSERT_EQ(client.Post("/_rest/appData", login, "kept", "text/plain")->status, 200);
     }
     const ServerProcess server(files.path() / "server.db");

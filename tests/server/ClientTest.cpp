@@ -147,7 +147,8 @@ TEST_F(ClientTest, PagesTheHistoryFromTheLatest) {
 }
 
 TEST_F(ClientTest, TrendsAreTheNamesOfTheMostPlayers) {
-    for (const auto& [device, name] : {std::pair{"a", "ぽち"}, {"b", "ぽち"}, {"b", "たま"}, {"b", "たま"}, {"b", "マオウ"}})
+    for (const auto& [device, name] :
+         {std::pair{"a", "ぽち"}, {"b", "ぽち"}, {"b", "たま"}, {"b", "たま"}, {"b", "マオウ"}})
         launch(device).answer(DiagnoseService::current().recordInputName(name));
     EXPECT_THAT(install->answer(DiagnoseService::current().getTrendNames()), ElementsAre("ぽち", "たま"));
 }

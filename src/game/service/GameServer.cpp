@@ -24,9 +24,11 @@ public:
     Future<RestReply> call(RestCall call) {
         std::optional<Bytes> body;
         if (!call.body.empty()) body = std::move(call.body);
-        const RestMethod method(call.verb, call.action, std::move(body), call.query, RestMethod::OCTET_STREAM, call.headers);
+        const RestMethod method(call.verb, call.action, std::move(body), call.query, RestMethod::OCTET_STREAM,
+                                call.headers);
         return postWithAuth(method, [](const Json& reply) {
-            return reply.is_binary() ? RestReply{.body = reply.get_binary()} : RestReply{.json = std::make_optional(reply)};
+            return reply.is_binary() ? RestReply{.body = reply.get_binary()}
+                                     : RestReply{.json = std::make_optional(reply)};
         });
     }
 
@@ -73,7 +75,8 @@ Future<Json> GameServer::putHistories(const Json& records) {
 }
 
 Future<Json> GameServer::getHistories(const std::optional<std::string>& cursor, int limit) {
-    return single<Endpoints>().history.postWithAuth(JsonRpcRequest("getHistories", cursor ? Json(*cursor) : Json(), limit));
+    return single<Endpoints>().history.postWithAuth(
+        JsonRpcRequest("getHistories", cursor ? Json(*cursor) : Json(), limit));
 }
 
 Future<RestReply> GameServer::userData(RestCall call) {

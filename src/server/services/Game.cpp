@@ -19,10 +19,10 @@ Json recordName(Call& call) {
 /// The names that the most players have typed lately.
 Json getTrends(Call& call) {
     Json names = Json::array();
-    for (const Json& row :
-         call.db.rows("SELECT name FROM names WHERE typed > ? GROUP BY name ORDER BY count(*) DESC, max(typed) DESC, name "
-                      "LIMIT ?",
-                      call.now - TREND_PERIOD, TREND_COUNT)) {
+    for (const Json& row : call.db.rows(
+             "SELECT name FROM names WHERE typed > ? GROUP BY name ORDER BY count(*) DESC, max(typed) DESC, name "
+             "LIMIT ?",
+             call.now - TREND_PERIOD, TREND_COUNT)) {
         names.push_back(row["name"]);
     }
     return names;
@@ -42,10 +42,10 @@ Json getHistories(Call& call) {
     const std::string userId = call.userId();
     const Json cursor = call.param(0).is_null() ? Json() : Json(call.text(0));
     Json page = Json::array();
-    for (const Json& row : call.db.rows(
-             "SELECT * FROM histories WHERE userId = ?1 AND (?2 IS NULL OR id < CAST(?2 AS INTEGER)) "
-             "ORDER BY id DESC LIMIT ?3",
-             userId, cursor, call.count(1, MAX_HISTORY_PAGE))) {
+    for (const Json& row :
+         call.db.rows("SELECT * FROM histories WHERE userId = ?1 AND (?2 IS NULL OR id < CAST(?2 AS INTEGER)) "
+                      "ORDER BY id DESC LIMIT ?3",
+                      userId, cursor, call.count(1, MAX_HISTORY_PAGE))) {
         Json& record = page.emplace_back(parseJson(row["record"].get<std::string>(), "a stored history"));
         Json& created = record["created"];
         created = formatDate(toMillis(created.is_number() ? created : row["uploaded"]));

@@ -31,8 +31,8 @@ Json listCategories(Call& call) {
 Json listRanking(Call& call) {
     Json ranking = Json::array();
     for (const Json& row : call.db.rows(
-             "SELECT userId FROM scores WHERE categoryId = ? ORDER BY score DESC, userId LIMIT ? OFFSET ?", call.text(1),
-             call.count(3, MAX_RANKING_LENGTH), call.count(2, std::numeric_limits<int>::max()))) {
+             "SELECT userId FROM scores WHERE categoryId = ? ORDER BY score DESC, userId LIMIT ? OFFSET ?",
+             call.text(1), call.count(3, MAX_RANKING_LENGTH), call.count(2, std::numeric_limits<int>::max()))) {
         ranking.push_back(scoreOf(call, call.text(1), row["userId"]));
     }
     return ranking;
@@ -53,8 +53,8 @@ Json putInto(Call& call, const Json& categoryIds) {
 
     Json entries = Json::array();
     for (const Json& id : categoryIds) {
-        call.db.run("INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)", id,
-                    userId, score);
+        call.db.run("INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
+                    id, userId, score);
         entries.push_back(scoreOf(call, id, userId));
     }
     return entries;

@@ -79,7 +79,8 @@ Json uploadRecord(Call& call) {
 
 Json trackOrDownload(Call& call) {
     const std::string userId = call.userId();
-    if (call.queryValue("type") == "track") return call.db.value("SELECT handedOver FROM users WHERE id = ?", userId) == 0;
+    if (call.queryValue("type") == "track")
+        return call.db.value("SELECT handedOver FROM users WHERE id = ?", userId) == 0;
     const Json data = findHandOver(call)["data"];
     // A device that gets a game back before it has noticed that it gave one away must not wipe that.
     call.db.run("UPDATE users SET handedOver = 0 WHERE id = ?", userId);

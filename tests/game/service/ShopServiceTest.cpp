@@ -63,8 +63,8 @@ TEST_F(ShopTest, TheStockAndItsPricesFollowTheStory) {
 
     record().gflags.set(FlagId::DONE_GIVE_SHONIN_TO_RUDE);
     clearStages({2, 3, 33, 108});
-    EXPECT_THAT(dailyOffers(), ElementsAre("命の玉 19200", "風の玉 38400", "水の玉 80000", "風の玉 600", EndsWith(" 100"),
-                                           JobHolder::FAIRY->displayName + " 50", "木の宝箱 2400"));
+    EXPECT_THAT(dailyOffers(), ElementsAre("命の玉 19200", "風の玉 38400", "水の玉 80000", "風の玉 600",
+                                           EndsWith(" 100"), JobHolder::FAIRY->displayName + " 50", "木の宝箱 2400"));
 
     record().setMoney(19200);
     EXPECT_FALSE($shop().buy(firstDailySlot()));

@@ -149,7 +149,8 @@ TEST_F(StagePlayTest, TheGrowingTownsMapWaitsForTheStory) {
 
 TEST_F(StagePlayTest, LuckIsAnnouncedUntilEveryEffectRuns) {
     int announced = 0;
-    service.sigLucky.add(&owner, [&](int, Millis expiry) { announced += expiry == START_DATE + 15 * MILLIS_PER_MINUTE; });
+    service.sigLucky.add(&owner,
+                         [&](int, Millis expiry) { announced += expiry == START_DATE + 15 * MILLIS_PER_MINUTE; });
     EXPECT_FALSE(service.luckyAvailable());
     clearStages({5});
     EXPECT_TRUE(service.luckyAvailable());
