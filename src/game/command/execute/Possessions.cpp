@@ -150,7 +150,9 @@ Future<> execute(MapEventScene& scene, const cmd::HitogataSelect& command) {
     UserData& player = UserData::current();
     const auto jobs = getJobs(command);
     const MemberList candidates = player.getAllMembersAsVector(player.partyMembers());
-    const MemberPtr member = co_await pickMember(Scenes::residentPicker, {candidates, titleAskingFor(jobs), jobs});
+    const MemberPtr member =
+        co_await pickMember([](StoryPickerData data) { return Scenes::residentPicker(std::move(data)); },
+                            {candidates, titleAskingFor(jobs), jobs});
 
     scene.eventController->jumpToLabel(member ? command.successLabel : command.failedLabel);
     if (!member) co_return;

@@ -45,7 +45,8 @@ MemberList gatherVessels() {
 }
 
 Future<> chooseVessel(MapEventScene& scene, JoiningSoul soul) {
-    const MemberPtr member = co_await pickMember(Scenes::vesselPicker, {gatherVessels(), soul.title});
+    const MemberPtr member = co_await pickMember(
+        [](StoryPickerData data) { return Scenes::vesselPicker(std::move(data)); }, {gatherVessels(), soul.title});
     for (const EventPtr& event : scene.mapEvent->events)
         if (event->id == soul.eventId) event->imageId = member->job->imageIndex;
     Flags::global().set(soul.slotFlag);

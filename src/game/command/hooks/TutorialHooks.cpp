@@ -70,7 +70,7 @@ Hooks tutorialHooks() {
         {"show_rude_explain", [] {}},
         {"show_rude_need_level", explainTownLevels},
         {"show_rude_town_level", [](MapEventScene& scene) { showTownLevel(scene); }},
-        {"show_shop_explain", StoryHints::showDailyShop},
+        {"show_shop_explain", [] { return StoryHints::showDailyShop(); }},
         {"dialog_*", [](MapEventScene&, HookArguments message) { return VelquinUi::showAlert(message.text); }},
     };
     return HOOKS;

@@ -59,8 +59,8 @@ LabelledValue hitLineOf(const Action& action, std::optional<int> level) {
     if (!skill) return {};
     if (waza && action.isOfType(BehaviorType::DAMAGE) && waza->correctHit != 1) {
         if (waza->correctHit >= CERTAIN_HIT_FACTOR) return {"命中補正", "必中"};
-        return {"命中補正",
-                factorText(waza->correctHit + levelBonusOf(action, level, SkillLevelBonusType::HIT_RATE_ADD))};
+        const double percentagePoints = levelBonusOf(action, level, SkillLevelBonusType::HIT_RATE_ADD);
+        return {"命中補正", factorText(waza->correctHit + percentagePoints / 100)};
     }
     if ((skill->state || action.isOfType(BehaviorType::DEATH)) && skill->stateChangeRate < CERTAIN_STATE_RATE)
         return {"効果発生", numberToString(action.getStateChangeRate(level)) + "%"};
