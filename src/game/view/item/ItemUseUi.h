@@ -2,6 +2,7 @@
 
 #include "game/display/Kit.h"
 #include "game/display/anim/AnimHelper.h"
+#include "game/model/item/Item.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ public:
 
 private:
     void onPush(int itemId);
-    void onHeal();
+    void openPanel(const ItemPtr& stack);
 
     WeakRef<DisplayObjectContainer> _container;
     Ref<AnimHelper> _effectAnim;
