@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/behavior/Skill.h"
+#include "game/model/ability/SkillAbility.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/service/MasterService.h"
@@ -18,9 +18,15 @@ protected:
 
     /// A creature of level 30 with the longest name that can be typed.
     static MemberPtr addCreature(std::initializer_list<std::string_view> skills = {},
-                                 const Job* job = JobHolder::TOTAL_FIGHTER) {
+                                 const Job* job = JobHolder::FOURTUNE_TELLER) {
         const MemberPtr member = addMember("寿限無寿限無五劫", job, 30);
-        for (const std::string_view refName : skills) member->learnSkill(skill(refName));
+        for (const std::string_view refName : skills) {
+            const auto* ability = dynamic_cast<const SkillAbility*>(skill(refName));
+            if (ability && ability->isIndividuality)
+                member->individualities.emplace_back(ability);
+            else
+                member->learnSkill(skill(refName));
+        }
         member->refreshParameters();
         member->healAll();
         return member;

@@ -20,7 +20,7 @@ void addCheerExplanation(FramedWindow* window, double x, double y) {
     $cell("応援", x + 20, y, 100, 12).color(UiColors::LIGHT_YELLOW).addTo(window);
     std::string effects = PirukeSkillHolder::getPirukeSkillExplain(UserData::current().pirukeLevel());
     if (effects.ends_with('\n')) effects.pop_back();
-    $label(effects, window->width() - 8 - x, 74, 10).autoScale().pos(x, y + 20).addTo(window);
+    $label(effects, window->width() - 8 - x, 60, 10).autoScale().pos(x, y + 20).addTo(window);
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ bool isTabBarShown() {
 }
 
 Ref<TextField> addLabelOn(EditMemberButton* button, const std::string& text) {
-    return $label(text, 81, 21, 11).center().middle().autoScale().x(2).addTo(button->upSprite());
+    return $label(text, 77, 21, 11).center().middle().autoScale().x(4).addTo(button->upSprite());
 }
 
 }  // namespace

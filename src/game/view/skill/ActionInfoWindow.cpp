@@ -90,9 +90,9 @@ ActionInfoWindow::ActionInfoWindow() : FramedWindow(295, 67) {
     labelConsume = $cellLabel("", COST_LABEL_X, 8, 42, 11).right().addTo(this);
     tfConsume = $cell("", 257, 8, 28, 11).addTo(this);
     labelKoka = $cellLabel("効果", INFO_LEFT, 27, 22, 10).addTo(this);
-    tfKoka = $cell("", 34, 27, 102, 10).addTo(this);
-    labelTarget = $cellLabel("対象", 138, 27, 22, 10).addTo(this);
-    tfTarget = $cell("", 162, 27, 76, 10).addTo(this);
+    tfKoka = $cell("", 34, 27, 94, 10).addTo(this);
+    labelTarget = $cellLabel("対象", 130, 27, 22, 10).addTo(this);
+    tfTarget = $cell("", 154, 27, 82, 10).addTo(this);
     labelZokusei = $cellLabel("属性", 240, 27, 22, 10).addTo(this);
     tfZokusei = $cell("", 264, 27, 22, 10).addTo(this);
     tfExplain = $label("", INFO_RIGHT - INFO_LEFT, 20, 10).middle().autoScale().pos(INFO_LEFT, 42).addTo(this);

@@ -10,18 +10,18 @@ namespace game {
 
 SkillLevelBonuslWindow::SkillLevelBonuslWindow(const LearnedSkill& learned)
     : FramedWindow(250, 290, "スキルレベルによるボーナス") {
-    constexpr int ROWS = 10;
-    constexpr double PITCH = 20;
     $cellLabel("スキルレベル", 8, 27, 70, 10).center().addTo(this);
     $cellLabel("ボーナス", 80, 27, 160, 10).center().addTo(this);
     addRule(45);
-    for (int level = 1; level <= std::min(ROWS, learned.skill->getMaxLevel()); ++level) {
-        const double y = 27 + PITCH * level;
+    const int rows = std::clamp(learned.skill->getMaxLevel(), 1, 10);
+    const int pitch = std::min(40, 200 / rows);  // Abilities of few levels have the longest texts.
+    for (int level = 1; level <= rows; ++level) {
+        const double y = 47 + pitch * (level - 1);
         const std::uint32_t color = level <= learned.level() ? UiColors::STRONG_TEXT_COLOR : 0xFFFFFF;
-        const bool isBare = level == 1 && !learned.isAbility();
-        if (level % 2 == 0) $strip(width(), y - 1, PITCH).alpha(0.4).addTo(this);
-        $cell(level, 8, y, 70, 11).color(color).center().addTo(this);
-        $cell(isBare ? "なし" : bonusText(learned.skill, level), 80, y, 160, 11).color(color).center().addTo(this);
+        const std::string bonus = level == 1 && !learned.isAbility() ? "なし" : bonusText(learned.skill, level);
+        if (level % 2 == 0) $strip(width(), y, pitch).alpha(0.4).addTo(this);
+        $label(level, 70, pitch, 11).color(color).center().middle().pos(8, y).addTo(this);
+        $label(bonus, 160, pitch, 11).color(color).center().middle().autoScale().pos(80, y).addTo(this);
     }
     $strip(width(), 250, 34).addTo(this);
     $label("同じスキルを覚えているヒトガタを素材にして、\n強化合体をするとスキル経験値が加算されます。", 230, 34, 10)
