@@ -1,6 +1,9 @@
 // The client against a server within the process, whose clock and answers the test has in hand.
 
+#include "game/service/debug/DebugService.h"
 #include "orvel/time/DateSource.h"
+#include "platform/display/texture/Bitmap.h"
+#include "platform/native/Desktop.h"
 #include "server/Install.h"
 #include "server/services/Accounts.h"
 
@@ -104,6 +107,23 @@ TEST_F(RecoveryTest, FollowsTheServersClockOnlyWithinThreeMinutes) {
     };
     EXPECT_NEAR(offsetAfterCall(181'000), 0, 100);
     EXPECT_NEAR(offsetAfterCall(179'000), 179'000, 100);
+}
+
+TEST_F(RecoveryTest, ASignedInAddressIsGivenAndNotOpened) {
+    logIn();
+    forcedReplies["publishOnetimeLoginUrl"] = jsonReply(R"({"jsonrpc":"2.0","result":"https://web.invalid/once"})");
+    EXPECT_EQ(phone.answer($w()->navigateToUrlWithLogin("a b")), "https://web.invalid/once?continue=a%20b");
+    EXPECT_THAT(Desktop::current().openedUrls(), testing::IsEmpty());
+}
+
+TEST_F(RecoveryTest, NamesThatLeadElsewhereAreNeverSent) {
+    logIn();
+    for (const char* name : {"", ".", "..", "a/b", "a\nb"}) {
+        EXPECT_THROW(phone.answer($w()->getProfileImage(name, "twitter")), ArgumentError) << name;
+        EXPECT_THROW(phone.answer($w()->getProfileImage("1", name)), ArgumentError) << name;
+    }
+    EXPECT_THROW(phone.answer(DebugService::current().downloadUserData("..")), ArgumentError);
+    EXPECT_THAT(calls, testing::IsEmpty());
 }
 
 }  // namespace

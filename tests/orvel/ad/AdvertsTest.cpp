@@ -1,0 +1,56 @@
+#include "orvel/ad/AdmobRewardVideo.h"
+#include "orvel/ad/RewardVideoManager.h"
+#include "orvel/display/ad/AdmobBanner.h"
+#include "platform/native/ads/SampleVideoView.h"
+#include "support/orvel/KitTest.h"
+
+namespace orvel {
+namespace {
+
+class AdvertsTest : public kestrun::KitTest {
+protected:
+    AdvertsTest() : KitTest({.device = DeviceKind::ANDROID}) {}
+
+    Future<bool> playLoaded(RewardVideo& player) {
+        const Future<> loaded = player.preload();
+        EXPECT_TRUE(phone().waitUntil([&] { return loaded.isCompleted(); }, 1));
+        return player.play();
+    }
+
+    AdmobNetwork& network = AdmobNetwork::current();
+};
+
+TEST_F(AdvertsTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
+    RewardVideoManager& videos = RewardVideoManager::instance();
+    videos.init();
+    const Future<bool> closed = playLoaded(*videos.getNextRewardVideo());
+    phone().tap("見るのをやめる");
+    advance(1);
+    EXPECT_TRUE(closed.isFailed());
+
+    const Future<bool> watched = playLoaded(*videos.getNextRewardVideo());
+    advance(SampleVideoView::SECONDS + 1);
+    EXPECT_TRUE(watched.value());
+}
+
+TEST_F(AdvertsTest, VideosAndBannersKeepTheirReportsApart) {
+    network.intercept = [](const std::string&) {};
+    AdmobRewardVideo video;
+    video.init();
+    const auto banner = make<AdmobBannerForAndroid>();
+    int bannerFailures = 0;
+    banner->sigFailureReceiving.add(&owner, [&](AdBanner*) { ++bannerFailures; });
+    banner->show();
+    const Future<> loading = video.preload();
+
+    network.sigFailed.dispatch(AdKind::BANNER);
+    frame();
+    EXPECT_FALSE(loading.isFailed());
+    network.sigFailed.dispatch(AdKind::REWARD_VIDEO);
+    frame();
+    EXPECT_TRUE(loading.isFailed());
+    EXPECT_EQ(bannerFailures, 1);
+}
+
+}  // namespace
+}  // namespace orvel
