@@ -1,0 +1,24 @@
+#include "game/scenes/home/input/NameField.h"
+
+#include "game/assets/Atlases.h"
+
+namespace game {
+
+NameField::NameField(int width) : XStageText("", 14, width, HEIGHT) {
+    setMultiline(false);
+    please_input = $t(Atlas_ruzavu_room::text_please_input0000()).adjustPos(0, 0, width, HEIGHT).addTo(this);
+    sigKeybordActivating.add(this, [this] { please_input->setVisible(false); });
+    sigKeybordDeactive.add(this, &NameField::refreshPrompt);
+    sigChangeText.add(this, &NameField::refreshPrompt);
+}
+
+void NameField::fillIn(const std::string& name) {
+    setText(name);
+    refreshPrompt();
+}
+
+void NameField::refreshPrompt() {
+    please_input->setVisible(text().empty());
+}
+
+}  // namespace game
