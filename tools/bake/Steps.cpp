@@ -6,6 +6,7 @@
 #include "bake/font/FontStep.h"
 #include "bake/image/ImageStep.h"
 #include "bake/master/DesignRules.h"
+#include "bake/maps/MapStep.h"
 #include "bake/master/MasterStep.h"
 #include "bake/names/NameStep.h"
 #include "bake/sound/SoundStep.h"
@@ -41,6 +42,7 @@ std::vector<Step> allSteps() {
         {"master", planMaster, codeIn({"master"})},
         {"design", planDesignRules, codeIn({"master"})},
         {"names", planNames, codeIn({"names", "master"})},
+        {"maps", planMaps, codeIn({"maps", "master", "tiles", "figures", "picture"})},
     };
 }
 

@@ -52,8 +52,7 @@ MasterService& $master() {
 Future<> MasterService::load() {
     parseJson(readInstalledJson("_master/master.json"));
     parsePassages(readInstalledJson("_tmx/passages.json"));
-    if (Files::exists(Files::installed("_master/eventIndex.json")))
-        parseEventIndex(readInstalledJson("_master/eventIndex.json"));
+    parseEventIndex(readInstalledJson("_master/eventIndex.json"));
     _uniqueNames.load();
     _uniqueNames.update();
     co_return;

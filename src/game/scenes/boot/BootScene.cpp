@@ -124,13 +124,12 @@ Future<> BootScene::updateInitialize2() {
 Future<> BootScene::updateInitialize3() {
     const auto saveResult = $userData().load();
     const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
-    const bool hasMaps = Files::exists(Files::installed("_master/eventIndex.json"));
     const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText());
     co_await awaitLoads({
         {"顔のアニメーション", FaceAnim::instance().load()},
         {"画面の画像", Atlas_component_new::load()},
         {"ふきだしの画像", Atlas_fukidashi::load()},
-        {"ワールドマップ", hasMaps ? StageSelectMapHolder::load() : Future<bool>()},
+        {"ワールドマップ", StageSelectMapHolder::load()},
     });
     co_await Futures::parallel(warmUps, launch);
     if (saveResult == UserDataService::LoadResult::UNREADABLE) co_await reportUnreadableSave();

@@ -1,0 +1,162 @@
+#include "bake/BakeFixture.h"
+#include "bake/maps/Campaign.h"
+#include "bake/maps/MapCompiler.h"
+#include "game/model/event/Command.h"
+#include "game/model/world/SpotRoute.h"
+
+#include <gmock/gmock.h>
+
+namespace bake {
+namespace {
+
+using testing::HasSubstr;
+namespace cmd = game::cmd;
+
+/// The river cuts B1 in two, and only its lower half leads on to B2.
+constexpr const char* THREE_ROOMS = R"(tiles forest2
+start A1
+rooms A1 B1 B2
+  FFFFFFFFF FFFF.FFFF FFFF.FFFF
+  F.......F F.......F F.......F
+  F........ ........F F.......F
+  F.......F F.......F F.......F
+  F.......F F~~~~~~~F F.......F
+  F.......F F.......F F.......F
+  F.......F F.......F F.......F
+  F.......F F.......F F.......F
+  FFFFFFFFF FFFF.FFFF FFFFFFFFF
+)";
+
+/// The game's own content, with one more map.
+class MapStepTest : public BakeFixture {
+protected:
+    MapStepTest() { std::filesystem::copy("content", root / "content", std::filesystem::copy_options::recursive); }
+
+    game::MapEventPtr compile(const std::string& statements) {
+        put("maps/trial.map", THREE_ROOMS + statements);
+        game::MapEventPtr event;
+        runJob([&](JobContext& job) {
+            Catalogue catalogue(job);
+            event = compileFieldMap(catalogue, "maps/trial.map").event;
+        });
+        return event;
+    }
+
+    std::string faultsOf(const std::string& statements) {
+        put("maps/trial.map", THREE_ROOMS + statements);
+        return errorOf([](JobContext& job) {
+            Catalogue catalogue(job);
+            Campaign(catalogue).check();
+        });
+    }
+};
+
+/// What a script says and sets when those global flags are on and the player gives that answer.
+std::string transcriptOf(const game::Script& script, const std::set<int>& flags, int answer) {
+    std::string transcript;
+    for (std::size_t index = 0; index < script.size() && !script[index]->is<cmd::ScriptEnd>(); ++index) {
+        const game::Command& command = *script[index];
+        std::string label;
+        if (const auto* text = command.as<cmd::ViewText>()) transcript += text->text + ' ';
+        if (const auto* set = command.as<cmd::GFlagOn>()) transcript += fmt::format("+{} ", set->flag);
+        if (const auto* jump = command.as<cmd::Jump>()) label = jump->label;
+        if (const auto* select = command.as<cmd::Select>()) label = select->items[answer].label;
+        if (const auto* test = command.as<cmd::IfGFlagOn>(); test && flags.contains(test->flagId)) label = test->label;
+        if (const auto* test = command.as<cmd::IfGFlagOff>(); test && !flags.contains(test->flagId)) label = test->label;
+        for (std::size_t at = 0; at < script.size(); ++at) {
+            if (script[at]->is<cmd::Label>() && script[at]->as<cmd::Label>()->name == label) index = at;
+        }
+    }
+    return transcript;
+}
+
+TEST_F(MapStepTest, BranchesMeetAgainAndOnceIsSetOnEveryWayOut) {
+    const game::Script script = compile(R"(
+define greet word
+  : $word
+talk sage A1:2,2 signpost as=S once=TOLD_NAME
+  if EXIST_PIRUKE !EXIST_YURUBE
+    greet one
+  elif EXIST_YURUBE
+    > two
+    end
+  else
+    choose
+      - a
+        サーバン: three
+      - b
+  greet last
+)")->events.at(0)->script;
+
+    EXPECT_EQ(transcriptOf(script, {30}, 0), "[S]\none [S]\nlast +63 ");
+    EXPECT_EQ(transcriptOf(script, {30, 110}, 0), "[]\ntwo +63 ");
+    EXPECT_EQ(transcriptOf(script, {}, 0), "[member2]\nthree [S]\nlast +63 ");
+    EXPECT_EQ(transcriptOf(script, {}, 1), "[S]\nlast +63 ");
+}
+
+TEST_F(MapStepTest, RoomsJoinWhereTheirGroundMeetsAndOfferOnlyWhatCanBeWalkedTo) {
+    const game::MapEventPtr map = compile("goal B1 up\n");
+    const game::Room& divided = *map->rooms.at(1);
+
+    EXPECT_TRUE(map->info.stageClear);
+    EXPECT_EQ(divided.leftRoute.exit, 2);
+    EXPECT_EQ(divided.rightRoute.exit, game::RoomRoute::DISABLE_EXIT);
+    EXPECT_EQ(divided.upRoute.type, game::RoomRoute::TYPE_EXIT);
+    EXPECT_TRUE(divided.upRoute.isEnable(game::Direction::LEFT));
+    EXPECT_FALSE(divided.downRoute.isEnable(game::Direction::LEFT));
+    EXPECT_TRUE(divided.downRoute.isEnable(game::Direction::DOWN));
+}
+
+TEST_F(MapStepTest, ReportsEveryFaultOfAMapAtItsLine) {
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"chest A1 ないもの", "there is no item"},
+        {"fight A1 wolf いないもの", "there is no enemy"},
+        {"auto - A1", "this would run again and again"},
+        {"  > あいうえおかきくけこさしすせそたちつてと", "\"あいうえおかきくけこさしすせそたちつてと\" is longer"},
+        {"  > 1/2/3/4/5", "a page has 4 lines"},
+        {"  hook gotoHell", "there is no hook"},
+        {"  sound silence", "there is no sound"},
+        {"  goto nowhere", "the script has no label"},
+        {"  raw EventStep stop=1", "the command has no field stop"},
+        {"  warp stage1_1 A3", ""},
+        {"  wait 1", "after a warp to another map"},
+        {"actor - A1 wolf when misspelt", "nothing sets the flag"},
+    };
+    std::string statements;
+    for (const auto& [line, fault] : lines) statements += line + '\n';
+    const std::string faults = faultsOf(statements);
+
+    int number = 12;
+    for (const auto& [line, fault] : lines) {
+        if (++number; !fault.empty()) EXPECT_THAT(faults, HasSubstr(fmt::format("trial.map:{}: {}", number, fault)));
+    }
+}
+
+TEST_F(MapStepTest, WhatIsPlacedMustBeReachable) {
+    EXPECT_THAT(faultsOf("chest B2 薬草\ngoal B1 up\nactor - B1:1,2 boulder\n"),
+                testing::AllOf(HasSubstr(":13: the party cannot get to B2:4,4"), HasSubstr(":14: the party cannot")));
+    EXPECT_EQ(faultsOf("chest B2 薬草\npassage A1:1,1 B1:4,6 down\n"), "no error");
+}
+
+TEST_F(MapStepTest, SpotsAndTheIndexKnowWhatTheirMapsHold) {
+    runJob([](JobContext& job) {
+        Catalogue catalogue(job);
+        const Campaign campaign(catalogue);
+        const game::MapEvent& world = *campaign.world().event;
+        const game::EventIndex index = game::EventIndex::parse(campaign.eventIndex());
+        const int freedHorse = catalogue.globalFlag("FREED_HORSE", {});
+
+        EXPECT_EQ(world.spots.size(), 71u);
+        const game::SpotPtr second = world.getSpotByPoint(4, 413);
+        ASSERT_TRUE(second && world.getSpotByPoint(9, 285));
+        EXPECT_EQ(second->stageId, 2);
+        EXPECT_TRUE(second->isLocked());
+        EXPECT_EQ(second->pirukeExpFlagIds, std::vector{freedHorse});
+        EXPECT_EQ(world.routes.at(0)->routePoints.back(), (PointInt{4, 414}));
+        EXPECT_EQ(index.treasureBoxIndecies.at("stage1_2.event").flagGifts.at(freedHorse).at(0).item, "CRYSTAL_NORMAL");
+        EXPECT_THAT(index.enemyIndecies.at(6), testing::Contains("stage1_5.event"));
+    });
+}
+
+}  // namespace
+}  // namespace bake

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bake/maps/CompiledMap.h"
+#include "bake/maps/Faults.h"
+#include "game/model/world/Spot.h"
+
+namespace bake {
+
+/// All maps together: what can only be known, or checked, across them and the stage table.
+class Campaign {
+public:
+    explicit Campaign(Catalogue& catalogue);
+
+    /// With what its spots take from their maps. No route leads to a spot that has none.
+    const CompiledMap& world() const { return _world; }
+    /// The content of eventIndex.json.
+    Json eventIndex() const;
+
+    /// Throws a ContentError that lists every broken rule.
+    void check() const;
+
+private:
+    /// Null for a file that no map makes.
+    const CompiledMap* find(const std::string& file) const;
+    /// Those maps, and all that they lead to.
+    std::set<std::string> withLinked(std::vector<std::string> files) const;
+    void completeSpots();
+
+    void checkArrivals(const CompiledMap& map, Faults& faults) const;
+    void checkStages(Faults& faults) const;
+    void checkStoryMaps(Faults& faults) const;
+
+    Catalogue& _catalogue;
+    std::map<std::string, CompiledMap> _maps;
+    CompiledMap _world;
+};
+
+}  // namespace bake

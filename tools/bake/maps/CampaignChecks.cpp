@@ -1,0 +1,141 @@
+#include "bake/maps/Campaign.h"
+#include "bake/maps/RoomWays.h"
+#include "game/model/stage/Stage.h"
+#include "game/service/MasterService.h"
+
+#include <algorithm>
+
+namespace bake {
+namespace {
+
+/// A map that the game enters by name, at a tile of its own choosing.
+struct StoryMap {
+    const char* name;
+    PointInt start;
+    /// Until this flag is set, the game shows the map again and again.
+    int flag = 0;
+};
+
+constexpr StoryMap STORY_MAPS[] = {
+    {"opening_meefa", {4, 0}, 27},
+    {"demo_maou_castle01", {2, 17}, 32},
+    {"new_demo_maou_castle02", {2, 17}, 95},
+    {"new_demo_maou_castle03_1", {2, 17}, 114},
+    {"new_demo_maou_castle03_2", {2, 17}, 112},
+    {"new_demo_maou_castle03_3", {14, 41}, 113},
+    {"stage3_9_demo", {2, 17}, 225},
+    {"new_demo_maou_castle04_1", {2, 17}, 226},
+    {"new_demo_maou_castle04_2", {14, 41}, 227},
+    {"stage4_12_demo1", {13, 40}},
+    {"stage4_12_demo2", {2, 17}, 228},
+    {"demo_after_5_2", {31, 68}, 116},
+    {"demo_maou_castle04", {2, 17}, 229},
+    {"demo_yurube_meets_god", {13, 16}, 117},
+    {"stage5_11_b1f_demo", {13, 12}},
+    {"stage5_11_end_demo", {2, 17}, 230},
+    {"stage6_8_demo", {2, 17}, 231},
+    {"town4_rude_lv1", {31, 43}},
+    {"town4_rude_lv2", {31, 43}},
+    {"town4_rude_lv3", {31, 43}},
+    {"town4_rude_lv4", {31, 43}},
+    {"town4_rude_lv5", {31, 43}},
+    {"town4_rude_lv6", {31, 43}},
+    {"ending01", {76, 22}},
+};
+
+bool isWithinReach(const Landmark& landmark, const std::set<PointInt>& reached, const MapGrid& grid) {
+    if (landmark.reach == Landmark::Reach::NONE) return true;
+    if (landmark.reach == Landmark::Reach::ON) return reached.contains(landmark.tile);
+    return std::ranges::any_of(game::Direction::ALL, [&](int side) {
+        const PointInt beside = game::Direction::applyDirectionToPoint(landmark.tile, side);
+        return reached.contains(beside) && grid.roomOf(beside) == grid.roomOf(landmark.tile);
+    });
+}
+
+/// Rows know their place as "content/FILE:LINE".
+Place placeOfRow(const game::TsvFile::Row& row) {
+    const std::size_t begin = row.place.find('/') + 1;
+    const std::size_t colon = row.place.rfind(':');
+    return {row.place.substr(begin, colon - begin), std::stoi(row.place.substr(colon + 1))};
+}
+
+}  // namespace
+
+void Campaign::check() const {
+    Faults faults;
+    for (const auto& [file, map] : _maps) {
+        for (const MapLink& link : map.links) {
+            const CompiledMap* target = find(link.file);
+            if (!target) {
+                faults.add(link.place, "there is no map {}", stemOf(link.file));
+            } else if (!target->isCutScene && !target->grid.isWalkable(link.tile)) {
+                faults.add(link.place, "nobody can stand on {}", target->grid.nameOfTile(link.tile));
+            }
+        }
+        if (!map.isCutScene) checkArrivals(map, faults);
+    }
+    checkStages(faults);
+    checkStoryMaps(faults);
+    faults.raise();
+}
+
+void Campaign::checkArrivals(const CompiledMap& map, Faults& faults) const {
+    std::vector<PointInt> arrivals;
+    for (const auto& [file, other] : _maps) {
+        for (const MapLink& link : other.links) {
+            if (link.file == map.file()) arrivals.push_back(link.tile);
+        }
+    }
+    const std::set<PointInt> reached = reachableTiles(map, arrivals);
+    for (const Landmark& landmark : map.landmarks) {
+        if (!isWithinReach(landmark, reached, map.grid)) {
+            faults.add(landmark.place, "the party cannot get to {}", map.grid.nameOfTile(landmark.tile));
+        }
+    }
+}
+
+void Campaign::checkStages(Faults& faults) const {
+    constexpr std::array FACINGS = {"LEFT", "UP", "RIGHT", "DOWN"};
+    const auto rows = readTableRows(_catalogue.sources(), "Stage", [](std::string_view) { return true; });
+    std::map<int, Place> places;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const Place place = placeOfRow(*row);
+        if (row->cells.contains("id")) {
+            places[row->integer("id")] = place;
+            if (!row->cells.contains("reward")) faults.add(place, "every stage has a clear bonus");
+        }
+        const CompiledMap* map = find(row->text("event"));
+        if (!map) {
+            faults.add(place, "no map makes {}", row->text("event"));
+            continue;
+        }
+        const char* facing = FACINGS[map->event->info.startDirection];
+        if (PointInt{row->integer("x"), row->integer("y")} != map->start() || row->text("direction") != facing) {
+            faults.add(place, "the map starts at x {}, y {}, direction {}", map->start().x, map->start().y, facing);
+        }
+        const bool isLastFloor = row + 1 == rows.end() || (row + 1)->cells.contains("id");
+        if (isLastFloor && map->nextFloor) faults.add(*map->nextFloor, "this is the stage's last floor");
+    }
+
+    int levelSoFar = 0;
+    for (const game::SpotPtr& spot : _world.event->spots) {
+        const game::Stage* stage = spot->stage();
+        if (!stage) continue;
+        if (stage->aimLevel < levelSoFar) faults.add(places[stage->id], "an earlier stage aims at level {}", levelSoFar);
+        levelSoFar = stage->aimLevel;
+    }
+}
+
+void Campaign::checkStoryMaps(Faults& faults) const {
+    for (const auto& [name, start, flag] : STORY_MAPS) {
+        const CompiledMap* map = find(std::string(name) + ".event");
+        if (!map) continue;
+        if (map->start() != start) faults.add({map->path}, "the game starts it at {}", map->grid.nameOfTile(start));
+        const auto setsFlag = [&](const std::string& file) { return find(file)->flagsSet.contains(flag); };
+        if (flag != 0 && std::ranges::none_of(withLinked({map->file()}), setsFlag)) {
+            faults.add({map->path}, "it repeats for ever unless it sets flag {}", flag);
+        }
+    }
+}
+
+}  // namespace bake
