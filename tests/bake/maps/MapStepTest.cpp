@@ -62,7 +62,8 @@ std::string transcriptOf(const game::Script& script, const std::set<int>& flags,
         if (const auto* jump = command.as<cmd::Jump>()) label = jump->label;
         if (const auto* select = command.as<cmd::Select>()) label = select->items[answer].label;
         if (const auto* test = command.as<cmd::IfGFlagOn>(); test && flags.contains(test->flagId)) label = test->label;
-        if (const auto* test = command.as<cmd::IfGFlagOff>(); test && !flags.contains(test->flagId)) label = test->label;
+        if (const auto* test = command.as<cmd::IfGFlagOff>(); test && !flags.contains(test->flagId))
+            label = test->label;
         for (std::size_t at = 0; at < script.size(); ++at) {
             if (script[at]->is<cmd::Label>() && script[at]->as<cmd::Label>()->name == label) index = at;
         }
@@ -86,7 +87,9 @@ talk sage A1:2,2 signpost as=S once=TOLD_NAME
         サーバン: three
       - b
   greet last
-)")->events.at(0)->script;
+)")
+                                    ->events.at(0)
+                                    ->script;
 
     EXPECT_EQ(transcriptOf(script, {30}, 0), "[S]\none [S]\nlast +63 ");
     EXPECT_EQ(transcriptOf(script, {30, 110}, 0), "[]\ntwo +63 ");

@@ -1,8 +1,8 @@
 #include "bake/maps/Campaign.h"
 
 #include "bake/maps/MapCompiler.h"
-#include "game/model/world/SpotRoute.h"
 #include "game/model/stage/Stage.h"
+#include "game/model/world/SpotRoute.h"
 #include "game/service/MasterService.h"
 
 #include <algorithm>
@@ -67,7 +67,8 @@ void Campaign::completeSpots() {
         }
     }
     const auto isMissing = [this](const game::SpotPtr& spot) { return withLinked(filesOf(*spot)).empty(); };
-    std::erase_if(_world.event->routes, [&](const auto& route) { return std::ranges::any_of(route->spots, isMissing); });
+    std::erase_if(_world.event->routes,
+                  [&](const auto& route) { return std::ranges::any_of(route->spots, isMissing); });
 }
 
 Json Campaign::eventIndex() const {
@@ -79,7 +80,8 @@ Json Campaign::eventIndex() const {
         entry["rel"] = linked;
         for (const auto& [id, content] : map.treasures.treasures) entry[std::to_string(id)] = toIndexEntry(content);
         for (const auto& [flag, gifts] : map.treasures.flagGifts) {
-            for (const game::TreasureContent& gift : gifts) entry[std::to_string(-1 - flag)].push_back(toIndexEntry(gift));
+            for (const game::TreasureContent& gift : gifts)
+                entry[std::to_string(-1 - flag)].push_back(toIndexEntry(gift));
         }
     }
 

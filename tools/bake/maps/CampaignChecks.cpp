@@ -121,7 +121,8 @@ void Campaign::checkStages(Faults& faults) const {
     for (const game::SpotPtr& spot : _world.event->spots) {
         const game::Stage* stage = spot->stage();
         if (!stage) continue;
-        if (stage->aimLevel < levelSoFar) faults.add(places[stage->id], "an earlier stage aims at level {}", levelSoFar);
+        if (stage->aimLevel < levelSoFar)
+            faults.add(places[stage->id], "an earlier stage aims at level {}", levelSoFar);
         levelSoFar = stage->aimLevel;
     }
 }

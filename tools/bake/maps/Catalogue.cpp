@@ -1,9 +1,9 @@
 #include "bake/maps/Catalogue.h"
 
 #include "bake/master/FlagNames.h"
+#include "game/model/enemy/EnemyInfo.h"
 #include "game/model/event/Direction.h"
 #include "game/model/event/Treasure.h"
-#include "game/model/enemy/EnemyInfo.h"
 #include "game/model/item/ItemInfo.h"
 #include "game/service/MasterService.h"
 

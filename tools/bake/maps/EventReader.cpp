@@ -85,7 +85,8 @@ void EventReader::declare(Arguments& arguments) {
         declared.landmark.figure = figure;
         declared.landmark.isObstacle = !event->isConflictBoot() && conditions.empty() && !event->invisible;
         // The game dresses the events with fixed ids itself, as residents or as the party.
-        const std::string key = event->id < FIRST_FREE_EVENT_ID ? fmt::format("event{}", event->id) : figure.talkerKey();
+        const std::string key =
+            event->id < FIRST_FREE_EVENT_ID ? fmt::format("event{}", event->id) : figure.talkerKey();
         if (!figure.isObject) declared.voice.talker = key + (shownName.empty() ? "" : "," + shownName);
     } else if (statement.keyword() == "talk") {
         throw ContentError(line.place, "nobody can tap an event without a figure");

@@ -208,7 +208,8 @@ private:
     bool _hasStart = false;
 };
 
-CompiledMap compileMap(Catalogue& catalogue, std::vector<std::string> paths, const std::string& file, PointInt roomSize) {
+CompiledMap compileMap(Catalogue& catalogue, std::vector<std::string> paths, const std::string& file,
+                       PointInt roomSize) {
     CompiledMap map{.path = paths.front(), .grid = MapGrid(roomSize)};
     map.event->fileName = file;
     map.event->info.layout = stemOf(file) + ".tmx";

@@ -39,7 +39,8 @@ Bitmap drawNotes(const CompiledMap& map, const game::TileRect& bounds) {
     pugi::xml_node root = notes.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     root.append_attribute("viewBox") = fmt::format("{} {} {} {}", bounds.x * PICTURE_TILE, bounds.y * PICTURE_TILE,
-                                                   bounds.width * PICTURE_TILE, bounds.height * PICTURE_TILE).c_str();
+                                                   bounds.width * PICTURE_TILE, bounds.height * PICTURE_TILE)
+                                           .c_str();
     root.append_attribute("style") =
         "font:bold 13px 'M PLUS 1';text-anchor:middle;stroke:#000;stroke-width:3;paint-order:stroke";
     const auto write = [&](const std::string& text, PointInt tile, double down, const char* colour) {

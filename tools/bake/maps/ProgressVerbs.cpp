@@ -1,8 +1,8 @@
 #include "bake/maps/Hooks.h"
 #include "bake/maps/Verbs.h"
 #include "game/model/event/MapEventUtil.h"
-#include "game/model/job/JobHelper.h"
 #include "game/model/item/ItemInfo.h"
+#include "game/model/job/JobHelper.h"
 #include "game/service/MasterService.h"
 
 #include <algorithm>
@@ -132,7 +132,8 @@ void writeRecruiting(ScriptWriter& script, Arguments& arguments) {
 void writeSmithy(ScriptWriter& script, Arguments& arguments) {
     cmd::Blacksmith smithy;
     do {
-        smithy.recipeIds.push_back(script.scope.catalogue.item(arguments.next("a recipe"), arguments.statement().line).id);
+        smithy.recipeIds.push_back(
+            script.scope.catalogue.item(arguments.next("a recipe"), arguments.statement().line).id);
     } while (!arguments.atEnd());
     script.add(std::move(smithy));
 }
@@ -141,7 +142,8 @@ void writeSmithy(ScriptWriter& script, Arguments& arguments) {
 void writeRaw(ScriptWriter& script, Arguments& arguments) {
     Json fields = {{"@c", "." + arguments.next("a command")}};
     for (const std::string& word : arguments.takeAll()) {
-        const std::string value = withEventIds(word.substr(word.find('=') + 1), script.scope, arguments.statement().line);
+        const std::string value =
+            withEventIds(word.substr(word.find('=') + 1), script.scope, arguments.statement().line);
         fields[word.substr(0, word.find('='))] = Json::accept(value) ? Json::parse(value) : Json(value);
     }
     game::MapEventPtr holder;

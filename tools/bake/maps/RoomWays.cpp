@@ -96,7 +96,8 @@ void changeWay(MapScope& scope, Arguments& arguments) {
         route.warpY = link.tile.y;
     }
     const bool leadsOffTheGrid = !roomAt(scope.map, stepped(position, side, 1));
-    if (keyword == "exit" && scope.map.event->info.stageClear && (route.type == RoomRoute::TYPE_EXIT || leadsOffTheGrid)) {
+    if (keyword == "exit" && scope.map.event->info.stageClear &&
+        (route.type == RoomRoute::TYPE_EXIT || leadsOffTheGrid)) {
         throw ContentError(line.place, "on a map with a goal, whatever leads off its rim clears the stage");
     }
     scope.map.landmarks.push_back({keyword, edgeTile(room, side, route.exit), line.place, Landmark::Reach::ON});
@@ -107,7 +108,8 @@ void limitWaysBySide(CompiledMap& map) {
         for (const int entrySide : Direction::ALL) {
             const Room* neighbour = roomAt(map, stepped({room->x, room->y}, entrySide, 1));
             const int inwards = Direction::reverse(entrySide);
-            const std::optional<PointInt> crossing = neighbour ? neighbour->getExit(inwards, Direction::NONE) : std::nullopt;
+            const std::optional<PointInt> crossing =
+                neighbour ? neighbour->getExit(inwards, Direction::NONE) : std::nullopt;
             if (!crossing) continue;
             const std::set<PointInt> reached = map.grid.walkFrom(stepped(*crossing, inwards, STEPS_INTO_ROOM));
             for (const int side : Direction::ALL) {

@@ -106,7 +106,8 @@ void ScriptWriter::closeBlock() {
     // The outermost block inside a script that runs once counts under that script's own flag.
     const bool isPassedOn = !block.flag || (_blocks.size() == 1 && _blocks.back().flag);
     if (!isPassedOn) {
-        for (const game::TreasureContent& gift : block.gifts) scope.map.treasures.flagGifts[*block.flag].push_back(gift);
+        for (const game::TreasureContent& gift : block.gifts)
+            scope.map.treasures.flagGifts[*block.flag].push_back(gift);
         if (block.givesCompanionExp) scope.map.companionFlags.insert(*block.flag);
     } else if (!_blocks.empty()) {
         _blocks.back().gifts.insert(_blocks.back().gifts.end(), block.gifts.begin(), block.gifts.end());

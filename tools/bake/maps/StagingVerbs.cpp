@@ -122,7 +122,8 @@ void writeMusic(ScriptWriter& script, Arguments& arguments) {
     if (arguments.take("stop")) return script.add(cmd::BgmStop{});
     if (arguments.take("fade")) return script.add(cmd::BgmFadeOut{});
     if (arguments.take("map")) return script.add(cmd::PlayMapBgm{});
-    script.add(cmd::BgmPlay{.sound = script.scope.catalogue.music(arguments.next("a tune"), arguments.statement().line)});
+    script.add(
+        cmd::BgmPlay{.sound = script.scope.catalogue.music(arguments.next("a tune"), arguments.statement().line)});
 }
 
 void writeAnimation(ScriptWriter& script, Arguments& arguments) {
@@ -169,13 +170,15 @@ const VerbTable& stagingVerbs() {
         {"hop", [](Script s, Words w) { s.add(cmd::EventJump{nextEvent(s, w), true}); }},
         {"blink", [](Script s, Words w) { s.add(cmd::EventBlink{nextEvent(s, w), w.nextReal(0.6)}); }},
         {"shiver", [](Script s, Words w) { s.add(cmd::EventVibration{nextEvent(s, w), 3, w.nextReal(0.5)}); }},
-        {"tip",
-         [](Script s, Words w) { s.add(cmd::EventRotate{nextEvent(s, w), w.nextOf({"over", "left", "right", "up"})}); }},
+        {"tip", [](Script s,
+                   Words w) { s.add(cmd::EventRotate{nextEvent(s, w), w.nextOf({"over", "left", "right", "up"})}); }},
         {"meet", [](Script s, Words w) { s.add(cmd::ConflictMove{nextMovedEvent(s, w), 0}); }},
         {"gather", addPlain<cmd::GatherAll>},
         {"descend", addPlain<cmd::StairIn>},
-        {"wait", [](Script s, Words w) { w.take("tap") ? s.add(cmd::KeyWait{}) : s.add(cmd::Wait{w.nextReal("seconds")}); }},
-        {"fade", [](Script s, Words w) { w.nextOf({"in", "out"}) == 0 ? s.add(cmd::FadeIn{}) : s.add(cmd::FadeOut{}); }},
+        {"wait",
+         [](Script s, Words w) { w.take("tap") ? s.add(cmd::KeyWait{}) : s.add(cmd::Wait{w.nextReal("seconds")}); }},
+        {"fade",
+         [](Script s, Words w) { w.nextOf({"in", "out"}) == 0 ? s.add(cmd::FadeIn{}) : s.add(cmd::FadeOut{}); }},
         {"flash",
          [](Script s, Words w) { s.add(cmd::ScreenFlash{nextColour(w), w.atEnd() ? 1 : w.nextInteger(""), true}); }},
         {"quake", [](Script s, Words w) { s.add(cmd::ScreenShake{w.nextReal(0.5)}); }},
