@@ -117,17 +117,19 @@ TEST_F(StatusWindowTest, InBattleItShowsStatesAndOffersNoRemoval) {
     EXPECT_FALSE(phone().shows("この個性を消す"));
 }
 
-TEST_F(StatusWindowTest, WhileItIsHiddenNothingClosesIt) {
+TEST_F(StatusWindowTest, ItStepsAsideWhileTheCreatureIsShared) {
     const Future<> closed = open(addCreature());
-    find<StatusDetailWindow>()->refresh();
-    const Ref<StatusDetailContent> content = find<StatusDetailContent>();
-    content->setVisible(false);
+    find<StatusDetailWindow>()->refresh();  // A rebuilt content has to hide the window too.
+    phone().tap({52, 40});
+    advance(2);
+    EXPECT_EQ($o()->container()->currentScene()->className(), "ShareMemberScene");
     for (const auto& object : $o()->topLayer()->children()) EXPECT_FALSE(object->visible());
-    EXPECT_FALSE(find<ReturnButtonFix>());
 
-    content->setVisible(true);
-    advance(0.1);
     phone().back();
+    advance(2);
+    EXPECT_FALSE(closed.isCompleted());
+    showsAll({"ステータス"});
+    phone().tap("戻る");
     finish(closed);
 }
 
