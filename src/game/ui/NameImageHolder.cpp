@@ -103,6 +103,10 @@ void NameImageHolder::createByName(const std::vector<std::string>& names) {
     sheet.pack();
 }
 
+Ref<TextField> NameImageHolder::createRimmedName(const std::string& name, int fontSize) {
+    return drawName(name, {fontSize, RIMMED_NAME.fontColor, RIMMED_NAME.border});
+}
+
 void NameImageHolder::dispose() {
     NameSheet::current().textureAtlas = nullptr;
     NameSheet::current().packer.reset();

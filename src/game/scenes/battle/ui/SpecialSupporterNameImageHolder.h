@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/model/Prelude.h"
+#include "platform/display/Image.h"
+
+namespace game {
+
+/// The name of the turn's special supporter, who is in no list from which the other name images were drawn.
+struct SpecialSupporterNameImageHolder {
+    SpecialSupporterNameImageHolder() = delete;
+
+    static void prepare(const std::string& name);
+    /// As high as the other name images; null while no name is prepared.
+    static Ref<Image> createImage();
+    static void dispose();
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/scenes/battle/ui/WatchSupporterDisplay.h"
+
+#include "game/model/record/UserData.h"
+#include "game/scenes/RpgVelquinBaseScene.h"
+#include "game/ui/Ui.h"
+
+namespace game {
+
+WatchSupporterDisplay::WatchSupporterDisplay() {
+    for (const Slot& slot : slots) {
+        slot.card->setButtonsEnable(false);
+        slot.labelEditParty->setColor(0x999999);
+    }
+    ReturnButton2_->pushSound = SoundHolder::buttonCancel();
+
+    // A battle has drawn this turn's supporter already, and moved the index on.
+    constexpr int COUNT = UserData::SUPPORTER_PER_PARTY;
+    const auto* scene = as<RpgVelquinBaseScene>($o()->container()->currentScene());
+    const int next = (UserData::current().nextSupporterIndex + (scene && scene->isBattle() ? COUNT - 1 : 0)) % COUNT;
+    const Point frame = slots.at(next).win->position();
+    $label("次の助っ人", 80, 24, 9)
+        .color(UiColors::STRONG_TEXT_COLOR)
+        .center()
+        .pos(frame.x + 33, frame.y + 9)
+        .addTo(this);
+}
+
+Future<bool> WatchSupporterDisplay::show(DisplayObjectContainer* container) {
+    Quad* backdrop = $(ScreenResolutionUtil::createScreenSizeQuad(0x000000)).alpha(0.75).addTo(container);
+    WatchSupporterDisplay* display = container->addChild(make<WatchSupporterDisplay>());
+    return Futures::next(display->sigRemoved).chain(display, [backdrop, display] {
+        backdrop->removeFromParent();
+        return display->isTacticsChanged;
+    });
+}
+
+}  // namespace game
