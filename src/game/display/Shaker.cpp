@@ -35,6 +35,7 @@ void Shaker::jolt(double dt) {
 }
 
 void Shaker::finish() {
+    if (!_shake) return;
     const Shake ended = *std::exchange(_shake, std::nullopt);
     noWork();
     if (DisplayObject* target = ended.target) {

@@ -18,6 +18,8 @@ public:
     /// The target moves up to `strength` units left and up, a little enlarged so that no gap shows beside it.
     /// While a shake runs, a further call starts nothing and completes on the next frame.
     Future<> shake(DisplayObject* target, double seconds, int strength = 5, bool noChangeScale = false);
+    /// Ends a running shake now, and puts its target back.
+    void finish();
 
 private:
     struct Shake {
@@ -30,7 +32,6 @@ private:
     };
 
     void jolt(double dt);
-    void finish();
 
     std::optional<Shake> _shake;
 };

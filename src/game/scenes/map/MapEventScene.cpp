@@ -4,6 +4,7 @@
 #include "game/command/BattleBgHelper.h"
 #include "game/display/Kit.h"
 #include "game/display/anim/AnimLocator.h"
+#include "game/display/fog/MapFogLayer.h"
 #include "game/display/map/effects/TouchEffect.h"
 #include "game/model/DebugConfig.h"
 #include "game/model/event/MapEventUtil.h"
@@ -55,6 +56,7 @@ Future<> MapEventScene::load() {
     UserData::current().currentStageState->mapEvent = mapEvent;
 
     map = newMapInstance(getMapRect());
+    if (!data.noFog) map->setFogLayer(make<MapFogLayer>());
     map->loadAnimation(*mapEvent);
     co_await map->load(mapEvent, mapEvent->info.layout, UserData::current().isRidingShip());
     onLoadMap();

@@ -58,7 +58,7 @@ Future<bool> MapController::moveTo(PointInt tile, int speed, bool inVisibleRect,
     // The path has to begin where the running step ends.
     const int walk = ++_latestWalk;
     _pendingGoal.reset();
-    co_await _playerStep;
+    if (_playerStep) co_await _playerStep;
     if (walk != _latestWalk) co_await Futures::error(WalkInterrupted());
 
     path = findPath(tile, inVisibleRect, nearGoal);
