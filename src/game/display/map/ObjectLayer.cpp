@@ -13,9 +13,15 @@ std::vector<MapObject*> ObjectLayer::objects() const {
 }
 
 void ObjectLayer::updateLayer(const TileRect& visibleTiles) {
+    _visibleTiles = visibleTiles;
+    for (MapObject* object : objects()) cull(object);
+}
+
+void ObjectLayer::cull(MapObject* object) const {
+    if (!object->event || !_visibleTiles) return;
+    const TileRect& visibleTiles = *_visibleTiles;
     const TileRect nearView{visibleTiles.x - 2, visibleTiles.y - 3, visibleTiles.width + 4, visibleTiles.height + 6};
-    for (MapObject* object : objects())
-        if (object->event) object->setLayerVisible(nearView.contains(object->tile()));
+    object->setLayerVisible(nearView.contains(object->tile()));
 }
 
 Ref<DisplayObject> ObjectLayer::createFullMap() {

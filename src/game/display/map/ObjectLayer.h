@@ -15,6 +15,11 @@ public:
     void updateLayer(const TileRect& visibleTiles) override;
     /// The figures of events, without the party and the sparkles.
     Ref<DisplayObject> createFullMap() override;
+    /// For one that has come to another tile while the view stands still.
+    void cull(MapObject* object) const;
+
+private:
+    std::optional<TileRect> _visibleTiles;
 };
 
 }  // namespace game

@@ -89,6 +89,15 @@ TEST_F(MapControllerTest, AnotherFiguresStepCannotLetThePlayerStartASecondOne) {
     EXPECT_EQ(scene().mapEvent->events[0]->y, 2);
 }
 
+TEST_F(MapControllerTest, AFigureThatWalksInFromAfarAppears) {
+    addEvent(1, {15, 1}, BootCondition::TALK);
+    play();
+    Character* figure = events().getEventChara(1);
+    EXPECT_FALSE(figure->visible());
+    finish(controller().simpleMoves(figure, Direction::LEFT, 8, 2));
+    EXPECT_TRUE(figure->visible());
+}
+
 TEST_F(MapControllerTest, ATapOnAFigureWalksUpToItAndTalks) {
     addEvent(1, {7, 4}, BootCondition::TALK, makeScript(cmd::ViewText{.text = "やあ"}));
     play();

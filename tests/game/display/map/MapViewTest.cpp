@@ -30,12 +30,14 @@ TEST_F(MapViewTest, HidesFiguresBeyondAMarginRoundTheView) {
     const auto layer = make<ObjectLayer>();
     const auto figure = layer->addChild(make<EmptyCharacter>());
     figure->event = std::make_shared<Event>();
+    layer->updateLayer({10, 10, 9, 9});
+    EXPECT_FALSE(figure->visible());
     const std::pair<PointInt, bool> cases[] = {{{8, 10}, true},  {{7, 10}, false}, {{10, 7}, true},
                                                {{10, 6}, false}, {{20, 10}, true}, {{21, 10}, false},
                                                {{10, 21}, true}, {{10, 22}, false}};
     for (const auto& [tile, shown] : cases) {
         figure->setTile(tile);
-        layer->updateLayer({10, 10, 9, 9});
+        layer->cull(figure);
         EXPECT_EQ(figure->visible(), shown) << tile.x << ", " << tile.y;
     }
 }

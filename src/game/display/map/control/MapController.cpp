@@ -36,7 +36,8 @@ void MapController::advanceTime(double seconds) {
     _animationSeconds += seconds;
     const int beat = toInt32(std::ceil(_animationSeconds / ANIMATE_SEC));
     for (const ObjectLayer* layer : objectLayers())
-        for (MapObject* object : layer->objects()) object->animate(beat);
+        for (const auto& child : layer->children())
+            if (auto* object = child->visible() ? as<MapObject>(child) : nullptr) object->animate(beat);
 }
 
 // ---- The party
@@ -108,7 +109,6 @@ void MapController::updatePosition(MapObject* object) {
 /// On one row the player is in front of the followers, and they of one another in their order.
 int MapController::depthOf(const DisplayObject& object) const {
     constexpr int PLAYER_LEAD = 8;
-    if (!object.visible()) return INT32_LARGEST;
     int depth = toInt32(object.y() + object.height());
     if (&object == _player.get()) depth += PLAYER_LEAD;
     if (const auto index = followerIndex(&object)) depth += PLAYER_LEAD - 1 - *index;
@@ -121,8 +121,11 @@ void MapController::updateZOrder() {
     for (ObjectLayer* layer : objectLayers()) {
         if (layer->numChildren() < 2) continue;
         std::unordered_map<const DisplayObject*, int> depths;
-        for (const auto& child : layer->children()) depths[child] = depthOf(*child);
-        layer->sortChildren([&](const DisplayObject& a, const DisplayObject& b) { return depths[&a] < depths[&b]; });
+        for (const auto& child : layer->children())
+            if (child->visible()) depths[child] = depthOf(*child);
+        layer->sortChildren([&](const DisplayObject& a, const DisplayObject& b) {
+            return a.visible() && (!b.visible() || depths[&a] < depths[&b]);
+        });
     }
 }
 

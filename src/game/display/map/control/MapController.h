@@ -167,6 +167,7 @@ private:
     Future<bool> step(Ref<MapObject> object, int direction, int speed);
     void beginSteps(MapObject* object, int direction);
     OTween& slide(MapObject* object, int direction, int speed);
+    void enterNextTile(MapObject* object, int direction);
     void settle(MapObject* object, bool isFirstStep);
 
     Future<> scrollTo(Point target, bool isPlayer, double seconds);

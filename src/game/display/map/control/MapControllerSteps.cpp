@@ -56,7 +56,7 @@ Future<bool> MapController::step(Ref<MapObject> object, int direction, int speed
 
     const bool isFirstStep = !object->prevPos;
     object->prevPos = object->tile();
-    object->setTile(Direction::applyDirectionToPoint(object->tile(), direction));
+    enterNextTile(object, direction);
     settle(object, isFirstStep);
 
     const int damage = _map->getDamage(object->posX, object->posY);
@@ -72,7 +72,7 @@ Future<> MapController::simpleMoves(Ref<MapObject> object, int direction, int co
     beginSteps(object, direction);
     for (int done = 0; done < count; ++done) {
         co_await slide(object, direction, speed).play();
-        object->setTile(Direction::applyDirectionToPoint(object->tile(), direction));
+        enterNextTile(object, direction);
     }
     settle(object, false);
 }
@@ -100,6 +100,11 @@ OTween& MapController::slide(MapObject* object, int direction, int speed) {
     if (delta.x != 0) tween.x(object->x() + delta.x * Map::TILE_SIZE);
     if (delta.y != 0) tween.y(object->y() + delta.y * Map::TILE_SIZE);
     return tween;
+}
+
+void MapController::enterNextTile(MapObject* object, int direction) {
+    object->setTile(Direction::applyDirectionToPoint(object->tile(), direction));
+    layerOf(object)->cull(object);
 }
 
 void MapController::settle(MapObject* object, bool isFirstStep) {
