@@ -49,9 +49,9 @@ Future<> OpeningNameInputScene::load() {
 }
 
 void OpeningNameInputScene::initialize() {
-    _behindFog = $(make<Sprite>()).untouchable().addTo(this);
+    _behindFog = addChild(OpeningFog::behindText());
     _textField = $label("", 300, 1090, 14).fontName(OPENING_FONT).pos(18, 130).addTo(this);
-    _frontFog = $(make<Sprite>()).untouchable().addTo(this);
+    _frontFog = addChild(OpeningFog::alongEdges());
     $quad(320, ScreenResolutionUtil::BANNER_HEIGHT, 0x666666).y(ScreenResolutionUtil::bottomY()).addTo(this);
     _textHelper = make<SequentialShowTextHelper>(_textField, 0.01);
     sigActive.addOnce(this, &OpeningNameInputScene::tellPrologue);
@@ -169,6 +169,8 @@ Future<> OpeningNameInputScene::fadeOut() {
     for (DisplayObject* object : std::vector<DisplayObject*>{_textField, lastCharaImage, _behindFog, _frontFog})
         juggler()->otween(object, 0.6, Easing::EASE_OUT).alpha(0).play();
     co_await wait(1.3);
+    _behindFog->stop();
+    _frontFog->stop();
 
     UserData& record = UserData::current();
     record.gflags.set(FlagId::OPENING_DONE_INPUT_NAME);

@@ -5,6 +5,7 @@
 #include "game/scenes/home/input/InputButtons.h"
 #include "game/scenes/home/input/NameField.h"
 #include "game/scenes/home/show/VelquinScene.h"
+#include "game/scenes/opening/OpeningFog.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ private:
     Future<> showLastText();
     Future<> fadeOut();
 
-    Ref<Sprite> _behindFog;
-    Ref<Sprite> _frontFog;
+    Ref<OpeningFog> _behindFog;
+    Ref<OpeningFog> _frontFog;
     Ref<TextField> _textField;
     Ref<SequentialShowTextHelper> _textHelper;
     Ref<Sprite> _inputView;

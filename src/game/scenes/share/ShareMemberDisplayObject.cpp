@@ -15,6 +15,8 @@ ShareMemberDisplayObject::ShareMemberDisplayObject(const Member& member, Image* 
     // One more, so that rounding leaves no seam at the picture's lower edge.
     $quad(WIDTH, HEIGHT + 1, 0x000000).addTo(this);
     $t(Atlas_ruzavu_room::back_shine0000()).centerX(WIDTH).y(10).addTo(this);
+    $shade(WIDTH, 70, 1).y(160).addTo(this);
+    $quad(WIDTH, HEIGHT - 230, 0x000000).y(230).addTo(this);
     addCreature(member);
     addName(member);
     $label(fmt::format("{}  レベル{}", member.job->displayName, member.level), WIDTH, 20, 12)

@@ -11,6 +11,8 @@ namespace game {
 JobButton::JobButton(const Job* shownJob, bool forceShow, bool showLockIcon, bool showNewLabel)
     : job(shownJob), _forceShow(forceShow), _showLockIcon(showLockIcon), _showNewLabel(showNewLabel) {
     $window(WIDTH, HEIGHT).addTo(upSprite());
+    // A silhouette needs light behind it.
+    $t(Atlas_component_new::white_grow0000()).rect(4, 9, 86, 60).color(0x9C9CF0).addTo(upSprite());
 }
 
 void JobButton::initialize(JobButtonLayers* layers) {

@@ -32,6 +32,13 @@ DisplayObjectInitializer<Quad> $gradation(double width, double height, std::uint
     return $(QuadUtil::createVerticalGradation(width, height, top, bottom));
 }
 
+DisplayObjectInitializer<Quad> $shade(double width, double height, double alpha) {
+    const auto shade = $quad(width, height, 0x000000).alpha(alpha).untouchable().get();
+    shade->setVertexAlpha(0, 0);
+    shade->setVertexAlpha(1, 0);
+    return $(shade);
+}
+
 DisplayObjectInitializer<Quad> $area(double width, double height) {
     return $quad(width, height, 0x000000).alpha(0);
 }

@@ -21,6 +21,8 @@ DisplayObjectInitializer<Scale9Image> $face(ButtonFace face, double width, doubl
 DisplayObjectInitializer<Quad> $quad(double width, double height, std::uint32_t color);
 /// From the top colour down to the bottom one.
 DisplayObjectInitializer<Quad> $gradation(double width, double height, std::uint32_t top, std::uint32_t bottom);
+/// Clear at the top and dark at the bottom, for texts over a bright picture. It takes no touches.
+DisplayObjectInitializer<Quad> $shade(double width, double height, double alpha);
 /// An invisible quad: it widens a button's touch area or, made untouchable, only its bounds.
 DisplayObjectInitializer<Quad> $area(double width, double height);
 /// A square, untouchable picture.

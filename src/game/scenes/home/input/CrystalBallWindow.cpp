@@ -44,7 +44,7 @@ CrystalBallButton::CrystalBallButton(const Item& stack, bool selected)
     : ballId(CrystalBall::getBallId(stack.itemInfoId())) {
     _shine = $icon(Atlas_component_new::chara_bg0000(), 50).pos(-9, -9).addTo(upSprite());
     _ball = $t(ItemIconCreator::getIconTextureByBallId(ballId)).size(32, 32).addTo(upSprite());
-    $label(countTextOf(stack), 40, 12, 8).right().pos(-2, 27).addTo(upSprite());
+    $label(countTextOf(stack), 40, 12, 8).right().touchable(true).pos(-2, 27).addTo(upSprite());
     showSelected(selected);
 }
 

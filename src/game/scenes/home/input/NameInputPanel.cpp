@@ -16,6 +16,7 @@ NameInputPanel::NameInputPanel(bool canCancel) {
     const UserData& record = UserData::current();
     const double bottom = ScreenResolutionUtil::bottomY();
 
+    $shade(320, 64, 0.85).y(bottom - 64).addTo(this);
     inputView = addChild(make<InputNameAndFavoView>());
     if (!canCancel) {
         inputView->ButtonCancel_->removeFromParent();
@@ -71,6 +72,7 @@ void NameInputPanel::addFastSwitch() {
 Future<> NameInputPanel::onPushCurrentCrystalButton() {
     UserData& record = UserData::current();
     if (_finger) _finger->setVisible(false);
+    Toast::hide();  // A refusal would lie over the balls.
     const auto crystalWindow = make<CrystalBallWindow>(record.currentCrystalBallId);
     crystalWindow->sigChange.add(this, [this, &record](int ballId) {
         record.currentCrystalBallId = ballId;

@@ -59,7 +59,7 @@ Future<MemberPtr> OpeningBaseTask::haveCreatureMade(std::string prompt) const {
 Future<Ref<Quad>> OpeningBaseTask::returnOverResult() const {
     const Ref<Quad> shade = addCover(0x000000, 0);
     $o()->juggler()->speed = 1;
-    scene->addChild(ruzavuUi()->ruzavu)->stand();
+    $(ruzavuUi()->ruzavu).x(-88).addTo(scene)->stand();  // Beside the creature.
     co_await fade(shade, 0.65, 1.2, Easing::EASE_OUT);
     co_return shade;
 }

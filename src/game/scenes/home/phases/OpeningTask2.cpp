@@ -59,6 +59,7 @@ Future<> OpeningTask2::start() {
                : "うん、いい子ができたね。\n名前に負けない顔をしてる。",
         "それじゃ、また地上におりて\n魔物をやっつけておいで。\nボクはここで応援してるから。寝ながら。",
     });
+    ruzavuUi()->hideFukidashi();  // The header comes back over its text.
     setFlagAndSave(FlagId::DONE_SECOND_RUZAVU_TALK);
     pointToAdventure();
 }

@@ -61,7 +61,7 @@ Future<> ShowResultTask::moveText() {
     co_await stepUpLeft(0);
 
     job->setHAlign(HAlign::LEFT);
-    job->setAutoSize(TextFieldAutoSize::HORIZONTAL);
+    job->setAutoSize(TextFieldAutoSize::BOTH_DIRECTIONS);
     job->setPosition(6 + STEP, 6 + STEP);
     name->setHAlign(HAlign::LEFT);
     name->setPosition(8 + STEP, 26 + STEP);

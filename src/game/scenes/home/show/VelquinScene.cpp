@@ -15,7 +15,7 @@ Image* VelquinScene::normalBallImage() const {
 }
 
 void VelquinScene::addNameText(const std::string& name) {
-    jobTextField = $label("", 160, 28, 14).center().pos(80, 255).addTo(this);
+    jobTextField = $label("", 160, 28, 14).center().vAlign(VAlign::BOTTOM).pos(80, 255).addTo(this);
     nameTextField = $label(name, 160, 20, 14).fontName(FontNames::GOTHIC).center().autoScale().pos(80, 89).addTo(this);
     nameTextField->setAlpha(0);
 }

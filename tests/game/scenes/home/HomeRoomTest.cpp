@@ -1,0 +1,199 @@
+#include <set>
+
+#include "game/model/flag/FlagId.h"
+#include "game/model/flag/TutorialStatus.h"
+#include "game/model/job/JobHelper.h"
+#include "game/model/job/JobHolder.h"
+#include "game/model/treasure/ItemInfoTreasureBox.h"
+#include "game/scenes/home/RoomPrompts.h"
+#include "game/scenes/home/RuzavuRoomScene.h"
+#include "game/scenes/home/input/NameCheck.h"
+#include "game/scenes/home/show/ResultNavigationButtons.h"
+#include "game/scenes/home/show/StartVelquinTask.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/ui/GlobalTab.h"
+#include "game/ui/GlobalUiManager.h"
+#include "orvel/time/DateSource.h"
+#include "support/screens/GameScreenTest.h"
+
+namespace game {
+namespace {
+
+class HomeRoomTest : public GameScreenTest {
+protected:
+    HomeRoomTest() : GameScreenTest({.screen = SHORT_SCREEN, .realMaster = true}) {
+        for (const int flag : {FlagId::OPENING_HERO_IS_DEAD, FlagId::DONE_FIRST_RUZAVU_TALK,
+                               FlagId::DONE_SECOND_RUZAVU_TALK, FlagId::DONE_SHOW_KNOWLEDGE_TUTORIAL})
+            record().gflags.set(flag);
+        addMember("はじめ", JobHolder::SENSHI);
+        GlobalUiManager::initialize();
+    }
+
+    static void giveBalls(int ballId, int count) { record().addItem(CrystalBall::getItemId(ballId), count); }
+
+    static Ref<RuzavuRoomScene> openInput() {
+        const auto room = enter<RuzavuRoomScene>(HomeRoomData{.push_velquin = true});
+        EXPECT_TRUE(phone().waitUntil([] { return phone().shows("これで決定"); }, 5));
+        return room;
+    }
+
+    /// Taps through a conversation, always giving the first answer.
+    static bool talkUntil(const std::function<bool()>& isOver) {
+        for (int step = 0; step < 300 && !isOver(); ++step) {
+            phone().tap(Point{250, 195});
+            phone().wait(0.2);
+        }
+        return isOver();
+    }
+};
+
+TEST_F(HomeRoomTest, NamesAreCheckedInOrder) {
+    constexpr const char* EMPTY = "名前が入力されていません";
+    constexpr const char* LONG = "名前は8文字までで入力してください";
+    constexpr const char* TAKEN = "既にその名前のヒトガタは作成済みです";
+    const struct {
+        const char* name;
+        NameCheck::Refusal asCreature;
+        NameCheck::Refusal asHero;
+    } cases[] = {
+        {"", EMPTY, EMPTY},
+        {" ・ ", EMPTY, {}},
+        {"あいうえ・おかきく.", {}, {}},
+        {"あいうえおかきくけ", LONG, LONG},
+        {"毛むくじゃらぴるけ", {}, LONG},
+        {"a          ", LONG, LONG},
+        {"😀😀😀😀", {}, {}},
+        {"😀😀😀😀a", LONG, LONG},
+        {"は じ-め", TAKEN, {}},
+    };
+    for (const auto& [name, asCreature, asHero] : cases) {
+        EXPECT_EQ(NameCheck::refuseCreature(name, 0), asCreature) << name;
+        EXPECT_EQ(NameCheck::refuseHero(name), asHero) << name;
+    }
+
+    // A name that was used before stays taken, but only for the job that it gave.
+    DiagnoseService& service = DiagnoseService::current();
+    service.add(service.preComputeJob(0, "むかし")->id, "むかし");
+    EXPECT_EQ(NameCheck::refuseCreature("むかし", 0), TAKEN);
+    EXPECT_EQ(NameCheck::refuseCreature("むかし", 4), std::nullopt);
+
+    record().gflags.set(FlagId::DONE_RUZAVU_TALK_BALL1);
+    EXPECT_EQ(NameCheck::refuseCreature("かぜ", 0), "風の玉を使用しましょう");
+    EXPECT_EQ(NameCheck::refuseCreature("かぜ", 1), std::nullopt);
+}
+
+TEST_F(HomeRoomTest, TheSlotsLastRollIsItsFirstCandidate) {
+    for (const auto [candidates, start] : {std::pair{10, 6}, {7, 4}, {24, 0}, {25, 1}, {1, 0}})
+        EXPECT_EQ(StartVelquinTask::calcStartIndex(candidates), start);
+    // The draw throws when a ball has too few jobs.
+    for (int ballId = 0; ballId < CrystalBall::totalNum; ++ballId)
+        EXPECT_EQ(StartVelquinTask::drawCandidates(ballId, JobHolder::SENSHI).front(), JobHolder::SENSHI);
+}
+
+TEST_F(HomeRoomTest, TheBallWindowChangesTheBallOrLeavesIt) {
+    giveBalls(0, 3);
+    giveBalls(2, 12);
+    const auto room = openInput();
+    phone().tap("3個");
+    phone().wait(0.5);
+    EXPECT_EQ(findAll<CrystalBallButton>().size(), 3u);
+    shot("home-ball-window");
+    phone().back();
+    phone().wait(0.5);
+    EXPECT_EQ(record().currentCrystalBallId, 0);
+
+    phone().tap("3個");
+    phone().tap("12個");
+    phone().wait(0.6);
+    EXPECT_EQ(find<CrystalBallWindow>(), nullptr);
+    EXPECT_EQ(record().currentCrystalBallId, 2);
+    EXPECT_TRUE(phone().shows("12個"));
+    EXPECT_TRUE(phone().shows("レベル 5 〜 5"));
+}
+
+TEST_F(HomeRoomTest, CancellingAfterABalloonWasTappedCreatesNothing) {
+    record().enableRandomName = true;
+    giveBalls(0, 1);
+    const auto room = openInput();
+    phone().wait(30);
+    std::set<std::string> names;
+    for (const auto* balloon : findAll<NameBalloonActorSprite>()) names.insert(balloon->suggestion);
+    EXPECT_EQ(names.size(), 6u);
+
+    find<NameBalloonButton>()->sigPush.dispatch(nullptr);
+    EXPECT_TRUE(names.contains(find<NameField>()->text()));
+    find<ButtonCancel>()->sigPush.dispatch(nullptr);
+    phone().wait(6);
+    EXPECT_EQ(record().memberNum(), 1);
+    EXPECT_EQ(room->view->scale(), 1);
+    EXPECT_EQ(find<NameBalloonActorSprite>(), nullptr);
+    EXPECT_TRUE(GlobalTab::instance()->isShown());
+}
+
+TEST_F(HomeRoomTest, TheClockSlowsDownAgainWhenFastCreationExpiresDuringTheShow) {
+    record().luckyEffects.setInfinityExpire(LuckyEffects::LUCKY_FAST_VELQUIN);
+    giveBalls(0, 1);
+    const auto room = openInput();
+    EXPECT_TRUE(phone().shows("高速ON"));
+    shot("home-fast-input");
+    phone().type("はやい");
+    phone().tap("これで決定");
+    EXPECT_EQ($o()->juggler()->speed, 4);
+
+    record().luckyEffects.reset();
+    finish(Futures::next(room->sigCompleteVelquin));
+    EXPECT_EQ($o()->juggler()->speed, 1);
+    EXPECT_EQ(room->jobTextField->text().find(room->result->job->displayName), 0u);
+    EXPECT_TRUE(phone().shows(std::to_string(room->result->computeBattlePower())));
+    EXPECT_TRUE(find<ResultNavigationButtons>()->touchable());
+}
+
+TEST_F(HomeRoomTest, PromptsKeepFiveMinutesApart) {
+    EXPECT_EQ(RoomPrompts::takeDue(), RoomPrompt::NONE);
+    record().gflags.set(FlagId::DONE_RUDE_METAL_INTRO);
+    const Millis start = DateSource::currentDate();
+    EXPECT_EQ(RoomPrompts::takeDue(), RoomPrompt::BALL_PRESENT);
+    DateSource::setDebugDate(start + 300'000);
+    EXPECT_EQ(RoomPrompts::takeDue(), RoomPrompt::NONE);
+    DateSource::setDebugDate(start + 300'001);
+    EXPECT_EQ(RoomPrompts::takeDue(), RoomPrompt::BALL_PRESENT);
+}
+
+TEST_F(HomeRoomTest, TheSecondVisitGivesABallToAPlayerWhoHasNone) {
+    record().gflags.set(FlagId::DONE_SECOND_RUZAVU_TALK, false);
+    enter<RuzavuRoomScene>(HomeRoomData{.openingPhase = 2});
+    ASSERT_TRUE(talkUntil([] { return phone().shows("これで決定"); }));
+    EXPECT_FALSE(phone().shows("キャンセル"));
+    phone().type("ふたりめ");
+    phone().tap("これで決定");
+    ASSERT_TRUE(talkUntil([] { return GlobalTab::instance()->isShown(); }));
+    EXPECT_TRUE(record().gflags.get(FlagId::DONE_SECOND_RUZAVU_TALK));
+    EXPECT_EQ(record().memberNum(), 2);
+}
+
+TEST_F(HomeRoomTest, TheBoxLessonGivesTheMissingThieves) {
+    constexpr int SILVER_BOX = 5001;
+    record().addItem(SILVER_BOX, 1);
+    const auto room = enter<RuzavuRoomScene>(HomeRoomData{.openingPhase = 4});
+    ASSERT_TRUE(talkUntil([] {
+        if (phone().shows("ヒトガタ ゲット！")) phone().tap("OK");
+        return TutorialStatus::current().treasureBox;
+    }));
+    phone().wait(1);
+    shot("home-box-lesson");
+    EXPECT_EQ(JobHelper::getHasNum(JobHolder::TOUZOKU), record().treasureBoxItems[0]->info()->needHitogataNum);
+    EXPECT_FALSE(room->view->btnPlease->isEnable());
+    EXPECT_FALSE(GlobalTab::instance()->isShown());
+}
+
+TEST_F(HomeRoomTest, TheBoxLessonIsSkippedWithoutABox) {
+    record().gflags.set(FlagId::START_TREASURE_BOX_TUTORIAL);
+    const auto room = enter<RuzavuRoomScene>(HomeRoomData{.openingPhase = 4});
+    phone().wait(1);
+    EXPECT_TRUE(record().gflags.get(FlagId::DONE_TREASURE_BOX_TUTORIAL));
+    EXPECT_TRUE(room->view->btnPlease->visible());
+    EXPECT_TRUE(GlobalTab::instance()->isShown());
+}
+
+}  // namespace
+}  // namespace game

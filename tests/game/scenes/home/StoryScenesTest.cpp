@@ -1,0 +1,63 @@
+#include "game/model/flag/FlagId.h"
+#include "game/model/job/JobHolder.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/story/FallingScene.h"
+#include "game/scenes/story/LastScene.h"
+#include "game/scenes/story/OpeningPirukeTalkTask.h"
+#include "support/screens/GameScreenTest.h"
+
+namespace game {
+namespace {
+
+using StoryScenesTest = GameScreenTest;
+
+TEST_F(StoryScenesTest, TheFallSpinsTheLeaderAndReportsItsEnd) {
+    addMember("あ", JobHolder::SENSHI);
+    const Completer<> landed;
+    const Ref<FallingScene> scene = as<FallingScene>(finish($o()->container()->pushScene(Scenes::falling(landed))));
+    finish(landed.future(), 1.6);
+    EXPECT_EQ(scene->direction(), Direction::UP);
+
+    const std::pair<double, int> facings[] = {{44, Direction::UP},    {45, Direction::RIGHT}, {135, Direction::DOWN},
+                                              {314, Direction::LEFT}, {315, Direction::UP},   {405, Direction::RIGHT}};
+    for (const auto [angle, facing] : facings) {
+        scene->setAngle(angle);
+        EXPECT_EQ(scene->direction(), facing) << angle;
+    }
+}
+
+TEST_F(StoryScenesTest, TheCompanionSpeaksNinePagesAndLeavesNothingBehind) {
+    const int before = $o()->topLayer()->numChildren();
+    const Future<> act = make<OpeningPirukeTalkTask>($o()->topLayer())->start();
+    for (int page = 1; page <= 9; ++page) {
+        ASSERT_TRUE(phone().waitUntil([] { return find<TransparentTouchQuad>() != nullptr; }, 5)) << page;
+        if (page == 6) shot("piruke-talk");
+        phone().tap(Point{160, 300});
+    }
+    finish(act, 3);
+    EXPECT_EQ($o()->topLayer()->numChildren(), before);
+}
+
+TEST_F(StoryScenesTest, TheEndingRecordsTheClearWithoutAServerAndIgnoresTheBackKey) {
+    record().gflags.set(FlagId::SHOWING_ENDING);
+    const auto scene = enter<LastScene>();
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("通信に失敗しました。"); }, 16));
+    EXPECT_TRUE(record().gflags.get(FlagId::DONE_GAMECLEAR));
+    EXPECT_FALSE(record().gflags.get(FlagId::SHOWING_ENDING));
+    EXPECT_EQ(record().getClearStageCount(136), 1);
+    EXPECT_TRUE(find<ReturnTitleButton>()->isEnable());
+
+    phone().back();
+    phone().wait(1);
+    EXPECT_TRUE(scene->isActive());
+}
+
+TEST_F(StoryScenesTest, TheEndingShowsAStoredRankAtOnce) {
+    record().clearRank = 1234;
+    enter<LastScene>();
+    EXPECT_TRUE(phone().shows("あなたは1234番めに"));
+    shot("ending");
+}
+
+}  // namespace
+}  // namespace game
