@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "drive/Command.h"
 
 namespace game {
@@ -17,12 +19,16 @@ Commands monkeyCommands();
 Commands setUpCommands();
 Commands sceneCommands();
 Commands mapCommands();
+Commands battleCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
-    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands, sceneCommands, mapCommands,
+    inputCommands, screenCommands, lifecycleCommands, monkeyCommands,
+    setUpCommands, sceneCommands,  mapCommands,       battleCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.
 game::UserData& loadedRecord(Driver& driver);
+/// Does what leaving the title does, takes the route and waits for its end.
+void takeRoute(Driver& driver, const std::function<void()>& route);
 
 }  // namespace drive

@@ -57,14 +57,16 @@ private:
         Runtime::current().guarded([&] { field->typeOver(name); });
     }
 
-    Point anyPoint() { return {draw() * Stage::current().stageWidth(), draw() * Stage::current().stageHeight()}; }
+    Point anyPoint() {
+        return {draw() * platform::Stage::current().stageWidth(), draw() * platform::Stage::current().stageHeight()};
+    }
 
     Point pointOnListener() {
         std::vector<Point> points;
-        visitShown(Stage::current(), [&](const DisplayObject& object) {
+        visitShown(platform::Stage::current(), [&](const DisplayObject& object) {
             if (!object.hearsTouches()) return;
             const Point middle = object.globalBounds().center();
-            const DisplayObject* hit = Stage::current().hitTest(middle);
+            const DisplayObject* hit = platform::Stage::current().hitTest(middle);
             if (hit && hit->isWithin(&object)) points.push_back(middle);
         });
         return points.empty() ? anyPoint() : pick(points);
@@ -81,9 +83,10 @@ private:
     /// The scene, its texts and how much there is to touch; decoration that moves by itself is left out.
     std::string screenState() const {
         int listeners = 0;
-        visitShown(Stage::current(), [&](const DisplayObject& object) { listeners += object.hearsTouches(); });
+        visitShown(platform::Stage::current(),
+                   [&](const DisplayObject& object) { listeners += object.hearsTouches(); });
         std::string state = fmt::format("{} {}", _driver.sceneName(), listeners);
-        for (const VisibleText& visible : findVisibleTexts(Stage::current())) state += '\n' + visible.text;
+        for (const VisibleText& visible : findVisibleTexts(platform::Stage::current())) state += '\n' + visible.text;
         return state;
     }
 

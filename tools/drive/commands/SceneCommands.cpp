@@ -42,17 +42,6 @@ void waitForSceneAtRest(Driver& driver) {
     driver.until(isAtRest, "a scene at rest");
 }
 
-/// Does what leaving the title does, takes the route and waits for its end.
-void takeRoute(Driver& driver, const std::function<void()>& route) {
-    waitForSceneAtRest(driver);
-    ScreenResolutionUtil::setDrawableAreaHeightPlus(0);
-    BannerUtil::show();
-    const Future<> music = TransitionSceneUtil::initializeWithHome();
-    driver.until([&] { return music.isCompleted(); }, "the music of home");
-    route();
-    waitForSceneAtRest(driver);
-}
-
 template <MainScene SCENE>
 void switchToTab() {
     GlobalTab::instance()->changeActiveTab(SCENE);
@@ -103,6 +92,16 @@ void openMap(Driver& driver, const Arguments& arguments) {
 }
 
 }  // namespace
+
+void takeRoute(Driver& driver, const std::function<void()>& route) {
+    waitForSceneAtRest(driver);
+    ScreenResolutionUtil::setDrawableAreaHeightPlus(0);
+    BannerUtil::show();
+    const Future<> music = TransitionSceneUtil::initializeWithHome();
+    driver.until([&] { return music.isCompleted(); }, "the music of home");
+    route();
+    waitForSceneAtRest(driver);
+}
 
 Commands sceneCommands() {
     return {

@@ -62,8 +62,13 @@ void ActionResult::merge(const ActionResult& other) {
     if (!addSelfState) addSelfState = other.addSelfState;
 }
 
+void ActionResult::keepOnlyHits() {
+    if (!_withMisses) _withMisses = targetResults;
+    std::erase_if(targetResults, std::not_fn(&TargetResult::isHit));
+}
+
 BattlerList ActionResult::targets() const {
-    return battlersWhere(targetResults, &TargetResult::targetBattler);
+    return battlersWhere(_withMisses ? *_withMisses : targetResults, &TargetResult::targetBattler);
 }
 
 BattlerList ActionResult::hitTargets() const {
@@ -71,7 +76,7 @@ BattlerList ActionResult::hitTargets() const {
 }
 
 BattlerList ActionResult::missTargets() const {
-    return battlersWhere(targetResults, std::not_fn(&TargetResult::isHit));
+    return battlersWhere(_withMisses ? *_withMisses : targetResults, std::not_fn(&TargetResult::isHit));
 }
 
 BattlerList ActionResult::reviveTargets() const {

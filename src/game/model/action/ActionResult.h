@@ -33,6 +33,8 @@ struct ActionResult {
 
     /// Joins the outcome of another action into this one, entry by entry for the same battler.
     void merge(const ActionResult& other);
+    /// Drops the entries that missed. `targets` and `missTargets` go on naming their battlers, for the triggers.
+    void keepOnlyHits();
 
     BattlerList targets() const;
     BattlerList hitTargets() const;
@@ -80,6 +82,9 @@ struct ActionResult {
     std::string targetName() const;
     /// The behaviour's line with the names filled in; empty when it has none.
     std::string displayMessage() const;
+
+private:
+    std::optional<std::vector<TargetResult>> _withMisses;
 };
 
 using ActionResultPtr = std::shared_ptr<ActionResult>;

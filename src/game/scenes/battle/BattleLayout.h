@@ -26,6 +26,7 @@ struct BattleLayout {
     // In the scene's coordinates.
     static double screenTop() { return -ScreenResolutionUtil::offsetY(); }
     static double statusTop() { return screenTop() + spaceHeight(); }
+    static double portraitY() { return screenTop() + 4; }
     static double fieldOriginY() { return statusTop() - MIN_HEIGHT; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/Prelude.h"
 #include "game/model/action/ActionResult.h"
 #include "orvel/async/Future.h"
 

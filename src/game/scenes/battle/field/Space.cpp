@@ -65,7 +65,9 @@ Space::Space(OAssetManager* assets, EnemyParty& enemyParty, const MemberParty& m
 
 Ref<EnemySprite> Space::createEnemySpriteAndShadow(const EnemyPtr& enemy) {
     const EnemyInfo& info = *enemy->info();
-    const auto sprite = make<EnemySprite>(enemy, _assets->getTexture(info.getFullTextureName()));
+    // A picture that could not be loaded has been reported, and the battle can be fought without it.
+    const TexturePtr picture = _assets->getTexture(info.getFullTextureName());
+    const auto sprite = make<EnemySprite>(enemy, picture ? picture : Texture::fromColor(24, 24, 0x80000000));
     sprite->shadow = shadowContainer->addChild(make<EnemyShadow>(_shadowAtlas->getTexture(info.id), info, sprite));
     sprite->sigErase.add(sprite->shadow.get(), &EnemyShadow::erase);
     return sprite;

@@ -1,0 +1,103 @@
+#include "drive/Driver.h"
+#include "drive/commands/CommandSets.h"
+#include "game/model/job/JobHolder.h"
+#include "game/model/member/Member.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/ui/NameImageHolder.h"
+
+namespace drive {
+namespace {
+
+/// What a battle returns to when no map has called it.
+class BattleLobby : public RpgVelquinBaseScene {
+public:
+    bool globalTabVisible() const override { return false; }
+};
+
+std::vector<int> enemyIdsIn(const std::string& text) {
+    const Arguments words(Arguments::split(text));
+    std::vector<int> ids;
+    for (std::size_t index = 0; index < words.size(); ++index) ids.push_back(words.integer(index));
+    return ids;
+}
+
+void openBattle(Driver& driver, const Arguments& arguments) {
+    if (!loadedRecord(driver).isPlayingStage()) {
+        takeRoute(driver, [] { $o()->container()->replaceScene<BattleLobby>(); });
+        $userData().startStage($master().getStageById(1));
+    }
+    const auto data = std::make_shared<BattleSceneData>(BattleSceneData{.enableEscape = true, .allowLose = true});
+    data->enemyPartyInfo = {enemyIdsIn(arguments.text(0)), enemyIdsIn(arguments.size() > 1 ? arguments.text(1) : "")};
+    NameImageHolder::createForParty();
+    takeRoute(driver, [&] { $o()->container()->pushScene(Scenes::battle(data)); });
+}
+
+const BattleScene& battleOnScreen() {
+    const auto* scene = as<BattleScene>($o()->container()->currentScene());
+    if (!scene) throw Error("there is no battle");
+    return *scene;
+}
+
+void tapNextPage(Driver& driver, const Arguments&) {
+    driver.phone().tap(battleOnScreen().ui->view->StatusComponentView_->NextButton_->globalBounds().center());
+}
+
+void tapEnemy(Driver& driver, const Arguments& arguments) {
+    const Ref<EnemySprite> enemy = battleOnScreen().space->getAliveFrontEnemySprite().at(arguments.integer(0) - 1);
+    driver.until([&] { return enemy->touchQuad->visible(); }, "the enemy's tap area", 2);
+    driver.phone().tap(enemy->touchQuad->globalBounds().center());
+}
+
+MemberPtr addFighter(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    const Job* job = JobHolder::get(arguments.integer(2));
+    if (!job) throw Error("there is no job " + arguments.text(2));
+    const MemberPtr member = DiagnoseService::current().debugCreate(arguments.text(1), job, arguments.integer(3));
+    record.addMember(member, false, true);
+    return member;
+}
+
+void putInParty(Driver& driver, const Arguments& arguments) {
+    const int memberId = addFighter(driver, arguments)->memberId;
+    UserData::current().setPartyMemberId(memberId, arguments.integer(0) - 1);
+}
+
+void putAmongSupporters(Driver& driver, const Arguments& arguments) {
+    const MemberPtr member = addFighter(driver, arguments);
+    UserData::current().setSupporter(member, arguments.integer(0) - 1);
+}
+
+MemberPtr partyMemberIn(Driver& driver, const Arguments& arguments) {
+    return loadedRecord(driver).partyMembers().at(arguments.integer(0) - 1);
+}
+
+void teachSkill(Driver& driver, const Arguments& arguments) {
+    const MemberPtr member = partyMemberIn(driver, arguments);
+    const Skill* skill = $master().getSkillById(arguments.integer(1));
+    if (!skill) throw Error("there is no skill " + arguments.text(1));
+    member->learnSkill(skill);
+}
+
+}  // namespace
+
+Commands battleCommands() {
+    using Args = const Arguments&;
+    return {
+        {"open battle IDS", openBattle},
+        {"open battle IDS behind IDS", openBattle},
+        {"tap-enemy N", tapEnemy},
+        {"tap-page", tapNextPage},
+        {"party SLOT NAME JOB LEVEL", putInParty},
+        {"supporter SLOT NAME JOB LEVEL", putAmongSupporters},
+        {"teach SLOT SKILL", teachSkill},
+        {"set hp SLOT N", [](Driver& driver, Args args) { partyMemberIn(driver, args)->setHp(args.integer(1)); }},
+        {"set mp SLOT N", [](Driver& driver, Args args) { partyMemberIn(driver, args)->setSp(args.integer(1)); }},
+        {"set cheer N", [](Driver& driver, Args args) { loadedRecord(driver).setPirukeSkillPoint(args.integer(0)); }},
+    };
+}
+
+}  // namespace drive
