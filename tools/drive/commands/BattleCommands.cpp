@@ -52,6 +52,17 @@ void tapEnemy(Driver& driver, const Arguments& arguments) {
     driver.phone().tap(enemy->touchQuad->globalBounds().center());
 }
 
+/// Which items drop is up to chance, and each has a popup.
+void takeSpoils(Driver& driver, const Arguments&) {
+    HeadlessPhone& phone = driver.phone();
+    while (!phone.shows("発見したお金")) {
+        driver.until([&] { return phone.shows("持っていた") || phone.shows("発見したお金"); }, "the spoils");
+        if (!phone.shows("持っていた")) break;
+        phone.tap("OK");
+        phone.wait(0.5);
+    }
+}
+
 MemberPtr addFighter(Driver& driver, const Arguments& arguments) {
     UserData& record = loadedRecord(driver);
     const Job* job = JobHolder::get(arguments.integer(2));
@@ -69,6 +80,11 @@ void putInParty(Driver& driver, const Arguments& arguments) {
 void putAmongSupporters(Driver& driver, const Arguments& arguments) {
     const MemberPtr member = addFighter(driver, arguments);
     UserData::current().setSupporter(member, arguments.integer(0) - 1);
+}
+
+void rememberName(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver);
+    DiagnoseService::current().getAlreadyInputNames().add(arguments.integer(1), arguments.text(0));
 }
 
 MemberPtr partyMemberIn(Driver& driver, const Arguments& arguments) {
@@ -91,8 +107,10 @@ Commands battleCommands() {
         {"open battle IDS behind IDS", openBattle},
         {"tap-enemy N", tapEnemy},
         {"tap-page", tapNextPage},
+        {"take-spoils", takeSpoils},
         {"party SLOT NAME JOB LEVEL", putInParty},
         {"supporter SLOT NAME JOB LEVEL", putAmongSupporters},
+        {"remember NAME JOB", rememberName},
         {"teach SLOT SKILL", teachSkill},
         {"set hp SLOT N", [](Driver& driver, Args args) { partyMemberIn(driver, args)->setHp(args.integer(1)); }},
         {"set mp SLOT N", [](Driver& driver, Args args) { partyMemberIn(driver, args)->setSp(args.integer(1)); }},

@@ -25,6 +25,7 @@ void skipOpening(Driver& driver, const Arguments&) {
     record.heroName = "ゆうしゃ";
     if (record.memberNum() == 0)
         record.addMember(DiagnoseService::current().debugCreate("はじめ", JobHolder::SENSHI, 5));
+    if (record.partyMembers().empty()) record.addPartyMember(record.allMembers.begin()->second);
     record.stageClearCount[1] = 1;
     $userData().save();
 }

@@ -16,6 +16,8 @@ StatusComponentView::StatusComponentView() {
         const double left = 1 + StatusComponentBg::COLUMN_PITCH * static_cast<double>(_columns.size());
         const auto hpGuage = addGaugeIn<NWLongGuageHp>(hpFrame, this);
         const auto spGuage = addGaugeIn<NWLongGuageSp>(spFrame, this);
+        // Below every text, so that the panel is drawn in few batches.
+        for (DisplayObject* gauge : std::initializer_list<DisplayObject*>{hpGuage, spGuage}) setChildIndex(gauge, 1);
         const auto tfName = $cell("", left, 3, StatusComponentBg::COLUMN_PITCH, 9).center().addTo(this);
         $cell("HP", left + 10, hpFrame->y() - 1, 14, 9).addTo(this);
         $cell("MP", left + 10, spFrame->y() - 1, 14, 9).addTo(this);

@@ -50,7 +50,7 @@ bool TaskCreator::showsEffect(const Action& action) {
 TaskList TaskCreator::createActionResultTask(ActionResult& result) {
     Builder steps = build();
     buildByUseResult(steps, result);
-    buildAddedStates(steps, result);
+    createAddStatesTask(steps, result);
     if (result.addPirukeSkillPoint != 0 && !$battle().disablePirukeSkill)
         steps.func([points = result.addPirukeSkillPoint] { earnPirukeSkillPoints(points); });
 
@@ -71,21 +71,21 @@ void TaskCreator::buildByUseResult(Builder& steps, ActionResult& result) {
         case UseResult::NONE:
             if (action.subject->isMember() || (enemy && !enemy->isBack)) steps.wait(0.01);
             return;
-        default: return buildCannotUse(steps, result);
+        default: return createCannotUseTask(steps, result);
     }
 
     if (action.isOfType(BehaviorType::SPEAK)) {
-        if (enemy) buildSpeak(steps, enemy);
+        if (enemy) createSpeakTask(steps, enemy);
     } else if (action.isOfType(BehaviorType::WAIT)) {
         steps.message(BattleMessages::wait(result));
         if (enemy) steps.colorBlink(getDisplayObjects({enemy}), 0.3, 0x000000, true);
         steps.wait(0.8);
     } else {
-        buildGeneral(steps, result);
+        createGeneralTask(steps, result);
     }
 }
 
-void TaskCreator::buildGeneral(Builder& steps, ActionResult& result) {
+void TaskCreator::createGeneralTask(Builder& steps, ActionResult& result) {
     const Action& action = *result.action;
     const BattlerPtr subject = action.subject;
     const bool dimsBackground = action.isMagic() && action.hasEffect();
@@ -157,7 +157,7 @@ void TaskCreator::buildAbsorption(Builder& steps, const ActionResult& result) {
     }
 }
 
-void TaskCreator::buildAddedStates(Builder& steps, const ActionResult& result) {
+void TaskCreator::createAddStatesTask(Builder& steps, const ActionResult& result) {
     const auto announce = [&](const StateInfo& state, const BattlerList& battlers) -> Builder& {
         return steps.message(BattleMessages::addState(state, battlers))
             .colorBlink(getDisplayObjects(battlers), 0.3, state.color, true)
@@ -172,7 +172,7 @@ void TaskCreator::buildAddedStates(Builder& steps, const ActionResult& result) {
     steps.func([this, subject = result.action->subject] { _scene->refreshStateIcon(subject); });
 }
 
-void TaskCreator::buildSpeak(Builder& steps, const EnemyPtr& speaker) {
+void TaskCreator::createSpeakTask(Builder& steps, const EnemyPtr& speaker) {
     const std::vector<std::string> lines = EnemySpeakTexts::get(*speaker);
     ++speaker->speakCount;
     const Ref<EnemySprite> sprite = space().getEnemySprite(speaker);
@@ -181,7 +181,7 @@ void TaskCreator::buildSpeak(Builder& steps, const EnemyPtr& speaker) {
     steps.func([this] { _scene->ui->showButtonAndRevertSpeed(); });
 }
 
-void TaskCreator::buildCannotUse(Builder& steps, const ActionResult& result) {
+void TaskCreator::createCannotUseTask(Builder& steps, const ActionResult& result) {
     const BattlerPtr subject = result.action->subject;
     const UseResultInfo reason = infoOf(result.useResult);
     if (reason.needDisplayUseText) steps.message(BattleMessages::useAction(result));

@@ -43,14 +43,14 @@ private:
 
     // TaskCreator.cpp: an action from its first line to its last.
     void buildByUseResult(Builder& steps, ActionResult& result);
-    void buildGeneral(Builder& steps, ActionResult& result);
+    void createGeneralTask(Builder& steps, ActionResult& result);
     void buildSupporterEntry(Builder& steps, const MemberPtr& supporter);
     void buildMagicReaction(Builder& steps, const ActionResult& result);
     void buildChangeFrontEnemyAlpha(Builder& steps, double alpha, double seconds, Easing easing = Easing::LINEAR);
     void buildAbsorption(Builder& steps, const ActionResult& result);
-    void buildAddedStates(Builder& steps, const ActionResult& result);
-    void buildSpeak(Builder& steps, const EnemyPtr& speaker);
-    void buildCannotUse(Builder& steps, const ActionResult& result);
+    void createAddStatesTask(Builder& steps, const ActionResult& result);
+    void createSpeakTask(Builder& steps, const EnemyPtr& speaker);
+    void createCannotUseTask(Builder& steps, const ActionResult& result);
 
     // TaskCreatorOutcomes.cpp: what it does to its targets.
     void buildDamage(Builder& steps, ActionResult& result);

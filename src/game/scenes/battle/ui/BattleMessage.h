@@ -13,7 +13,9 @@ namespace game {
 /// A name image over the blanks that stand for it in the text.
 class ImageOverBattleMessage : public Sprite {
 public:
-    ImageOverBattleMessage(Image* image, int startLine) : line(startLine) { addChild(image); }
+    ImageOverBattleMessage(Image* image, int startLine) : line(startLine) {
+        addChild(image)->setY(-2.5);  // Onto the baseline of the standard font.
+    }
 
     int line;
 };

@@ -30,7 +30,8 @@ public:
     const Ref<StatusComponentView> StatusComponentView_ = addChild(make<StatusComponentView>());
     const Ref<Scale9Image> battle_message_bg =
         $slice(Atlas_component_new::battle_message_bg0000(), 320, 120).y(7.85).untouchable().addTo(this);
-    const Ref<TextField> tfMessage = $($label("", 300, 204, 12).toTextField()).pos(9.5, 16.075).addTo(this);
+    /// Its first line just clears the bar with the turn's number.
+    const Ref<TextField> tfMessage = $($label("", 300, 204, 12).toTextField()).pos(9.5, 20).addTo(this);
     const Ref<BattleActionButtons> BattleActionButtons_ = addChild(make<BattleActionButtons>());
 };
 
@@ -40,6 +41,8 @@ class TargetStepPanel : public Sprite {
 };
 
 class SelectTargetPanel : public TargetStepPanel {
+    const Ref<Quad> _behindMessage = $quad(320, 12, 0x000000).y(-32).alpha(0.8).untouchable().addTo(this);
+
 public:
     const Ref<ReturnButton> btnReturn = $(make<ReturnButtonFix>()).pos(9.575, 100).addTo(this);
     const Ref<TextField> tfMessage = $label("", 320, 20, 13).center().autoScale().y(-30).addTo(this);

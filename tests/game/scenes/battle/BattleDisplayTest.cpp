@@ -1,0 +1,128 @@
+#include "support/screens/BattleScreenTest.h"
+
+#include "game/model/behavior/SkillUse.h"
+#include "game/model/stage/Stage.h"
+#include "game/scenes/battle/BattleMessages.h"
+#include "game/scenes/battle/result/ResultExpDisplay.h"
+#include "game/scenes/battle/steps/BattleTaskBuilder.h"
+#include "game/scenes/battle/steps/TaskCreator.h"
+#include "game/scenes/battle/ui/SpecialSupporterNameImageHolder.h"
+#include "game/service/LogService.h"
+#include "game/service/UserDataService.h"
+
+namespace game {
+
+namespace {
+
+using BattleDisplayTest = BattleScreenTest;
+
+TEST_F(BattleDisplayTest, ARowStaysCentredAndOnlyItsGapsShrink) {
+    struct Row {
+        std::vector<int> widths;
+        bool isBack;
+        std::vector<double> xs;
+    };
+    const Row rows[] = {
+        {{96}, false, {160}},
+        {{96, 96, 96}, false, {56, 160, 264}},
+        {{60, 150, 45, 30}, false, {37, 149, 253.5, 298}},
+        {{120, 120, 120}, false, {50, 160, 270}},
+        {{96, 96}, true, {117.4, 203.4}},
+    };
+    const EnemyPtr slime = Enemy::createFromEnemyInfo($master().getEnemyById(2), 1);
+    for (const auto& [widths, isBack, xs] : rows) {
+        EnemySprites sprites;
+        for (const int width : widths) sprites.push_back(make<EnemySprite>(slime, Texture::fromColor(width / 3, 10)));
+        const auto places =
+            isBack ? Space::createEnemyPositions(sprites, 0.8, -32, 10) : Space::createEnemyPositions(sprites);
+        for (std::size_t index = 0; index < xs.size(); ++index) EXPECT_NEAR(places.at(index).x, xs[index], 1e-9);
+    }
+}
+
+TEST_F(BattleDisplayTest, TheBoxKeepsFiveLinesWithTheirNames) {
+    openBattle({2});
+    BattleMessage& box = *scene->ui->message;
+    const TextField& field = *scene->ui->view->tfMessage;
+    box.clear();
+    box.add("member1の攻撃!!\n");
+    box.add("member4とspecial\n");
+    EXPECT_TRUE(field.text().ends_with("の攻撃!!\nmember4とspecial\n"));
+    EXPECT_FALSE(field.text().starts_with("member1"));
+
+    SpecialSupporterNameImageHolder::prepare("むかし");
+    box.add("やあspecial\n");
+    for (const char* line : {"4\n", "5\n", "6\n"}) box.add(line);
+    ASSERT_EQ(box.nameImages.size(), 1u);
+    EXPECT_NEAR(box.nameImages[0]->x() - field.x(), 27, 1e-9);
+    EXPECT_NEAR(box.nameImages[0]->y() - field.y(), 21 + 3.15, 1e-9);
+    EXPECT_TRUE(field.text().starts_with("member4"));
+    EXPECT_NE($log().getText().find("いちの攻撃!!"), std::string::npos);
+}
+
+TEST_F(BattleDisplayTest, SeveralHitsShowTheirAverageAndAreLoggedOneByOne) {
+    constexpr int FIRE_WALL = 10012;
+    openBattle({2, 1, 3});
+    ActionResult result(std::make_shared<Action>(party[0], skill(FIRE_WALL)));
+    for (int index = 0; const int damage : {0, 10, 15}) {
+        TargetResult& entry = result.targetResults.emplace_back(enemy(index++));
+        entry.isHit = damage > 0;
+        entry.hpDamage = damage;
+    }
+    result.containsMiss = true;
+
+    const auto creator = make<TaskCreator>(scene);
+    const auto executor = make<FutureTaskExecutor>();
+    finish(executor->execute(creator->createActionResultTask(result)));
+    EXPECT_TRUE(phone().shows("おおかみ 達に平均12のダメージ！"));
+    EXPECT_TRUE($log().getText().ends_with("おおかみ に10のダメージ！\nコウモリ に15のダメージ！\n"));
+    EXPECT_EQ(result.targetResults.size(), 2u);
+    EXPECT_EQ(result.targets().size(), 3u);
+}
+
+TEST_F(BattleDisplayTest, HitsSoundAndShowByTheirWeight) {
+    party[0]->parameterWithEffects.maxHp = 100;
+    TargetResult hit(party[0]);
+    for (const auto& [damage, sound] :
+         {std::pair{70, "huge"}, {69, "big"}, {40, "big"}, {15, "normal"}, {14, "small"}}) {
+        hit.hpDamage = damage;
+        EXPECT_EQ(BattleTaskBuilder::hitSoundFor({hit}), std::string("se_attack_") + sound);
+    }
+    for (const auto& [tolerance, size] : {std::pair{100, 32}, {130, 35}, {400, 41}, {0, 22}}) {
+        hit.attributeTolerance = tolerance;
+        EXPECT_EQ(RisingNumber(hit).fontSize(), size);
+    }
+}
+
+TEST_F(BattleDisplayTest, TheUsualMusicGrowsWithTheMainStages) {
+    for (const auto& [stage, music] : {std::pair{20, "bgm_battle"}, {43, "bgm_battle2"}, {125, "bgm_battle3"}}) {
+        Stage played = *$master().getStageById(1);
+        played.id = stage;
+        record().currentStageState->stage = &played;
+        EXPECT_EQ(BattleScene::chooseBgm("bgm_battle.mp3"), music);
+        EXPECT_EQ(BattleScene::chooseBgm("bgm_strong_enemy.mp3"), "bgm_strong_enemy");
+        played.tag = "daily";
+        EXPECT_EQ(BattleScene::chooseBgm("bgm_battle"), "bgm_battle");
+    }
+    record().currentStageState->stage = nullptr;
+}
+
+TEST_F(BattleDisplayTest, EveryLevelIsAnnouncedAlsoOnTheWayToTheCap) {
+    party[0]->setMaxLevel(12);
+    party[1]->isCertainlyDead = true;
+    party[2]->setMaxLevel(10);
+    openBattle({2});
+    BattleResult result{.earnedExp = 1e6, .beforeLevels = {10, 10}};
+    result.levelup = $userData().addExp(party[0], result.earnedExp);
+
+    const auto display = scene->addChild(make<ResultExpDisplay>(scene->space, result));
+    std::vector<int> announced;
+    display->sigLevelup.add([&](const LevelupResult& levelup) { announced.push_back(levelup.level); });
+    finish(display->start());
+    EXPECT_EQ(announced, (std::vector{11, 12}));
+    EXPECT_TRUE(phone().shows("レベル 12"));
+    EXPECT_EQ(findAll<GuageMemberExp>().size(), 2u);
+}
+
+}  // namespace
+
+}  // namespace game
