@@ -1,6 +1,7 @@
 #include "game/view/ui/Headers.h"
 
 #include "game/assets/Atlases.h"
+#include "game/util/ScreenResolutionUtil.h"
 
 namespace game {
 
@@ -16,6 +17,13 @@ TextFieldBuilder $line(const std::string& text, double fontSize) {
 }
 
 }  // namespace
+
+HintHeaderView::HintHeaderView(const std::string& title) {
+    HeaderBg_->quad_fill->setColor(UiColors::BAND);
+    HeaderBg_->quad_hilight->setColor(0xEEC155);
+    tfMessage = $label(title, 303.525, 22, 12).middle().autoScale().pos(8, 0).addTo(this);
+    setY(-ScreenResolutionUtil::offsetY());
+}
 
 HintCaption::HintCaption() {
     quad_レイヤー1 = $quad(294, 19, 0x000000).untouchable().addTo(this);

@@ -15,6 +15,17 @@ public:
     const Ref<Quad> quad_border = $quad(320, 1, 0x666666).y(35).untouchable().addTo(this);
 };
 
+/// The title across the top of a scene that has no global header. It stands at the screen's top edge.
+class HintHeaderView : public Sprite {
+public:
+    static constexpr int HEIGHT = 25;
+
+    explicit HintHeaderView(const std::string& title = "ヒント");
+
+    const Ref<HeaderBg> HeaderBg_ = $(make<HeaderBg>()).y(-12).addTo(this);
+    Ref<TextField> tfMessage;
+};
+
 class ReturnButtonFooter : public Sprite {
 public:
     static constexpr int HEIGHT = 35;
