@@ -1,5 +1,6 @@
 #include "game/command/EventController.h"
 
+#include "game/command/Flags.h"
 #include "game/command/events/EventFigures.h"
 #include "game/command/events/PlacedEvents.h"
 #include "game/model/DebugConfig.h"
@@ -12,16 +13,11 @@
 namespace game {
 namespace {
 
-bool isLocalFlagOn(int flag) {
-    const StageState* state = Progress::stageState();
-    return state && state->lflags() && state->lflags()->get(flag);
-}
-
 bool isRequirementMet(const EventRequirement& need) {
     const auto holds = [](const IntReq& on, const IntReq& off, bool (*test)(int)) {
         return (!on.enabled || test(on.value)) && (!off.enabled || !test(off.value));
     };
-    if (!holds(need.gFlagOn, need.gFlagOff, Progress::isOn) || !holds(need.lFlagOn, need.lFlagOff, isLocalFlagOn) ||
+    if (!holds(need.gFlagOn, need.gFlagOff, Progress::isOn) || !holds(need.lFlagOn, need.lFlagOff, Flags::isLocalOn) ||
         !holds(need.stageCleared, need.stageNotCleared, Progress::hasCleared))
         return false;
     if (need.mission.enabled || need.missionComplete.enabled) return false;

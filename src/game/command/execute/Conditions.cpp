@@ -2,6 +2,7 @@
 
 #include "game/command/Flags.h"
 #include "game/command/execute/Execute.h"
+#include "game/model/flag/Progress.h"
 #include "game/model/member/Member.h"
 #include "game/model/stage/Stage.h"
 #include "game/service/MasterService.h"
@@ -12,15 +13,9 @@ namespace {
 
 constexpr int STAGE_IN_PLAY = -1;
 
-/// Null in a town and on the world map.
-const Stage* playedStage() {
-    const auto& state = UserData::current().currentStageState;
-    return state ? state->stage : nullptr;
-}
-
 bool hasClearedStage(int stageId) {
-    if (stageId != STAGE_IN_PLAY) return UserData::current().isClearedStage(stageId);
-    return playedStage() && playedStage()->isCleared();
+    if (stageId != STAGE_IN_PLAY) return Progress::hasCleared(stageId);
+    return Progress::stageInPlay() && Progress::stageInPlay()->isCleared();
 }
 
 bool hasItemNamed(const std::string& refName) {
@@ -78,7 +73,7 @@ bool holds(const cmd::IfStageNotClear& condition) {
 }
 
 bool holds(const cmd::IfStage& condition) {
-    return playedStage() && playedStage()->id == condition.stageId;
+    return Progress::stageInPlay() && Progress::stageInPlay()->id == condition.stageId;
 }
 
 bool holds(const cmd::IfSkillLearned& condition) {

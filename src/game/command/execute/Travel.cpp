@@ -1,7 +1,6 @@
 #include "game/command/execute/Execute.h"
-#include "game/model/record/UserData.h"
+#include "game/model/flag/Progress.h"
 #include "game/model/stage/Stage.h"
-#include "game/model/stage/StageState.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/task/stage/Intermission.h"
 #include "orvel/async/Futures.h"
@@ -11,8 +10,7 @@ namespace {
 
 /// The start of the floor that many after this map. Throws when there is none.
 const MapInitialData& neighbouringFloor(const MapEventScene& scene, int offset) {
-    const auto& state = UserData::current().currentStageState;
-    const Stage* stage = state ? state->stage : nullptr;
+    const Stage* stage = Progress::stageInPlay();
     const int index = stage ? stage->getFloorIndexByEvent(scene.mapEvent->fileName) : -1;
     const MapInitialData* floor = index >= 0 ? stage->getMapInitialData(index + offset) : nullptr;
     if (!floor) throw FormatError("The stage in play has no such floor");

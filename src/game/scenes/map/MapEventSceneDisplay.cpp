@@ -2,12 +2,15 @@
 #include "game/model/record/UserData.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/map/MiniMap.h"
+#include "game/scenes/map/hud/MapEventSceneUi.h"
 
 namespace game {
 
 // ---- The controls
 
-void MapEventScene::addUi(const Rectangle& /*mapRect*/) {}
+void MapEventScene::addUi(const Rectangle& mapRect) {
+    attachHud(make<MapEventSceneUi>(eventController->curRoom.get(), mapRect, needShowingFooter, this));
+}
 
 void MapEventScene::attachHud(MapHud* hud) {
     ui = $(hud).untouchable().addTo(uiContainer);
@@ -24,7 +27,7 @@ void MapEventScene::refreshHud() {
 }
 
 void MapEventScene::resumeUi() {
-    if (!std::exchange(_pausedUi, false) || !ui) return;
+    if (!std::exchange(_pausedUi, false)) return;
     ui->setTouchable(true);
     ui->refresh(*eventController->curRoom);
     ui->setArrowVisible(true);
@@ -33,7 +36,6 @@ void MapEventScene::resumeUi() {
 void MapEventScene::pauseUi() {
     _pausedUi = true;
     setTouchable(true);  // For the taps that messages and choices wait for.
-    if (!ui) return;
     ui->setTouchable(false);
     ui->setArrowVisible(false);
 }

@@ -110,6 +110,7 @@ TEST_F(MapControllerTest, ATapOnAFigureWalksUpToItAndTalks) {
 
 TEST_F(MapControllerTest, HoldingWalksTowardsTheFingerAndAPressBetweenTapAndHoldDoesNothing) {
     play();
+    scene().ui->setTouchable(false);  // The arrows lie over the tiles at the edges.
     phone().hold(screenPointOf({8, 4}), 0.135);
     advance(1);
     EXPECT_EQ(player().tile(), (PointInt{4, 4}));

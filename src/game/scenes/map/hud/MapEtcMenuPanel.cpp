@@ -1,0 +1,60 @@
+#include "game/scenes/map/hud/MapEtcMenuPanel.h"
+
+#include "game/model/party/Tactics.h"
+#include "game/model/stage/StageState.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/battle/ui/WatchSupporterDisplay.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/menu/ConfigWindowStep.h"
+#include "game/service/LogService.h"
+#include "game/service/UserDataService.h"
+#include "game/task/item/InventoryTasks.h"
+#include "game/ui/Ui.h"
+#include "game/view/party/ChoiceTacticsDisplay.h"
+
+namespace game {
+
+MapEtcMenuPanel::MapEtcMenuPanel() : FramedWindow(320, 172.5, "その他", 10) {
+    const auto addButton = [this](int column, int row, const char* label, auto open, TexturePtr icon = nullptr) {
+        const auto button = make<TextButton>(ButtonFace::GRAY, label, 95, 36.25);
+        if (icon) button->addIcon(icon, 18);
+        return $(button).pos(12 + 100.5 * column, 30 + 44 * row).onPush(this, open).addTo(this);
+    };
+    using Atlas = Atlas_component_new;
+    const auto supporters =
+        addButton(0, 0, "助っ人", &MapEtcMenuPanel::watchSupporters, Atlas::icon_item_icon_yurube0000());
+    addButton(1, 0, "オートの作戦", &MapEtcMenuPanel::chooseTactics);
+    addButton(2, 0, "ログ", &MapEtcMenuPanel::showLog, Atlas::icon_log0000());
+    addButton(0, 1, "貴重品", &MapEtcMenuPanel::showValuables);
+    addButton(1, 1, "設定", &MapEtcMenuPanel::showSettings, Atlas::icon_menu0000());
+    $(make<ReturnButtonFix>()).pos(11, 126).onPush(this, [this] { sigClose.dispatch(); }).addTo(this);
+
+    const UserData& player = UserData::current();
+    const bool isForbidden = player.currentStageState && player.currentStageState->disableSupporter();
+    supporters->setIsEnable(player.enableSupporter() && !isForbidden);
+}
+
+Future<> MapEtcMenuPanel::watchSupporters() {
+    if (co_await WatchSupporterDisplay::show($o()->topLayer())) $userData().save();
+}
+
+Future<> MapEtcMenuPanel::chooseTactics() {
+    const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(UserData::current().tactics());
+    if (!chosen) co_return;
+    UserData::current().tacticsId = chosen->id;
+    $userData().save();
+}
+
+Future<> MapEtcMenuPanel::showLog() {
+    return $o()->container()->pushScene(Scenes::scrollText({.text = $log().getText(), .first_view_is_bottom = true}));
+}
+
+Future<> MapEtcMenuPanel::showValuables() {
+    return make<ShowValuablesWindowTask>($o()->topLayer())->start();
+}
+
+Future<> MapEtcMenuPanel::showSettings() {
+    if (co_await showConfigWindow(as<MapEventScene>($o()->container()->currentScene()))) $userData().save();
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include "game/scenes/map/MapHud.h"
+#include "game/scenes/map/hud/MapCuror.h"
+#include "game/scenes/map/hud/MapFooter.h"
+#include "game/scenes/map/hud/MapStatusSet.h"
+
+namespace game {
+
+class ItemUseUi;
+class MapEtcMenuPanel;
+class MapEventScene;
+class PirukeAnime;
+class SelectSkillUi;
+
+/// Lies over a field map: the party's status and the companion's portrait, the room arrows, and the footer.
+/// What the footer opens has a source file of its own.
+class MapEventSceneUi : public MapHud {
+public:
+    /// `room` is null where the party stands outside every room. Unless fixed, the footer folds away behind a button.
+    MapEventSceneUi(const Room* room, const Rectangle& mapRect, bool isFooterFixed, MapEventScene* scene);
+
+    void refresh(const Room& room) override;
+    void setArrowVisible(bool visible) override;
+    void finishRoomMove(const Room& room, int direction) override;
+    void hideAllGoalImage() override;
+
+    void refreshStatus() override { statusSet.refresh(); }
+    void addMemberStatus(const MemberPtr& member, int slot) override;
+
+    bool companionVisible() const override;
+    void setCompanionVisible(bool visible) override;
+    void playCompanionWait() override;
+
+    void hideHeaderAndFooter() override;
+    void showHeaderAndFooter() override;
+    void finalize() override;
+
+    MapStatusSet statusSet;
+    const Ref<MapFooter> MapFooter_;
+    /// Null when the footer is fixed.
+    Ref<SmallTextButton> openMenuButton;
+    Ref<PirukeAnime> pirukeAnime;
+    // Both by direction. A sign is null until it is first needed.
+    std::array<Ref<MapCuror>, Direction::ALL.size()> buttons;
+    std::array<Ref<Image>, Direction::ALL.size()> goalImages;
+
+private:
+    void addHeader();
+    void addMemberStatusTouchQuad(int slot);
+    void setHeaderAndFooterVisible(bool visible);
+
+    void addArrows(const Rectangle& mapRect);
+    bool checkRouteEnable(const RoomRoute& route) const;
+    void showArrow(int direction, bool enabled);
+    void onPushArrow(int direction);
+    void refreshGoalSign(int direction, const RoomRoute& route);
+    Ref<Image> addGoalSignImage(int direction);
+    void hideGoalSign(Image* sign);
+
+    void setUpFooter(bool isFixed);
+    Future<> openMenu();
+    Future<> closeMenu();
+    void onHeal();
+    void selectSkillOf(const MemberPtr& member);
+    Future<> offerGivingUp();
+    Future<> showEtcMenuPanel();
+    void setTouchableUnderPanel(bool touchable);
+
+    WeakRef<MapEventScene> _scene;
+    Ref<Quad> _footerCover;
+    Ref<ItemUseUi> _itemUseUi;
+    // Both are made when they are first needed.
+    Ref<SelectSkillUi> _skillUi;
+    Ref<MapEtcMenuPanel> _etcMenuPanel;
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/scenes/map/hud/SelectSkillUi.h"
+
+#include <algorithm>
+
+#include "game/model/behavior/SkillMagic.h"
+#include "game/model/member/Member.h"
+#include "game/model/member/MemberUtil.h"
+#include "game/scenes/battle/ui/SkillButtonContainer.h"
+#include "game/scenes/map/hud/panels/MagicPanels.h"
+#include "game/service/BattleService.h"
+#include "game/ui/Ui.h"
+#include "orvel/core/BackKeyHandler.h"
+
+namespace game {
+namespace {
+
+bool isHealing(const SkillUse* skill) {
+    return skill->getBehaviorType() == BehaviorType::HEAL;
+}
+
+}  // namespace
+
+SelectSkillUi::SelectSkillUi(AnimHelper* effectAnim) : _effectAnim(effectAnim) {
+    constexpr double MARGIN = 4;
+    constexpr double BUTTON_ROW = 88;
+    _cards =
+        $(make<SkillButtonContainer>()).y(ScreenResolutionUtil::bottomY() - SKILL_BUTTON_HEIGHT + MARGIN).addTo(this);
+    _cards->noButtonUp = true;
+    _cards->sigSelected.add(this, &SelectSkillUi::onSelect);
+    $quad(320, SKILL_BUTTON_HEIGHT, 0x000000).alpha(0.8).y(-MARGIN).addToAt(_cards, 0);
+
+    const auto returnButton = make<ReturnButtonFix>();
+    returnButton->enableBackKey = false;  // It never leaves the stage, so it would answer only once.
+    $(returnButton).pos(11, BUTTON_ROW + 3).onPush(this, &SelectSkillUi::hide).addTo(_cards);
+    _prevButton = $(make<PrevButton>()).pos(2, BUTTON_ROW).onPush(this, [this] { _cards->prev(); }).addTo(_cards);
+    _nextButton = $(make<NextButton>()).pos(258, BUTTON_ROW).onPush(this, [this] { _cards->next(); }).addTo(_cards);
+}
+
+void SelectSkillUi::startSelect(const MemberPtr& member) {
+    $battle().currentBattler = _member = member;
+    auto skills = MemberUtil::cloneSkillUses(*member);
+    std::ranges::stable_partition(skills, [](const LearnedSkillUse& learned) { return isHealing(learned.skillUse()); });
+
+    _cards->setVisible(true);
+    _cards->refresh(skills);
+    _prevButton->setVisible(std::ssize(skills) > SkillButtonContainer::CARDS_PER_PAGE);
+    _nextButton->setVisible(std::ssize(skills) > SkillButtonContainer::CARDS_PER_PAGE);
+    BackKeyHandler::addBackKeyFunc(this, &SelectSkillUi::hide);
+}
+
+void SelectSkillUi::hide() {
+    _cards->setVisible(false);
+    BackKeyHandler::removeBackKeyFunc(this);
+}
+
+Ref<HealPanel> SelectSkillUi::createPanel(const SkillUse* skill) const {
+    const auto* magic = dynamic_cast<const SkillMagic*>(skill);
+    if (!magic || !isHealing(magic)) return nullptr;
+    const auto range = magic->getTargetDefinition().range;
+    if (range == Range::SINGLE) return make<SelectHealSkillUseTargetPanel>(magic, _effectAnim);
+    if (range == Range::ALL) return make<ConfirmUseHealSkillPanel>(magic, _effectAnim);
+    return nullptr;
+}
+
+void SelectSkillUi::onSelect(const SkillUse* skill) {
+    const auto releaseCards = [this] {
+        _cards->deselect();
+        _cards->setTouchable(true);
+    };
+    const Ref<HealPanel> panel = createPanel(skill);
+    if (!panel) {
+        Toast::show("移動中は使えません", 1);
+        return releaseCards();
+    }
+    $(panel).y(ScreenResolutionUtil::bottomY() - HealPanel::PANEL_HEIGHT).addTo(this);
+    panel->sigClose.add(this, releaseCards);
+    panel->sigHeal.add(this, [this, skill] {
+        MemberUtil::moveHeadOfSkillUses(*_member, skill);
+        sigHeal.dispatch();
+    });
+}
+
+}  // namespace game
