@@ -1,0 +1,128 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+#include "balance/Player.h"
+#include "game/model/job/Job.h"
+#include "game/model/member/Member.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Files.h"
+
+namespace {
+
+using namespace balance;
+using namespace game;
+
+/// The share of `aimLevel` at which a party ought to lose.
+constexpr double FAR_BELOW = 0.65;
+constexpr int MOST_LOSSES = 10;
+
+struct Options {
+    std::string plan = "docs/balance.md";
+    int players = 12;
+    int rehearsals = 4;
+    int lastLevel = 99;
+};
+
+/// The sums over all players for one stage.
+struct Tally {
+    std::string title;
+    double winsAtAim = 0, winsFarBelow = 0, turns = 0, battles = 0;
+    double level = 0, rank = 0, gold = 0, losses = 0;
+    std::string lastParty;
+};
+
+void noteArrival(Tally& tally, const Course& course) {
+    const UserData& record = UserData::current();
+    const char* kind = course.stage.isSubStage() ? "sub" : course.hasBoss() ? "boss" : "";
+    tally.title = fmt::format("{:5} {:4} {:4} {:3}", course.stage.id, kind, course.isMapped ? "map" : "plan",
+                              course.stage.aimLevel);
+    tally.rank += record.rank();
+    tally.gold += record.money();
+    tally.lastParty.clear();
+    const MemberList party = record.partyMembers();
+    for (const MemberPtr& member : party) {
+        tally.level += static_cast<double>(member->level) / party.size();
+        tally.lastParty += fmt::format(" {}{}", member->job->displayName, member->level);
+    }
+}
+
+void measure(Tally& tally, const Course& course, int rehearsals) {
+    for (int count = 0; count < rehearsals; ++count) {
+        const Outing atAim = rehearse(course, course.stage.aimLevel);
+        tally.winsAtAim += atAim.isWon;
+        tally.turns += atAim.turns;
+        tally.battles += atAim.battles;
+        tally.winsFarBelow += rehearse(course, static_cast<int>(course.stage.aimLevel * FAR_BELOW)).isWon;
+    }
+}
+
+/// One player's way through the main stages. After a loss they replay the last ordinary stage. Sub-stages are only
+/// measured: nobody has to play them.
+void playCampaign(const std::vector<Course>& courses, std::vector<Tally>& tallies, const Options& options) {
+    const Course* training = &courses.front();
+    for (size_t index = 0; index < courses.size() && courses[index].stage.aimLevel <= options.lastLevel; ++index) {
+        const Course& course = courses[index];
+        Tally& tally = tallies[index];
+        prepareParty(course.partySize, course.stage.aimLevel);
+        noteArrival(tally, course);
+        measure(tally, course, options.rehearsals);
+        if (course.stage.isSubStage()) continue;
+
+        for (int losses = 0; losses < MOST_LOSSES && !play(course).isWon; ++losses) {
+            ++tally.losses;
+            play(*training);
+            prepareParty(course.partySize, course.stage.aimLevel);
+        }
+        if (!course.hasBoss()) training = &course;
+    }
+}
+
+void printReport(const std::vector<Tally>& tallies, const Options& options) {
+    const double players = options.players;
+    const double percent = 100 / (players * options.rehearsals);
+    fmt::print("stage kind from aim  wins below turns  level rank     gold losses  the last player's party\n");
+    for (const Tally& tally : tallies) {
+        if (tally.title.empty()) continue;
+        fmt::print("{} {:4.0f}% {:4.0f}% {:5.1f} {:6.1f} {:4.0f} {:8.0f} {:6.1f} {}\n", tally.title,
+                   tally.winsAtAim * percent, tally.winsFarBelow * percent, tally.turns / tally.battles,
+                   tally.level / players, tally.rank / players, tally.gold / players, tally.losses / players,
+                   tally.lastParty);
+    }
+}
+
+void simulate(const Options& options) {
+    std::vector<Tally> tallies;
+    for (int seed = 1; seed <= options.players; ++seed) {
+        Runtime runtime(seed);
+        const Future<> loaded = $master().load();
+        runtime.advance(0.1);
+        loaded.value();
+        const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+        tallies.resize(courses.size());
+        playCampaign(courses, tallies, options);
+    }
+    printReport(tallies, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Plays the campaign with simulated players and reports how hard each stage is.");
+    app.add_option("--players", options.players, "Each has a seed of their own")->check(CLI::PositiveNumber);
+    app.add_option("--rehearsals", options.rehearsals, "Of a stage, by each player")->check(CLI::PositiveNumber);
+    app.add_option("--to-level", options.lastLevel, "Stop after the stages of this aimLevel");
+    app.add_option("--plan", options.plan, "The tables of the stages")->check(CLI::ExistingFile);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        simulate(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
