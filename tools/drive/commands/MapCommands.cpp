@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/map/hud/MapEventSceneUi.h"
+#include "game/scenes/routing/MapMusic.h"
 #include "game/ui/message/UiManager.h"
 #include "game/ui/message/UiMessageSet.h"
 #include "orvel/core/Orvel.h"
@@ -84,6 +86,40 @@ void tapEvent(Driver& driver, const Arguments& arguments) {
     driver.phone().tap(screenPointOf(figure->tile()));
 }
 
+MapEventSceneUi& requireHud() {
+    auto* hud = as<MapEventSceneUi>(requireMap().ui);
+    if (!hud) throw Error("this map has no arrows and no footer");
+    return *hud;
+}
+
+void openFooter(Driver& driver, const Arguments& arguments) {
+    untilPlayable(driver, arguments);
+    const MapFooter& footer = *requireHud().MapFooter_;
+    if (!footer.visible()) driver.phone().tap("メニュー");
+    driver.until([&] { return footer.visible() && footer.touchable(); }, "the footer");
+}
+
+void tapArrow(Driver& driver, const Arguments& arguments) {
+    constexpr std::array<std::string_view, 4> SIDES{"left", "up", "right", "down"};
+    const auto side = std::ranges::find(SIDES, arguments.text(0));
+    if (side == SIDES.end()) throw Error("there is no direction " + arguments.text(0));
+    untilPlayable(driver, arguments);
+    const MapCuror* arrow = requireHud().buttons[side - SIDES.begin()];
+    if (!arrow->visible() || !arrow->touchable()) throw Error("that way is closed");
+    driver.phone().tap(arrow->globalBounds().center());
+}
+
+void warpTo(Driver& driver, const Arguments& arguments) {
+    untilPlayable(driver, arguments);
+    const auto arrival =
+        requireMap().warp({.event = arguments.text(0), .x = arguments.integer(1), .y = arguments.integer(2)});
+    driver.until([&] { return arrival.isCompleted(); }, arguments.text(0));
+}
+
+void expectMusic(Driver&, const Arguments& arguments) {
+    if (MapMusic::currentBgmName() != arguments.text(0)) throw Error("the music is " + MapMusic::currentBgmName());
+}
+
 void expectTile(Driver&, const Arguments& arguments) {
     const PointInt tile = requireMap().mapController->player()->tile();
     if (tile != tileOf(arguments)) throw Error(fmt::format("the leader stands on ({}, {})", tile.x, tile.y));
@@ -118,7 +154,9 @@ Commands mapCommands() {
         {"talk-through", talkThrough},       {"tap-tile X Y", tapTile},
         {"hold-tile X Y SECONDS", holdTile}, {"tap-event ID", tapEvent},
         {"expect-tile X Y", expectTile},     {"look-map", lookAtMap},
-        {"allow-defect TEXT", allowDefect},
+        {"allow-defect TEXT", allowDefect},  {"tap-arrow DIRECTION", tapArrow},
+        {"warp FILE X Y", warpTo},           {"open-footer", openFooter},
+        {"expect-music NAME", expectMusic},
     };
 }
 

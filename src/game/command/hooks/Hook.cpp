@@ -32,9 +32,12 @@ std::optional<HookArguments> Hook::match(std::string_view id) const {
     return HookArguments{std::string(id.substr(prefix.size()))};
 }
 
+std::vector<Hooks> allHooks() {
+    return {routeHooks(), partyHooks(), itemHooks(), tutorialHooks(), displayHooks(), figureHooks(), endingHooks()};
+}
+
 Future<> runHook(MapEventScene& scene, std::string_view id) {
-    for (const Hooks table :
-         {routeHooks(), partyHooks(), itemHooks(), tutorialHooks(), displayHooks(), figureHooks(), endingHooks()}) {
+    for (const Hooks table : allHooks()) {
         for (const Hook& hook : table)
             if (const auto arguments = hook.match(id)) return hook.run(scene, *arguments);
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/model/Prelude.h"
 #include "orvel/async/Future.h"
@@ -73,6 +74,7 @@ Hooks tutorialHooks();
 Hooks displayHooks();
 Hooks figureHooks();
 Hooks endingHooks();
+std::vector<Hooks> allHooks();
 
 /// An id that no table has does nothing.
 Future<> runHook(MapEventScene& scene, std::string_view id);

@@ -1,0 +1,167 @@
+#include "game/command/hooks/Hook.h"
+
+#include "game/command/Flags.h"
+#include "game/command/shows/MaouCastle.h"
+#include "game/command/shows/StaffCredit.h"
+#include "game/command/shows/TownExpComponentView.h"
+#include "game/model/member/LevelupExp.h"
+#include "game/model/town/TownHelper.h"
+#include "game/ui/message/UiMessageSet.h"
+#include "support/screens/ScriptTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class HookTest : public ScriptTest {
+protected:
+    static Future<> startHook(const std::string& id) { return start(cmd::Generic{id}); }
+    static void hook(const std::string& id) { finish(startHook(id)); }
+
+    static std::vector<int> answerFlags() {
+        std::vector<int> on;
+        for (const int flag : {50, 51, 52, 53})
+            if (Flags::isLocalOn(flag)) on.push_back(flag);
+        return on;
+    }
+};
+
+TEST(HookTableTest, NoIdMeansTwoHooks) {
+    std::vector<Hook> all;
+    for (const Hooks table : allHooks()) all.insert(all.end(), table.begin(), table.end());
+    for (const Hook& hook : all)
+        EXPECT_EQ(std::ranges::count_if(all, [&](const Hook& other) { return other.match(hook.id()).has_value(); }), 1)
+            << hook.id();
+}
+
+TEST_F(HookTest, ChecksAnswerInLocalFlags) {
+    addMember("ポチ", JobHolder::DOG);
+    const MemberPtr third = addMember("シュトラッパ", JobHolder::DOG);
+    play();
+    hook("check_dog");
+    EXPECT_THAT(answerFlags(), ElementsAre(50, 51));
+    EXPECT_EQ(UiMessageSet::findMemberIndex(), 2);
+
+    third->job = leader->job;
+    hook("check_job_" + leader->job->refName);
+    EXPECT_THAT(answerFlags(), ElementsAre(50, 51, 53));
+    scene().mapEvent->fromDirection = Direction::RIGHT;
+    hook("check_from_direction");
+    EXPECT_THAT(answerFlags(), ElementsAre(52));
+    hook("check_job_NO_SUCH_JOB");
+    EXPECT_THAT(answerFlags(), testing::IsEmpty());
+}
+
+TEST_F(HookTest, ThePartyGrowsFallsAndIsLockedAway) {
+    play();
+    hook("add_kid");
+    EXPECT_EQ(controller().followers.size(), 1);
+    hook("hp1");
+    const MemberPtr kid = record().partyMembers().at(1);
+    EXPECT_TRUE(phone().shows(fmt::format("1 / {}", kid->parameter().maxHp)));
+
+    hook("lock_current_party_member");
+    EXPECT_TRUE(leader->isLockedMember() && kid->isLockedMember());
+    hook("release_locked_member");
+    EXPECT_FALSE(leader->isLockedMember());
+    EXPECT_THAT(record().partyMembers(), testing::IsEmpty());
+}
+
+TEST_F(HookTest, BallsArePresentedOneKindAtATime) {
+    play();
+    const int before = record().getItemNum(8);
+    const auto script = startHook("add_balls_by_yurube");
+    for (int popup = 0; popup < 4; ++popup) {
+        EXPECT_FALSE(script.isCompleted());
+        EXPECT_EQ(record().getItemNum(8), popup == 3 ? before + 5 : before);
+        phone().tap("OK");
+        advance(1);
+    }
+    EXPECT_TRUE(script.isCompleted());
+}
+
+TEST_F(HookTest, FigureEffectsCleanUpAndEvolutionLeavesTheMapWhite) {
+    for (const int id : {1, 2}) addEvent(id, {2 * id, 2}, BootCondition::TALK);
+    play();
+    const int children = scene().map->numChildren();
+    for (const char* id : {"leap0", "bright_chara_tween1_9", "bright_chara_ready1", "bright_chara_tween0.8_0.2"})
+        hook(id);
+    shot("hook-bright");
+    for (const char* id : {"bright_chara_dispose", "stregthen_effect3_1"}) hook(id);
+    EXPECT_EQ(scene().map->numChildren(), children);
+
+    hook("absorb2");
+    EXPECT_FALSE(events().getEventChara(2));
+    shot("hook-absorb");
+    hook("leap-30");
+    const DisplayObject& leapt = *scene().map->children().back();
+    EXPECT_EQ(leapt.position(), (Point{4 * 36 + 18 - 30, -44 - 48}));
+
+    const auto evolution = startHook("start_evolution1");
+    advance(2.75);
+    shot("hook-evolution");
+    finish(evolution);
+    const MapEventInfo& info = scene().mapEvent->info;
+    EXPECT_TRUE(info.filterEnable && info.filterColor == 0xFFFFFF && info.filterAlpha == 255);
+    EXPECT_EQ(scene().map->numChildren(), children + 1);
+}
+
+TEST_F(HookTest, OnlyALevelUpOfTheCompanionHoldsTheScriptUp) {
+    play();
+    const auto small = start(cmd::PirukeExp{10});
+    advance(0.1);
+    EXPECT_TRUE(small.isCompleted());
+    advance(3);
+
+    const auto large = start(cmd::PirukeExp{1500});
+    advance(5);
+    shot("companion-level-up");
+    EXPECT_TRUE(phone().shows(fmt::format("レベルが{}になりました。", record().pirukeLevel())));
+    EXPECT_FALSE(large.isCompleted());
+    phone().tap("OK");
+    finish(large);
+    EXPECT_EQ($o()->topLayer()->numChildren(), 0);
+}
+
+TEST_F(HookTest, TheTownBarShowsTheWayToTheNextLevel) {
+    Member& town = *TownHelper::townMember();
+    town.level = 2;
+    town.sumExp = (LevelupExp::getCurrentExp(2, town.job->expType) + LevelupExp::getNextExp(2, town.job->expType)) / 2;
+    play();
+    hook("show_rude_town_level");
+    advance(1);
+    shot("town-level");
+    const Gauge& meter = *find<TownExpComponentView>()->meterExp;
+    EXPECT_DOUBLE_EQ(meter.current() / meter.max(), 0.5);
+    advance(1.5);
+    EXPECT_FALSE(find<TownExpComponentView>());
+}
+
+TEST_F(HookTest, CreditPagesFollowEachOtherWithoutShowingThrough) {
+    play({.visible_ui = false});
+    for (int page = 1; page <= StaffCredit::CLOSING_LOGO; ++page) {
+        hook(fmt::format("staff_credit{}", page));
+        shot(fmt::format("credit-{}", page));
+        EXPECT_EQ(phone().shows("プログラム"), page == 2);
+    }
+    EXPECT_EQ(findAll<StaffCredit>().size(), StaffCredit::LAST_PAGE);
+}
+
+TEST_F(HookTest, TheCastleSinksAndIsGone) {
+    play();
+    hook("collapse_maou_castle");
+    hook("show_maou_castle");
+    const WeakRef castle = find<MaouCastle>();
+    castle->setPosition(130, 130);  // Its own place lies on the world map.
+    hook("collapse_maou_castle");
+    advance(3);
+    shot("castle-sinking");
+    advance(5);
+    EXPECT_TRUE(castle);
+    advance(1);
+    EXPECT_FALSE(castle);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/command/Flags.h"
+#include "game/model/behavior/SkillUse.h"
+#include "game/scenes/battle/ui/MemberStatusButtons.h"
+#include "game/scenes/battle/ui/SkillButtonContainer.h"
+#include "game/scenes/map/hud/MapEventSceneUi.h"
+#include "game/scenes/map/hud/MapItemButton.h"
+#include "game/scenes/map/hud/RouteRules.h"
+#include "game/scenes/map/hud/panels/HealPanel.h"
+#include "support/screens/ScriptTest.h"
+
+namespace game {
+namespace {
+
+class MapHudTest : public ScriptTest {
+protected:
+    static constexpr int HEAL = 10000;
+    static constexpr int HEAL_MIST = 10006;
+    static constexpr int HEAL_SELF = 10175;
+
+    using ScriptTest::ScriptTest;
+
+    static MapEventSceneUi& hud() { return *as<MapEventSceneUi>(scene().ui); }
+
+    void openSkillCards(std::initializer_list<int> skillIds) {
+        leader->nakedParameters.maxSp = 500;
+        for (const int id : skillIds) leader->learnSkill($master().getSkillById(id));
+        leader->refreshParameters();
+        leader->sp = 500;
+        playInStage(1);
+        leader->hp = 1;
+        phone().tap("魔法");
+        tap(findAll<SelectMemberButton>().front());
+    }
+};
+
+TEST_F(MapHudTest, RoutesOpenByTheirFlagsOrByTheirSpecialRule) {
+    using namespace Direction;
+    play();
+    Flags::setLocal(3);
+    record().gflags.set(168);
+    const struct {
+        RoomRoute route;
+        int from;
+        bool isOpen;
+    } cases[] = {
+        {{.exit = 4, .enableDirect = 0}, NONE, true},
+        {{.exit = 4, .enableDirect = 0b0001}, UP, false},
+        {{.exit = 4, .gFlag = 168, .lFlag = 3}, UP, true},
+        {{.exit = 4, .lFlag = 4}, UP, false},
+        {{.id = 0}, NONE, false},
+        {{.exit = 4, .id = 1}, NONE, false},
+        {{.exit = 4, .lFlag = 4, .id = 28}, UP, true},
+        {{.id = 3}, NONE, true},
+        {{.id = 5}, UP, true},
+        {{.id = 7}, UP, false},
+        {{.id = 8}, LEFT, false},
+        {{.id = 31}, UP, true},
+        {{.id = 32}, DOWN, false},
+        {{.id = 34}, RIGHT, true},
+        {{.id = 37}, UP, false},
+    };
+    for (const auto& each : cases) EXPECT_EQ(isRouteOpen(each.route, each.from), each.isOpen) << &each - cases;
+}
+
+TEST_F(MapHudTest, ArrowsAndGoalSignsFollowTheRoom) {
+    sketched->rooms[0]->upRoute.exit = RoomRoute::DISABLE_EXIT;
+    sketched->rooms[1]->upRoute.type = RoomRoute::TYPE_EXIT;
+    playInStage(1);
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(hud().buttons[Direction::UP]->alpha(), 0.3);
+    EXPECT_FALSE(hud().buttons[Direction::UP]->touchable());
+
+    for (const int way : {Direction::RIGHT, Direction::LEFT, Direction::RIGHT}) {
+        tap(hud().buttons[way]);
+        advance(2);
+        const bool isAtGoal = way == Direction::RIGHT;
+        EXPECT_EQ(events().curRoom->x, isAtGoal ? 1 : 0);
+        EXPECT_EQ(hud().buttons[Direction::UP]->touchable(), isAtGoal);
+        EXPECT_EQ(hud().goalImages[Direction::UP]->visible(), isAtGoal);
+    }
+}
+
+TEST_F(MapHudTest, ASkillThatOpensNoPanelLeavesTheCardsWorking) {
+    openSkillCards({HEAL_SELF, HEAL, HEAL_MIST});
+    phone().tap("再生");
+    advance(0.5);
+    EXPECT_TRUE(phone().shows("移動中は使えません"));
+    advance(1.5);
+
+    phone().tap("ヒールミスト");
+    phone().tap("使用する");
+    advance(0.3);
+    EXPECT_GT(leader->hp, 1);
+    EXPECT_EQ(leader->sp, 500 - 9);
+    EXPECT_EQ(leader->skillUses.front().skillId(), HEAL_MIST);
+
+    phone().back();
+    EXPECT_FALSE(find<HealPanel>());
+    EXPECT_TRUE(find<SkillButtonContainer>()->visible() && find<SkillButtonContainer>()->touchable());
+    phone().back();
+    EXPECT_FALSE(find<SkillButtonContainer>()->visible());
+}
+
+TEST_F(MapHudTest, ASupporterIsHealedFromTheSecondTab) {
+    record().gflags.set(FlagId::UNLOCK_SUPPORTER);
+    for (int i = 0; i < 2; ++i) addMember("なかま", JobHolder::SOURYO);
+    for (int slot = 0; slot < UserData::SUPPORTER_PER_PARTY; ++slot)
+        record().setSupporter(addMember("じゅげむじゅげむ", JobHolder::ARCHER, 9), slot);
+    const MemberPtr hurt = record().getSupporter(4);
+    openSkillCards({HEAL});
+    hurt->hp = 1;
+    phone().tap("ヒール");
+    phone().tap("助っ人");
+    shot("heal-supporters");
+
+    const MemberStatusButtons& windows = *find<MemberStatusButtons>();
+    tap(windows.getButtons(record().getSupporter(0)));
+    phone().tap("OK");
+    advance(1);
+    EXPECT_EQ(leader->sp, 500) << "one who is unhurt is refused";
+    tap(windows.getButtons(hurt));
+    advance(0.3);
+    EXPECT_GT(hurt->hp, 1);
+    EXPECT_EQ(leader->sp, 500 - 3);
+}
+
+class FoldedFooterTest : public MapHudTest {
+protected:
+    FoldedFooterTest() : MapHudTest(SHORT_SCREEN) {}
+};
+
+TEST_F(FoldedFooterTest, ItClosesByTheBackKeyAndByAnArrowEvenWhileOpening) {
+    playInStage(1);
+    for (int time = 0; time < 2; ++time) {
+        phone().tap("メニュー");
+        advance(0.5);
+        EXPECT_EQ(hud().MapFooter_->y(), 430 - 134);
+        phone().back();
+        advance(0.5);
+        EXPECT_FALSE(hud().MapFooter_->visible());
+    }
+    phone().tap("メニュー");
+    tap(hud().buttons[Direction::RIGHT]);
+    advance(2);
+    EXPECT_FALSE(hud().MapFooter_->visible());
+    EXPECT_TRUE(hud().openMenuButton->touchable());
+}
+
+}  // namespace
+}  // namespace game
