@@ -99,6 +99,11 @@ void openFooter(Driver& driver, const Arguments& arguments) {
     driver.until([&] { return footer.visible() && footer.touchable(); }, "the footer");
 }
 
+void tapCaster(Driver& driver, const Arguments& arguments) {
+    const DisplayObject* card = requireHud().MapFooter_->memberButtonContainer->getChildAt(arguments.integer(0) - 1);
+    driver.phone().tap(card->globalBounds().center());
+}
+
 void tapArrow(Driver& driver, const Arguments& arguments) {
     constexpr std::array<std::string_view, 4> SIDES{"left", "up", "right", "down"};
     const auto side = std::ranges::find(SIDES, arguments.text(0));
@@ -156,7 +161,7 @@ Commands mapCommands() {
         {"expect-tile X Y", expectTile},     {"look-map", lookAtMap},
         {"allow-defect TEXT", allowDefect},  {"tap-arrow DIRECTION", tapArrow},
         {"warp FILE X Y", warpTo},           {"open-footer", openFooter},
-        {"expect-music NAME", expectMusic},
+        {"tap-caster N", tapCaster},         {"expect-music NAME", expectMusic},
     };
 }
 

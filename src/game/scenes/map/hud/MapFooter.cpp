@@ -25,7 +25,7 @@ MapFooter::MapFooter(bool isFixed) {
     $window(320, isFixed ? HEIGHT + 2 : 145).addTo(this);
 
     itemButtons = MapItemButton::addRow(addChild(_itemCards), FOOTER_LEFT, CARDS_TOP);
-    addChild(_memberButtonContainer);
+    addChild(memberButtonContainer);
     showCards();
 
     MapFooterItemButton_ = addMenuButton<MapFooterItemButton>(0, "アイテム");
@@ -48,9 +48,9 @@ Ref<Button> MapFooter::addMenuButton(int column, const std::string& label) {
 
 void MapFooter::addMemberButton(const MemberPtr& member) {
     $(make<SelectMemberButton>(member))
-        .pos(27 + 97 * _memberButtonContainer->numChildren(), CARDS_TOP)
+        .pos(27 + 97 * memberButtonContainer->numChildren(), CARDS_TOP)
         .onPush(this, [this, member] { sigPushMember.dispatch(member); })
-        .addTo(_memberButtonContainer);
+        .addTo(memberButtonContainer);
 }
 
 void MapFooter::onChangeTab(bool isMagic) {
@@ -61,7 +61,7 @@ void MapFooter::onChangeTab(bool isMagic) {
 
 void MapFooter::showCards() {
     _itemCards->setVisible(!UserData::current().mapFooterMagicType);
-    _memberButtonContainer->setVisible(UserData::current().mapFooterMagicType);
+    memberButtonContainer->setVisible(UserData::current().mapFooterMagicType);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ public:
     void addMemberButton(const MemberPtr& member);
 
     std::vector<Ref<SpriteButton>> itemButtons;
+    const Ref<Sprite> memberButtonContainer = make<Sprite>();
     Ref<MapFooterItemButton> MapFooterItemButton_;
     Ref<MapFooterMapButton> MapFooterMapButton_;
     Ref<MapFooterStageButton> MapFooterStageButton_;
@@ -29,7 +30,6 @@ private:
     void showCards();
 
     const Ref<Sprite> _itemCards = make<Sprite>();
-    const Ref<Sprite> _memberButtonContainer = make<Sprite>();
 };
 
 }  // namespace game
