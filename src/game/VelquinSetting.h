@@ -9,6 +9,14 @@
 
 namespace game {
 
+struct OfficialPages {
+    std::string twitterMyorune;
+    std::string twitterCompanion;
+    std::string twitterPekeron;
+    std::string facebookMyorune;
+    std::string facebookPekeron;
+};
+
 /// This app's identity. The ad networks' ids and the keys are deployment values, which a desktop build leaves empty.
 struct VelquinSetting : Setting {
     VelquinSetting() : Setting{.id = "Velquin", .name = "ミョルネ勇者"} {}
@@ -24,9 +32,12 @@ struct VelquinSetting : Setting {
     std::string playStoreSite;
     std::string packageName;
     std::string feedbackUrl;
-    std::string termsUrl;
+    OfficialPages officialPages;
     /// Of the three house ads.
     std::array<std::string, 3> houseAdUrls;
+
+    /// Shown within the game.
+    std::string termsUrl = "app:/doc/kiyaku.htm";
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "bake/master/DesignRules.h"
 #include "bake/master/MasterStep.h"
 #include "bake/names/NameStep.h"
+#include "bake/pages/PageStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/tiles/TileStep.h"
 
@@ -36,6 +37,7 @@ std::vector<Step> allSteps() {
         {"figures", planFigures, codeIn({"figures", "picture"})},
         {"tiles", planTileSets, codeIn({"tiles", "figures", "picture"})},
         {"font", planFonts, codeIn({"font"})},
+        {"pages", planPages, codeIn({"pages"})},
         {"image", planImages, codeIn({"image", "picture"})},
         {"sound", planSounds, codeIn({"sound"})},
         {"effect", planEffects, codeIn({"effect", "picture", "sound"})},

@@ -24,6 +24,11 @@ void openSoulRankWindow() {
 
 }  // namespace
 
+Rectangle GlobalHeader::areaBelow() {
+    const Rectangle area = ScreenResolutionUtil::drawableArea();
+    return {area.x, area.y + HEIGHT, area.width, area.height - HEIGHT};
+}
+
 GlobalHeader* GlobalHeader::instance() {
     struct Instance : GlobalHeader {};
     return &single<Instance>();

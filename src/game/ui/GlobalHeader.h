@@ -15,6 +15,8 @@ public:
 
     /// Made on first use.
     static GlobalHeader* instance();
+    /// What the header leaves of the drawable area.
+    static Rectangle areaBelow();
 
     Future<> show() override;
     /// Hides it later, unless `show` is called meanwhile or the scene of that moment wants it.

@@ -31,6 +31,11 @@ struct FutureUtil {
     static std::function<Future<>()> createDelayFunc(double seconds);
     /// Completes when the future has completed or failed.
     static Future<> settled(const Future<>& future);
+    /// The same, with true for a completion.
+    static Future<bool> succeeds(Future<> future) {
+        co_await settled(future);
+        co_return !future.isFailed();
+    }
 
 private:
     template <class Value>

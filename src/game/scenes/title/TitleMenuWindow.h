@@ -1,10 +1,19 @@
 #pragma once
 
-#include "game/model/Prelude.h"
-#include "platform/display/DisplayObject.h"
+#include "game/view/ui/FacedButton.h"
+#include "game/view/ui/FramedWindow.h"
 
 namespace game {
 
-Ref<DisplayObject> createTitleMenuWindow();
+/// The few things that make sense outside play. Each opens over the menu, which stays.
+class TitleMenuWindow : public FramedWindow {
+public:
+    TitleMenuWindow();
+
+private:
+    Ref<TextButton> addButton(const char* label, void (*action)());
+
+    double _nextY = 40;
+};
 
 }  // namespace game

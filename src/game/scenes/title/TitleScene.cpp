@@ -68,8 +68,7 @@ Future<> TitleScene::onPushStart() {
 }
 
 void TitleScene::openMenu() {
-    const auto task =
-        make<ShowDisplayObjectTask>(ShowDisplayObjectTask::Factory([] { return createTitleMenuWindow(); }), this);
+    const auto task = ShowDisplayObjectTask::of<TitleMenuWindow>(this);
     task->hideToBottom = false;
     task->start();
 }

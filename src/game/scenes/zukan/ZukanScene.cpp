@@ -17,10 +17,7 @@
 namespace game {
 
 void ZukanScene::initialize() {
-    Rectangle area = ScreenResolutionUtil::drawableArea();
-    area.y += GlobalHeader::HEIGHT;
-    area.height -= GlobalHeader::HEIGHT;
-    _list = addChild(make<ScrollList>(area));
+    _list = addChild(make<ScrollList>(GlobalHeader::areaBelow()));
     _list->signals().scroll.add(this, &ZukanScene::onScroll);
     _layers = _list->addChild(make<JobButtonLayers>());
     refreshMainSprite();

@@ -13,6 +13,13 @@ struct LoadingIcon {
     /// Without `removeDark` the cover stays until `removeDarkRect`. A `hide` too many does nothing.
     static void hide(bool removeDark = true);
     static void removeDarkRect();
+    /// Up until the future has settled. Gives that future, whose later listeners find the overlay gone.
+    template <class Work>
+    static Work during(Work work) {
+        show();
+        work.then([] { hide(); }, [] { hide(); });
+        return work;
+    }
     /// How many have shown it and not hidden it yet.
     static int numConnection();
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/task/ModalTask.h"
+
+namespace game {
+
+class MapEventScene;
+
+/// The settings; over a map they also switch its fog. True when one was changed. Does not save.
+class ShowConfigWindowTask : public ModalTask<bool> {
+public:
+    explicit ShowConfigWindowTask(MapEventScene* mapScene = nullptr, DisplayObjectContainer* container = nullptr);
+    ~ShowConfigWindowTask() override;
+
+private:
+    Future<bool> run() override;
+    void onChangeEnableFog(bool isOn);
+
+    WeakRef<MapEventScene> _mapScene;
+};
+
+}  // namespace game
