@@ -117,7 +117,8 @@ Future<> InputCodeTask::run() {
 
 Future<> InputCodeTask::closeApp() {
     const auto window = make<FramedWindow>(290, 104, "引き継ぎ完了");
-    window->addMessage("データの引き継ぎが完了しました。\nアプリを終了するので\n再起動してください。", 36, 13, HAlign::CENTER);
+    window->addMessage("データの引き継ぎが完了しました。\nアプリを終了するので\n再起動してください。", 36, 13,
+                       HAlign::CENTER);
     dropIn(window, {.x = WINDOW_X, .from = aboveScreenFor(100), .to = 175});
     co_await Futures::delayed(SECONDS_UNTIL_EXIT);
     NativeApplication::current().exit();

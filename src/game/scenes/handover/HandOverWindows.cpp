@@ -13,10 +13,17 @@ GenerateUserDataCodeWindowView::GenerateUserDataCodeWindowView() : FramedWindow(
     addButtonRow({MiniButtonCancel2_, GenerateButton_});
 }
 
-CompleteGenerateWindow::CompleteGenerateWindow(const std::string& code) : FramedWindow(290, 190, "引き継ぎコード発行完了") {
+CompleteGenerateWindow::CompleteGenerateWindow(const std::string& code)
+    : FramedWindow(290, 190, "引き継ぎコード発行完了") {
     $label("あなたの引き継ぎコード", 200, 16, 11).color(UiColors::CAPTION).pos(PADDING, 31).addTo(this);
     $quad(266, 30, 0x444455).pos(PADDING, 49).addTo(this);
-    tfCode = $label(code, 266, 30, 20).color(UiColors::STRONG_TEXT_COLOR).center().middle().autoScale().pos(PADDING, 49).addTo(this);
+    tfCode = $label(code, 266, 30, 20)
+                 .color(UiColors::STRONG_TEXT_COLOR)
+                 .center()
+                 .middle()
+                 .autoScale()
+                 .pos(PADDING, 49)
+                 .addTo(this);
     $(make<TextButton>(ButtonFace::GRAY, "コピーする", 85, 22, 11))
         .centerX(width())
         .y(85)

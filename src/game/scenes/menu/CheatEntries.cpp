@@ -47,7 +47,8 @@ std::vector<MenuEntry> cheatEntries() {
     const DebugConfig& switches = DebugConfig::current();
     if (!switches.development && !switches.showDebugButton && !DebugConfig::RAPID_PLAY) return {};
     std::vector<MenuEntry> entries{
-        cheat("ショップ入れ替え", "ショップを入れ替えました", [](UserData&) { $shop().getProducts(/*forceRenewal=*/true); }),
+        cheat("ショップ入れ替え", "ショップを入れ替えました",
+              [](UserData&) { $shop().getProducts(/*forceRenewal=*/true); }),
         cheat("スタミナ回復", "スタミナ回復しました", [](UserData& record) { record.addStamina(100); }),
     };
     const MenuEntry rapidPlay[] = {

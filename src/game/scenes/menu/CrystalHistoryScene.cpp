@@ -27,7 +27,8 @@ void CrystalHistoryScene::initialize() {
     _list = winHistory->addChild(make<ScrollList>(Rectangle{3.25, 26, 303.5, height - 30}));
     _list->setVerticalScrollPolicy(ScrollPolicy::ON);
 
-    PrevButton_ = $(make<PrevButton>()).pos(5, bottom - 39).onPush(this, [this] { showPage(_pageNum - 1); }).addTo(this);
+    PrevButton_ =
+        $(make<PrevButton>()).pos(5, bottom - 39).onPush(this, [this] { showPage(_pageNum - 1); }).addTo(this);
     NextButton_ = $(make<NextButton>()).y(bottom - 39).onPush(this, &CrystalHistoryScene::onNext).addTo(this);
     NextButton_->setX(area.width - 5 - NextButton_->width());
     $(make<ReturnButtonMini2>())

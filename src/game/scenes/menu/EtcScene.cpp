@@ -39,9 +39,10 @@ MenuEntry popupEntry(const char* label) {
 /// The save goes to the server first, so that whoever answers can look at it.
 Future<> inquire() {
     const Future<> upload = LoadingIcon::during($userData().uploadUserData(/*withCode=*/false, "support"));
-    const bool goesOn = co_await FutureUtil::succeeds(upload) ||
-                        co_await VelquinUi::showQuestion(
-                            "問い合わせ用データの送信に失敗しました。データを送らずに問い合わせページに行きますか？", "はい", "いいえ");
+    const bool goesOn =
+        co_await FutureUtil::succeeds(upload) ||
+        co_await VelquinUi::showQuestion(
+            "問い合わせ用データの送信に失敗しました。データを送らずに問い合わせページに行きますか？", "はい", "いいえ");
     if (goesOn) WebTo::navigateWithLogin(WobbixWebUrl::INQUIRY());
 }
 
@@ -72,10 +73,8 @@ public:
 private:
     std::vector<MenuEntry> entries() {
         std::vector<MenuEntry> rows{
-            windowEntry<ShowItemWindowTask>("アイテム"),
-            windowEntry<ShowDiscardItemWindowTask>("アイテムを捨てる"),
-            windowEntry<ShowValuablesWindowTask>("貴重品"),
-            pageEntry<StageStatusScene>("ステージクリア状況"),
+            windowEntry<ShowItemWindowTask>("アイテム"),    windowEntry<ShowDiscardItemWindowTask>("アイテムを捨てる"),
+            windowEntry<ShowValuablesWindowTask>("貴重品"), pageEntry<StageStatusScene>("ステージクリア状況"),
             popupEntry<ShowConfigWindowTask>("設定"),
         };
         if (OsUtil::isIos() && $achievement().isSupported())

@@ -30,7 +30,10 @@ private:
     }
 
     void addLink(const char* label, const std::string& url, double y) {
-        $(make<TextButton>(ButtonFace::GRAY, label, 250, 32)).pos(20, y).onPush([url] { UrlUtil::open(url); }).addTo(this);
+        $(make<TextButton>(ButtonFace::GRAY, label, 250, 32))
+            .pos(20, y)
+            .onPush([url] { UrlUtil::open(url); })
+            .addTo(this);
     }
 };
 

@@ -23,7 +23,8 @@ Future<> abandonStageInPlay() {
     if (!state || !state->mapEvent || state->mapEvent->isStageSelectFile())
         co_return co_await VelquinUi::showAlert("現在はステージの途中ではありません。");
     const Stage* stage = state->stage;
-    if (!co_await VelquinUi::showQuestion("現在、プレイ中のステージを中断しますか？消費した「救いたさ」は戻ってきません。", "はい", "いいえ"))
+    if (!co_await VelquinUi::showQuestion(
+            "現在、プレイ中のステージを中断しますか？消費した「救いたさ」は戻ってきません。", "はい", "いいえ"))
         co_return;
 
     if (!stage && SituationUtil::disableGiveupAtTitle())
@@ -55,7 +56,8 @@ TitleMenuWindow::TitleMenuWindow() : FramedWindow(310, 380, "メニュー") {
     $icon(Atlas_menu::platform_icon_twitter0000(), 18).pos(70, 7).addTo(accounts->upSprite());
     $icon(Atlas_menu::platform_icon_facebook0000(), 18).pos(92, 7).addTo(accounts->upSprite());
 
-    if (const auto banner = SelfAdUtil::createAd($o()->container()->currentScene()->assets())) $(banner).pos(15, 288).addTo(this);
+    if (const auto banner = SelfAdUtil::createAd($o()->container()->currentScene()->assets()))
+        $(banner).pos(15, 288).addTo(this);
 }
 
 Ref<TextButton> TitleMenuWindow::addButton(const char* label, void (*action)()) {
