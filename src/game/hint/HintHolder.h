@@ -9,14 +9,14 @@ class HintHolder {
 public:
     HintHolder() = delete;
 
-    static const Hint PLUCK_PIRUKE_HINT;
-    static const Hint EVOLUTION_HINT;
-    static const Hint BALL_INOTI;
-    static const Hint BALL_WIND;
-    static const Hint BALL_WATER;
-    static const Hint BALL_EARTH;
-    static const Hint BALL_FIRE;
-    static const Hint BALL_RAINBOW;
+    static const Hint& PLUCK_PIRUKE_HINT;
+    static const Hint& EVOLUTION_HINT;
+    static const Hint& BALL_INOTI;
+    static const Hint& BALL_WIND;
+    static const Hint& BALL_WATER;
+    static const Hint& BALL_EARTH;
+    static const Hint& BALL_FIRE;
+    static const Hint& BALL_RAINBOW;
     // In no list: these two open after a defeat.
     static const Hint MONSTER_JOB;
     static const Hint GAMEOVER_HINT;

@@ -2,7 +2,8 @@
 #include "game/command/execute/Execute.h"
 #include "game/command/shows/CompanionExp.h"
 #include "game/command/shows/MemberChoice.h"
-#include "game/hint/StoryHints.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/item/ItemInfoRecipe.h"
 #include "game/model/job/Job.h"
@@ -37,10 +38,12 @@ Ref<GetTreasurePopupTask> createFindPopup(const Treasure& treasure) {
 }
 
 Future<> explainFinds() {
-    return StoryHints::showStageItems([] {
+    const auto step = make<ShowHintWindowTask>(nullptr, HintContentSystem::buildStageItemHint);
+    step->sigShowHint.add([] {
         Flags::global().set(FlagId::DONE_EXPLAIN_FIND_ITEM);
         $userData().save();
     });
+    return step->start();
 }
 
 std::vector<const Job*> getJobs(const cmd::HitogataSelect& command) {

@@ -1,7 +1,8 @@
 #include "game/command/hooks/Hook.h"
 #include "game/command/shows/SlidingPanel.h"
 #include "game/command/shows/TownExpComponentView.h"
-#include "game/hint/StoryHints.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
 #include "game/model/town/TownHelper.h"
@@ -50,7 +51,7 @@ void startSubStageTutorial(MapEventScene& scene) {
 
 Future<> explainTownLevels() {
     const MemberPtr& town = UserData::current().townRude;
-    return StoryHints::showRudeLevelup(town ? town->level : 1);
+    return showHintPage(HintContentSystem::rudeLevelup, town ? town->level : 1);
 }
 
 Future<> showTownLevel(MapEventScene& scene) {
@@ -70,7 +71,7 @@ Hooks tutorialHooks() {
         {"show_rude_explain", [] {}},
         {"show_rude_need_level", explainTownLevels},
         {"show_rude_town_level", [](MapEventScene& scene) { showTownLevel(scene); }},
-        {"show_shop_explain", [] { return StoryHints::showDailyShop(); }},
+        {"show_shop_explain", [] { return showHintPage(HintContentSystem::dailyShop); }},
         {"dialog_*", [](MapEventScene&, HookArguments message) { return VelquinUi::showAlert(message.text); }},
     };
     return HOOKS;

@@ -1,6 +1,7 @@
 #include "game/command/scripts/ExplainSupporterTask.h"
 
-#include "game/hint/SupporterHint.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/flag/FlagId.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/service/UserDataService.h"
@@ -40,7 +41,7 @@ Future<> ExplainSupporterTask::explain() {
     co_await ui->showMessageWithFace(
         FaceId::YURUBE_NORMAL,
         "[ゆるべぴるけ]\nオレっちはヒトガタを召喚して、\n助っ人として戦わせることができるゆるべ。");
-    co_await showSupporterHint();
+    co_await showHintPage(HintContentSystem::explainSupporter);
 
     setTouchable(true);
     finishSupporterExplanation();

@@ -23,7 +23,7 @@ public:
 private:
     const Ref<Sprite> _textLayer = addChild(make<Sprite>());
     const Ref<Sprite> _otherLayer = addChild(make<Sprite>());
-    std::map<const void*, Ref<Sprite>> _imageLayers;
+    std::map<const TextureSheet*, Ref<Sprite>> _imageLayers;
 };
 
 /// What a page function returns. It never fails, and never completes inside the call.

@@ -13,6 +13,9 @@ public:
 
     /// A row was pushed, and its hint has been opened or refused.
     Signal<> sigShowHint;
+
+private:
+    Future<> open(const Hint* hint);
 };
 
 /// The world map's way to the hint list.

@@ -1,6 +1,7 @@
 #include "game/scenes/battle/BattleController.h"
 
-#include "game/hint/BattleHints.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/DebugConfig.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/flag/Progress.h"
@@ -102,7 +103,7 @@ Future<> BattleController::startPirukeSkill() {
     co_await processPirukeSkill();
     if (Progress::isOn(FlagId::DONE_FIRST_PIRUKE_HELP)) co_return;
     UserData::current().gflags.set(FlagId::DONE_FIRST_PIRUKE_HELP);
-    co_await BattleHints::showPirukeHelp();
+    co_await showHintPage(HintContentSystem::pirukeHelp);
 }
 
 Future<> BattleController::processPirukeSkill() {

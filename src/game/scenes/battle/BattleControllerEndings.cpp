@@ -1,6 +1,6 @@
 #include "game/scenes/battle/BattleController.h"
 
-#include "game/hint/BattleHints.h"
+#include "game/hint/HintHolder.h"
 #include "game/model/behavior/SkillHolder.h"
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/enemy/Enemy.h"
@@ -45,14 +45,14 @@ Future<> fadeBackToCaller() {
 void chooseHintAfterDefeat(int stageId, const std::string& eventFile) {
     using namespace FlagId;
     constexpr int SUZAKU_CASTLE = 51;
-    std::optional<DefeatHint>& hint = BattleHints::hintWhenSceneActive();
+    const Hint*& hint = HintHolder::hintWhenSceneActive();
     if (SituationUtil::doneExplainStrengthen() && !Progress::isOn(DONE_GAMEOVER_HINT)) {
         UserData::current().gflags.set(DONE_GAMEOVER_HINT);
-        hint = DefeatHint::GAMEOVER_HINT;
+        hint = &HintHolder::GAMEOVER_HINT;
     }
     if (stageId == SUZAKU_CASTLE && Progress::isBetween(DONE_REMOVE_PIRUKE_AT_SUZAKU, DONE_PLUCK_PIRUKE))
-        hint = DefeatHint::PLUCK_PIRUKE_HINT;
-    if (eventFile == "town5_monstil.event" && !Progress::isOn(DONE_PLUCK_YURUBE)) hint = DefeatHint::MONSTER_JOB;
+        hint = &HintHolder::PLUCK_PIRUKE_HINT;
+    if (eventFile == "town5_monstil.event" && !Progress::isOn(DONE_PLUCK_YURUBE)) hint = &HintHolder::MONSTER_JOB;
 }
 
 void endStageAsLost() {

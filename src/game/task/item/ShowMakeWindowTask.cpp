@@ -1,6 +1,7 @@
 #include "game/task/item/ShowMakeWindowTask.h"
 
-#include "game/hint/ItemHints.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/Ui.h"
 #include "game/view/item/HintKanbanButton.h"
@@ -44,8 +45,8 @@ Future<bool> ShowMakeWindowTask::run() {
 
 void ShowMakeWindowTask::raiseSignboard() {
     if (isClosed()) return;
-    _signboard = show(
-        HintKanbanButton::raise(_hintUnlockFlag, [materials = _materials] { ItemHints::showDropItemHint(materials); }));
+    _signboard = show(HintKanbanButton::raise(
+        _hintUnlockFlag, [materials = _materials] { showHintPage(HintContentSystem::dropItemHint, materials); }));
 }
 
 void ShowMakeWindowTask::onMake(const MakeResult& dryRun) {

@@ -1,6 +1,7 @@
 #include "game/view/item/ItemInfoDisplay.h"
 
-#include "game/hint/ItemHints.h"
+#include "game/hint/HintHolder.h"
+#include "game/hint/ShowHintWindowTask.h"
 #include "game/model/ability/SkillAbility.h"
 #include "game/model/action/Action.h"
 #include "game/model/behavior/SkillUse.h"
@@ -113,9 +114,9 @@ void ItemInfoDisplay::show(const ItemPtr& item, bool showItemType) {
         $(window).centerX().y(panel->y() + HEIGHT + 4).untouchable().addTo(sheet);
 
     const int itemId = item->itemInfoId();
-    if (!CrystalBall::checkCrystallBall(itemId)) return;
-    if (const std::optional<int> unlockFlag = ItemHints::getBallHintFlag(itemId))
-        sheet->addChild(HintKanbanButton::raise(*unlockFlag, [itemId] { ItemHints::showBallHint(itemId); }));
+    if (const Hint* hint = HintHolder::getBallHint(itemId))
+        sheet->addChild(
+            HintKanbanButton::raise(hint->unlockFlag, [hint] { showHintPage(hint->contentCreateFunction); }));
 }
 
 void ItemInfoDisplay::showPlain(const ItemPtr& item) {

@@ -1,7 +1,8 @@
 #include "game/view/member/StatusDetailContent.h"
 
 #include "game/display/CharaImageHelper.h"
-#include "game/hint/KnowledgeHint.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/LevelupExp.h"
@@ -120,7 +121,7 @@ void StatusDetailContent::addKnowledge() {
 
     const auto button =
         $(make<TransparentSpriteButton>(10 + strip->width(), 30)).pos(strip->x() - 5, strip->y() - 8).addTo(this);
-    button->sigPush.add(this, [this] { showKnowledgeHint(member); });
+    button->sigPush.add(this, [this] { showHintPage(HintContentSystem::knowledge, member); });
     greyWhilePressed(button, strip);
 }
 

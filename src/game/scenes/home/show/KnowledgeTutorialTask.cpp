@@ -2,7 +2,8 @@
 
 #include <fmt/ranges.h>
 
-#include "game/hint/CreationHints.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/job/Job.h"
 #include "game/model/job/JobHolder.h"
@@ -84,10 +85,12 @@ Future<> KnowledgeTutorialTask::talk2() {
 }
 
 Future<> KnowledgeTutorialTask::showHelp() {
-    return showKnowledgeLesson(_scene->result, [] {
+    const auto step = make<ShowHintWindowTask>(nullptr, HintContentSystem::knowledge, _scene->result);
+    step->sigShowHint.add([] {
         UserData::current().gflags.set(FlagId::DONE_SHOW_KNOWLEDGE_TUTORIAL);
         $userData().save();
     });
+    return step->start();
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/display/CharaImageHelper.h"
-#include "game/hint/KnowledgeHint.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/hint/pages/HintContentSystem.h"
 #include "game/model/job/Job.h"
 #include "game/model/job/JobHolder.h"
 #include "game/ui/Ui.h"
@@ -54,7 +55,7 @@ KnowledgeRow::KnowledgeRow(MemberPtr member) : _figures(createKnowledgeFigures(*
     const auto area = $(make<TransparentSpriteButton>(right + 10, 30)).pos(-4, -7).addTo(this);
     area->sigDown.add(this, [this] { tint(0x999999); });
     area->sigUp.add(this, [this] { tint(0xFFFFFF); });
-    area->sigPush.add([member] { showKnowledgeHint(member); });
+    area->sigPush.add([member] { showHintPage(HintContentSystem::knowledge, member); });
 }
 
 void KnowledgeRow::tint(std::uint32_t color) {

@@ -4,7 +4,8 @@
 
 #include "game/assets/CommonAssets.h"
 #include "game/display/CharaImageHelper.h"
-#include "game/hint/CreationHints.h"
+#include "game/hint/HintHolder.h"
+#include "game/hint/ShowHintWindowTask.h"
 #include "game/model/ability/SkillAbility.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/flag/TutorialHelper.h"
@@ -183,7 +184,7 @@ Future<> ShowResultTask::showTutorialIfNeed() {
         UserData::current().gflags.set(FlagId::DONE_TUTORIAL_BALL1);
         $userData().save();
         co_await _scene->juggler()->delay(0.4);
-        co_await showWindBallHint();
+        co_await showHintPage(HintHolder::BALL_WIND.contentCreateFunction);
     } else if (auto* room = as<RuzavuRoomScene>(_scene); room && TutorialHelper::checkNeedKnowledgeTutorial(*_member)) {
         co_await make<KnowledgeTutorialTask>(room)->start();
     }
