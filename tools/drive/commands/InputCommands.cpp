@@ -28,6 +28,12 @@ void paste(Driver& driver, const Arguments&) {
     UserInput::keyboardTarget()->press(EditKey::PASTE);
 }
 
+void tapBeside(Driver& driver, const Arguments& arguments) {
+    const auto label = ScreenText::find(arguments.text(0));
+    if (!label) throw Error("no text holds \"" + arguments.text(0) + "\"");
+    driver.phone().tap(Point{static_cast<double>(arguments.integer(1)), label->rect.center().y});
+}
+
 }  // namespace
 
 Commands inputCommands() {
@@ -35,6 +41,7 @@ Commands inputCommands() {
         {"tap TEXT", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.text(0)); }},
         {"tap X Y", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.point(0)); }},
         {"tap X Y until TEXT", tapUntil},
+        {"tap-beside TEXT X", tapBeside},
         {"hold X Y SECONDS",
          [](Driver& driver, const Arguments& args) { driver.phone().hold(args.point(0), args.seconds(2)); }},
         {"drag X1 Y1 X2 Y2",

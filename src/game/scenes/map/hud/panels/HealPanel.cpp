@@ -1,5 +1,7 @@
 #include "game/scenes/map/hud/panels/HealPanel.h"
 
+#include <algorithm>
+
 #include "game/model/record/UserData.h"
 #include "game/model/stage/StageState.h"
 #include "game/scenes/battle/ui/MemberStatusButtons.h"
@@ -70,7 +72,9 @@ void HealPanel::showTargets(bool supporters) {
 }
 
 Future<> HealPanel::tryOn(MemberList targets, Ref<MemberStatusButtons> windows) {
-    const Result check = testUse(targets);
+    Result check = testUse(targets);
+    const auto hasWindow = [&](const MemberPtr& member) { return windows->getButtons(member) != nullptr; };
+    if (check.isOk() && !std::ranges::all_of(targets, hasWindow)) check = Result("選んだキャラが見つかりません。");
     _controls->setTouchable(false);
     co_await (check.isOk() ? use(targets, windows) : VelquinUi::showAlert(check.displayMessage));
     _controls->setTouchable(true);
@@ -81,9 +85,7 @@ Future<> HealPanel::playEffects(const Effect& effect, const MemberList& targets,
     constexpr Point WINDOW_MIDDLE{45, 42.5};
     std::vector<Future<>> playing;
     for (const MemberPtr& member : targets) {
-        const DisplayObject* window = windows.getButtons(member);
-        if (!window) continue;
-        const Point center = windows.position() + window->position() + WINDOW_MIDDLE;
+        const Point center = windows.position() + windows.getButtons(member)->position() + WINDOW_MIDDLE;
         playing.push_back(_effects.addAndPlayEffect(effect, center, onlyFirstSounds && !playing.empty()));
     }
     return Futures::parallel(playing);
