@@ -25,7 +25,12 @@ Future<MemberPtr> pickMember(Scenes::Provider (*picker)(StoryPickerData), StoryP
     co_await Atlas_menu::load();
     co_await $o()->container()->pushScene(picker(std::move(data)), fade(nullptr));
     const MemberPtr member = co_await choice;
-    co_await $o()->container()->popScene(fade(releaseAtlas));
+    if (member) {
+        co_await $o()->container()->popScene(fade(releaseAtlas));
+    } else {
+        releaseAtlas();
+        co_await Futures::next($o()->container()->sigSceneActive);
+    }
     co_await Futures::later();  // The map becomes active only after the pop has completed.
     co_return member;
 }

@@ -16,11 +16,10 @@ public:
 protected:
     void sortMember(const SortOrder* order) override;
     void initializeButton(ChoiceMemberButton* button) override;
-    void addNaviButton() override;
+    void onReturnPushed() override;
 
 private:
     bool isChoicable(const Member& member) const;
-    void fadeBack();
 };
 
 }  // namespace game

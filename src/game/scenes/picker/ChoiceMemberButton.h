@@ -70,11 +70,12 @@ private:
     Ref<T> addPart(Ref<T> part, Sprite* layer, Point place);
     void removePart(DisplayObject* part);
 
+    SortOrder::Key sortKey() const { return _options.sortOrder ? _options.sortOrder->key : SortOrder::Key::LEVEL; }
     void addBackdrop();
     void addName();
     void addFigure();
     void addStatusNote();
-    void showSortFigure();
+    void addSortFigure();
     void refreshFavoStar();
     void showCheck(bool checked, Point firstPlace);
 

@@ -76,6 +76,7 @@ protected:
     /// Sets `header`.
     virtual void addHeader();
     virtual void addNaviButton();
+    virtual void onReturnPushed();
     /// Builds every cell anew, from `members`.
     virtual void refreshMainSprite();
     virtual Ref<ChoiceMemberButton> createButton(const MemberPtr& member);
@@ -111,7 +112,6 @@ private:
     void noteTutorialTile(ChoiceMemberButton* tile);
     Future<> confirmChoice(Ref<ChoiceMemberButton> button);
     void onRemovePushed();
-    void onReturnPushed();
 
     Ref<ScrollList> _scrollContainer;
     Ref<Sprite> _buttonContainer;

@@ -34,6 +34,7 @@ public:
 protected:
     Ref<ChoiceMemberButton> createButton(const MemberPtr& member) override;
     void addNaviButton() override;
+    void onReturnPushed() override;
     void onChoice(ChoiceMemberButton* button) override;
     void refreshFinger() override;
 
@@ -47,7 +48,6 @@ protected:
 
 private:
     void onOkPushed();
-    void onBackPushed();
     void showLimitToast() const;
 };
 

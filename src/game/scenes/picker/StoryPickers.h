@@ -11,13 +11,13 @@ namespace game {
 
 struct Job;
 
-/// A picker that a script pushes, with the menu atlas loaded, and pops again.
+/// A picker that a script pushes, with the menu atlas loaded, and pops again after a choice.
 struct StoryPickerData {
     MemberList members;
     std::string title;
     /// Only for a resident.
     std::vector<const Job*> jobs;
-    /// With null for the back button.
+    /// With null when the back button, which pops the picker itself, has taken it off the screen.
     std::function<void(MemberPtr)> onChoiced;
 };
 

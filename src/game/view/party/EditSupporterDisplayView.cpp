@@ -86,13 +86,17 @@ void EditSupporterDisplayView::refreshSlot(int index) {
 }
 
 Future<> EditSupporterDisplayView::chooseTactics(int index) {
-    if (const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(slots.at(index).card->member->myTactics()))
-        setTactics(index, chosen);
+    const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(slots.at(index).card->member->myTactics());
+    if (!chosen) co_return;
+    setTactics(index, chosen);
+    sigChangeTactics.dispatch();
 }
 
 Future<> EditSupporterDisplayView::chooseTacticsOfAll() {
-    if (const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(nullptr))
-        for (int index = 0; index < std::ssize(slots); ++index) setTactics(index, chosen);
+    const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(nullptr);
+    if (!chosen) co_return;
+    for (int index = 0; index < std::ssize(slots); ++index) setTactics(index, chosen);
+    sigChangeTactics.dispatch();
 }
 
 void EditSupporterDisplayView::setTactics(int index, const Tactics* tactics) {

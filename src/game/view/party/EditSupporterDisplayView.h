@@ -52,6 +52,7 @@ public:
     Ref<ReturnButton2> ReturnButton2_;
     /// Tactics are written to the record at once, but not saved.
     bool isTacticsChanged = false;
+    Signal<> sigChangeTactics;
     /// The player has closed it, and it is about to remove itself.
     Signal<> sigRemoved;
 

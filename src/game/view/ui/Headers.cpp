@@ -18,9 +18,13 @@ TextFieldBuilder $line(const std::string& text, double fontSize) {
 
 }  // namespace
 
+void HeaderBg::darken() {
+    quad_fill->setColor(UiColors::BAND);
+    quad_hilight->setColor(0xEEC155);
+}
+
 HintHeaderView::HintHeaderView(const std::string& title) {
-    HeaderBg_->quad_fill->setColor(UiColors::BAND);
-    HeaderBg_->quad_hilight->setColor(0xEEC155);
+    HeaderBg_->darken();
     tfMessage = $label(title, 303.525, 22, 12).middle().autoScale().pos(8, 0).addTo(this);
     setY(-ScreenResolutionUtil::offsetY());
 }
@@ -48,7 +52,6 @@ MemberNumPart::MemberNumPart() {
 }
 
 ChoiceStrengthenMaterialsHeaderView::ChoiceStrengthenMaterialsHeaderView() {
-    $quad(224, 32, UiColors::BAND).pos(3, 1.5).untouchable().addTo(this);  // White texts need it on the light strip.
     quad_guage_border3 = $quad(218, 14, 0xAFAFAF).pos(6, 18).untouchable().addTo(this);
     quad_guage_border2 = $quad(217, 13, 0x6C6C6C).pos(6, 18).untouchable().addTo(this);
     quad_guage_border1 = $quad(216, 12, 0x000000).pos(7, 19).untouchable().addTo(this);

@@ -8,6 +8,9 @@ namespace game {
 /// The light strip across the top of a list. Touches fall through it until its owner makes `quad_fill` touchable.
 class HeaderBg : public Sprite {
 public:
+    /// For white texts.
+    void darken();
+
     const Ref<Quad> quad_shadow2 = $quad(320, 1, 0x424242).alpha(76.0 / 255).y(37).untouchable().addTo(this);
     const Ref<Quad> quad_shadow1 = $quad(320, 1, 0x000000).alpha(0.6).y(36).untouchable().addTo(this);
     const Ref<Quad> quad_fill = $quad(320, 35, 0xDDDDDD).untouchable().addTo(this);

@@ -31,9 +31,12 @@ public:
 
     /// Add to it for a gap. The list scrolls at least this far.
     double nextY = 0;
+    /// When it is set the rows are not measured, and need not exist yet.
+    std::optional<double> contentHeight;
 
 protected:
     Point contentSize() const override {
+        if (contentHeight) return {0, *contentHeight};
         const Point ofChildren = ScrollContainer::contentSize();
         return {ofChildren.x, std::max(ofChildren.y, nextY)};
     }
