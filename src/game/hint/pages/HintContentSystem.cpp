@@ -166,7 +166,7 @@ HintPage HintContentSystem::knowledge(const MemberPtr& member) {
     }
     page.spaceY(20).text("【心得とは？】", UiColors::LIGHT_YELLOW, 11).breakLine();
     page.multilineText(
-        "強化合成のとき、ベースが素材のジョブの心得をもっていると、"
+        "強化合体のとき、ベースが素材のジョブの心得をもっていると、"
         "素材がおぼえている魔法・技・特殊能力をベースがおぼえることができます。",
         HintBuilder::WHITE, 11);
     return page.toContent();

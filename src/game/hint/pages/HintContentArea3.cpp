@@ -1,0 +1,124 @@
+#include "game/assets/Atlases.h"
+#include "game/hint/pages/HintContentAreas.h"
+#include "game/hint/pages/PageForms.h"
+
+namespace game {
+
+using namespace PageForms;
+
+HintPage HintContentArea3::stage3_4castle() {
+    return stagePage({
+        .title = "3-4 ジョシュー城",
+        .intro =
+            {"ほろびた王国の城です。フロアがいくつもあり、いちばん奥では亡国の騎士が、もういない主を守っています。"},
+        .enemies = {{"あばれコング",
+                     "力をためた次の痛恨の一撃は、本当に痛恨です。頭を使うのは苦手で、眠りや混乱がよく効きます。"},
+                    {"冷血ボーイ", "つめたい息で全員を冷やしてきます。HPは低いので、手早く倒しましょう。"}},
+        .sections = {{"隠された宝箱",
+                      {"古い城には隠し部屋がつきものです。マップにない部屋へ続く、壁の切れ目をさがしましょう。"}}},
+    });
+}
+
+HintPage HintContentArea3::stage3_5_and_3_6desert() {
+    return stagePage({
+        .title = "3-5、3-6 大砂漠",
+        .intro = {"熱い砂の上では、歩くだけでHPがへっていきます。タダンの町でひんやりシートを手に入れれば、へらなくなり"
+                  "ます。"},
+        .enemies =
+            {{"ヒートマンティス",
+              "火の息で全員をあぶってきます。森のカマキリと同じつもりで燃やそうとしても、うまくいきません。"},
+             {"サソリ",
+              "殻がかたく、剣はあまり通りません。毒針にさされるとやけどのように痛むので、キュアがあると安心です。"}},
+    });
+}
+
+HintPage HintContentArea3::stage3_7cave() {
+    return stagePage({
+        .title = "3-7 砂漠の洞くつ",
+        .intro = {"フロアがいくつもある長い洞くつです。魔法でないと倒しにくい敵がいるので、MPは残しておきましょう。"},
+        .enemies = {{"かっぱ",
+                     "砂漠の地下で、皿の水を守って暮らしています。その貴重な水を、水でっぽうで撃ってきます。"},
+                    {"あくりょう",
+                     "物理攻撃がほとんど効きません。口ふうじで魔法を封じられる前に、魔法で倒しましょう。"},
+                    {"ネコカミ", "すばやく三連撃をくり出し、仲間の回復までします。まっ先にねらいましょう。"}},
+    });
+}
+
+HintPage HintContentArea3::stage3_9genbu() {
+    constexpr int GENBU = 31;
+    return bossPage({
+        .title = "3-9 ゲンブ",
+        .intro = {"四天王の一番手です。レベル32を目安に、魔法の得意な仲間をつれていきましょう。"},
+        .boss = GENBU,
+        .about = {"甲羅がとてもかたく、そのうえ、さらにかたくなります。攻撃は魔法にまかせましょう。",
+                  "3ターン目と、そこから4ターンごとに、大地の怒りで全員を攻撃します。甲羅プレスも重い一撃です。",
+                  "ただし、とにかく遅い。こちらの回復はまず間に合いますし、ときどきぼんやりしています。"},
+        .paragraphGap = 0,
+        .gapBeforeSkills = 15,
+        .skills = {{"トルネード", "弱点をつける主力です。緑魔術師を素材にすれば、だれでもおぼえられます。"},
+                   {"サンダー", "落ちるまでに時間がかかりますが、相手は逃げも隠れもしません。"},
+                   {"ラヒール", "甲羅プレスを受けた仲間を、すぐに立てなおせます。"},
+                   {"ヒールミスト", "大地の怒りのあと、全員をまとめて回復できます。"},
+                   {"シールド", "打たれ弱い魔法役にかけて、甲羅プレスにそなえましょう。"}},
+    });
+}
+
+HintPage HintContentArea3::tadanRock() {
+    HintBuilder page;
+    page.caption("落盤した岩をどかすには？");
+    page.multilineText("先へ進む道は、タダンの町の地下にあります。ところが、落盤した岩が道をふさいでいます。")
+        .breakLine();
+    page.helpPicture("tadan_rakuban").spaceY(10);
+    page.multilineText(
+        "地下への扉をあけるには、長老の鍵が必要です。岩の前まで行ったら、まわりの人の話をよく聞いてみましょう。"
+        "困っている人を助けると、道がひらけます。");
+    return page.toContent();
+}
+
+HintPage HintContentArea3::pirukeLevel() {
+    HintBuilder page;
+    page.caption("ぴるけレベルを上げよう！");
+    page.multilineText(
+        "町やステージの寄り道には、さまよう魂がいます。小さな願いをかなえて天界へ送ると、ぺけろんに経験値が入り、"
+        "ぴるけレベルが上がります。");
+    page.spaceY(20).caption("ぴるけレベルが上がると").text("応援で回復するHPがふえ、効果も加わります。").spaceY(4);
+    page.multilineText("・レベル4　気絶した仲間を起こす\n・レベル6　状態異常を治す\n・レベル11　MPも回復する")
+        .spaceY(6);
+    return page.multilineText("応援はターンを使いません。育てておくと、ボス戦の切り札になります。").toContent();
+}
+
+HintPage HintContentArea3::attributeDungeon() {
+    HintBuilder page;
+    page.caption("属性ダンジョンで魔法を鍛えよう！");
+    page.image(Atlas_component_new::icon_fire0000()).text("火の洞くつ", HintBuilder::WHITE, 12, 6, 10).breakLine();
+    page.image(Atlas_component_new::icon_ice0000()).text("氷の洞くつ", HintBuilder::WHITE, 12, 6, 10).breakLine();
+    page.image(Atlas_component_new::icon_wind0000()).text("風の谷", HintBuilder::WHITE, 12, 6, 10).spaceY(10);
+    page.multilineText("異界の扉から行けるこの3つでは、その属性の魔法の種や書がたくさん手に入ります。");
+    addSection(page, {"弱点をつこう", {"属性ダンジョンには、その属性のモンスターばかりが出ます。弱点はこうです。"}});
+    page.spaceY(10).multilineText("・火のモンスターには、風\n・氷のモンスターには、火\n・風のモンスターには、氷");
+    page.spaceY(10).multilineText("相手と同じ属性で攻撃しても、あまり効きません。");
+    page.spaceY(18).multilineText("効いているかどうかは、ダメージの数字の大きさでわかります。");
+    return page.spaceY(10).helpPicture("number_size").toContent();
+}
+
+HintPage HintContentArea3::ball1() {
+    return ballPage({
+        .title = "風の玉のおすすめジョブ",
+        .ball = 1,
+        .opening = {"を使うと、", "とはちがうジョブのヒトガタが、", "高いレベルで生まれます。"},
+        .otherBall = 0,
+        .intro = {"前に使った名前も、もう一度試してみましょう。"},
+        .sections =
+            {{.caption = "おすすめのジョブ",
+              .paragraphs = {"どれもパーティの主力になれます。いまの仲間より強ければ、思いきって入れ替えましょう。"},
+              .cards = {JobHolder::BUTOKA, JobHolder::SWORDMAN, JobHolder::TRAVELER, JobHolder::KNIGHT,
+                        JobHolder::MERCENARY}},
+             {.caption = "素材におすすめのジョブ",
+              .paragraphs =
+                  {"「スキル継承」をもつジョブは、強化合体の素材にすると、どのジョブにでもスキルを渡せます。"},
+              .cards = {JobHolder::SHONIN, JobHolder::GREEN_MAGICIAN, JobHolder::RED_MAGICIAN, JobHolder::BLUE_MAGICIAN,
+                        JobHolder::WHITE_MAGICIAN}}},
+    });
+}
+
+}  // namespace game
