@@ -102,6 +102,10 @@ const Hint HintHolder::MONSTER_JOB{"オススメのモンスタージョブ", Ar
 const Hint HintHolder::GAMEOVER_HINT{"敵に勝てないときは…？", Area2::gameOver};
 const Hint HintHolder::MAXLEVEL_HINT{"レベルが上限に達したときは？"};
 
+std::span<const Hint> HintHolder::all() {
+    return HINTS;
+}
+
 HintList HintHolder::getAvailableHints() {
     return listedHints([](const Hint&) { return true; });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/hint/Hint.h"
 
 namespace game {
@@ -23,6 +25,7 @@ public:
     /// It has no page.
     static const Hint MAXLEVEL_HINT;
 
+    static std::span<const Hint> all();
     /// Those that are listed at this point of the story.
     static HintList getAvailableHints();
     static HintList getSpotHints(const Spot& spot);

@@ -18,12 +18,13 @@ Commands lifecycleCommands();
 Commands monkeyCommands();
 Commands setUpCommands();
 Commands sceneCommands();
+Commands hintCommands();
 Commands mapCommands();
 Commands battleCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
-    inputCommands, screenCommands, lifecycleCommands, monkeyCommands,
-    setUpCommands, sceneCommands,  mapCommands,       battleCommands,
+    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
+    sceneCommands, mapCommands,    battleCommands,    hintCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.
