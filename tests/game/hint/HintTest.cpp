@@ -91,7 +91,7 @@ TEST_F(HintTest, TheElementsAdvisedAgainstABossAreItsWeaknesses) {
         EXPECT_GT(elemental, 0) << id;
     }
     EXPECT_THAT(read(HintContentArea3::stage3_7cave()),
-                Contains(HasSubstr("【弱点】雷・風【耐性】氷\n【落とし物】きれいな水")));
+                Contains(testing::EndsWith("【弱点】雷・風【耐性】氷\n【落とし物】きれいな水")));
 }
 
 TEST_F(HintTest, TheDropPageTellsOnlyOfClearedStages) {

@@ -175,7 +175,7 @@ HintPage HintContentSystem::knowledge(const MemberPtr& member) {
 HintPage HintContentSystem::pirukeHelp() {
     HintBuilder page;
     page.caption("ぺけろんの応援とは？");
-    page.multilineText("ぺけろんが応援すると、勇者たちのHPが回復します。");
+    page.multilineText("ぺけろんが応援すると、勇者たちのHPがまとめて回復します。ピンチのときの味方です。");
     page.spaceY(18).caption("どうやったら応援できるの？");
     return page.helpPicture("piruke_help1").breakLine().helpPicture("piruke_help2").breakLine().toContent();
 }

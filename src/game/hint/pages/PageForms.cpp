@@ -31,7 +31,7 @@ std::string factsAbout(const EnemyInfo& enemy) {
     }
     for (const DropItem& drop : enemy.dropItems) {
         const ItemInfo* item = drop.itemInfo();
-        if (item && !CrystalBall::checkCrystallBall(item->id)) drops.push_back(item->name);
+        if (item && drop.rate > 0 && !CrystalBall::checkCrystallBall(item->id)) drops.push_back(item->name);
     }
 
     const auto listed = [](std::string_view label, const std::vector<std::string>& names) {
