@@ -89,6 +89,16 @@ TEST_F(ItemWindowsTest, TheDetailOfABookShowsItsSkillAndTheCountOfItsLevel) {
     shot("detail-seed");
 }
 
+TEST_F(ItemWindowsTest, OnlyABallWithAHintGetsASignboard) {
+    for (const auto& [itemId, hasSignboard] : {std::pair{5, true}, {10, true}, {11, false}}) {
+        ItemInfoDisplay::show(Item::create(itemId, 1));
+        phone().wait(0.5);
+        EXPECT_EQ(find<HintKanbanButton>() != nullptr, hasSignboard) << itemId;
+        tap(find<ItemInfoDisplay>());
+        EXPECT_EQ($o()->topLayer()->numChildren(), 0);
+    }
+}
+
 TEST_F(ItemWindowsTest, ExactlyTheMarkedUnitsAreDiscarded) {
     const int book = individualityBookId();
     const int secondLevel = book + ItemInfo::LEVEL_STEP;
