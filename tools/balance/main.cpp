@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <future>
 
 #include "balance/Player.h"
 #include "game/model/job/Job.h"
@@ -17,21 +18,30 @@ using namespace game;
 
 /// The share of `aimLevel` at which a party ought to lose.
 constexpr double FAR_BELOW = 0.65;
-constexpr int MOST_LOSSES = 10;
+constexpr int MOST_LOSSES = 6;
 
 struct Options {
     std::string plan = "docs/balance.md";
-    int players = 12;
+    int players = 8;
     int rehearsals = 4;
     int lastLevel = 99;
 };
 
-/// The sums over all players for one stage.
+/// What one stage was like for a player, or summed over several.
 struct Tally {
     std::string title;
     double winsAtAim = 0, winsFarBelow = 0, turns = 0, battles = 0;
     double level = 0, rank = 0, gold = 0, losses = 0;
     std::string lastParty;
+
+    Tally& operator+=(const Tally& other) {
+        for (const auto sum : {&Tally::winsAtAim, &Tally::winsFarBelow, &Tally::turns, &Tally::battles, &Tally::level,
+                               &Tally::rank, &Tally::gold, &Tally::losses})
+            this->*sum += other.*sum;
+        title = other.title;
+        lastParty = other.lastParty;
+        return *this;
+    }
 };
 
 void noteArrival(Tally& tally, const Course& course) {
@@ -41,7 +51,6 @@ void noteArrival(Tally& tally, const Course& course) {
                               course.stage.aimLevel);
     tally.rank += record.rank();
     tally.gold += record.money();
-    tally.lastParty.clear();
     const MemberList party = record.partyMembers();
     for (const MemberPtr& member : party) {
         tally.level += static_cast<double>(member->level) / party.size();
@@ -61,11 +70,18 @@ void measure(Tally& tally, const Course& course, int rehearsals) {
 
 /// One player's way through the main stages. After a loss they replay the last ordinary stage. Sub-stages are only
 /// measured: nobody has to play them.
-void playCampaign(const std::vector<Course>& courses, std::vector<Tally>& tallies, const Options& options) {
-    const Course* training = &courses.front();
-    for (size_t index = 0; index < courses.size() && courses[index].stage.aimLevel <= options.lastLevel; ++index) {
-        const Course& course = courses[index];
-        Tally& tally = tallies[index];
+std::vector<Tally> playCampaign(int seed, const Options& options) {
+    Runtime runtime(seed);
+    const Future<> loaded = $master().load();
+    runtime.advance(0.1);
+    loaded.value();
+    const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+
+    std::vector<Tally> tallies;
+    const Course* training = &courses.at(0);
+    for (const Course& course : courses) {
+        if (course.stage.aimLevel > options.lastLevel) break;
+        Tally& tally = tallies.emplace_back();
         prepareParty(course.partySize, course.stage.aimLevel);
         noteArrival(tally, course);
         measure(tally, course, options.rehearsals);
@@ -78,6 +94,7 @@ void playCampaign(const std::vector<Course>& courses, std::vector<Tally>& tallie
         }
         if (!course.hasBoss()) training = &course;
     }
+    return tallies;
 }
 
 void printReport(const std::vector<Tally>& tallies, const Options& options) {
@@ -85,7 +102,6 @@ void printReport(const std::vector<Tally>& tallies, const Options& options) {
     const double percent = 100 / (players * options.rehearsals);
     fmt::print("stage kind from aim  wins below turns  level rank     gold losses  the last player's party\n");
     for (const Tally& tally : tallies) {
-        if (tally.title.empty()) continue;
         fmt::print("{} {:4.0f}% {:4.0f}% {:5.1f} {:6.1f} {:4.0f} {:8.0f} {:6.1f} {}\n", tally.title,
                    tally.winsAtAim * percent, tally.winsFarBelow * percent, tally.turns / tally.battles,
                    tally.level / players, tally.rank / players, tally.gold / players, tally.losses / players,
@@ -93,18 +109,19 @@ void printReport(const std::vector<Tally>& tallies, const Options& options) {
     }
 }
 
+/// Each player has a run, and so a thread, of their own.
 void simulate(const Options& options) {
-    std::vector<Tally> tallies;
-    for (int seed = 1; seed <= options.players; ++seed) {
-        Runtime runtime(seed);
-        const Future<> loaded = $master().load();
-        runtime.advance(0.1);
-        loaded.value();
-        const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
-        tallies.resize(courses.size());
-        playCampaign(courses, tallies, options);
+    std::vector<std::future<std::vector<Tally>>> players;
+    for (int seed = 1; seed <= options.players; ++seed)
+        players.push_back(std::async(std::launch::async, playCampaign, seed, options));
+
+    std::vector<Tally> sums;
+    for (auto& player : players) {
+        const std::vector<Tally> tallies = player.get();
+        sums.resize(tallies.size());
+        for (size_t index = 0; index < sums.size(); ++index) sums[index] += tallies[index];
     }
-    printReport(tallies, options);
+    printReport(sums, options);
 }
 
 }  // namespace
