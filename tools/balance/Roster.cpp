@@ -54,9 +54,9 @@ GattaiSkillResults dearest(GattaiSkillResults entries, int slots) {
 }
 
 /// The materials are made on the spot: a name always gives the same job, so each costs a player no more than a ball.
-void evolveIfAble(const MemberPtr& member) {
+bool evolveIfAble(const MemberPtr& member) {
     UserData& record = UserData::current();
-    if (!member->isMaxLevel() || !record.isClearedStage(FAIRY_FOREST_OPENS_AFTER)) return;
+    if (!member->isMaxLevel() || !record.isClearedStage(FAIRY_FOREST_OPENS_AFTER)) return false;
     for (const Evolution* recipe : EvolutionHolder::getAvailableEvolutions()) {
         if (!recipe->hasBaseJob(member->job) || recipe->needMoney > record.money()) continue;
         MemberList materials;
@@ -68,10 +68,12 @@ void evolveIfAble(const MemberPtr& member) {
             }
         }
         const EvolutionResult trial = $userData().testEvolve(recipe, member, materials);
-        $userData().evolve(recipe, member, materials, dearest(trial.skills, recipe->job->maxSkillNum()),
-                           dearest(trial.abilities, recipe->job->maxAbilityNum()));
-        return;
+        const EvolutionResult evolved =
+            $userData().evolve(recipe, member, materials, dearest(trial.skills, recipe->job->maxSkillNum()),
+                               dearest(trial.abilities, recipe->job->maxAbilityNum()));
+        return evolved.isSuccess();
     }
+    return false;
 }
 
 /// Gives whoever is left over: the newcomer, the member that it replaces, or nobody.
@@ -122,7 +124,10 @@ void prepareParty(int partySize, int aimLevel) {
         record.addMember(born, false, true);
         if (const MemberPtr spare = takeIn(born, aimLevel)) fuseOrSell(spare);
     };
-    for (const MemberPtr& member : record.partyMembers()) evolveIfAble(member);
+    // One at a time, since it starts again at level 1.
+    for (const MemberPtr& member : record.partyMembers()) {
+        if (evolveIfAble(member)) break;
+    }
     for (int ballId = 0; ballId < CrystalBall::totalNum; ++ballId) {
         while (record.getItemNum(CrystalBall::getItemId(ballId)) > 0) giveBirth(ballId);
     }
