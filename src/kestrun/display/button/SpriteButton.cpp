@@ -90,11 +90,14 @@ void SpriteButton::tint(const Tint& change) {
     for (const auto& follower : illegitimateChildren) change.applyTo(follower.displayObj);
 }
 
+void SpriteButton::centerPivot() {
+    if (std::exchange(_isPivotCentred, true)) return;
+    const Point centre{_upSprite->width() / 2, _upSprite->height() / 2};
+    $(_upSprite).pivot(centre.x, centre.y).point(_upSprite->position() + centre);
+}
+
 void SpriteButton::shrink() {
-    if (!std::exchange(_isPivotCentred, true)) {
-        const Point centre{_upSprite->width() / 2, _upSprite->height() / 2};
-        $(_upSprite).pivot(centre.x, centre.y).point(_upSprite->position() + centre);
-    }
+    centerPivot();
     tweenScale(_smallScale);
 }
 

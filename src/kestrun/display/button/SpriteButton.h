@@ -64,6 +64,9 @@ public:
     /// While held, the face shrinks about its centre. A later call replaces the numbers.
     void addDownBehaviorSmall(double time = 0.05, double scale = 0.85);
 
+    /// From now on the face scales about its centre.
+    void centerPivot();
+
     /// The object must have its parent and its place already. The result is valid until the next call.
     IllegitimateChild& addIllegitimateChild(DisplayObject* object);
 
