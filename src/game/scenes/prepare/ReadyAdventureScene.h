@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/scenes/RpgVelquinBaseScene.h"
+#include "game/scenes/world/SpotInfoDisplay.h"
 
 namespace game {
-
-class SpotInfoDisplay;
-class Stage;
 
 /// The world map's spot panel as a screen of its own, for a sub-stage.
 class ReadyAdventureScene : public RpgVelquinBaseScene {
@@ -18,6 +16,7 @@ public:
 
 private:
     const Stage* const _nextStage;
+    Ref<SpotInfoDisplay> _display;
     bool _hasBeenActive = false;
 };
 

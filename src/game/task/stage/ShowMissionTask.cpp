@@ -15,6 +15,20 @@ void ShowMissionTask::refreshClearStar(const std::vector<Ref<Image>>& stars, con
     }
 }
 
+void ShowMissionTask::addStarsAndButton(Sprite* window, const Stage* stage, Point firstStar) {
+    if (stage->missions.empty()) return;
+    std::vector<Ref<Image>> stars;
+    for (const double offset : {0, 18, 36})
+        stars.push_back($icon(Atlas_component_new::icon_star0000(), 16).point(firstStar + Point{offset, 0}).addTo(window));
+    refreshClearStar(stars, stage->missions);
+
+    const TexturePtr face = Atlas_component_new::medal_list_button0000();
+    $btn(face, "missions")
+        .point(firstStar + Point{52 - face->width(), 20})
+        .onRButtonTouch([stage] { make<ShowMissionTask>(stage)->start(); })
+        .addTo(window);
+}
+
 void ShowMissionTask::refreshMissionInfoView(MissionInfoView* row, const Mission* mission) {
     if (row->rewardLabel) std::exchange(row->rewardLabel, nullptr)->removeFromParent(true);
     row->tfName->setVisible(mission != nullptr);

@@ -15,6 +15,8 @@ public:
 
     /// A star is white for a cleared mission, grey for an open one, and hidden beyond the missions.
     static void refreshClearStar(const std::vector<Ref<Image>>& stars, const std::vector<Mission>& missions);
+    /// A stage's stars, and under them the button that opens this popup; nothing for a stage without missions.
+    static void addStarsAndButton(Sprite* window, const Stage* stage, Point firstStar);
     /// Null empties the row.
     static void refreshMissionInfoView(MissionInfoView* row, const Mission* mission);
 

@@ -2,12 +2,11 @@
 
 #include "game/model/reward/RewardKinds.h"
 #include "game/ui/Ui.h"
-#include "game/ui/widget/Labels.h"
 #include "game/view/ui/Cells.h"
 
 namespace game {
 
-Ref<Sprite> createRewardLabel(const Reward* reward, int fontSize) {
+Ref<IconLabel> createRewardLabel(const Reward* reward, int fontSize) {
     if (const auto* item = dynamic_cast<const RewardItem*>(reward))
         return make<ItemTextField>(Item::create(item->itemInfoId, item->num), true, false, fontSize);
     if (const auto* creature = dynamic_cast<const RewardMember*>(reward))

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/ui/widget/Labels.h"
 #include "game/view/ui/FramedWindow.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 class Reward;
 
 /// The icon and the name or amount of an item, a creature, gold or crystals. Null for any other reward, and for none.
-Ref<Sprite> createRewardLabel(const Reward* reward, int fontSize);
+Ref<IconLabel> createRewardLabel(const Reward* reward, int fontSize);
 
 /// One mission over its reward. ShowMissionTask::refreshMissionInfoView fills it.
 class MissionInfoView : public Sprite {

@@ -1,0 +1,270 @@
+#include "game/scenes/world/StageSelectScene.h"
+
+#include "game/command/scripts/ScriptUtil.h"
+#include "game/command/scripts/ShortOfStaminaScript.h"
+#include "game/hint/HintHolder.h"
+#include "game/hint/ShowHintWindowTask.h"
+#include "game/model/flag/Progress.h"
+#include "game/model/flag/TutorialHelper.h"
+#include "game/model/member/Member.h"
+#include "game/model/stage/StageState.h"
+#include "game/model/stage/SubStageUnlockChecker.h"
+#include "game/model/world/StageSelectRoom.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/world/SpotInfoDisplay.h"
+#include "game/service/UserDataService.h"
+#include "game/task/companion/PirukeWindowTasks.h"
+#include "game/tmx/TmxMap.h"
+#include "game/ui/GlobalHeader.h"
+#include "game/ui/GlobalTab.h"
+#include "game/ui/Ui.h"
+#include "game/ui/notice/NoticeManager.h"
+#include "game/ui/widget/BobbingFinger.h"
+#include "game/util/FutureUtil.h"
+#include "game/view/stage/AreaWin.h"
+#include "game/view/stage/ShortOfStaminaWindow.h"
+
+namespace game {
+
+namespace {
+
+Ref<Image> createDownwardFinger(Point place) {
+    return $(make<BobbingFinger>(place.x, place.y)).rotation(180).get();
+}
+
+}  // namespace
+
+Scenes::Provider Scenes::worldMap(MapSceneData data) {
+    return SceneProvider::fromClass<StageSelectScene>(std::move(data));
+}
+
+// ---- Building
+
+Future<> StageSelectScene::load() {
+    const Future<> music = _music->load();
+    co_await MapEventScene::load();
+    co_await music;
+}
+
+Rectangle StageSelectScene::getMapRect() {
+    constexpr double TAB_BAR_OVERLAP = 4;
+    Rectangle rect = ScreenResolutionUtil::drawableArea();
+    rect.y += GlobalHeader::HEIGHT;
+    rect.height += TAB_BAR_OVERLAP - GlobalHeader::HEIGHT - GlobalTab::HEIGHT;
+    return rect;
+}
+
+Ref<Map> StageSelectScene::newMapInstance(const Rectangle& mapRect) {
+    return _worldMap = make<StageSelectMap>(mapRect.width, mapRect.height);
+}
+
+Ref<MapController> StageSelectScene::newMapController() {
+    return _controller = make<StageSelectMapController>(_worldMap);
+}
+
+void StageSelectScene::onLoadMap() {
+    // The world's event file is shared by every visit, and keeps its rooms.
+    if (!mapEvent->getRoom(0, 0)) {
+        mapEvent->rooms.clear();
+        for (int row = 0; row < map->tmxMap()->height / Room::WORLD_HEIGHT; ++row)
+            mapEvent->rooms.emplace_back(std::make_shared<StageSelectRoom>())->y = row;
+        mapEvent->init(*map->tmxMap());
+    }
+    wireRoomExits();
+    MapEventScene::onLoadMap();
+}
+
+MapEventScene::Characters StageSelectScene::createPartyCharactes() {
+    constexpr int FIRST_GHOST_IMAGE = 106;
+    const UserData& record = UserData::current();
+    Characters characters;
+    for (int slot = 0; slot < UserData::MEMBER_PER_PARTY; ++slot) {
+        const int memberId = record.partyMemberIds.at(slot);
+        if (const MemberPtr member = record.getMember(memberId)) {
+            characters.push_back(createCharacterFromJob(member->job));
+        } else if (memberId < 0) {
+            // A hero whom the player has taken out of the body.
+            const int image = FIRST_GHOST_IMAGE + slot / 2;
+            const auto cell = SheetCell::onCharacterSheet(image % SheetCell::FIGURES_PER_ROW * 2 + slot % 2,
+                                                          image / SheetCell::FIGURES_PER_ROW * 4);
+            characters.emplace_back(make<Character>(cell))->startGhost(juggler());
+        }
+    }
+    return characters;
+}
+
+void StageSelectScene::initialize() {
+    // Under the two bars, for when they slide away.
+    const Rectangle screen = ScreenResolutionUtil::drawableArea();
+    $quad(screen.width, GlobalHeader::HEIGHT, 0x000000).y(screen.top()).addTo(this);
+    $quad(screen.width, GlobalTab::HEIGHT, 0x000000).y(screen.bottom() - GlobalTab::HEIGHT).addTo(this);
+    data.ignore_start_bgm = true;
+    MapEventScene::initialize();
+
+    _controller->sigTouchSpot.add(this, &StageSelectScene::onTouchSpot);
+    _controller->sigMovedToSpot.add(this, &StageSelectScene::onMovedToSpot);
+    eventController->sigEventStart.add(this, [this] { setEventRunning(true); });
+    eventController->sigEventEnd.add(this, [this] { setEventRunning(false); });
+    sigActive.add(this, [this] { onActive(); });
+    sigInactive.add([] { AreaWin::hide(); });
+    if (Progress::isOn(FlagId::DONE_SECOND_RUZAVU_TALK) && !Progress::hasCleared(2)) showTutorialFinger();
+}
+
+void StageSelectScene::start(OJuggler* clock) {
+    startControllers(clock, Direction::NONE);
+    arrive();
+}
+
+Future<> StageSelectScene::arrive() {
+    const std::vector<RoutePtr> newRoutes = co_await openRoutes(SECONDS_PER_TILE);
+    const CheckAndRunEventResult events = co_await runOpeningEvents();
+    if (events.runEventNum == 0) walkAlongNewRoute(newRoutes);
+}
+
+// ---- The controls
+
+void StageSelectScene::addUi(const Rectangle& mapRect) {
+    sui = uiContainer->addChild(make<StageSelectUi>(*eventController->curRoom, mapRect));
+    sui->sigPushDirectionButton.add(this, &StageSelectScene::onPushDirectionButton);
+    sui->pirukeButton->sigPush.add(this, [this] { make<ShowPirukeStatusWindowTask>(this)->start(); });
+    pauseUi();
+}
+
+void StageSelectScene::resumeUi() {
+    sui->setTouchable(true);
+    sui->refresh(*eventController->curRoom);
+    sui->setArrowVisible(true);
+}
+
+void StageSelectScene::pauseUi() {
+    sui->setTouchable(false);
+    sui->setArrowVisible(false);
+}
+
+void StageSelectScene::setEventRunning(bool running) {
+    GlobalTab* tabBar = GlobalTab::instance();
+    tabBar->preventShowAtOnce = running;
+    GlobalHeader::instance()->setTouchable(!running);
+    if (running)
+        tabBar->hide();
+    else if (!isAway())
+        tabBar->show();
+}
+
+Future<> StageSelectScene::onPushDirectionButton(int direction) {
+    setTouchable(false);
+    _preventShowSpotDisplay = true;
+    const Future<RoomMoveResult> move = eventController->moveRoom(direction);
+    const bool hasEntered = co_await FutureUtil::succeeds(move) && move.value() == RoomMoveResult::ENTERED;
+    _preventShowSpotDisplay = false;
+    sui->refresh(*eventController->curRoom);
+    setTouchable(true);
+    if (!hasEntered || isAway()) co_return;
+    _music->play();
+    AreaWin::showWin();
+}
+
+// ---- Spots
+
+void StageSelectScene::onTouchSpot(const SpotPtr& spot, bool isUnderfoot) {
+    if (isUnderfoot && !spot->isLocked())
+        showSpotUi(spot);
+    else
+        sui->setButtonTouchable(false);
+}
+
+void StageSelectScene::onMovedToSpot(const SpotPtr& spot, bool showPanel) {
+    sui->setButtonTouchable(true);
+    if (spot->isLocked()) return;
+    savePosition(*spot);
+    // An area's events may talk as soon as the arrow has led the party there.
+    if (std::exchange(_preventShowSpotDisplay, false))
+        setTouchable(true);
+    else if (showPanel)
+        showSpotUi(spot);
+}
+
+void StageSelectScene::savePosition(const Spot& spot) {
+    if (Progress::isOn(FlagId::SHOWING_ENDING)) return;
+    UserData& record = UserData::current();
+    record.isTown = spot.isTown();
+    record.mapX = mapController->player()->posX;
+    record.mapY = mapController->player()->posY;
+    Runtime::current().guarded([] { $userData().save(); });
+}
+
+void StageSelectScene::showSpotUi(const SpotPtr& spot) {
+    if (_spotInfoDisplay) return;
+    const auto panel = addChild(make<SpotInfoDisplay>(spot));
+    _spotInfoDisplay = panel;
+    AreaWin::hide();
+    map->hideFogLayer(0);
+    panel->sigRemoved.add(this, [this] {
+        _spotInfoDisplay = nullptr;
+        map->showFogLayer(0.7);
+    });
+    panel->sigStartStage.add([] { SubStageUnlockChecker::instance().refreshLastSubStage(); });
+    panel->sigChangePartyMembers.add(this, [this] { refreshMembers(); });
+    panel->sigStartYurubeHelp.add(this, [this] {
+        eventController->updateEvents();
+        eventController->checkAndRunEvent();
+    });
+}
+
+// ---- What the player is told
+
+Future<> StageSelectScene::onActive() {
+    _music->play();
+    sui->refreshBadge();
+    // A sub-stage has ended meanwhile, and its run with it.
+    if (StageStatePtr& state = UserData::current().currentStageState; !state) {
+        state = std::make_shared<StageState>();
+        state->changeCurrentEvent(mapEvent->fileName);
+    }
+    sui->refresh(*eventController->curRoom);
+    if (TutorialHelper::needSubStageTutorial()) co_return setUpSubStageTutorial();
+
+    if (const Hint* hint = std::exchange(HintHolder::hintWhenSceneActive(), nullptr)) {
+        showHintPage(hint->contentCreateFunction);
+        data.notShowAreaWin = true;
+    }
+    if (SubStageUnlockChecker::instance().check()) data.notShowAreaWin = true;
+    co_await NoticeManager::startNotice();
+    if (!std::exchange(data.notShowAreaWin, true) && isActive()) AreaWin::showWin();
+}
+
+void StageSelectScene::showTutorialFinger() {
+    if (const SpotImage* secondStage = _worldMap->getSpotImage(mapEvent->getSpotByPoint(4, 413)))
+        map->spotLayer->addChild(createDownwardFinger(secondStage->position() + Point{26, 0}));
+}
+
+void StageSelectScene::setUpSubStageTutorial() {
+    if (!_finger) _finger = addChild(createDownwardFinger(subStageButtonPosition() + Point{66, 6}));
+    map->setTouchable(false);
+    sui->refresh(*eventController->curRoom);
+}
+
+void StageSelectScene::onTransition(Scene* /*from*/) {
+    if (!_finger || TutorialHelper::needSubStageTutorial()) return;
+    std::exchange(_finger, nullptr)->removeFromParent();
+    map->setTouchable(true);
+}
+
+Future<> StageSelectScene::explainStamina(int needStamina) {
+    using Window = ShortOfStaminaWindow;
+    pauseUi();
+    mapController->setPlayable(false);
+    const auto window = $(make<Window>(needStamina))
+                            .pos(Window::X, Window::HIDDEN_Y)
+                            .untouchable()
+                            .addToAt(this, getChildIndex(uiContainer));
+    co_await $o()->juggler()->otween(window, 0.3, Easing::EASE_OUT).y(Window::SHOWN_Y).play();
+    co_await Futures::delayed(0.5);
+    co_await FutureUtil::settled(eventController->runScript(ScriptUtil::createEvent(ShortOfStaminaScript::createScripts())));
+    co_await ModalFrame::dropOut(window, {.to = ScreenResolutionUtil::bottomY() + 10, .seconds = 0.3});
+    mapController->setPlayable(true);
+    eventController->sigOperationAvailable.dispatch();
+    window->removeFromParent();
+}
+
+}  // namespace game

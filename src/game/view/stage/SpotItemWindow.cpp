@@ -1,0 +1,55 @@
+#include "game/view/stage/SpotItemWindow.h"
+
+#include "game/model/item/ItemInfo.h"
+#include "game/ui/Ui.h"
+#include "game/ui/widget/Labels.h"
+#include "game/view/stage/TreasureStatusDisplay.h"
+#include "game/view/ui/Cells.h"
+
+namespace game {
+
+namespace {
+
+constexpr double COLLECTED_COLUMN_X = 178;
+constexpr double TOTAL_COLUMN_X = 228;
+constexpr double COUNT_COLUMN_WIDTH = 46;
+
+Ref<Sprite> createTreasureLabel(const TreasureStatus& status) {
+    if (status.isMoney()) return make<MoneyTextField>(status.money, false);
+    if (status.isCrystal()) return make<MoneyTextField>(status.crystal, true);
+    const ItemInfo* item = status.isItem() ? status.itemInfo() : nullptr;
+    if (!item) return nullptr;
+    return make<ItemTextField>(Item::create(item->id, 1), false, true);
+}
+
+}  // namespace
+
+SpotItemWindow::SpotItemWindow(double height, const std::vector<TreasureStatus>& statuses,
+                               const PirukeExpEventStatus& events)
+    : FramedWindow(290, height, "このスポットにあるアイテム", 10) {
+    $cellLabel("取得数", COLLECTED_COLUMN_X + 3, 25, COUNT_COLUMN_WIDTH, 9).center().addTo(this);
+    $cellLabel("総数", TOTAL_COLUMN_X + 3, 25, COUNT_COLUMN_WIDTH, 9).center().addTo(this);
+    _list = addScrollList(42, 22);
+    _list->setScrollBarsVisible(false);
+    _list->nextY = 3;
+    for (const TreasureStatus& status : statuses)
+        if (const Ref<Sprite> label = createTreasureLabel(status)) addRow(label, status.collected, status.total);
+    if (events.total > 0) {
+        const auto label = make<Sprite>();
+        $icon(Atlas_component_new::icon_piruke0000(), 14).y(1).addTo(label);
+        $cell("ぴるけ経験値", 14, -2, 120, 12).addTo(label);
+        addRow(label, events.completed, events.total);
+    }
+    _list->nextY += 50;
+
+    $strip(width(), height - 22, 18).addTo(this);
+    $(make<TreasureStatusDisplay>(statuses, events)).pos(186, height - 19).addTo(this);
+}
+
+void SpotItemWindow::addRow(Ref<Sprite> label, int collected, int total) {
+    $cell(collected, COLLECTED_COLUMN_X, _list->nextY - 3, COUNT_COLUMN_WIDTH, 12).center().addTo(_list);
+    $cell(total, TOTAL_COLUMN_X, _list->nextY - 3, COUNT_COLUMN_WIDTH, 12).center().addTo(_list);
+    _list->addRow(std::move(label), 24, 20);
+}
+
+}  // namespace game
