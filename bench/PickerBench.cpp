@@ -17,7 +17,8 @@ namespace {
 /// Every other name needs the device font.
 void setUpFullRoster() {
     UserData& record = UserData::current();
-    for (const int flag : {FlagId::OPENING_DONE_INPUT_NAME, FlagId::OPENING_HERO_IS_DEAD, FlagId::DONE_FIRST_RUZAVU_TALK})
+    for (const int flag :
+         {FlagId::OPENING_DONE_INPUT_NAME, FlagId::OPENING_HERO_IS_DEAD, FlagId::DONE_FIRST_RUZAVU_TALK})
         record.gflags.set(flag);
     record.stageClearCount[1] = 1;
     for (int index = 0; index < UserData::MAX_MEMBER_LIMIT; ++index) {

@@ -18,6 +18,8 @@ namespace {
 constexpr double LONG_PUSH_SECONDS = 0.75;
 constexpr double TILE_LEVEL_Y = 50;
 constexpr int THREE_DIGITS = 100;
+/// Clear of the frame's corner.
+constexpr double NOTE_INSET = 6;
 
 bool isAtWork(const MemberPtr& member) {
     const MemberList workers = MemberUtil::getWorkingMembers();
@@ -152,9 +154,9 @@ void ChoiceMemberButton::addStatusNote() {
 
 void ChoiceMemberButton::addAlertTextField(const std::string& text, std::uint32_t color, Ref<Image> icon) {
     removeAlertTextField();
-    if (icon) iconAlert = addPart(icon, _layers.imageContainerFrontChara, {0, 60});
+    if (icon) iconAlert = addPart(icon, _layers.imageContainerFrontChara, {NOTE_INSET, 59});
     tfAlert = $label(text, 87, 20, 7).color(color).toTextField();
-    addPart(tfAlert, _layers.standardTextContainer, {icon ? 8.0 : 0.0, 59});
+    addPart(tfAlert, _layers.standardTextContainer, {NOTE_INSET + (icon ? 10 : 0), 58});
 }
 
 void ChoiceMemberButton::removeAlertTextField() {

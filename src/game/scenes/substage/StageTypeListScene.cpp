@@ -44,7 +44,8 @@ void StageTypeListScene::addCaption() {
 
 void StageTypeListScene::open(SubStageTypeButton* button) {
     const SubStageType* type = button->subStageType;
-    $o()->container()->pushScene<StageListScene>(SlideTransition::rightToLeft(0.3), $master().getStage(type->stageTag), type);
+    $o()->container()->pushScene<StageListScene>(SlideTransition::rightToLeft(0.3), $master().getStage(type->stageTag),
+                                                 type);
     _lastStageTypeButton = button;
 }
 

@@ -35,7 +35,8 @@ StageInfoButton::StageInfoButton() {
         stars.push_back($icon(Atlas_component_new::icon_star0000(), 16).pos(x, 7).addTo(upSprite()));
     labelStamina = $cellLabel("救いたさ", 220, 6, 42, 9).addTo(upSprite());
     tfStamina = $cell("", 259, 6, 23, 11).right().addTo(upSprite());
-    labelClearBonus = $label("クリアボーナス", 68, 14, 9).color(UiColors::CAPTION).middle().pos(9, 28).addTo(upSprite());
+    labelClearBonus =
+        $label("クリアボーナス", 68, 14, 9).color(UiColors::CAPTION).middle().pos(9, 28).addTo(upSprite());
     upSprite()->addChild(label_clear);
 }
 

@@ -31,12 +31,20 @@ ReadyAdventureSceneView::ReadyAdventureSceneView(const SpotPtr& spot) {
 
     EditSupporterButton_ = $(make<EditSupporterButton>()).pos(217, 249).visible(false).addTo(this);
     $label("助っ人", 58, 24, 11).center().middle().pos(32, 9).addTo(EditSupporterButton_->upSprite());
-    tfAlert = $label("このステージでは\n助っ人は無効です", 100, 30, 9).leading(-2).right().middle().pos(122, 256).visible(false).addTo(this);
-    ButtonReStart1f_ = $(createStartButton(ButtonFace::GRAY, "1Fからやり直す")).pos(12, START_BUTTON_Y).visible(false).addTo(this);
-    ButtonStartAdventure_ = $(createStartButton(ButtonFace::YELLOW, spot->isTown() ? "スポットに入る" : "冒険に出発する"))
-                                .centerX()
-                                .y(START_BUTTON_Y)
-                                .addTo(this);
+    tfAlert = $label("このステージでは\n助っ人は無効です", 100, 30, 9)
+                  .leading(-2)
+                  .right()
+                  .middle()
+                  .pos(122, 256)
+                  .visible(false)
+                  .addTo(this);
+    ButtonReStart1f_ =
+        $(createStartButton(ButtonFace::GRAY, "1Fからやり直す")).pos(12, START_BUTTON_Y).visible(false).addTo(this);
+    ButtonStartAdventure_ =
+        $(createStartButton(ButtonFace::YELLOW, spot->isTown() ? "スポットに入る" : "冒険に出発する"))
+            .centerX()
+            .y(START_BUTTON_Y)
+            .addTo(this);
     if (!isRoomy) return;
 
     // In the middle between the header and the row of the return button.
@@ -49,7 +57,8 @@ void ReadyAdventureSceneView::addParty() {
     const UserData& record = UserData::current();
     const auto window = $(make<FramedWindow>(310, 119, "パーティー編成", 11)).pos(5, PARTY_WINDOW_Y).addTo(this);
     for (int slot = 0; const MemberPtr& member : record.partyMembersIncludeNull()) {
-        const auto card = $(make<PartyMemberComponentAtReadyScene>(member, slot, true)).pos(7 + 99.5 * slot, 30).addTo(window);
+        const auto card =
+            $(make<PartyMemberComponentAtReadyScene>(member, slot, true)).pos(7 + 99.5 * slot, 30).addTo(window);
         $label("入れ替える", 85, 21, 11).center().middle().addTo(card->btnEditMember->upSprite());
         card->setButtonsEnable(slot++ < record.partyMemberLimit());
         memberComponent.push_back(card);

@@ -68,13 +68,15 @@ SpotInfoDisplay::SpotInfoDisplay(SpotPtr shown, bool darken, bool returnButton)
     if (darken) $(ScreenResolutionUtil::createScreenSizeQuad(0x000000)).alpha(0.5).addTo(this);
     view = addChild(make<ReadyAdventureSceneView>(spot));
     for (const auto& card : view->memberComponent) {
-        card->sigPushDetailInfoButton.add([](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
+        card->sigPushDetailInfoButton.add(
+            [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
         card->sigPushEditMemberButton.add(this, &SpotInfoDisplay::onPushEditButton);
     }
     view->ButtonStartAdventure_->sigPush.add(this, [this] {
         if (passesStartChecks()) start();
     });
-    if (const auto suspended = _stage && _stage->totalFloor() > 1 ? $userData().getSuspendedStageData(_stage->id) : std::nullopt) {
+    if (const auto suspended =
+            _stage && _stage->totalFloor() > 1 ? $userData().getSuspendedStageData(_stage->id) : std::nullopt) {
         const int floorNumber = suspended->floorIndex + 1;
         view->showRestartButton(floorNumber);
         view->ButtonReStart1f_->sigPush.add(this, [this, floorNumber] { onPushRestart1F(floorNumber); });
@@ -86,7 +88,10 @@ SpotInfoDisplay::SpotInfoDisplay(SpotPtr shown, bool darken, bool returnButton)
 
     addHintSignboard();
     if (returnButton) {
-        $(make<ReturnButtonFix>()).pos(12, ScreenResolutionUtil::bottomY() - 80).onPush(this, &SpotInfoDisplay::close).addTo(this);
+        $(make<ReturnButtonFix>())
+            .pos(12, ScreenResolutionUtil::bottomY() - 80)
+            .onPush(this, &SpotInfoDisplay::close)
+            .addTo(this);
     }
     if (DebugConfig::current().development && _stage && !_stage->isCleared()) addDeveloperButton();
 }
@@ -155,7 +160,8 @@ Future<> SpotInfoDisplay::onPushEditButton(int slot) {
     }
 
     const Future<MemberPtr> choice =
-        make<ReplaceMemberScene>(MemberUtil::getChoiceMembers(record.partyMembers()), "メンバーの入れ替え", slot, true)->choose();
+        make<ReplaceMemberScene>(MemberUtil::getChoiceMembers(record.partyMembers()), "メンバーの入れ替え", slot, true)
+            ->choose();
     const MemberPtr member = co_await choice;
     record.setPartyMemberId(member ? member->memberId : EMPTIED_SLOT, slot);
     view->memberComponent.at(slot)->refresh(member);
@@ -175,7 +181,8 @@ void SpotInfoDisplay::editSupporters() {
 bool SpotInfoDisplay::passesStartChecks() {
     if (SituationUtil::nowTutorialEvolution())
         return refuseWithAlert("進化転職のチュートリアルが終わるまで、\n冒険はできません。");
-    if (UserData::current().partyMembers().empty()) return refuseWithAlert("冒険に出るには1人以上メンバーを選んでください");
+    if (UserData::current().partyMembers().empty())
+        return refuseWithAlert("冒険に出るには1人以上メンバーを選んでください");
     return !_stage || passesStageChecks();
 }
 
@@ -192,9 +199,10 @@ bool SpotInfoDisplay::passesStageChecks() {
         return false;
     }
     if (record.isOverItemLimit()) {
-        make<ShowAlertOverItemLimitWindowTask>(this,
-                                               "所持できるアイテムの上限をこえています。\nアイテムがいっぱいだと冒険に行けません。\n"
-                                               "アイテムを捨てるか、上限を増やしてください。")
+        make<ShowAlertOverItemLimitWindowTask>(
+            this,
+            "所持できるアイテムの上限をこえています。\nアイテムがいっぱいだと冒険に行けません。\n"
+            "アイテムを捨てるか、上限を増やしてください。")
             ->start();
         return false;
     }

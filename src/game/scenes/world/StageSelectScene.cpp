@@ -260,7 +260,8 @@ Future<> StageSelectScene::explainStamina(int needStamina) {
                             .addToAt(this, getChildIndex(uiContainer));
     co_await $o()->juggler()->otween(window, 0.3, Easing::EASE_OUT).y(Window::SHOWN_Y).play();
     co_await Futures::delayed(0.5);
-    co_await FutureUtil::settled(eventController->runScript(ScriptUtil::createEvent(ShortOfStaminaScript::createScripts())));
+    co_await FutureUtil::settled(
+        eventController->runScript(ScriptUtil::createEvent(ShortOfStaminaScript::createScripts())));
     co_await ModalFrame::dropOut(window, {.to = ScreenResolutionUtil::bottomY() + 10, .seconds = 0.3});
     mapController->setPlayable(true);
     eventController->sigOperationAvailable.dispatch();

@@ -79,7 +79,8 @@ void StageSelectScene::walkAlongNewRoute(const std::vector<RoutePtr>& newRoutes)
     if (goals.size() != 1) return;
 
     // A spot of another area is reached by the arrow.
-    if (mapEvent->getRoomByPoint(goals[0]->x, goals[0]->y) == eventController->curRoom) mapController->moveToSpot(goals[0]);
+    if (mapEvent->getRoomByPoint(goals[0]->x, goals[0]->y) == eventController->curRoom)
+        mapController->moveToSpot(goals[0]);
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ void ShowMissionTask::addStarsAndButton(Sprite* window, const Stage* stage, Poin
     if (stage->missions.empty()) return;
     std::vector<Ref<Image>> stars;
     for (const double offset : {0, 18, 36})
-        stars.push_back($icon(Atlas_component_new::icon_star0000(), 16).point(firstStar + Point{offset, 0}).addTo(window));
+        stars.push_back(
+            $icon(Atlas_component_new::icon_star0000(), 16).point(firstStar + Point{offset, 0}).addTo(window));
     refreshClearStar(stars, stage->missions);
 
     const TexturePtr face = Atlas_component_new::medal_list_button0000();

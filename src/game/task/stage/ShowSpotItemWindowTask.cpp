@@ -15,7 +15,8 @@ Future<> ShowSpotItemWindowTask::run() {
     riseIn(closeButton, {.x = 10, .from = BELOW_SCREEN, .to = ScreenResolutionUtil::bottomY() - 38});
     closeOn(closeButton->sigPush);
     co_await answer();
-    co_await Futures::parallel(fadeOutBackdrop(), liftOut(window, {.to = above}), dropOut(closeButton, {.to = BELOW_SCREEN}));
+    co_await Futures::parallel(fadeOutBackdrop(), liftOut(window, {.to = above}),
+                               dropOut(closeButton, {.to = BELOW_SCREEN}));
 }
 
 }  // namespace game

@@ -45,8 +45,8 @@ private:
     }
 
     Future<> askToGiveUp() {
-        if (co_await VelquinUi::showQuestion("このステージをあきらめますか？\n(発見したアイテムやお金は持ち帰れません)", "はい",
-                                             "いいえ"))
+        if (co_await VelquinUi::showQuestion("このステージをあきらめますか？\n(発見したアイテムやお金は持ち帰れません)",
+                                             "はい", "いいえ"))
             close(true);
     }
 

@@ -13,9 +13,10 @@ IntermissionStageWindow::IntermissionStageWindow(const Stage& stage, int floorIn
     $cellLabel("現在のフロア", PADDING, 32, 68, 10).addTo(this);
     $cell(fmt::format("{}F / {}F", floorIndex + 1, stage.totalFloor()), 82, 32, 100, 10).addTo(this);
     $quad(266, 78, UiColors::BAND).pos(PADDING, 55).addTo(this);
-    $label("ステージの最後まで行かずに一旦、地上に戻ることが\nできます。地上へ戻ると発見したアイテムとお金を\n"
-           "もちかえり入手することができます。\nまた次回は、次のフロアからHP・MP全快の状態で\n再開できます。",
-           250, 78, 9)
+    $label(
+        "ステージの最後まで行かずに一旦、地上に戻ることが\nできます。地上へ戻ると発見したアイテムとお金を\n"
+        "もちかえり入手することができます。\nまた次回は、次のフロアからHP・MP全快の状態で\n再開できます。",
+        250, 78, 9)
         .middle()
         .pos(22, 55)
         .addTo(this);
@@ -35,8 +36,12 @@ void IntermissionStageWindow::addSection(const std::string& heading, double y) {
     $cellLabel(heading, PADDING, y, 180, 10).addTo(this);
 }
 
-Ref<TextButton> IntermissionStageWindow::addChoice(ButtonFace face, const std::string& label, double y, Signal<>& signal) {
-    return $(make<TextButton>(face, label, 210, 31, 12)).pos(40, y).onPush(this, [&signal] { signal.dispatch(); }).addTo(this);
+Ref<TextButton> IntermissionStageWindow::addChoice(ButtonFace face, const std::string& label, double y,
+                                                   Signal<>& signal) {
+    return $(make<TextButton>(face, label, 210, 31, 12))
+        .pos(40, y)
+        .onPush(this, [&signal] { signal.dispatch(); })
+        .addTo(this);
 }
 
 }  // namespace game

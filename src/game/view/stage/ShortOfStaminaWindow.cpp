@@ -18,12 +18,14 @@ std::string describeWait(int seconds) {
 }  // namespace
 
 ShortOfStaminaWindow::ShortOfStaminaWindow(int needStamina)
-    : FramedWindow(250, 140, "「救いたさ」が足りません"), _product($shop().getProducts().at(ShopItemIndex::HEAL_STAMINA)) {
+    : FramedWindow(250, 140, "「救いたさ」が足りません"),
+      _product($shop().getProducts().at(ShopItemIndex::HEAL_STAMINA)) {
     const UserData& record = UserData::current();
     const bool canPay = record.crystal() >= _product->price;
     const std::string wait = describeWait(record.getNeedStaminaTime(needStamina) / 1000);
     header_label->setHAlign(HAlign::CENTER);
-    addMessage(fmt::format("救いたさは時間がたつと回復します。\nあと{}で1回分が回復します。", wait), 36, 10.5, HAlign::CENTER);
+    addMessage(fmt::format("救いたさは時間がたつと回復します。\nあと{}で1回分が回復します。", wait), 36, 10.5,
+               HAlign::CENTER);
 
     CrystalAddStaminaButton_ =
         $(make<TextButton>(ButtonFace::YELLOW, fmt::format("{}ですぐに全回復する", _product->price), 180, 32.5, 12))

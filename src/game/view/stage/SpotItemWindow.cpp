@@ -19,7 +19,7 @@ Ref<Sprite> createTreasureLabel(const TreasureStatus& status) {
     if (status.isCrystal()) return make<MoneyTextField>(status.crystal, true);
     const ItemInfo* item = status.isItem() ? status.itemInfo() : nullptr;
     if (!item) return nullptr;
-    return make<ItemTextField>(Item::create(item->id, 1), false, true);
+    return make<ItemTextField>(Item::create(item->rawId, 1), false, true);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::vector<Ref<Sprite>> createFindLabels(const StageState& run) {
             labels.emplace_back(
                 make<MoneyTextField>(treasure.isCrystal() ? treasure.crystal : treasure.money, treasure.isCrystal()));
         else if (const ItemInfo* item = treasure.getItem())
-            labels.emplace_back(make<ItemTextField>(Item::create(item->id, 1)));
+            labels.emplace_back(make<ItemTextField>(Item::create(item->rawId, 1)));
     }
     return labels;
 }

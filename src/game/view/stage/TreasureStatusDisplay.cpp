@@ -18,8 +18,8 @@ TreasureStatusDisplay::TreasureStatusDisplay(const std::vector<TreasureStatus>& 
 }
 
 Ref<TreasureStatusDisplay> TreasureStatusDisplay::create(const SpotPtr& spot, bool withTouch) {
-    const auto display =
-        make<TreasureStatusDisplay>($userData().getTreasureBoxStatus(*spot), $userData().getPirukeExpEventStatus(*spot));
+    const auto display = make<TreasureStatusDisplay>($userData().getTreasureBoxStatus(*spot),
+                                                     $userData().getPirukeExpEventStatus(*spot));
     if (withTouch) {
         $(make<TransparentTouchQuadES>(117, 32))
             .pos(-10, -10)
@@ -33,7 +33,8 @@ void TreasureStatusDisplay::refresh(const Spot& spot) {
     showCounts($userData().getTreasureBoxStatus(spot), $userData().getPirukeExpEventStatus(spot));
 }
 
-void TreasureStatusDisplay::showCounts(const std::vector<TreasureStatus>& statuses, const PirukeExpEventStatus& events) {
+void TreasureStatusDisplay::showCounts(const std::vector<TreasureStatus>& statuses,
+                                       const PirukeExpEventStatus& events) {
     int collected = 0;
     int total = 0;
     for (const TreasureStatus& status : statuses) {

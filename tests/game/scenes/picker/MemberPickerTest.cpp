@@ -14,7 +14,7 @@ namespace {
 
 class MemberPicker : public PickerTest {
 protected:
-    MemberPicker() { GlobalUiManager::initialize(); }
+    MemberPicker() : PickerTest({.realMaster = true}) { GlobalUiManager::initialize(); }
 
     Ref<ChoiceMemberScene> openPicker() {
         const auto picker = make<ChoiceMemberScene>(roster(), "ヒトガタを選んでください", true);
@@ -63,7 +63,7 @@ TEST_F(MemberPicker, RefusesForTheFirstReasonThatHolds) {
     const MemberPtr supporter = addReserve("寿限無寿限無五劫", JobHolder::SOURYO, 120);
     const MemberPtr worker = addReserve("용사", JobHolder::TOUZOKU, 9);
     const MemberPtr locked = addReserve("ABCDEFGHIJKLMNOP", JobHolder::PALADIN, 8);
-    const MemberPtr material = addReserve("ようぶん", JobHolder::YOBUN);
+    const MemberPtr material = addReserve("ぴるけ", JobHolder::METALPIRUKE);
     record().setSupporter(supporter, 0);
     record().memberWorkingTreasureBoxes.push_back(std::make_shared<TreasureBox>());
     record().memberWorkingTreasureBoxes.back()->memberIds = {worker->memberId};
@@ -184,7 +184,7 @@ TEST_F(MemberPicker, TheTutorialsFingerLeadsThroughTheMaterialsToOk) {
 }
 
 TEST_F(MemberPicker, AVesselMustBeChosen) {
-    const MemberPtr material = addReserve("ようぶん", JobHolder::YOBUN);
+    const MemberPtr material = addReserve("ぴるけ", JobHolder::METALPIRUKE);
     const MemberPtr vessel = addReserve("たろう");
     const auto choice = pickMember(Scenes::vesselPicker, {roster(), "からだ"});
     phone().wait(1);

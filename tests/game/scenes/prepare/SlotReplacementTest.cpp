@@ -23,7 +23,8 @@ protected:
 TEST_F(SlotReplacement, AnOccupiedSlotAsksFirst) {
     const MemberPtr candidate = addReserve("寿限無寿限無五劫", JobHolder::SOURYO, 12);
     candidate->setFavo(true);
-    const Future<MemberPtr> choice = make<ReplaceMemberScene>(MemberList{candidate}, "メンバーの入れ替え", 0, true)->choose();
+    const Future<MemberPtr> choice =
+        make<ReplaceMemberScene>(MemberList{candidate}, "メンバーの入れ替え", 0, true)->choose();
     phone().wait(1);
     tapTile(candidate);
     phone().wait(0.5);

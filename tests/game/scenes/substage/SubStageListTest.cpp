@@ -132,7 +132,8 @@ TEST_F(SubStageList, TheMissionPopupClosesAtAnyTapButOneOnAReward) {
 
     tap(find<ItemTextField>());
     phone().wait(0.5);
-    goBack();
+    phone().tap(Point{160, 10});  // Beside the item's details.
+    phone().wait(0.5);
     EXPECT_FALSE(closed.isCompleted());
     tap(window->infos[1]->tfName);
     EXPECT_TRUE(closed.isCompleted());
