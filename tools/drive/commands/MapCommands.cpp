@@ -3,6 +3,7 @@
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/map/hud/MapEventSceneUi.h"
 #include "game/scenes/routing/MapMusic.h"
+#include "game/scenes/world/StageSelectScene.h"
 #include "game/ui/message/UiManager.h"
 #include "game/ui/message/UiMessageSet.h"
 #include "orvel/core/Orvel.h"
@@ -109,8 +110,10 @@ void tapArrow(Driver& driver, const Arguments& arguments) {
     const auto side = std::ranges::find(SIDES, arguments.text(0));
     if (side == SIDES.end()) throw Error("there is no direction " + arguments.text(0));
     untilPlayable(driver, arguments);
-    const MapCuror* arrow = requireHud().buttons[side - SIDES.begin()];
-    if (!arrow->visible() || !arrow->touchable()) throw Error("that way is closed");
+    const int direction = static_cast<int>(side - SIDES.begin());
+    const auto* world = as<StageSelectScene>(&requireMap());
+    const MapCuror* arrow = world ? world->sui->arrow(direction) : requireHud().buttons[direction].get();
+    if (!arrow || !arrow->visible() || !arrow->touchable()) throw Error("that way is closed");
     driver.phone().tap(arrow->globalBounds().center());
 }
 

@@ -29,6 +29,11 @@ void setCleared(Driver& driver, const Arguments& arguments) {
     clearCount = std::max(clearCount, 1);
 }
 
+void setStamina(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    record.addStamina(arguments.integer(0) - record.stamina());
+}
+
 void setCrystal(Driver& driver, const Arguments& arguments) {
     UserData& record = loadedRecord(driver);
     record.addFreeCrystal(integerBetween(arguments, 0, 0, INT32_LARGEST) - record.crystal());
@@ -90,6 +95,7 @@ Commands setUpCommands() {
         {"set cleared STAGE", setCleared},
         {"set flag N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).gflags.set(args.integer(0)); }},
         {"set gold N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).setMoney(args.integer(0)); }},
+        {"set stamina N", setStamina},
         {"set crystal N", setCrystal},
         {"give ITEM COUNT", giveItem},
         {"member NAME BALL", addDiagnosedMember},

@@ -12,7 +12,7 @@ namespace game {
 class SpotInfoDisplay;
 
 /// The world map: one room an area, with the spots from which stages are started and towns entered.
-class StageSelectScene : public MapEventScene, public WorldMapScripting {
+class StageSelectScene : public MapEventScene, public WorldMapScripting, public IsMainScene<MainScene::WORLD_MAP> {
 public:
     using MapEventScene::MapEventScene;
 

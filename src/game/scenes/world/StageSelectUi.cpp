@@ -71,6 +71,11 @@ void StageSelectUi::refresh(const Room& room) {
     }
 }
 
+MapCuror* StageSelectUi::arrow(int direction) const {
+    const auto found = std::ranges::find(_arrows, direction, [](const auto& arrow) { return arrow->direction; });
+    return found == _arrows.end() ? nullptr : found->get();
+}
+
 void StageSelectUi::refreshBadge() {
     showBadgeCount(_hintBadge, HintHolder::getLockedHints().size());
     showBadgeCount(_subStageBadge, SubStageUtil::unlockedAndNoClearStages().size());

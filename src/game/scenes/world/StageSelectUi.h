@@ -21,6 +21,8 @@ public:
 
     /// An arrow works where a route, open or not, crosses that edge of the area.
     void refresh(const Room& room);
+    /// Null for left and right.
+    MapCuror* arrow(int direction) const;
     void refreshBadge();
     void setButtonTouchable(bool touchable);
     void setArrowVisible(bool visible);

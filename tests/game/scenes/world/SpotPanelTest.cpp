@@ -1,0 +1,67 @@
+#include "game/model/stage/Stage.h"
+#include "game/scenes/prepare/ReadyAdventureScene.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "game/view/stage/ShortOfStaminaWindow.h"
+#include "support/screens/PickerTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* RESTRICTED_STAGES = R"({"Stage": [
+    {"id": 501, "tag": "shibari_play", "event": "a.event", "name": "ひとり", "limitJobRank": -1, "limitMemberNum": 1},
+    {"id": 502, "tag": "shibari_play", "event": "a.event", "name": "三人", "limitJobRank": -1, "needMemberNum": 3},
+    {"id": 503, "tag": "shibari_play", "event": "a.event", "name": "魔物", "limitJobRank": 8, "disableSupporter": true},
+    {"id": 504, "tag": "shibari_play", "event": "a.event", "name": "塔", "limitJobRank": -1, "comsumeStamina": 10},
+    {"event": "b.event"}, {"event": "c.event"}]})";
+
+class SpotPanel : public PickerTest {
+protected:
+    SpotPanel() : PickerTest({.screen = SHORT_SCREEN, .moreRows = RESTRICTED_STAGES}) {
+        addMember("サーバン", JobHolder::SOURYO);
+        record().gflags.set(FlagId::UNLOCK_SUPPORTER);
+    }
+
+    static void prepareFor(int stageId) { enter<ReadyAdventureScene>($master().getStageById(stageId)); }
+};
+
+TEST_F(SpotPanel, RefusesAPartyThatTheStageDoesNotAdmit) {
+    const std::pair<int, const char*> refusals[] = {{501, "このステージは、1人しか入れません"},
+                                                    {502, "このステージに入るには3人、必要です"},
+                                                    {503, "このステージは、モンスターしか入れません"}};
+    for (const auto& [stageId, refusal] : refusals) {
+        prepareFor(stageId);
+        EXPECT_EQ(phone().shows("助っ人は無効です"), stageId == 503);
+        phone().tap("冒険に出発する");
+        phone().wait(1);
+        EXPECT_TRUE(phone().shows(refusal)) << phone().describe();
+        phone().tap("OK");
+        phone().wait(1);
+        EXPECT_FALSE(record().isPlayingStage());
+    }
+    shot("panel-no-supporters");
+}
+
+TEST_F(SpotPanel, ARefusedRestartKeepsTheSuspendedRunAndARefillIsPaidOnce) {
+    record().suspendedStages[504] = {.stageId = 504, .count = 1, .floorIndex = 2};
+    record().addStamina(-15);
+    record().addFreeCrystal(120);
+    prepareFor(504);
+    EXPECT_TRUE(phone().shows("3Fから再開する"));
+    shot("panel-suspended");
+    phone().tap("1Fからやり直す");
+    phone().tap("1階からやり直す");
+    phone().wait(1.5);
+    EXPECT_TRUE(phone().shows("あと15分で1回分が回復します。"));
+    EXPECT_TRUE($userData().hasSuspendedStage(504));
+
+    const DisplayObject* refill = find<ShortOfStaminaWindow>()->CrystalAddStaminaButton_;
+    tap(refill);
+    tap(refill);
+    $userData().load();
+    EXPECT_EQ(record().crystal(), 70);
+    EXPECT_EQ(record().stamina(), record().maxStamina());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/model/DebugConfig.h"
+#include "game/model/stage/Stage.h"
+#include "game/model/stage/StageState.h"
+#include "game/task/stage/GameOverSteps.h"
+#include "game/task/stage/Intermission.h"
+#include "support/screens/ScriptTest.h"
+
+namespace game {
+namespace {
+
+constexpr int LIFE_BALL = 5;
+
+/// On the first of two floors, with a few things found.
+class StageSteps : public ScriptTest {
+protected:
+    StageSteps() : ScriptTest(SHORT_SCREEN) {
+        DebugConfig::current().skipAdMovie = true;
+        maps.install(*upstairs);
+        tower.id = 2;
+        tower.name = "ためしの塔";
+        tower.addFloorInitialData({.event = upstairs->fileName, .x = 4, .y = 4});
+        $userData().startStage(&tower);
+        play();
+        StageState& run = *record().currentStageState;
+        run.gold = 345;
+        run.items = {Item::create(LIFE_BALL, 3)};
+        run.treasures.add(sketched->fileName, {.id = 1, .treasureType = Treasure::TYPE_CRYSTAL, .crystal = 7});
+    }
+
+    MapEventPtr upstairs = maps.draw("upstairs", SketchedMaps::openGround(1));
+    Stage tower{{.event = sketched->fileName}};
+};
+
+TEST_F(StageSteps, SuspendingCostsTenCrystalsAndKeepsTheFindsOnce) {
+    record().addFreeCrystal(9);
+    showIntermission(&scene(), Direction::UP);
+    phone().tap("10 で地上へ戻る");
+    EXPECT_TRUE(phone().shows("クリスタルが足りません"));
+    phone().wait(3);
+    shot("intermission");
+    record().addFreeCrystal(1);
+    phone().tap("10 で地上へ戻る");
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("ためしの塔を途中で中断"); }, 3));
+    phone().wait(1);
+    EXPECT_TRUE(phone().shows("345"));
+    shot("interrupted");
+    phone().tap("OK");
+    phone().wait(3);
+
+    EXPECT_TRUE(scene().isWorldMap());
+    EXPECT_EQ(record().crystal(), 7);
+    EXPECT_EQ(record().money(), 345);
+    EXPECT_EQ(record().getItemNum(LIFE_BALL), 3);
+    EXPECT_EQ(record().suspendedStages.at(tower.id).floorIndex, 1);
+}
+
+TEST_F(StageSteps, GoingOnCarriesTheFindsToTheNextFloor) {
+    showIntermission(&scene(), Direction::UP);
+    phone().wait(1);
+    phone().tap(Point{40, 412});
+    phone().wait(1);
+    EXPECT_TRUE(phone().shows("2個"));
+    EXPECT_FALSE(phone().shows("あきらめる"));
+    phone().back();
+    phone().tap("このまま次のフロアへ進む");
+    phone().wait(3);
+    EXPECT_EQ(scene().mapEvent->fileName, upstairs->fileName);
+    EXPECT_EQ(record().currentStageState->gold, 345);
+    EXPECT_EQ(record().money(), 0);
+}
+
+TEST_F(StageSteps, AfterAWipeAVideoSavesExactlyOneFind) {
+    const Future<bool> kept = pickItemWhenGameOver(&scene());
+    phone().wait(1);
+    shot("game-over");
+    phone().tap("持ち帰る");
+    phone().tap("命の玉");
+    phone().tap("キャンセル");
+    phone().wait(1);
+    phone().tap("命の玉");
+    phone().tap("OK");
+    EXPECT_TRUE(finish(kept));
+    EXPECT_EQ(record().getItemNum(LIFE_BALL), 1);
+    EXPECT_EQ(record().crystal(), 0);
+}
+
+}  // namespace
+}  // namespace game
