@@ -13,8 +13,9 @@ namespace game {
 namespace {
 
 constexpr double SLOT_WIDTH = 105;
-constexpr double SLOT_HEIGHT = 145;
-constexpr double SLOTS_TOP = 22;
+constexpr double SLOT_HEIGHT = 143;
+/// Below the global header of the shortest screen.
+constexpr double SLOTS_TOP = 36;
 constexpr double TAB_BAR_ROOM = 45;
 
 /// Three in the first row, and two centred beneath.
@@ -53,7 +54,7 @@ EditSupporterDisplayView::EditSupporterDisplayView() {
                                         .pos(220, bottom - 37)
                                         .onPush(this, &EditSupporterDisplayView::chooseTacticsOfAll)
                                         .addTo(this);
-    ReturnButton2_ = $(make<ReturnButton2>()).pos(13.5, 323).onPush(this, &EditSupporterDisplayView::close).addTo(this);
+    ReturnButton2_ = $(make<ReturnButton2>()).pos(13.5, 327).onPush(this, &EditSupporterDisplayView::close).addTo(this);
 }
 
 void EditSupporterDisplayView::addSlot(int index) {
@@ -70,7 +71,7 @@ void EditSupporterDisplayView::addSlot(int index) {
 
     $cellLabel("作戦", x + 11, y + 101, 40, 9).addTo(this);
     slot.btnTactics = $(make<EditMemberButton>())
-                          .pos(x + 10, y + 116)
+                          .pos(x + 10, y + 115)
                           .onPush(this, [this, index] { chooseTactics(index); })
                           .addTo(this);
     slot.labelEditTactics = addLabelOn(slot.btnTactics, "");
