@@ -112,6 +112,7 @@ void StageSelectScene::initialize() {
 
 void StageSelectScene::start(OJuggler* clock) {
     startControllers(clock, Direction::NONE);
+    leanViewTowardsParty(0);
     arrive();
 }
 
@@ -177,11 +178,22 @@ void StageSelectScene::onMovedToSpot(const SpotPtr& spot, bool showPanel) {
     sui->setButtonTouchable(true);
     if (spot->isLocked()) return;
     savePosition(*spot);
+    leanViewTowardsParty(0.3);
     // An area's events may talk as soon as the arrow has led the party there.
     if (std::exchange(_preventShowSpotDisplay, false))
         setTouchable(true);
     else if (showPanel)
         showSpotUi(spot);
+}
+
+/// On a short screen the outermost spots of an area would lie under the buttons. The tallest one never moves.
+void StageSelectScene::leanViewTowardsParty(double seconds) {
+    const int missingHeight = ScreenResolutionUtil::TALLEST_VIEWPORT - ScreenResolutionUtil::viewportHeight();
+    const double reach = std::max(missingHeight, 0) / 2.0 / Map::TILE_SIZE;
+    const TileRect area = eventController->curRoom->tiles();
+    const double middleRow = area.y + area.height / 2.0;
+    const double row = std::clamp(mapController->player()->posY + 0.5, middleRow - reach, middleRow + reach);
+    mapController->setCenter(true, area.x + area.width / 2.0, row, seconds);
 }
 
 void StageSelectScene::savePosition(const Spot& spot) {

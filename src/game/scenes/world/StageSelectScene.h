@@ -58,6 +58,7 @@ private:
 
     void onTouchSpot(const SpotPtr& spot, bool isUnderfoot);
     void onMovedToSpot(const SpotPtr& spot, bool showPanel);
+    void leanViewTowardsParty(double seconds);
     void savePosition(const Spot& spot);
     void showSpotUi(const SpotPtr& spot);
     Future<> onPushDirectionButton(int direction);

@@ -24,8 +24,8 @@ StageInfoWindow::StageInfoWindow(SpotPtr shown, bool isCompact)
                    shown->isStage() ? "ステージ情報" : "スポット情報", 11),
       spot(std::move(shown)) {
     label_clear = $t(Atlas_component_new::label_clear0000()).x(85).centerY(18, 6).visible(false).addTo(this);
-    tfName = $cell(spot->name(), PADDING, 28, 206, 13).addTo(this);
-    tfFloorNum = $cell("", 218, 28, 44, 11).right().addTo(this);
+    tfName = $cell(spot->name(), PADDING, 28, 186, 13).addTo(this);
+    tfFloorNum = $cell("", 198, 28, 38, 11).right().addTo(this);
     $cellLabel("消費する救いたさ", PADDING, 49, 78, 9).addTo(this);
     tfStamina = $cell("-", 90, 49, 28, 11).addTo(this);
     $cellLabel("クリア回数", 122, 49, 50, 9).addTo(this);
