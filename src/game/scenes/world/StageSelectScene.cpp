@@ -210,9 +210,11 @@ void StageSelectScene::showSpotUi(const SpotPtr& spot) {
     const auto panel = addChild(make<SpotInfoDisplay>(spot));
     _spotInfoDisplay = panel;
     AreaWin::hide();
+    sui->setVisible(false);
     map->hideFogLayer(0);
     panel->sigRemoved.add(this, [this] {
         _spotInfoDisplay = nullptr;
+        sui->setVisible(true);
         map->showFogLayer(0.7);
     });
     panel->sigStartStage.add([] { SubStageUnlockChecker::instance().refreshLastSubStage(); });
