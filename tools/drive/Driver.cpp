@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/Command.h"
+#include "drive/player/Player.h"
 #include "game/Main.h"
 #include "orvel/core/Orvel.h"
 #include "platform/native/LocalNotifications.h"
@@ -14,11 +15,13 @@
 namespace drive {
 
 Driver::Driver(DriverOptions options, std::ostream& output)
-    : _options(std::move(options)), _output(output), _random(~_options.seed) {
+    : _options(std::move(options)), _output(output), _random(~_options.seed), _player(std::make_unique<Player>(*this)) {
     if (_options.dataDirectory.empty()) _options.dataDirectory = _temporaryData.emplace().path();
     _heldData.emplace(_options.dataDirectory);
     launch();
 }
+
+Driver::~Driver() = default;
 
 void Driver::runFile(const FilePath& script) {
     std::istringstream lines(Files::readText(script));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "platform/host/headless/HeadlessPhone.h"
 
 namespace drive {
+
+class Player;
 
 struct DriverOptions {
     /// Noon in Japan on a Monday, the first of April 2024.
@@ -33,6 +36,7 @@ public:
 
     /// Launches the game. What the commands print goes to `output`.
     Driver(DriverOptions options, std::ostream& output);
+    ~Driver();
 
     /// Its error names the script and the line. Files that it includes are looked for beside it.
     void runFile(const FilePath& script);
@@ -63,6 +67,8 @@ public:
     bool isRunning() const { return _runtime.has_value(); }
     /// Chance for what the driver does, apart from the game's own.
     Random& random() { return _random; }
+    /// The automatic player, who remembers through restarts.
+    Player& player() { return *_player; }
 
 private:
     void launch();
@@ -73,6 +79,7 @@ private:
     std::optional<TemporaryDirectory> _temporaryData;
     std::optional<DataDirectory> _heldData;
     Random _random;
+    std::unique_ptr<Player> _player;
     std::vector<FilePath> _openScripts;
     std::optional<std::string> _problem;
     std::optional<std::string> _allowedDefect;

@@ -21,10 +21,11 @@ Commands sceneCommands();
 Commands hintCommands();
 Commands mapCommands();
 Commands battleCommands();
+Commands playerCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
     inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
-    sceneCommands, mapCommands,    battleCommands,    hintCommands,
+    sceneCommands, mapCommands,    battleCommands,    hintCommands, playerCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.

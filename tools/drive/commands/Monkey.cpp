@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
+#include "drive/player/Sight.h"
 #include "platform/display/Stage.h"
 #include "platform/host/UserInput.h"
 #include "platform/native/StageText.h"
@@ -63,7 +64,7 @@ private:
 
     Point pointOnListener() {
         std::vector<Point> points;
-        visitShown(platform::Stage::current(), [&](const DisplayObject& object) {
+        Sight::visitShown(platform::Stage::current(), [&](const DisplayObject& object) {
             if (!object.hearsTouches()) return;
             const Point middle = object.globalBounds().center();
             const DisplayObject* hit = platform::Stage::current().hitTest(middle);
@@ -72,18 +73,10 @@ private:
         return points.empty() ? anyPoint() : pick(points);
     }
 
-    static void visitShown(DisplayObject& object, const std::function<void(const DisplayObject&)>& visit) {
-        if (!object.visible()) return;
-        visit(object);
-        if (const auto* container = as<DisplayObjectContainer>(&object)) {
-            for (DisplayObject* child : container->children()) visitShown(*child, visit);
-        }
-    }
-
     /// The scene, its texts and how much there is to touch; decoration that moves by itself is left out.
     std::string screenState() const {
         int listeners = 0;
-        visitShown(platform::Stage::current(),
+        Sight::visitShown(platform::Stage::current(),
                    [&](const DisplayObject& object) { listeners += object.hearsTouches(); });
         std::string state = fmt::format("{} {}", _driver.sceneName(), listeners);
         for (const VisibleText& visible : findVisibleTexts(platform::Stage::current())) state += '\n' + visible.text;

@@ -1,0 +1,24 @@
+#include "drive/commands/CommandSets.h"
+#include "drive/player/Player.h"
+
+namespace drive {
+
+Commands playerCommands() {
+    using Args = const Arguments&;
+    return {
+        {"play-until STAGE", [](Driver& driver, Args args) { driver.player().playUntilCleared(args.integer(0)); }},
+        {"play-stage ID",
+         [](Driver& driver, Args args) {
+             driver.player().playSpot([&](const Spot& spot) { return spot.isStage() && spot.stageId == args.integer(0); });
+         }},
+        {"play-town NAME",
+         [](Driver& driver, Args args) {
+             driver.player().playSpot([&](const Spot& spot) { return spot.isTown() && spot.name() == args.text(0); });
+         }},
+        {"play-map", [](Driver& driver, Args) { driver.player().playMap(); }},
+        {"player films", [](Driver& driver, Args) { driver.player().hand().films = true; }},
+        {"player restarts", [](Driver& driver, Args) { driver.player().hand().restartsAtNewScenes = true; }},
+    };
+}
+
+}  // namespace drive

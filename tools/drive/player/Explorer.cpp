@@ -1,0 +1,36 @@
+#include "drive/player/Explorer.h"
+
+#include "drive/player/Leads.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/map/hud/MapEventSceneUi.h"
+
+namespace drive {
+
+void Explorer::step() {
+    constexpr int MOST_TRIES = 8;
+    /// After so many, a lead that keeps turning the party back counts as tried.
+    constexpr int MOST_GESTURES = 40;
+    const MapEventScene& map = *Sight::scene<MapEventScene>();
+    const Survey survey = surveyMap(map);
+    if (survey.leads.empty()) return _hand.wait(1);
+    if (_gesturesTowards.erase(survey.here) > 0 || !_tries.contains(survey.here) || _tries[survey.here] == 0)
+        ++_tries[survey.here];
+
+    const Lead& lead = *std::ranges::min_element(survey.leads, {}, [this](const Lead& candidate) {
+        return std::pair(_tries[candidate.name] + (candidate.kind == Lead::Kind::GOAL ? _rounds - 1 : 0),
+                         candidate.kind);
+    });
+    if (_tries[lead.name] == MOST_TRIES) throw Error("the player finds no way on in " + map.mapEvent->fileName);
+    if (lead.isAtHand || ++_gesturesTowards[lead.name] == MOST_GESTURES) {
+        _gesturesTowards.erase(lead.name);
+        ++_tries[lead.name];
+    }
+
+    if (lead.arrow == Direction::NONE) {
+        if (!_hand.tapTile(lead.tile)) _hand.driver().output() << "  no finger reaches " << lead.name << '\n';
+    } else if (!_hand.tap(as<MapEventSceneUi>(map.ui)->buttons[lead.arrow])) {
+        _hand.wait(0.5);
+    }
+}
+
+}  // namespace drive

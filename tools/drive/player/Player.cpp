@@ -1,0 +1,159 @@
+#include "drive/player/Player.h"
+
+#include <ranges>
+
+#include "game/model/flag/Progress.h"
+#include "game/model/flag/SituationUtil.h"
+#include "game/model/member/Member.h"
+#include "game/model/stage/Stage.h"
+#include "game/scenes/world/SpotInfoDisplay.h"
+#include "game/scenes/world/StageSelectScene.h"
+
+namespace drive {
+namespace {
+
+bool isOnFieldMap() {
+    const auto* map = Sight::scene<MapEventScene>();
+    return map && !map->isWorldMap();
+}
+
+/// In the order of the story, which runs from south to north.
+std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
+    std::vector<SpotPtr> spots = Sight::scene<StageSelectScene>()->mapEvent->spots;
+    std::erase_if(spots, [&](const SpotPtr& spot) { return spot->isLocked() || !isWanted(*spot); });
+    std::ranges::stable_sort(spots, std::greater(), [](const SpotPtr& spot) { return spot->y / Room::WORLD_HEIGHT; });
+    return spots;
+}
+
+}  // namespace
+
+void Player::playUntilCleared(int stageId) {
+    while (true) {
+        try {
+            playMap();
+            if (Progress::hasCleared(stageId)) return;
+            takeTurn();
+        } catch (const Relaunched&) {
+            // The next round finds out where the game has resumed.
+        }
+    }
+}
+
+void Player::playMap() {
+    for (_reflexes.settle(); isOnFieldMap(); _reflexes.settle()) {
+        if (!_explorer) _explorer.emplace(_hand, 1);
+        _explorer->step();
+    }
+    _explorer.reset();
+}
+
+void Player::playSpot(const std::function<bool(const Spot&)>& isWanted) {
+    _trainer.openTab(MainScene::WORLD_MAP);
+    const std::vector<SpotPtr> spots = openSpots(isWanted);
+    if (spots.empty()) throw Error("the world map has no such spot open");
+    visit(*spots.front());
+}
+
+void Player::takeTurn() {
+    constexpr int MOST_DEFEATS = 8;
+    _trainer.takeLessons();
+    _trainer.makeCreatures();
+    _trainer.openTab(MainScene::WORLD_MAP);
+
+    const SpotPtr spot = nextSpot();
+    if (!spot) {
+        if (const SpotPtr town = lookForAWayOn()) visit(*town, 2);
+        return;
+    }
+    // The party is chosen on the spot's panel, and only then is it known who can be spared.
+    walkTo(*spot);
+    _trainer.arrangeParty();
+    _trainer.strengthenParty();
+    const bool isNew = spot->isStage() && !spot->stage()->isCleared();
+    visit(*spot);
+    if (!isNew) return;
+    _searches = 0;
+    _defeatsInARow = spot->stage()->isCleared() ? 0 : _defeatsInARow + 1;
+    _replaysDue = 2 * _defeatsInARow;
+    if (_defeatsInARow == MOST_DEFEATS) throw Error("the party cannot beat " + spot->name());
+}
+
+SpotPtr Player::nextSpot() const {
+    const auto replayable = openSpots([](const Spot& spot) { return spot.isStage() && spot.isCleared(); });
+    if (_replaysDue > 0 && !replayable.empty())
+        return replayable[replayable.size() - 1 - _replaysDue % std::min<std::size_t>(3, replayable.size())];
+    const auto fresh = openSpots([](const Spot& spot) { return !spot.isCleared(); });
+    const auto town = std::ranges::find_if(fresh, &Spot::isTown);
+    return town != fresh.end() ? *town : fresh.empty() ? nullptr : fresh.front();
+}
+
+/// The story waits for something in the last town, or for the town to grow.
+SpotPtr Player::lookForAWayOn() {
+    constexpr int MOST_SEARCHES = 40;
+    const auto towns = openSpots(&Spot::isTown);
+    if (towns.empty() || ++_searches > (SituationUtil::isBuildingTownBeforeShip() ? MOST_SEARCHES : 3))
+        throw Error("the world map has no new spot open");
+    if (SituationUtil::isBuildingTownBeforeShip() && _searches > 1 && !_trainer.sendToTown()) _replaysDue = 2;
+    return towns.back();
+}
+
+void Player::visit(const Spot& spot, int rounds) {
+    const game::Stage* stage = spot.stage();
+    const int clearsBefore = stage ? UserData::current().getClearStageCount(stage->id) : 0;
+    if (stage) awaitStamina(*stage);
+    if (stage && _replaysDue > 0) --_replaysDue;
+    // A talk may come between the button and the start.
+    for (int pushes = 0; !isOnFieldMap(); ++pushes) {
+        if (pushes == 3) throw Error("the party cannot set out for " + spot.name());
+        walkTo(spot);
+        _hand.tap(Sight::find<SpotInfoDisplay>()->view->ButtonStartAdventure_);
+        _reflexes.answerUntil([] { return isOnFieldMap() || Reflexes::isFree(); });
+    }
+    _explorer.emplace(_hand, rounds);
+    playMap();
+    report(spot, !stage || UserData::current().getClearStageCount(stage->id) > clearsBefore);
+}
+
+/// Ends with the spot's panel open.
+void Player::walkTo(const Spot& spot) {
+    constexpr int MOST_GESTURES = 20;
+    _trainer.openTab(MainScene::WORLD_MAP);
+    for (int gestures = 0; gestures < MOST_GESTURES; ++gestures, _reflexes.settle()) {
+        if (!Sight::scene<StageSelectScene>()) _trainer.openTab(MainScene::WORLD_MAP);
+        const auto* panel = Sight::find<SpotInfoDisplay>();
+        if (panel && panel->spot->x == spot.x && panel->spot->y == spot.y) return;
+        const int areasSouth = spot.y / Room::WORLD_HEIGHT - Sight::scene<StageSelectScene>()->eventController->curRoom->y;
+        if (panel) {
+            _hand.back();
+        } else if (areasSouth == 0) {
+            _hand.tapTile({spot.x, spot.y});
+        } else {
+            const auto controls = Sight::controls();
+            const auto arrow = std::ranges::find_if(controls, [&](const Sight::Control& control) {
+                const auto* button = as<MapCuror>(control.object);
+                return button && button->direction == (areasSouth > 0 ? Direction::DOWN : Direction::UP);
+            });
+            if (arrow != controls.end()) _hand.tap(arrow->point);
+        }
+        _hand.wait(0.5);
+    }
+    throw Error("the party cannot walk to " + spot.name());
+}
+
+void Player::awaitStamina(const game::Stage& stage) {
+    const UserData& record = UserData::current();
+    if (record.stamina() >= stage.comsumeStamina) return;
+    Runtime::current().clock().skip(record.getNeedStaminaTime(stage.comsumeStamina) / 1000.0);
+    _hand.wait(2);
+}
+
+void Player::report(const Spot& spot, bool isWon) const {
+    const UserData& record = UserData::current();
+    std::string party;
+    for (const MemberPtr& member : record.partyMembers()) party += fmt::format(" {} {}", member->job->name, member->level);
+    _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
+                                           record.money(), record.rank())
+                            << std::endl;
+}
+
+}  // namespace drive

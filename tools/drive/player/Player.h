@@ -1,0 +1,45 @@
+#pragma once
+
+#include "drive/player/Explorer.h"
+#include "drive/player/Trainer.h"
+#include "game/model/world/Spot.h"
+
+namespace drive {
+
+/// Plays the story as a patient newcomer would. It reads the game's state to decide, and acts only through `Hand`;
+/// its one liberty is to move the clock on while it waits for stamina.
+class Player {
+public:
+    explicit Player(Driver& driver) : _hand(driver), _reflexes(_hand), _trainer(_hand, _reflexes) {}
+
+    Hand& hand() { return _hand; }
+
+    /// From any screen, through the story, to the world map after that stage's first clear.
+    void playUntilCleared(int stageId);
+    /// From the map on the screen back to the world map, won or lost.
+    void playMap();
+    /// One run of a stage, or one visit to a town, that the world map has open.
+    void playSpot(const std::function<bool(const Spot&)>& isWanted);
+
+private:
+    void takeTurn();
+    /// Null when the story has to be moved on in some other way than by a new spot.
+    SpotPtr nextSpot() const;
+    SpotPtr lookForAWayOn();
+    void visit(const Spot& spot, int rounds = 1);
+    void walkTo(const Spot& spot);
+    void awaitStamina(const game::Stage& stage);
+    void report(const Spot& spot, bool isWon) const;
+
+    Hand _hand;
+    Reflexes _reflexes;
+    Trainer _trainer;
+    /// Of the visit in progress.
+    std::optional<Explorer> _explorer;
+    int _defeatsInARow = 0;
+    /// Runs of cleared stages that it means to make before it tries the one that beat it again.
+    int _replaysDue = 0;
+    int _searches = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,162 @@
+#include "drive/player/Reflexes.h"
+
+#include "game/model/member/Member.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/home/RuzavuRoomScene.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/picker/ChoiceMemberScene.h"
+#include "game/scenes/world/SpotInfoDisplay.h"
+#include "game/ui/GlobalTab.h"
+#include "game/ui/frame/GlobalTabView.h"
+#include "game/ui/message/select/UiFukidashiSelect.h"
+#include "game/ui/message/select/UiSelect.h"
+#include "platform/host/UserInput.h"
+
+namespace drive {
+namespace {
+
+/// The beginnings of the labels that lead on, the most welcome first.
+constexpr std::string_view ONWARD_LABELS[] = {
+    "OK",         "完了",       "使う",   "はい",   "コンティニューしない", "持ち帰らない", "次の階",
+    "あとで",     "いいえ",     "閉じる", "とじる", "キャンセル",           "戻る",
+};
+
+constexpr std::string_view SYLLABLES[] = {"あ", "い", "う", "か", "き", "こ", "さ", "し", "た", "ち",
+                                          "と", "な", "の", "は", "ま", "み", "も", "ゆ", "ら", "り",
+                                          "る", "ん", "ガ", "ジ", "ド", "ポ", "ル", "山", "花", "丸"};
+
+bool isAnswer(const DisplayObject* button) {
+    while (button && !as<UiSelect>(button) && !as<UiFukidashiSelect>(button)) button = button->parent();
+    return button;
+}
+
+}  // namespace
+
+bool Reflexes::isFree() {
+    Scene* scene = Sight::scene();
+    if (!scene) return false;
+    if (const auto* map = as<MapEventScene>(scene)) {
+        if (const auto* panel = Sight::find<SpotInfoDisplay>())
+            return Sight::openPoint(*panel->view->ButtonStartAdventure_).has_value();
+        return Sight::isOpen(*map) && !map->mapController->moving();
+    }
+    if (!mainSceneOf(scene) || Sight::pointedAt(*scene)) return false;
+    if (const auto* room = as<RuzavuRoomScene>(scene); room && !Sight::openPoint(*room->view->btnPlease)) return false;
+    const auto* tabs = Sight::find<GlobalTabView>();
+    return tabs && Sight::openPoint(*tabs->tabOf(MainScene::WORLD_MAP));
+}
+
+void Reflexes::answerUntil(const std::function<bool()>& condition) {
+    constexpr int MOST_ANSWERS = 20'000;
+    constexpr int LOOKS = 3;
+    for (int answers = 0, looks = 0; looks < LOOKS; ++answers) {
+        if (answers == MOST_ANSWERS) throw Error("the game does not stop asking");
+        looks = condition() ? looks + 1 : 0;
+        if (looks == 0) answer();
+        _hand.wait(0.05);
+    }
+}
+
+void Reflexes::answer() {
+    const Scene* scene = Sight::scene();
+    const auto* map = as<MapEventScene>(scene);
+    if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
+    if (followFinger() || chooseAnswer() || enterName()) return _hand.wait(0.3);
+    if (const auto* battle = as<BattleScene>(scene); battle && fight(*battle)) return;
+    if (const auto* picker = as<ChoiceMemberScene>(scene); picker && pickForStory(*picker)) return;
+    if (!pushKnownButton()) tapAside();
+    _hand.wait(0.2);
+}
+
+bool Reflexes::followFinger() {
+    const auto control = Sight::pointedAt(*Sight::scene());
+    if (control) _hand.tap(control->point);
+    return control.has_value();
+}
+
+bool Reflexes::enterName() {
+    const auto isConfirmation = [](const Sight::Control& control) { return control.label == "これで決定"; };
+    if (!UserInput::keyboardTarget() || std::ranges::none_of(Sight::controls(), isConfirmation)) return false;
+    Random& random = _hand.driver().random();
+    std::string name;
+    for (int length = 3 + static_cast<int>(6 * random.next() * random.next()); length > 0; --length)
+        name += SYLLABLES[static_cast<std::size_t>(random.next() * std::size(SYLLABLES))];
+    _hand.wait(0.5);
+    if (!UserInput::keyboardTarget()) return true;
+    _hand.driver().phone().type(name);
+    _hand.push("これで決定");
+    return true;
+}
+
+/// A question that comes again gets the next answer.
+bool Reflexes::chooseAnswer() {
+    std::vector<Sight::Control> answers = Sight::controls();
+    std::erase_if(answers, [](const Sight::Control& control) { return !isAnswer(control.object); });
+    if (answers.empty()) return false;
+    std::ranges::reverse(answers);
+    std::string question;
+    for (const Sight::Control& offered : answers) question += offered.label;
+    _hand.tap(answers[_timesAsked[question]++ % answers.size()].point);
+    return true;
+}
+
+bool Reflexes::pushKnownButton() {
+    const std::vector<Sight::Control> controls = Sight::controls();
+    for (const std::string_view label : ONWARD_LABELS) {
+        for (const Sight::Control& control : controls) {
+            if (!control.label.starts_with(label)) continue;
+            _hand.tap(control.point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Reflexes::fight(const BattleScene& battle) {
+    const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
+    if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
+    for (const Sight::Control& control : Sight::controls()) {
+        if (control.label != "オートバトル") continue;
+        _hand.tap(control.point);
+        return true;
+    }
+    for (const auto& enemy : battle.space->getAliveFrontEnemySprite()) {
+        const auto point = enemy->touchQuad ? Sight::openPoint(*enemy->touchQuad) : std::nullopt;
+        if (!point) continue;
+        _hand.tap(*point);
+        return true;
+    }
+    return _hand.push("戦う");
+}
+
+bool Reflexes::pick(const MemberPtr& member) {
+    // Tiles that are scrolled out of view are hidden.
+    const std::function<ChoiceMemberButton*(DisplayObject*)> search = [&](DisplayObject* object) {
+        if (auto* tile = as<ChoiceMemberButton>(object)) return tile->member == member ? tile : nullptr;
+        if (const auto* container = as<DisplayObjectContainer>(object)) {
+            for (DisplayObject* child : container->children())
+                if (ChoiceMemberButton* tile = search(child)) return tile;
+        }
+        return static_cast<ChoiceMemberButton*>(nullptr);
+    };
+    return _hand.tap(search(Sight::scene()));
+}
+
+/// A picker that cannot be left is offered one creature after the other.
+bool Reflexes::pickForStory(const ChoiceMemberScene& picker) {
+    return !picker.needBackButton && !picker.members.empty() && pick(picker.members[_picks++ % picker.members.size()]);
+}
+
+/// Where no button is, for whatever waits for a tap; now and then the back key, for a window without a known button.
+void Reflexes::tapAside() {
+    constexpr Point PLACES[] = {{2, 2}, {160, 100}, {160, 300}};
+    constexpr std::size_t TAPS_BEFORE_THE_KEY = 7;
+    const Point place = PLACES[++_idleTaps % std::size(PLACES)];
+    const std::vector<Sight::Control> controls = Sight::controls();
+    const auto isCancel = [](const Sight::Control& control) { return as<CancelButton>(control.object) != nullptr; };
+    const auto isThere = [&](const Sight::Control& control) { return control.object->globalBounds().contains(place); };
+    if (_idleTaps % TAPS_BEFORE_THE_KEY == 0 && std::ranges::any_of(controls, isCancel)) return _hand.back();
+    if (std::ranges::none_of(controls, isThere)) _hand.tap(place);
+}
+
+}  // namespace drive
