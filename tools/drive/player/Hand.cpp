@@ -18,8 +18,8 @@ std::string mapOnScreen() {
 }
 
 const Scroller* listAround(const DisplayObject* object) {
-    while (object && !as<Scroller>(object)) object = object->parent();
-    return as<Scroller>(object);
+    while (object && !dynamic_cast<const Scroller*>(object)) object = object->parent();
+    return dynamic_cast<const Scroller*>(object);
 }
 
 }  // namespace
@@ -107,7 +107,9 @@ void Hand::film() {
     for (const Sight::Control& control : Sight::controls()) buttons.insert(control.object->className());
     std::string kind = _driver.sceneName() + mapOnScreen();
     for (const std::string& button : buttons) kind += button;
-    if (_filmed.insert(kind).second) _driver.saveShot(fmt::format("{:03}-{}.png", _filmed.size(), _driver.sceneName()));
+    if (!_filmed.insert(kind).second) return;
+    _driver.phone().wait(0.6);  // For whatever is still coming in.
+    _driver.saveShot(fmt::format("{:03}-{}.png", _filmed.size(), _driver.sceneName()));
 }
 
 }  // namespace drive

@@ -2,8 +2,10 @@
 
 #include <ranges>
 
+#include "drive/player/FirstAid.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
+#include "game/model/job/Job.h"
 #include "game/model/member/Member.h"
 #include "game/model/stage/Stage.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
@@ -42,7 +44,7 @@ void Player::playUntilCleared(int stageId) {
 void Player::playMap() {
     for (_reflexes.settle(); isOnFieldMap(); _reflexes.settle()) {
         if (!_explorer) _explorer.emplace(_hand, 1);
-        _explorer->step();
+        if (!giveFirstAid(_hand)) _explorer->step();
     }
     _explorer.reset();
 }
@@ -56,6 +58,7 @@ void Player::playSpot(const std::function<bool(const Spot&)>& isWanted) {
 
 void Player::takeTurn() {
     constexpr int MOST_DEFEATS = 8;
+    _trainer.openTab(MainScene::WORLD_MAP);
     _trainer.takeLessons();
     _trainer.makeCreatures();
     _trainer.openTab(MainScene::WORLD_MAP);
@@ -150,7 +153,7 @@ void Player::awaitStamina(const game::Stage& stage) {
 void Player::report(const Spot& spot, bool isWon) const {
     const UserData& record = UserData::current();
     std::string party;
-    for (const MemberPtr& member : record.partyMembers()) party += fmt::format(" {} {}", member->job->name, member->level);
+    for (const MemberPtr& member : record.partyMembers()) party += fmt::format(" {} {}", member->job->displayName, member->level);
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
                                            record.money(), record.rank())
                             << std::endl;

@@ -26,7 +26,7 @@ constexpr std::string_view SYLLABLES[] = {"あ", "い", "う", "か", "き", "�
                                           "る", "ん", "ガ", "ジ", "ド", "ポ", "ル", "山", "花", "丸"};
 
 bool isAnswer(const DisplayObject* button) {
-    while (button && !as<UiSelect>(button) && !as<UiFukidashiSelect>(button)) button = button->parent();
+    while (button && !dynamic_cast<const UiSelect*>(button) && !dynamic_cast<const UiFukidashiSelect*>(button)) button = button->parent();
     return button;
 }
 
@@ -41,9 +41,11 @@ bool Reflexes::isFree() {
         return Sight::isOpen(*map) && !map->mapController->moving();
     }
     if (!mainSceneOf(scene) || Sight::pointedAt(*scene)) return false;
-    if (const auto* room = as<RuzavuRoomScene>(scene); room && !Sight::openPoint(*room->view->btnPlease)) return false;
     const auto* tabs = Sight::find<GlobalTabView>();
-    return tabs && Sight::openPoint(*tabs->tabOf(MainScene::WORLD_MAP));
+    if (!tabs || !Sight::openPoint(*tabs->tabOf(MainScene::WORLD_MAP))) return false;
+    const auto* room = as<RuzavuRoomScene>(scene);
+    return !room || Sight::openPoint(*room->view->btnPlease) ||
+           (room->isFirstLesson() && tabs->fingerAtStageSelect->visible());
 }
 
 void Reflexes::answerUntil(const std::function<bool()>& condition) {
@@ -58,7 +60,7 @@ void Reflexes::answerUntil(const std::function<bool()>& condition) {
 }
 
 void Reflexes::answer() {
-    const Scene* scene = Sight::scene();
+    Scene* scene = Sight::scene();
     const auto* map = as<MapEventScene>(scene);
     if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
     if (followFinger() || chooseAnswer() || enterName()) return _hand.wait(0.3);
@@ -149,7 +151,7 @@ bool Reflexes::pickForStory(const ChoiceMemberScene& picker) {
 
 /// Where no button is, for whatever waits for a tap; now and then the back key, for a window without a known button.
 void Reflexes::tapAside() {
-    constexpr Point PLACES[] = {{2, 2}, {160, 100}, {160, 300}};
+    constexpr Point PLACES[] = {{2, 200}, {160, 100}, {160, 300}};
     constexpr std::size_t TAPS_BEFORE_THE_KEY = 7;
     const Point place = PLACES[++_idleTaps % std::size(PLACES)];
     const std::vector<Sight::Control> controls = Sight::controls();

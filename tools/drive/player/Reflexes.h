@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/player/Hand.h"
+#include "game/model/battler/BattlerFwd.h"
 
 namespace game {
 class BattleScene;
