@@ -25,7 +25,7 @@ Commands playerCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
     inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
-    sceneCommands, mapCommands,    battleCommands,    hintCommands, playerCommands,
+    sceneCommands, mapCommands,    battleCommands,    hintCommands,   playerCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.

@@ -77,7 +77,7 @@ private:
     std::string screenState() const {
         int listeners = 0;
         Sight::visitShown(platform::Stage::current(),
-                   [&](const DisplayObject& object) { listeners += object.hearsTouches(); });
+                          [&](const DisplayObject& object) { listeners += object.hearsTouches(); });
         std::string state = fmt::format("{} {}", _driver.sceneName(), listeners);
         for (const VisibleText& visible : findVisibleTexts(platform::Stage::current())) state += '\n' + visible.text;
         return state;

@@ -9,7 +9,8 @@ Commands playerCommands() {
         {"play-until STAGE", [](Driver& driver, Args args) { driver.player().playUntilCleared(args.integer(0)); }},
         {"play-stage ID",
          [](Driver& driver, Args args) {
-             driver.player().playSpot([&](const Spot& spot) { return spot.isStage() && spot.stageId == args.integer(0); });
+             driver.player().playSpot(
+                 [&](const Spot& spot) { return spot.isStage() && spot.stageId == args.integer(0); });
          }},
         {"play-town NAME",
          [](Driver& driver, Args args) {

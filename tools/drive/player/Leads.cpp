@@ -29,7 +29,8 @@ public:
         for (const EventPtr& event : _map.events) {
             const Character* figure = scene.eventController->getEventChara(event->id);
             if (!figure || figure->event != event || event->script.empty()) continue;
-            if (!event->isConflictBoot() && (!event->isTalkBoot() || dynamic_cast<const EmptyMapObject*>(figure))) continue;
+            if (!event->isConflictBoot() && (!event->isTalkBoot() || dynamic_cast<const EmptyMapObject*>(figure)))
+                continue;
             _figures.push_back(figure);
             if (event->isConflictBoot() && kindOf(*event) != Lead::Kind::SIGHT) _trapdoors.insert(figure->tile());
         }

@@ -125,7 +125,8 @@ void Player::walkTo(const Spot& spot) {
         if (!Sight::scene<StageSelectScene>()) _trainer.openTab(MainScene::WORLD_MAP);
         const auto* panel = Sight::find<SpotInfoDisplay>();
         if (panel && panel->spot->x == spot.x && panel->spot->y == spot.y) return;
-        const int areasSouth = spot.y / Room::WORLD_HEIGHT - Sight::scene<StageSelectScene>()->eventController->curRoom->y;
+        const int areasSouth =
+            spot.y / Room::WORLD_HEIGHT - Sight::scene<StageSelectScene>()->eventController->curRoom->y;
         if (panel) {
             _hand.back();
         } else if (areasSouth == 0) {
@@ -153,7 +154,8 @@ void Player::awaitStamina(const game::Stage& stage) {
 void Player::report(const Spot& spot, bool isWon) const {
     const UserData& record = UserData::current();
     std::string party;
-    for (const MemberPtr& member : record.partyMembers()) party += fmt::format(" {} {}", member->job->displayName, member->level);
+    for (const MemberPtr& member : record.partyMembers())
+        party += fmt::format(" {} {}", member->job->displayName, member->level);
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
                                            record.money(), record.rank())
                             << std::endl;

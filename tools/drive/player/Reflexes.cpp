@@ -17,8 +17,8 @@ namespace {
 
 /// The beginnings of the labels that lead on, the most welcome first.
 constexpr std::string_view ONWARD_LABELS[] = {
-    "OK",         "完了",       "使う",   "はい",   "コンティニューしない", "持ち帰らない", "次の階",
-    "あとで",     "いいえ",     "閉じる", "とじる", "キャンセル",           "戻る",
+    "OK",     "完了",   "使う",   "はい",   "コンティニューしない", "持ち帰らない", "次の階",
+    "あとで", "いいえ", "閉じる", "とじる", "キャンセル",           "戻る",
 };
 
 constexpr std::string_view SYLLABLES[] = {"あ", "い", "う", "か", "き", "こ", "さ", "し", "た", "ち",
@@ -26,7 +26,8 @@ constexpr std::string_view SYLLABLES[] = {"あ", "い", "う", "か", "き", "�
                                           "る", "ん", "ガ", "ジ", "ド", "ポ", "ル", "山", "花", "丸"};
 
 bool isAnswer(const DisplayObject* button) {
-    while (button && !dynamic_cast<const UiSelect*>(button) && !dynamic_cast<const UiFukidashiSelect*>(button)) button = button->parent();
+    while (button && !dynamic_cast<const UiSelect*>(button) && !dynamic_cast<const UiFukidashiSelect*>(button))
+        button = button->parent();
     return button;
 }
 
@@ -62,6 +63,8 @@ void Reflexes::answerUntil(const std::function<bool()>& condition) {
 void Reflexes::answer() {
     Scene* scene = Sight::scene();
     const auto* map = as<MapEventScene>(scene);
+    // An alert may hold up a change of scenes.
+    if (!scene && _hand.push("OK")) return;
     if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
     if (followFinger() || chooseAnswer() || enterName()) return _hand.wait(0.3);
     if (const auto* battle = as<BattleScene>(scene); battle && fight(*battle)) return;

@@ -114,7 +114,8 @@ void Trainer::arrangeParty() {
         if (std::ranges::count(party, candidate) + std::ranges::count(record.supporterMembers(), candidate) > 0)
             continue;
         const auto power = [](const MemberPtr& member) { return member ? member->computeBattlePower() : 0; };
-        const auto weakest = std::ranges::min_element(party.begin(), party.begin() + record.partyMemberLimit(), {}, power);
+        const auto weakest =
+            std::ranges::min_element(party.begin(), party.begin() + record.partyMemberLimit(), {}, power);
         const auto* panel = Sight::find<SpotInfoDisplay>();
         if (!panel || power(candidate) <= WORTH_A_CHANGE * power(*weakest)) return;
 
