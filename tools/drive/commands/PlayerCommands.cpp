@@ -1,7 +1,15 @@
 #include "drive/commands/CommandSets.h"
 #include "drive/player/Player.h"
+#include "game/model/record/UserData.h"
 
 namespace drive {
+namespace {
+
+void expectFlag(Driver& driver, const Arguments& arguments) {
+    if (!loadedRecord(driver).gflags.get(arguments.integer(0))) throw Error("the flag is off");
+}
+
+}  // namespace
 
 Commands playerCommands() {
     using Args = const Arguments&;
@@ -16,6 +24,7 @@ Commands playerCommands() {
          [](Driver& driver, Args args) {
              driver.player().playSpot([&](const Spot& spot) { return spot.isTown() && spot.name() == args.text(0); });
          }},
+        {"expect-flag N", expectFlag},
         {"play-map", [](Driver& driver, Args) { driver.player().playMap(); }},
         {"player films", [](Driver& driver, Args) { driver.player().hand().films = true; }},
         {"player restarts", [](Driver& driver, Args) { driver.player().hand().restartsAtNewScenes = true; }},

@@ -87,7 +87,7 @@ void Hand::keepWatch() {
     if (!_restartedAt.insert(fmt::format("{} {} {}", _driver.sceneName(), mapOnScreen(), cleared)).second) return;
     _driver.output() << fmt::format("  a restart in {} {}\n", _driver.sceneName(), mapOnScreen());
     _driver.restart();
-    throw Relaunched();
+    throw Interrupted();
 }
 
 void Hand::checkForDeadEnd() {

@@ -8,8 +8,10 @@
 
 namespace drive {
 
-/// Thrown through whatever the player was doing when the game has been restarted under them.
-struct Relaunched {};
+/// Thrown through whatever the player was doing when the game has been restarted, or a lesson has led elsewhere.
+struct Interrupted : Error {
+    Interrupted() : Error("the player has been interrupted") {}
+};
 
 /// The player's only way into the game. Between gestures it keeps watch: for defects, and for a screen that is stuck.
 class Hand {

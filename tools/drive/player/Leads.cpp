@@ -28,7 +28,10 @@ public:
     explicit Surveyor(const MapEventScene& scene) : _scene(scene), _map(*scene.mapEvent) {
         for (const EventPtr& event : _map.events) {
             const Character* figure = scene.eventController->getEventChara(event->id);
-            if (!figure || figure->event != event || event->script.empty()) continue;
+            if (!figure || figure->event != event) continue;
+            if (!figure->conflictEvent && figure->eventVisible() && figure->hitArea().contains(figure->tile()))
+                _obstacles.insert(figure->tile());
+            if (event->script.empty()) continue;
             if (!event->isConflictBoot() && (!event->isTalkBoot() || dynamic_cast<const EmptyMapObject*>(figure)))
                 continue;
             _figures.push_back(figure);
@@ -53,14 +56,15 @@ private:
     /// Each tile that can be walked to, with the one before it.
     using Ground = std::map<PointInt, PointInt>;
 
-    Ground flood(const Entry& entry) const {
+    Ground flood(const Entry& entry, bool mindsFigures = true) const {
         Ground ground{{entry.tile, entry.tile}};
         for (std::deque<PointInt> edge{entry.tile}; !edge.empty(); edge.pop_front()) {
             const PointInt from = edge.front();
-            if (from != entry.tile && _trapdoors.contains(from)) continue;
+            if (mindsFigures && from != entry.tile && _trapdoors.contains(from)) continue;
             for (const int direction : Direction::ALL) {
                 const PointInt to = Direction::applyDirectionToPoint(from, direction);
-                if (!entry.room->tiles().contains(to) || !_scene.mapController->isPassageAll(to, from)) continue;
+                if (!entry.room->tiles().contains(to) || (mindsFigures && _obstacles.contains(to))) continue;
+                if (!_scene.map->getPassageAt(to.x, to.y).isAvailable(direction)) continue;
                 if (ground.emplace(to, from).second) edge.push_back(to);
             }
         }
@@ -69,8 +73,9 @@ private:
 
     void search(const Entry& entry) {
         const Ground ground = flood(entry);
-        const std::string part = nameAt("room", ground.begin()->first);
-        if (!_searched.emplace(part, entry.side).second) return;
+        // Figures come and go, so a part of a room is named after its terrain.
+        const std::string part = nameAt("room", flood(entry, false).begin()->first);
+        if (!_searched.emplace(entry.tile, entry.side).second) return;
         if (entry.firstGesture)
             add(*entry.firstGesture, Lead::Kind::SIGHT, part);
         else
@@ -134,10 +139,11 @@ private:
     const MapEventScene& _scene;
     const MapEvent& _map;
     std::vector<const Character*> _figures;
+    std::set<PointInt> _obstacles;
     /// Stepping on these takes the party elsewhere.
     std::set<PointInt> _trapdoors;
     std::deque<Entry> _queue;
-    std::set<std::pair<std::string, int>> _searched;
+    std::set<std::pair<PointInt, int>> _searched;
     Survey _survey;
 };
 

@@ -14,10 +14,7 @@
 namespace drive {
 namespace {
 
-bool isOnFieldMap() {
-    const auto* map = Sight::scene<MapEventScene>();
-    return map && !map->isWorldMap();
-}
+using Sight::isOnFieldMap;
 
 /// In the order of the story, which runs from south to north.
 std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
@@ -35,7 +32,7 @@ void Player::playUntilCleared(int stageId) {
             playMap();
             if (Progress::hasCleared(stageId)) return;
             takeTurn();
-        } catch (const Relaunched&) {
+        } catch (const Interrupted&) {
             // The next round finds out where the game has resumed.
         }
     }

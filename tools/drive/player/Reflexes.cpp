@@ -1,5 +1,6 @@
 #include "drive/player/Reflexes.h"
 
+#include "game/model/flag/TutorialHelper.h"
 #include "game/model/member/Member.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
@@ -17,7 +18,7 @@ namespace {
 
 /// The beginnings of the labels that lead on, the most welcome first.
 constexpr std::string_view ONWARD_LABELS[] = {
-    "OK",     "完了",   "使う",   "はい",   "コンティニューしない", "持ち帰らない", "次の階",
+    "OK",     "完了",   "使う",   "はい",   "コンティニューしない", "持ち帰らない", "このまま次のフロアへ進む",
     "あとで", "いいえ", "閉じる", "とじる", "キャンセル",           "戻る",
 };
 
@@ -64,11 +65,12 @@ void Reflexes::answer() {
     Scene* scene = Sight::scene();
     const auto* map = as<MapEventScene>(scene);
     // An alert may hold up a change of scenes.
-    if (!scene && _hand.push("OK")) return;
+    if (!scene && (_hand.push("OK") || _hand.push("キャンセル"))) return;
     if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
     if (followFinger() || chooseAnswer() || enterName()) return _hand.wait(0.3);
     if (const auto* battle = as<BattleScene>(scene); battle && fight(*battle)) return;
     if (const auto* picker = as<ChoiceMemberScene>(scene); picker && pickForStory(*picker)) return;
+    if (TutorialHelper::needSubStageTutorial() && _hand.push("冒険に出発する")) return;
     if (!pushKnownButton()) tapAside();
     _hand.wait(0.2);
 }
@@ -118,6 +120,7 @@ bool Reflexes::pushKnownButton() {
 }
 
 bool Reflexes::fight(const BattleScene& battle) {
+    if (BattleUi::isCheerLessonDue() && _hand.tap(battle.pirukeAnime)) return true;
     const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
     if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
     for (const Sight::Control& control : Sight::controls()) {

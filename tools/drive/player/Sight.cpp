@@ -71,6 +71,11 @@ std::optional<Control> pointedAt(DisplayObject& root) {
     return nearest != all.end() && distance(*nearest) < REACH ? std::optional(*nearest) : std::nullopt;
 }
 
+bool isOnFieldMap() {
+    const auto* map = scene<MapEventScene>();
+    return map && !map->isWorldMap();
+}
+
 bool isOpen(const MapEventScene& map) {
     const platform::Stage& stage = platform::Stage::current();
     return map.mapController->playable() && !map.eventController->scriptRunning() && !map.isOver() &&

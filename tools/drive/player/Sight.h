@@ -51,6 +51,7 @@ std::vector<Control> controls();
 /// The control nearest to the tip of a tutorial's finger within `root`.
 std::optional<Control> pointedAt(DisplayObject& root);
 
+bool isOnFieldMap();
 /// No script runs on the map, and no window lies over it.
 bool isOpen(const MapEventScene& map);
 

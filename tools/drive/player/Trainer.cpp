@@ -66,6 +66,7 @@ bool canMakeCreature() {
 
 void Trainer::openTab(MainScene tab) {
     for (_reflexes.settle(); mainSceneOf(Sight::scene()) != tab; _reflexes.settle()) {
+        if (Sight::isOnFieldMap()) throw Interrupted();
         const auto* tabs = Sight::find<GlobalTabView>();
         if (!tabs || !_hand.tap(tabs->tabOf(tab))) _hand.back();
         _hand.wait(1);
@@ -73,6 +74,7 @@ void Trainer::openTab(MainScene tab) {
     // A lesson may begin a moment after the scene.
     _hand.wait(1);
     _reflexes.settle();
+    if (mainSceneOf(Sight::scene()) != tab) throw Interrupted();
 }
 
 void Trainer::takeLessons() {
