@@ -26,6 +26,11 @@ bool isName(const MasterCell& cell) {
     return static_cast<bool>(find(cell.toText()));
 }
 
+/// The escort is in no list behind the door: it has a spot on the world map.
+bool isStageTag(const MasterCell& cell) {
+    return cell.toText() == "escort" || isName<game::SubStageTypeHolder::getTypeByTag>(cell);
+}
+
 template <class Kind>
 bool isSkillOfKind(const MasterCell& cell) {
     return dynamic_cast<const Kind*>($master().getSkillById(cell.toInt())) != nullptr;
@@ -51,7 +56,7 @@ const Lookup OTHER_TYPE{"special effect", isName<game::abilityOtherTypeByName>};
 const Lookup TIMING{"timing", isName<game::timingByName>};
 const Lookup RELATION{"relation", isName<game::battlerRelationByName>};
 const Lookup ROLE{"role", isName<game::BattlerRole::getByName>};
-const Lookup STAGE_TAG{"kind of sub-stage", isName<game::SubStageTypeHolder::getTypeByTag>};
+const Lookup STAGE_TAG{"kind of sub-stage", isStageTag};
 const Lookup REWARD{"reward", isName<game::Reward::parse>};
 
 const Lookup ACTIVE_SKILL{"magic or technique", isSkillOfKind<game::SkillUse>};
