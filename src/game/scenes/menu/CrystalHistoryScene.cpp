@@ -2,6 +2,7 @@
 
 #include "game/display/DravoniFadeTransition.h"
 #include "game/model/record/UserData.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/ui/Ui.h"
 #include "game/view/party/StatusComponentView.h"
 #include "kestrun/wobbix/display/LoadingIcon.h"
@@ -87,8 +88,7 @@ void CrystalHistoryScene::addRecord(const History& record) {
     const auto* gain = dynamic_cast<const HistoryGetCrystal*>(&record);
     if (!use && !gain) return;
 
-    const CalendarTime time = CalendarTime::local(record.created);
-    addLine(fmt::format("{}/{} {}:{:02}", time.month, time.day, time.hours, time.minutes), 0, UiColors::CAPTION);
+    addLine(DisplayStringUtil::date_MDHMM(record.created), 0, UiColors::CAPTION);
     addLine(use ? fmt::format("-{}クリスタル", use->useCrystal) : fmt::format("+{}クリスタル", gain->crystal), 18);
     addLine(use ? use->getDetail() : gain->cause, 34);
     addLine(fmt::format("残高：{}クリスタル", record.currentCrystal), 50);

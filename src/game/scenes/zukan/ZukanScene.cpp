@@ -13,6 +13,7 @@
 #include "game/ui/IconCreator.h"
 #include "game/ui/Ui.h"
 #include "game/view/ui/Headers.h"
+#include "game/view/ui/SceneReturnButton.h"
 
 namespace game {
 
@@ -22,10 +23,7 @@ void ZukanScene::initialize() {
     _layers = _list->addChild(make<JobButtonLayers>());
     refreshMainSprite();
 
-    $(make<ReturnButtonFix>())
-        .pos(10, ScreenResolutionUtil::bottomY() - 35)
-        .onPush([] { $o()->container()->popScene(make<DravoniFadeTransition>(0.3, 0.1, 0.2)); })
-        .addTo(this);
+    addReturnButton(this, make<DravoniFadeTransition>(0.3, 0.1, 0.2));
 }
 
 void ZukanScene::refreshMainSprite() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/view/ui/Pieces.h"
+#include "kestrun/display/button/SpriteButtonES.h"
+
+namespace game {
+
+class ItemInfo;
+
+/// A box, or something that a box holds, in a list of two columns: an icon, a name, and a note under that.
+class TreasureTile : public SpriteButtonES {
+public:
+    static constexpr double WIDTH = 145;
+    static constexpr double TEXT_X = 36;
+    static constexpr double NOTE_Y = 23;
+
+    static Point positionOf(int place, double top) { return {10.0 + 155 * (place % 2), top + 50 * (place / 2)}; }
+
+    explicit TreasureTile(const ItemInfo* item, ButtonFace face = ButtonFace::GRAY);
+
+    /// As wide as its text.
+    Ref<TextField> addNote(const std::string& text, double x = TEXT_X);
+
+    Ref<TextField> tfName;
+};
+
+}  // namespace game
