@@ -9,7 +9,7 @@
 #include "bake/master/DesignRules.h"
 #include "bake/master/MasterStep.h"
 #include "bake/names/NameStep.h"
-#include "bake/pages/PageStep.h"
+#include "bake/plain/PlainFileStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/tiles/TileStep.h"
 
@@ -37,7 +37,7 @@ std::vector<Step> allSteps() {
         {"figures", planFigures, codeIn({"figures", "picture"})},
         {"tiles", planTileSets, codeIn({"tiles", "figures", "picture"})},
         {"font", planFonts, codeIn({"font"})},
-        {"pages", planPages, codeIn({"pages"})},
+        {"plain", planPlainFiles, codeIn({"plain"})},
         {"image", planImages, codeIn({"image", "picture"})},
         {"sound", planSounds, codeIn({"sound"})},
         {"effect", planEffects, codeIn({"effect", "picture", "sound"})},

@@ -1,0 +1,67 @@
+#include "game/scenes/Scenes.h"
+#include "game/scenes/battle/ui/BattleViews.h"
+#include "game/scenes/battle_test/BattleTestRun.h"
+#include "game/scenes/battle_test/TestTables.h"
+#include "game/ui/Ui.h"
+#include "game/view/party/PartyMemberComponent.h"
+
+namespace game {
+
+/// Shows what the runner's tables hold, and starts a run.
+class BattleTestReadyScene : public Scene {
+public:
+    void initialize() override {
+        addChild(ScreenResolutionUtil::createScreenSizeQuadAll(0xCCCCCC));
+        $window(310, 106).pos(5, 5).addTo(this);
+        _memberCards = $(make<Sprite>()).pos(12, 10).addTo(this);
+        $window(310, 300).pos(5, 130).addTo(this);
+        _tfEnemyParty = $label("", 300, 250, 10).leading(4).autoScale().pos(14, 140).addTo(this);
+        $(make<SmallTextButton>("再読み込み")).pos(232, 106).onPush(this, &BattleTestReadyScene::loadMembers).addTo(this);
+        $(make<SmallTextButton>("再読み込み")).pos(14, 394).onPush(this, &BattleTestReadyScene::loadEnemies).addTo(this);
+        const auto btnStart = $(make<BattleStartButton>()).onPush(this, &BattleTestReadyScene::onStart).addTo(this);
+        btnStart->setPosition(306 - btnStart->width(), 422 - btnStart->height());
+        loadMembers();
+        loadEnemies();
+    }
+
+private:
+    /// Tells which file cannot be read.
+    static std::optional<std::vector<CsvLoader::Row>> loadTable(const std::string& name) try {
+        return CsvLoader::load(name);
+    } catch (const IoError&) {
+        VelquinUi::showAlert(name + ".csv を読み込めませんでした。");
+        return std::nullopt;
+    }
+
+    void loadMembers() {
+        if (const auto rows = loadTable("MemberParty")) _members = readTestMembers(*rows);
+        _memberCards->removeChildren(0, -1, true);
+        for (int slot = 0; slot < std::ssize(_members); ++slot)
+            $(make<PartyMemberComponent>(_members[slot], PartyMemberComponent::Stats::HP_AND_MP, slot)).x(99.5 * slot).addTo(_memberCards);
+    }
+
+    void loadEnemies() {
+        if (const auto rows = loadTable("EnemyParty")) _enemyParties = readTestEnemyParties(*rows);
+        std::string text;
+        for (int number = 1; const EnemyPartyInfo& party : _enemyParties) text += fmt::format("{}) {}\n", number++, party.displayText());
+        _tfEnemyParty->setText(text);
+    }
+
+    void onStart() {
+        const auto overrides = loadTable("EnemyInfo");
+        if (!overrides) return;
+        overrideEnemies(*overrides);
+        BattleTestRun::current().start(_members, _enemyParties);
+    }
+
+    MemberList _members;
+    std::vector<EnemyPartyInfo> _enemyParties;
+    Ref<Sprite> _memberCards;
+    Ref<TextField> _tfEnemyParty;
+};
+
+Scenes::Provider Scenes::battleTestReady() {
+    return SceneProvider::fromClass<BattleTestReadyScene>();
+}
+
+}  // namespace game

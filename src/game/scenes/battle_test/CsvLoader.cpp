@@ -1,0 +1,25 @@
+#include "game/scenes/battle_test/CsvLoader.h"
+
+#include "orvel/util/StringUtil.h"
+#include "platform/io/Files.h"
+
+namespace game {
+
+std::vector<CsvLoader::Row> CsvLoader::load(const std::string& name) {
+    return parse(Files::readText(Files::installed("battle_test/" + name + ".csv")));
+}
+
+std::vector<CsvLoader::Row> CsvLoader::parse(std::string_view text) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    std::vector<Row> rows;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        rows.push_back(StringUtil::split(std::string(line), ","));
+        text.remove_prefix(line.size());
+        text.remove_prefix(text.starts_with("\r\n") ? 2 : !text.empty());
+    }
+    return rows;
+}
+
+}  // namespace game
