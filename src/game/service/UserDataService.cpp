@@ -40,6 +40,7 @@ UserDataService::LoadResult UserDataService::load() {
 }
 
 void UserDataService::save() {
+    if (isSavingOff) return;
     UserData& record = currentData();
     record.playerPosition.enable = false;
     record.playerPosition.openedRooms.clear();
@@ -49,6 +50,7 @@ void UserDataService::save() {
 }
 
 void UserDataService::savePlayerPosition(PlayerPosition position) {
+    if (isSavingOff) return;
     if (!Files::exists(Files::stored(SAVE_FILE))) save();
     DataWriter head;
     head.writeItem(position);

@@ -50,6 +50,8 @@ public:
     bool isLoaded() const { return _isLoaded; }
     /// Writes the whole record. A resumed map then starts from the map's own position.
     void save();
+    /// On for a run that must leave the player's game as it found it.
+    bool isSavingOff = false;
     /// Rewrites only the head of the save file.
     void savePlayerPosition(PlayerPosition position);
 

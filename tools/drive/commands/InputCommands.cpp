@@ -6,16 +6,27 @@
 namespace drive {
 namespace {
 
-/// As for reading through a conversation.
-void tapUntil(Driver& driver, const Arguments& arguments) {
+void repeatUntil(Driver& driver, const std::string& text, const std::function<void()>& tap) {
     constexpr int MAX_TAPS = 300;
     constexpr double SECONDS_BETWEEN_TAPS = 0.4;
-    const auto isShown = [&] { return driver.phone().shows(arguments.text(2)); };
+    const auto isShown = [&] { return driver.phone().shows(text); };
     for (int taps = 0; !driver.phone().waitUntil(isShown, SECONDS_BETWEEN_TAPS); ++taps) {
         if (taps == MAX_TAPS) throw Error(fmt::format("the text has not come in {} taps", MAX_TAPS));
-        driver.phone().tap(arguments.point(0));
+        tap();
         driver.checkHealth();
     }
+}
+
+/// As for reading through a conversation.
+void tapUntil(Driver& driver, const Arguments& arguments) {
+    repeatUntil(driver, arguments.text(2), [&] { driver.phone().tap(arguments.point(0)); });
+}
+
+/// As for closing a row of popups, however long it is.
+void tapTextUntil(Driver& driver, const Arguments& arguments) {
+    repeatUntil(driver, arguments.text(1), [&] {
+        if (const auto label = ScreenText::find(arguments.text(0))) driver.phone().tap(label->rect.center());
+    });
 }
 
 void turnWheel(Driver& driver, const Arguments& arguments) {
@@ -41,6 +52,7 @@ Commands inputCommands() {
         {"tap TEXT", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.text(0)); }},
         {"tap X Y", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.point(0)); }},
         {"tap X Y until TEXT", tapUntil},
+        {"tap TEXT until TEXT", tapTextUntil},
         {"tap-beside TEXT X", tapBeside},
         {"hold X Y SECONDS",
          [](Driver& driver, const Arguments& args) { driver.phone().hold(args.point(0), args.seconds(2)); }},

@@ -27,7 +27,7 @@ BattleTestRun::BattleTestRun() {
 void BattleTestRun::start(MemberList members, const std::vector<EnemyPartyInfo>& enemyParties) {
     UserData& record = UserData::current();
     record.currentStageState = std::make_shared<StageState>($master().getStageById(1));
-    NameImageHolder::create(members, record.supporters());
+    NameImageHolder::create(members, record.supporterMembers());
     _enemyPartys.assign(enemyParties.begin(), enemyParties.end());
     const int sumMp = BattleTestLog::sumOfMp(members);
     _reporter.log = {std::move(members), sumMp, static_cast<int>(enemyParties.size())};

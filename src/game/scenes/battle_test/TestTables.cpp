@@ -47,8 +47,8 @@ void overrideEnemy(EnemyInfo& enemy, const CsvLoader::Row& row) {
     if (row.size() < CELLS_UP_TO_TOLERANCES) return;
     Tolerance& t = enemy.tolerance;
     readIntegers(row, 39,
-                 {&t.burn, &t.frostbite, &t.blind, &t.sleep, &t.confuse, &t.silence, &t.disablePose, &t.fire, &t.ice,
-                  &t.spark, &t.wind, &t.dark, &t.light, &t.death, &t.curse, &t.steal, &t.blast});
+                 {&t.burn(), &t.frostbite(), &t.blind(), &t.sleep(), &t.confuse(), &t.silence(), &t.disablePose(), &t.fire(), &t.ice(),
+                  &t.spark(), &t.wind(), &t.dark(), &t.light(), &t.death, &t.curse, &t.steal, &t.blast});
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ Future<> startMapTest(MapSceneData test) {
 }
 
 Future<> startBattleTest() {
+    $userData().isSavingOff = true;
     fillParty([](const std::string& name) { return DiagnoseService::current().diagnose(0, name, /*consume=*/false); });
     return $o()->container()->replaceScene(Scenes::battleTestReady());
 }

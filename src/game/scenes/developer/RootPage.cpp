@@ -1,7 +1,7 @@
 #include "game/display/Kit.h"
 #include "game/hooks/RateUtil.h"
 #include "game/model/flag/Progress.h"
-#include "game/model/item/ItemInfoEquip.h"
+#include "game/model/equipment/ItemInfoEquip.h"
 #include "game/model/item/ItemInfoUse.h"
 #include "game/model/stage/StageState.h"
 #include "game/scenes/Scenes.h"

@@ -32,7 +32,7 @@ Bytes createDummyBitmap() {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const double fromCentre = std::hypot((x - 29.5) / 23, (y - 14.5) / 8);
-            picture.setPixel(x, y, {0, 0, 0, static_cast<std::uint8_t>(0.3 * 255 * std::clamp(2 * (1 - fromCentre), 0.0, 1.0))});
+            picture.setPixel(x, y, toInt32(0.3 * 255 * std::clamp(2 * (1 - fromCentre), 0.0, 1.0)) << 24);
         }
     }
     return picture.encodePng();
