@@ -17,7 +17,8 @@ std::string escapeHtml(std::string_view text) {
 }
 
 template <std::size_t COLUMNS>
-std::string htmlTable(const std::array<std::string, COLUMNS>& head, const std::vector<std::array<std::string, COLUMNS>>& rows) {
+std::string htmlTable(const std::array<std::string, COLUMNS>& head,
+                      const std::vector<std::array<std::string, COLUMNS>>& rows) {
     std::string html = "<table class=\"table table-hover table-bordered\">\n<thead><tr>\n";
     for (const std::string& label : head) html += "<th>" + label + "</th>\n";
     html += "</tr></thead>\n<tbody>\n";
@@ -90,7 +91,8 @@ std::string BattleLog::toHtml(int position, int sumMp) const {
         "<div id=\"battle{0}\" class=\"panel-collapse collapse\"><div class=\"panel-body\">\n"
         "ターン数: {2}&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\n消耗率: {3}%\n<hr>\n",
         position, escapeHtml(enemyNames), turnLogs.size(), shomoRitsu(sumMp));
-    for (int turn = 1; const TurnLog& log : turnLogs) html += fmt::format("{}ターンめ<br><ul>\n{}</ul>\n", turn++, log.toHtml());
+    for (int turn = 1; const TurnLog& log : turnLogs)
+        html += fmt::format("{}ターンめ<br><ul>\n{}</ul>\n", turn++, log.toHtml());
     html += "バトル後ステータス<br><ul>\n";
     if (endMembers) html += memberStatusHtml(*endMembers);
     return html + "</ul>\n</div></div>\n</li>\n";
@@ -111,9 +113,10 @@ std::string BattleTestLog::toHtml() const {
     }
     const int shoumouRitsu = battleLogs.empty() ? 0 : battleLogs.back().shomoRitsu(sumMp);
     return fmt::format(
-        "{}戦{}勝 &nbsp;&nbsp;{}<br>\nトータルターン: {}<br>\n消耗率: {}%<br>\n<br>\nメンバー<ul>\n{}</ul>\n<ol>\n{}</ol>\n",
-        enemyPartysLength, std::ranges::count(battleLogs, true, &BattleLog::win), canceled ? "途中キャンセル" : "", totalTurn,
-        shoumouRitsu, memberStatusHtml(members), battles);
+        "{}戦{}勝 &nbsp;&nbsp;{}<br>\nトータルターン: {}<br>\n消耗率: "
+        "{}%<br>\n<br>\nメンバー<ul>\n{}</ul>\n<ol>\n{}</ol>\n",
+        enemyPartysLength, std::ranges::count(battleLogs, true, &BattleLog::win), canceled ? "途中キャンセル" : "",
+        totalTurn, shoumouRitsu, memberStatusHtml(members), battles);
 }
 
 }  // namespace game

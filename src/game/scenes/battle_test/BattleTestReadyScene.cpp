@@ -16,8 +16,14 @@ public:
         _memberCards = $(make<Sprite>()).pos(12, 10).addTo(this);
         $window(310, 300).pos(5, 130).addTo(this);
         _tfEnemyParty = $label("", 300, 250, 10).leading(4).autoScale().pos(14, 140).addTo(this);
-        $(make<SmallTextButton>("再読み込み")).pos(232, 106).onPush(this, &BattleTestReadyScene::loadMembers).addTo(this);
-        $(make<SmallTextButton>("再読み込み")).pos(14, 394).onPush(this, &BattleTestReadyScene::loadEnemies).addTo(this);
+        $(make<SmallTextButton>("再読み込み"))
+            .pos(232, 106)
+            .onPush(this, &BattleTestReadyScene::loadMembers)
+            .addTo(this);
+        $(make<SmallTextButton>("再読み込み"))
+            .pos(14, 394)
+            .onPush(this, &BattleTestReadyScene::loadEnemies)
+            .addTo(this);
         const auto btnStart = $(make<BattleStartButton>()).onPush(this, &BattleTestReadyScene::onStart).addTo(this);
         btnStart->setPosition(306 - btnStart->width(), 422 - btnStart->height());
         loadMembers();
@@ -37,13 +43,16 @@ private:
         if (const auto rows = loadTable("MemberParty")) _members = readTestMembers(*rows);
         _memberCards->removeChildren(0, -1, true);
         for (int slot = 0; slot < std::ssize(_members); ++slot)
-            $(make<PartyMemberComponent>(_members[slot], PartyMemberComponent::Stats::HP_AND_MP, slot)).x(99.5 * slot).addTo(_memberCards);
+            $(make<PartyMemberComponent>(_members[slot], PartyMemberComponent::Stats::HP_AND_MP, slot))
+                .x(99.5 * slot)
+                .addTo(_memberCards);
     }
 
     void loadEnemies() {
         if (const auto rows = loadTable("EnemyParty")) _enemyParties = readTestEnemyParties(*rows);
         std::string text;
-        for (int number = 1; const EnemyPartyInfo& party : _enemyParties) text += fmt::format("{}) {}\n", number++, party.displayText());
+        for (int number = 1; const EnemyPartyInfo& party : _enemyParties)
+            text += fmt::format("{}) {}\n", number++, party.displayText());
         _tfEnemyParty->setText(text);
     }
 

@@ -14,7 +14,8 @@ namespace game {
 
 BattleTestRun::BattleTestRun() {
     BattleReports& battle = BattleReports::current();
-    battle.sigActionResult.add(this, [this](const ActionResultPtr& result) { currentBattle().turnLogs.back().add(*result); });
+    battle.sigActionResult.add(this,
+                               [this](const ActionResultPtr& result) { currentBattle().turnLogs.back().add(*result); });
     battle.sigNextTurn.add(this, [this] { currentBattle().turnLogs.emplace_back(); });
     battle.sigEndBattle.add(this, [this](bool isWon) { currentBattle().end(isWon, _reporter.log.members); });
     battle.sigTransitNext.add(this, &BattleTestRun::transitNext);

@@ -41,14 +41,16 @@ void overrideEnemy(EnemyInfo& enemy, const CsvLoader::Row& row) {
     readIntegers(row, 19, {&enemy.superSkillUseTurn, &enemy.superSkillInterval, &enemy.superSkillCounterAbilityId});
 
     BattlerParameters& p = enemy.parameters;
-    readIntegers(row, 24,
-                 {&p.maxHp, &p.maxSp, &p.physicalAttack, &p.physicalDefense, &p.magicalAttack, &p.magicalDefense, &p.speed,
-                  &p.hit, &p.avoid, &p.reduceFire, &p.reduceIce, &p.reduceSpark, &p.reduceWind, &p.reduceDark, &p.reduceLight});
+    readIntegers(
+        row, 24,
+        {&p.maxHp, &p.maxSp, &p.physicalAttack, &p.physicalDefense, &p.magicalAttack, &p.magicalDefense, &p.speed,
+         &p.hit, &p.avoid, &p.reduceFire, &p.reduceIce, &p.reduceSpark, &p.reduceWind, &p.reduceDark, &p.reduceLight});
     if (row.size() < CELLS_UP_TO_TOLERANCES) return;
     Tolerance& t = enemy.tolerance;
-    readIntegers(row, 39,
-                 {&t.burn(), &t.frostbite(), &t.blind(), &t.sleep(), &t.confuse(), &t.silence(), &t.disablePose(), &t.fire(), &t.ice(),
-                  &t.spark(), &t.wind(), &t.dark(), &t.light(), &t.death, &t.curse, &t.steal, &t.blast});
+    readIntegers(
+        row, 39,
+        {&t.burn(), &t.frostbite(), &t.blind(), &t.sleep(), &t.confuse(), &t.silence(), &t.disablePose(), &t.fire(),
+         &t.ice(), &t.spark(), &t.wind(), &t.dark(), &t.light(), &t.death, &t.curse, &t.steal, &t.blast});
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ std::vector<EnemyPartyInfo> readTestEnemyParties(const std::vector<CsvLoader::Ro
     for (const CsvLoader::Row& row : rows) {
         EnemyPartyInfo party;
         for (const std::string& name : row) {
-            if (const EnemyInfo* enemy = $master().getEnemyByName(name)) party.enemyInfoIds.push_back(integerOf(enemy->id));
+            if (const EnemyInfo* enemy = $master().getEnemyByName(name))
+                party.enemyInfoIds.push_back(integerOf(enemy->id));
         }
         if (!party.enemyInfoIds.empty()) parties.push_back(std::move(party));
     }

@@ -40,7 +40,8 @@ DebugRows unlockingBoxes() {
 DebugRows unlockedBoxes() {
     DebugRows rows;
     for (const TreasureBoxPtr& box : UserData::current().unlockedTreasureBoxes())
-        rows.push_back(buttonRow(box->itemInfo()->name, "開ける", [box] { processTreasureBoxResult($treasureBox().open(box)); }));
+        rows.push_back(
+            buttonRow(box->itemInfo()->name, "開ける", [box] { processTreasureBoxResult($treasureBox().open(box)); }));
     return rows;
 }
 
@@ -87,7 +88,8 @@ DebugRows unusedBoxes() {
 std::vector<ListGroup> goodsAt(int stageId) {
     std::vector<ListGroup> groups{{"ショップ"}};
     for (const DailySaleInfo& sale : $master().dailySale()) {
-        if (sale.startStageId <= stageId && stageId < sale.endStageId) groups[0].items.push_back({sale.itemInfo()->name});
+        if (sale.startStageId <= stageId && stageId < sale.endStageId)
+            groups[0].items.push_back({sale.itemInfo()->name});
     }
     for (const auto* box : $master().getItemsByType<ItemInfoTreasureBox>()) {
         ListGroup& group = groups.emplace_back(ListGroup{box->name});
@@ -116,8 +118,8 @@ void DebugPages::openDailySales() {
 }
 
 DebugRows DebugPages::treasureBoxes() {
-    DebugRows rows{pageRow("未使用宝箱", unusedBoxes), pageRow("解錠中宝箱", unlockingBoxes), pageRow("解錠済宝箱", unlockedBoxes),
-                   itemRow(*$master().getItemInfoById(ItemInfo::TREAURE_KEY_ID))};
+    DebugRows rows{pageRow("未使用宝箱", unusedBoxes), pageRow("解錠中宝箱", unlockingBoxes),
+                   pageRow("解錠済宝箱", unlockedBoxes), itemRow(*$master().getItemInfoById(ItemInfo::TREAURE_KEY_ID))};
     for (const auto* box : $master().getItemsByType<ItemInfoTreasureBox>()) {
         // Boxes are no stack that could be counted down.
         rows.push_back(stepperRow(box->name, {0, 99}, [box, shown = std::make_shared<int>(0)](int count) {

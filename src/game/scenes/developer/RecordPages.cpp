@@ -73,7 +73,8 @@ Future<> loadSnapshot(std::string key) {
     const auto& stage = UserData::current().currentStageState;
     if (!stage || !stage->mapEvent) co_return void(TransitionSceneUtil::transitTitle());
     const MapSceneData map{.savedMap = stage->mapEvent};
-    $o()->container()->replaceScene(stage->mapEvent->isStageSelectFile() ? Scenes::worldMap(map) : Scenes::fieldMap(map));
+    $o()->container()->replaceScene(stage->mapEvent->isStageSelectFile() ? Scenes::worldMap(map)
+                                                                         : Scenes::fieldMap(map));
 }
 
 Future<> uploadWithCode(Ref<TextInput> codeField) {
@@ -108,7 +109,8 @@ DebugRows DebugPages::localFlags() {
 DebugRows DebugPages::members() {
     DebugRows rows;
     for (const MemberPtr& member : UserData::current().getAllMembersAsVector())
-        rows.push_back(pageRow(fmt::format("{}: {}", member->memberId, member->displayName), [member] { return skillsOf(member); }));
+        rows.push_back(pageRow(fmt::format("{}: {}", member->memberId, member->displayName),
+                               [member] { return skillsOf(member); }));
     return rows;
 }
 
@@ -130,7 +132,8 @@ DebugRows DebugPages::handOver() {
         buttonRow("保存(引き継ぎコード付)", "実行", [code] { uploadWithCode(code); }),
         {"引き継ぎコード", {}, code},
         buttonRow(" ", "引き継ぎ", [code] { $userData().downloadUserData(code->text()); }),
-        buttonRow(" ", "引き継ぎ元を残して引き継ぎ", [code] { $userData().downloadUserData(code->text(), /*deleteOnServer=*/false); }),
+        buttonRow(" ", "引き継ぎ元を残して引き継ぎ",
+                  [code] { $userData().downloadUserData(code->text(), /*deleteOnServer=*/false); }),
         buttonRow("アクセス", "実行", [] { $userData().trackAccess(); }),
     };
 }
@@ -140,7 +143,8 @@ Future<> DebugPages::openSnapshots() {
     DebugRows rows;
     if (co_await FutureUtil::succeeds(LoadingIcon::during(snapshots))) {
         for (const DebugService::Snapshot& snapshot : snapshots.value())
-            rows.push_back(buttonRow(snapshotLabel(snapshot), "読み込み", [key = snapshot.keyString] { loadSnapshot(key); }));
+            rows.push_back(
+                buttonRow(snapshotLabel(snapshot), "読み込み", [key = snapshot.keyString] { loadSnapshot(key); }));
     }
     co_await DebugScene::open(std::move(rows));
 }

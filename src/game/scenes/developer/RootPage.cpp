@@ -1,7 +1,7 @@
 #include "game/display/Kit.h"
 #include "game/hooks/RateUtil.h"
-#include "game/model/flag/Progress.h"
 #include "game/model/equipment/ItemInfoEquip.h"
+#include "game/model/flag/Progress.h"
 #include "game/model/item/ItemInfoUse.h"
 #include "game/model/stage/StageState.h"
 #include "game/scenes/Scenes.h"
@@ -49,7 +49,8 @@ DebugRows rootRows() {
         pageRow("グローバルフラグ", DebugPages::globalFlags),
         pageRow("引き継ぎ関連", DebugPages::handOver),
         onlyIf(stage && stage->mapEvent, pageRow("ローカルフラグ", DebugPages::localFlags)),
-        stepperRow("ゴールド(+10000)", {record.money(), RICHEST, 10'000}, [&record](int gold) { record.setMoney(gold); }),
+        stepperRow("ゴールド(+10000)", {record.money(), RICHEST, 10'000},
+                   [&record](int gold) { record.setMoney(gold); }),
         stepperRow("クリスタル(+100)", {record.crystal(), RICHEST, 100},
                    [&record](int crystals) { record.addFreeCrystal(crystals - record.crystal()); }),
         pageRow("メンバー", DebugPages::members),

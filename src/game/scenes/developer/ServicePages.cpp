@@ -64,9 +64,10 @@ DebugRows DebugPages::share() {
 
 DebugRows DebugPages::notifications() {
     constexpr int ID = 12345;
-    const LocalNotification sample{ID, 5, "A simple alert", "A simple notification", "The body of the notification",
-                                   "ic_stat_myorune"};
-    return {{"notify", [sample] { NotificationsUtil::notify(sample); }}, {"cancel", [] { NotificationsUtil::cancel(ID); }}};
+    const LocalNotification sample{
+        ID, 5, "A simple alert", "A simple notification", "The body of the notification", "ic_stat_myorune"};
+    return {{"notify", [sample] { NotificationsUtil::notify(sample); }},
+            {"cancel", [] { NotificationsUtil::cancel(ID); }}};
 }
 
 DebugRows DebugPages::achievements() {
@@ -74,10 +75,12 @@ DebugRows DebugPages::achievements() {
                    buttonRow("実績リセット", "リセット", [] { $achievement().resetAchievements(); }),
                    {"------ 実績一覧 ------"}};
     for (const AchievementPtr& achievement : Achievements::ALL())
-        rows.push_back(buttonRow(achievement->title, "達成", [achievement] { $achievement().reportAchievement(achievement, 100); }));
+        rows.push_back(buttonRow(achievement->title, "達成",
+                                 [achievement] { $achievement().reportAchievement(achievement, 100); }));
     // For as long as the page, which keeps this button.
-    $achievement().sigAchieved.add(rows.front().accessory.get(),
-                                   [](const Achievement& achieved) { Toast::show(achieved.title + "を達成しました", 3); });
+    $achievement().sigAchieved.add(rows.front().accessory.get(), [](const Achievement& achieved) {
+        Toast::show(achieved.title + "を達成しました", 3);
+    });
     return rows;
 }
 

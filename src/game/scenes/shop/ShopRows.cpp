@@ -1,12 +1,12 @@
 #include "game/scenes/shop/ShopRows.h"
 
+#include "game/display/CharaImageHelper.h"
 #include "game/model/item/Item.h"
 #include "game/model/job/Job.h"
 #include "game/model/record/SoulRank.h"
 #include "game/model/record/UserData.h"
 #include "game/scenes/shop/ShopHelper.h"
 #include "game/scenes/treasure/CandidatesItemScene.h"
-#include "game/display/CharaImageHelper.h"
 #include "game/ui/IconCreator.h"
 #include "game/ui/Ui.h"
 #include "game/view/item/ItemInfoDisplay.h"
@@ -24,12 +24,15 @@ struct LimitOffer {
     const char* atMaximum;
 };
 
-constexpr LimitOffer MEMBER_LIMIT_OFFER{"ヒトガタの所持上限を10人増やす", &UserData::memberLimit,
-                                        &UserData::isEnableAddMemberLimitByCrystal, 10, "人",
+constexpr LimitOffer MEMBER_LIMIT_OFFER{"ヒトガタの所持上限を10人増やす",
+                                        &UserData::memberLimit,
+                                        &UserData::isEnableAddMemberLimitByCrystal,
+                                        10,
+                                        "人",
                                         "所持上限数は、これ以上 増やせません。"};
-constexpr LimitOffer ITEM_LIMIT_OFFER{"アイテムの所持上限を20個 増やす", &UserData::itemLimit,
-                                      &UserData::isEnableAddItemLimitByCrystal, 20, "個",
-                                      "これ以上、所持上限数を増やせません。"};
+constexpr LimitOffer ITEM_LIMIT_OFFER{
+    "アイテムの所持上限を20個 増やす",     &UserData::itemLimit, &UserData::isEnableAddItemLimitByCrystal, 20, "個",
+    "これ以上、所持上限数を増やせません。"};
 
 class AddLimitShopComponent : public ShopRow {
 public:
@@ -42,7 +45,8 @@ public:
         const UserData& record = UserData::current();
         const int limit = record.*_offer.limit;
         if ((record.*_offer.canRaise)()) {
-            tfExplain->setText(fmt::format("所持上限数を {0}{2}→{1}{2} に増やす", limit, limit + _offer.step, _offer.counter));
+            tfExplain->setText(
+                fmt::format("所持上限数を {0}{2}→{1}{2} に増やす", limit, limit + _offer.step, _offer.counter));
         } else {
             tfExplain->setText(_offer.atMaximum);
             button->setIsEnable(false);
@@ -58,10 +62,12 @@ class BuyItemShopComponent : public ShopRow {
 public:
     explicit BuyItemShopComponent(ShopItemPtr product) : ShopRow(std::move(product), 52) {
         const ItemInfo* item = ShopHelper::getItemInfoByShopItem(*shopItem);
-        const auto icon = $(make<SpriteButtonES>()).pos(14, 9).onPush(this, &BuyItemShopComponent::showDetail).addTo(this);
+        const auto icon =
+            $(make<SpriteButtonES>()).pos(14, 9).onPush(this, &BuyItemShopComponent::showDetail).addTo(this);
         icon->addDownBehaviorChangeColor(0x999999);
         $area(32, 32).addTo(icon->upSprite());
-        $(item ? ItemIconCreator::createImage(item, 32) : CharaImageHelper::createCharacterImage(shopItem->job()->imageIndex))
+        $(item ? ItemIconCreator::createImage(item, 32)
+               : CharaImageHelper::createCharacterImage(shopItem->job()->imageIndex))
             .size(32, 32)
             .addTo(icon->upSprite());
         item ? describeItem(*item) : describeCreature(*shopItem->job());

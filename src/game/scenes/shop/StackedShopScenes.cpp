@@ -5,8 +5,8 @@
 #include "game/scenes/shop/ShopScene.h"
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/Ui.h"
-#include "game/view/ui/SceneReturnButton.h"
 #include "game/ui/widget/HasCrystalDisplay.h"
+#include "game/view/ui/SceneReturnButton.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "game/scenes/treasure/TreasureTile.h"
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/Ui.h"
-#include "game/view/ui/SceneReturnButton.h"
 #include "game/view/item/ItemInfoDisplay.h"
 #include "game/view/ui/Headers.h"
+#include "game/view/ui/SceneReturnButton.h"
 
 namespace game {
 namespace {

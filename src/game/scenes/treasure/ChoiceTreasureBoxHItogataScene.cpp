@@ -1,11 +1,11 @@
 #include "game/scenes/treasure/ChoiceTreasureBoxHItogataScene.h"
 
+#include "game/model/flag/TutorialStatus.h"
 #include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/model/util/DisplayStringUtil.h"
 #include "game/service/treasure/TreasureBoxService.h"
 #include "game/ui/Ui.h"
 #include "game/ui/widget/BobbingFinger.h"
-#include "game/model/flag/TutorialStatus.h"
 
 namespace game {
 

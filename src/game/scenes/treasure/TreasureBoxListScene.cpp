@@ -1,4 +1,5 @@
 #include "game/display/DravoniFadeTransition.h"
+#include "game/model/flag/TutorialStatus.h"
 #include "game/model/util/DisplayStringUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/treasure/OpenTreasureBoxScene.h"
@@ -9,9 +10,8 @@
 #include "game/service/treasure/TreasureBoxService.h"
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/Ui.h"
-#include "game/view/ui/SceneReturnButton.h"
 #include "game/ui/widget/BobbingFinger.h"
-#include "game/model/flag/TutorialStatus.h"
+#include "game/view/ui/SceneReturnButton.h"
 
 namespace game {
 
@@ -58,7 +58,12 @@ private:
         TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::DARK);
         addTime(*tile, TreasureBoxHelper::restTimeText(*box));
         tile->tfName->setWidth(56);
-        $label("開けています", 80, 17, 8).color(UiColors::STRONG_TEXT_COLOR).right().middle().pos(61, 5).addTo(tile->upSprite());
+        $label("開けています", 80, 17, 8)
+            .color(UiColors::STRONG_TEXT_COLOR)
+            .right()
+            .middle()
+            .pos(61, 5)
+            .addTo(tile->upSprite());
     }
 
     void addClosed(const TreasureBoxItemPtr& item) {
@@ -69,7 +74,9 @@ private:
     }
 
     static void addTime(TreasureTile& tile, const std::string& time) {
-        $icon(Atlas_component_new::icon_time0000(), 11).pos(TreasureTile::TEXT_X, TreasureTile::NOTE_Y + 1).addTo(tile.upSprite());
+        $icon(Atlas_component_new::icon_time0000(), 11)
+            .pos(TreasureTile::TEXT_X, TreasureTile::NOTE_Y + 1)
+            .addTo(tile.upSprite());
         tile.addNote(time, TreasureTile::TEXT_X + 13);
     }
 

@@ -38,7 +38,8 @@ OpenTreasureButtons::OpenTreasureButtons(const TreasureBoxItemPtr& item) {
     const ItemInfoTreasureBox& box = *item->info();
     const std::vector<DisplayObject*> needs{$icon(Atlas_component_new::icon_time0000(), 12).get(),
                                             lineOfItsOwnWidth(DisplayStringUtil::time(box.openMin) + " "),
-                                            TreasureBoxHelper::createThiefIcon(), lineOfItsOwnWidth(box.needHitogataNum)};
+                                            TreasureBoxHelper::createThiefIcon(),
+                                            lineOfItsOwnWidth(box.needHitogataNum)};
     OpenByHitogataButton_ = $(createWayButton(ButtonFace::YELLOW, "宝箱を開ける", 180, needs)).x(50).addTo(this);
     openByCrystalButton_ = addInstantWay(10, Atlas_component_new::icon_crystal0000(), box.needCrystal,
                                          $treasureBox().checkOpenByCrystal(item).errorMessage);
@@ -46,10 +47,11 @@ OpenTreasureButtons::OpenTreasureButtons(const TreasureBoxItemPtr& item) {
                                      $treasureBox().checkOpenByKey(item).errorMessage);
 }
 
-Ref<TextButton> OpenTreasureButtons::addInstantWay(double x, TexturePtr currency, int price, const std::string& refusal) {
+Ref<TextButton> OpenTreasureButtons::addInstantWay(double x, TexturePtr currency, int price,
+                                                   const std::string& refusal) {
     constexpr double WIDTH = 124;
-    const auto button =
-        createWayButton(ButtonFace::GRAY, "すぐに開ける", WIDTH, {$icon(std::move(currency), 13).get(), lineOfItsOwnWidth(price)});
+    const auto button = createWayButton(ButtonFace::GRAY, "すぐに開ける", WIDTH,
+                                        {$icon(std::move(currency), 13).get(), lineOfItsOwnWidth(price)});
     $(button).pos(x, 54).addTo(this)->setIsEnable(refusal.empty());
     $label(refusal, WIDTH, 14, 9).color(UiColors::KNOWLEDGE_COLOR).center().middle().autoScale().pos(x, 99).addTo(this);
     return button;
@@ -59,7 +61,8 @@ nowLockingView::nowLockingView() {
     $label("宝箱をあけています", BOX_PANEL_WIDTH, 18, 12).color(UiColors::CAPTION).center().y(6).addTo(this);
     _tfTime = $label("", BOX_PANEL_WIDTH, 26, 18).center().middle().y(24).addTo(this);
     cancelLockingButton_ = $(make<cancelLockingButton>()).pos(12, 60).addTo(this);
-    ShortenByAdMovieButton_ = $(make<TextButton>(ButtonFace::YELLOW, "30分短くする", 144, 35, 12)).pos(124, 60).addTo(this);
+    ShortenByAdMovieButton_ =
+        $(make<TextButton>(ButtonFace::YELLOW, "30分短くする", 144, 35, 12)).pos(124, 60).addTo(this);
     ShortenByAdMovieButton_->addIcon(Atlas_component_new::icon_movie0000(), 22);
     _tfAlert = $label("", 144, 14, 9).center().middle().autoScale().pos(124, 97).addTo(this);
 }

@@ -2,6 +2,8 @@
 
 #include "game/model/DebugConfig.h"
 #include "game/model/flag/FlagId.h"
+#include "game/model/flag/TutorialHelper.h"
+#include "game/model/flag/TutorialStatus.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/scenes/battle/field/BattleMemberSprite.h"
 #include "game/scenes/treasure/CandidatesItemScene.h"
@@ -12,11 +14,9 @@
 #include "game/service/UserDataService.h"
 #include "game/service/treasure/TreasureBoxService.h"
 #include "game/ui/Ui.h"
-#include "game/view/ui/SceneReturnButton.h"
 #include "game/ui/widget/BobbingFinger.h"
 #include "game/util/FutureUtil.h"
-#include "game/model/flag/TutorialStatus.h"
-#include "game/model/flag/TutorialHelper.h"
+#include "game/view/ui/SceneReturnButton.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,10 @@ void TreasureBoxScene::initialize() {
     const auto window = $(make<FramedWindow>(300, 334, itemInfo().name, 13)).pos(10, 45).addTo(this);
     $label(fmt::format("重さ: {}", itemInfo().itemSlotNum), 90, 20, 10).right().middle().pos(198, 4).addTo(window);
     window->addRule(204);
-    $(make<KohoItemButton>()).pos(208, 24).onPush(this, [this] { CandidatesItemScene::open(itemInfo(), stageId()); }).addTo(window);
+    $(make<KohoItemButton>())
+        .pos(208, 24)
+        .onPush(this, [this] { CandidatesItemScene::open(itemInfo(), stageId()); })
+        .addTo(window);
     $(_anim->createExAnimClip()).pos(105, 100).untouchable().addTo(this)->gotoAndStop(1);
 
     _treasureBox ? addUnlockingView() : addOpenButtons();
@@ -78,8 +81,10 @@ void TreasureBoxScene::addBackButton() {
 void TreasureBoxScene::addOpenButtons() {
     _openButtons = $(make<OpenTreasureButtons>(_treasureBoxItem)).point(BOX_PANEL).addTo(this);
     _openButtons->OpenByHitogataButton_->sigPush.add(this, &TreasureBoxScene::onPushHitogataButton);
-    _openButtons->openByCrystalButton_->sigPush.add(this, [this] { showOpening($treasureBox().openByCrystal(_treasureBoxItem)); });
-    _openButtons->openByKeyButton_->sigPush.add(this, [this] { showOpening($treasureBox().openByKey(_treasureBoxItem)); });
+    _openButtons->openByCrystalButton_->sigPush.add(
+        this, [this] { showOpening($treasureBox().openByCrystal(_treasureBoxItem)); });
+    _openButtons->openByKeyButton_->sigPush.add(this,
+                                                [this] { showOpening($treasureBox().openByKey(_treasureBoxItem)); });
     if (!TutorialStatus::current().treasureBox) return;
 
     _openButtons->openByCrystalButton_->setIsEnable(false);
@@ -96,12 +101,14 @@ void TreasureBoxScene::addUnlockingView() {
 }
 
 void TreasureBoxScene::addWorkers() {
-    const auto button = $(make<TransparentSpriteButton>(180, 120)).pos(70, 110).onPush(this, &TreasureBoxScene::onPushMember).get();
+    const auto button =
+        $(make<TransparentSpriteButton>(180, 120)).pos(70, 110).onPush(this, &TreasureBoxScene::onPushMember).get();
     const MemberList workers = MemberUtil::getMembers(_treasureBox->memberIds);
     for (int index = std::min(std::ssize(workers), std::ssize(WORKER_PLACES)) - 1; index >= 0; --index) {
         if (!workers[index]) continue;
         const WorkerPlace& place = WORKER_PLACES[index];
-        BattleMemberSprite* sprite = $(make<BattleMemberSprite>(workers[index], 4, 0.3)).pos(place.x, place.y).addTo(this);
+        BattleMemberSprite* sprite =
+            $(make<BattleMemberSprite>(workers[index], 4, 0.3)).pos(place.x, place.y).addTo(this);
         sprite->setCurrentAngle(place.angle);
         sprite->startStep();
         button->sigDown.add(sprite, [sprite] { sprite->mainImage->setColor(0x999999); });
@@ -115,7 +122,8 @@ void TreasureBoxScene::onPushHitogataButton() {
         VelquinUi::showAlert("宝箱は同時に4個までしか開けられません。");
         return;
     }
-    const auto picker = make<ChoiceTreasureBoxHItogataScene>(MemberUtil::getUnlockTreasureBoxMembers(), _treasureBoxItem);
+    const auto picker =
+        make<ChoiceTreasureBoxHItogataScene>(MemberUtil::getUnlockTreasureBoxMembers(), _treasureBoxItem);
     picker->sigChoiced.add(this, &TreasureBoxScene::startUnlock);
     $o()->container()->pushScene(SceneProvider::fromInstance(picker), SlideTransition::rightToLeft(SLIDE_SECONDS));
 }
@@ -142,15 +150,18 @@ Future<> TreasureBoxScene::startUnlock(MemberList workers) {
 }
 
 Future<> TreasureBoxScene::onPushAdMovieButton() {
-    if (!co_await FutureUtil::succeeds($treasureBox().playIncentiveAd(_treasureBox, DebugConfig::current().skipAdMovie)))
+    if (!co_await FutureUtil::succeeds(
+            $treasureBox().playIncentiveAd(_treasureBox, DebugConfig::current().skipAdMovie)))
         co_return VelquinUi::toast("動画広告の視聴に失敗しました", 1.5, BELOW_USUAL_TOAST);
     $userData().save();
-    _treasureBox->isUnlocked() ? showOpening($treasureBox().open(_treasureBox)) : _unlockingView->refresh(*_treasureBox);
+    _treasureBox->isUnlocked() ? showOpening($treasureBox().open(_treasureBox))
+                               : _unlockingView->refresh(*_treasureBox);
 }
 
 Future<> TreasureBoxScene::onCancelLockingButton() {
     if (!co_await VelquinUi::showQuestion("宝箱の解錠を中止しますか？", "中止する", "キャンセル")) co_return;
-    if (const auto refusal = $treasureBox().cancelUnlock(_treasureBox)) co_return co_await VelquinUi::showAlert(*refusal);
+    if (const auto refusal = $treasureBox().cancelUnlock(_treasureBox))
+        co_return co_await VelquinUi::showAlert(*refusal);
     $userData().save();
     $o()->container()->popScene(SlideTransition::leftToRight(SLIDE_SECONDS));
     VelquinUi::toast("解錠を中止しました", 2.2);

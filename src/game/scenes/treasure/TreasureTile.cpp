@@ -9,7 +9,8 @@ namespace game {
 TreasureTile::TreasureTile(const ItemInfo* item, ButtonFace face) {
     $face(face, WIDTH, 42).addTo(upSprite());
     $(TreasureBoxHelper::createIcon(item)).pos(8, 9).addTo(upSprite());
-    tfName = $label(item->name, 104, 17, 11).color(UiColors::CAPTION).middle().autoScale().pos(TEXT_X, 5).addTo(upSprite());
+    tfName =
+        $label(item->name, 104, 17, 11).color(UiColors::CAPTION).middle().autoScale().pos(TEXT_X, 5).addTo(upSprite());
     addDownBehaviorChangeColor2(0.6);
 }
 

@@ -14,7 +14,8 @@ constexpr double BUY_BUTTON_HEIGHT = 25;
 BuyButton::BuyButton(TexturePtr currency, double iconSize, double fontSize) {
     $face(ButtonFace::YELLOW, BUY_BUTTON_WIDTH, BUY_BUTTON_HEIGHT).addTo(upSprite());
     _icon = $icon(std::move(currency), iconSize).centerY(BUY_BUTTON_HEIGHT).addTo(upSprite());
-    price = $label("", 0, BUY_BUTTON_HEIGHT, fontSize).middle().autoSize(TextFieldAutoSize::HORIZONTAL).addTo(upSprite());
+    price =
+        $label("", 0, BUY_BUTTON_HEIGHT, fontSize).middle().autoSize(TextFieldAutoSize::HORIZONTAL).addTo(upSprite());
     addDownBehaviorChangeColor2(0.6);
     addDownBehaviorSmall();
 }
