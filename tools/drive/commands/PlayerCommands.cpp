@@ -26,6 +26,7 @@ Commands playerCommands() {
          }},
         {"expect-flag N", expectFlag},
         {"play-map", [](Driver& driver, Args) { driver.player().playMap(); }},
+        {"play-to TEXT", [](Driver& driver, Args args) { driver.player().playTo(args.text(0)); }},
         {"player films", [](Driver& driver, Args) { driver.player().hand().films = true; }},
         {"player restarts", [](Driver& driver, Args) { driver.player().hand().restartsAtNewScenes = true; }},
     };

@@ -1,4 +1,5 @@
 #include <ostream>
+#include <sstream>
 
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
@@ -6,6 +7,7 @@
 #include "game/model/job/Job.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/SoulRank.h"
+#include "game/model/stage/Stage.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/service/diagnose/DiagnoseService.h"
@@ -27,6 +29,18 @@ void setRank(Driver& driver, const Arguments& arguments) {
 void setCleared(Driver& driver, const Arguments& arguments) {
     int& clearCount = loadedRecord(driver).stageClearCount[arguments.integer(0)];
     clearCount = std::max(clearCount, 1);
+}
+
+void setProgress(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    for (const game::Stage* stage : $master().getAllStage("")) {
+        if (stage->id <= arguments.integer(0) && !stage->isCleared()) record.stageClearCount[stage->id] = 1;
+    }
+}
+
+void setFlags(Driver& driver, const Arguments& arguments) {
+    std::istringstream flags(arguments.text(0));
+    for (int flag = 0; flags >> flag;) loadedRecord(driver).gflags.set(flag);
 }
 
 void setStamina(Driver& driver, const Arguments& arguments) {
@@ -94,6 +108,8 @@ Commands setUpCommands() {
         {"set rank N", setRank},
         {"set cleared STAGE", setCleared},
         {"set flag N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).gflags.set(args.integer(0)); }},
+        {"set progress STAGE", setProgress},
+        {"set flags LIST", setFlags},
         {"set gold N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).setMoney(args.integer(0)); }},
         {"set stamina N", setStamina},
         {"set crystal N", setCrystal},

@@ -46,6 +46,17 @@ void Player::playMap() {
     _explorer.reset();
 }
 
+void Player::playTo(const std::string& text) {
+    const auto isShown = [&] { return _hand.driver().phone().shows(text); };
+    for (;;) {
+        _reflexes.answerUntil([&] { return isShown() || Reflexes::isFree(); });
+        if (isShown()) return;
+        if (!isOnFieldMap()) throw Error("the map has ended without the text");
+        if (!_explorer) _explorer.emplace(_hand, 1);
+        if (!giveFirstAid(_hand)) _explorer->step();
+    }
+}
+
 void Player::playSpot(const std::function<bool(const Spot&)>& isWanted) {
     _trainer.openTab(MainScene::WORLD_MAP);
     const std::vector<SpotPtr> spots = openSpots(isWanted);
@@ -83,6 +94,10 @@ SpotPtr Player::nextSpot() const {
     if (_replaysDue > 0 && !replayable.empty())
         return replayable[replayable.size() - 1 - _replaysDue % std::min<std::size_t>(3, replayable.size())];
     const auto fresh = openSpots([](const Spot& spot) { return !spot.isCleared(); });
+    // A town may be waiting for the errand next to it.
+    const auto errand =
+        std::ranges::find_if(fresh, [](const SpotPtr& spot) { return spot->isStage() && spot->stage()->isSubStage(); });
+    if (errand != fresh.end()) return *errand;
     const auto town = std::ranges::find_if(fresh, &Spot::isTown);
     return town != fresh.end() ? *town : fresh.empty() ? nullptr : fresh.front();
 }
@@ -106,6 +121,7 @@ void Player::visit(const Spot& spot, int rounds) {
     for (int pushes = 0; !isOnFieldMap(); ++pushes) {
         if (pushes == 3) throw Error("the party cannot set out for " + spot.name());
         walkTo(spot);
+        if (stage && stage->limitMemberNum > 0) _trainer.trimPartyTo(stage->limitMemberNum);
         _hand.tap(Sight::find<SpotInfoDisplay>()->view->ButtonStartAdventure_);
         _reflexes.answerUntil([] { return isOnFieldMap() || Reflexes::isFree(); });
     }

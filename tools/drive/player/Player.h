@@ -18,6 +18,8 @@ public:
     void playUntilCleared(int stageId);
     /// From the map on the screen back to the world map, won or lost.
     void playMap();
+    /// Plays on from map to map, and stops as soon as the text is on the screen.
+    void playTo(const std::string& text);
     /// One run of a stage, or one visit to a town, that the world map has open.
     void playSpot(const std::function<bool(const Spot&)>& isWanted);
 

@@ -7,6 +7,7 @@
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/picker/ChoiceMemberScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
+#include "game/service/BattleService.h"
 #include "game/ui/GlobalTab.h"
 #include "game/ui/frame/GlobalTabView.h"
 #include "game/ui/message/select/UiFukidashiSelect.h"
@@ -18,8 +19,21 @@ namespace {
 
 /// The beginnings of the labels that lead on, the most welcome first.
 constexpr std::string_view ONWARD_LABELS[] = {
-    "OK",     "完了",   "使う",   "はい",   "コンティニューしない", "持ち帰らない", "このまま次のフロアへ進む",
-    "あとで", "いいえ", "閉じる", "とじる", "キャンセル",           "戻る",
+    "OK",
+    "完了",
+    "使う",
+    "つくる",
+    "はい",
+    "コンティニューしない",
+    "持ち帰らない",
+    "このまま次のフロアへ進む",
+    "あとで",
+    "いいえ",
+    "閉じる",
+    "とじる",
+    "キャンセル",
+    "戻る",
+    "タイトル画面へ戻る",
 };
 
 constexpr std::string_view SYLLABLES[] = {"あ", "い", "う", "か", "き", "こ", "さ", "し", "た", "ち",
@@ -120,7 +134,8 @@ bool Reflexes::pushKnownButton() {
 }
 
 bool Reflexes::fight(const BattleScene& battle) {
-    if (BattleUi::isCheerLessonDue() && _hand.tap(battle.pirukeAnime)) return true;
+    const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill;
+    if (isCheerAwaited && _hand.tap(battle.pirukeAnime)) return true;
     const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
     if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
     for (const Sight::Control& control : Sight::controls()) {

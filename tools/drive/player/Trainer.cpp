@@ -131,6 +131,15 @@ void Trainer::arrangeParty() {
     }
 }
 
+void Trainer::trimPartyTo(int size) {
+    for (int slot = UserData::MEMBER_PER_PARTY - 1; std::ssize(UserData::current().partyMembers()) > size; --slot) {
+        _hand.tap(Sight::find<SpotInfoDisplay>()->view->memberComponent.at(slot)->btnEditMember);
+        _hand.driver().phone().tap("はずす");
+        _hand.wait(1);
+        _reflexes.settle();
+    }
+}
+
 void Trainer::strengthenParty() {
     if (!SituationUtil::doneExplainStrengthen()) return;
     while (!SituationUtil::nowTutorialEvolution()) {

@@ -17,6 +17,8 @@ public:
     void makeCreatures();
     /// With the spot panel open.
     void arrangeParty();
+    /// On the open panel too. Takes members out from the back.
+    void trimPartyTo(int size);
     /// Fuses the creatures that have no place in the party into those that have.
     void strengthenParty();
     /// Sends creatures to the town that grows. False when there were none to spare.

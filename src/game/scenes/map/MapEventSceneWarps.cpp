@@ -4,6 +4,7 @@
 #include "game/model/stage/StageState.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/routing/TransitionSceneUtil.h"
 #include "orvel/async/Futures.h"
 
 namespace game {
@@ -69,7 +70,11 @@ Future<> MapEventScene::warpToOtherMap(WarpTarget target) {
                             .resetMapEvent = target.resetMapEvent,
                             .fromWarp = true};
     sigEndMap.dispatch(*mapEvent, leader->posX, leader->posY);
-    co_await container()->replaceScene(Scenes::fieldMap(next), make<DravoniFadeTransition>(0.6, 0.3, 0.6));
+    const auto whileCovered = [fromWorldMap = mapEvent->isStageSelectFile()] {
+        return fromWorldMap ? TransitionSceneUtil::loadBeforeTransitMapEventScene() : Futures::success();
+    };
+    co_await container()->replaceScene(Scenes::fieldMap(next),
+                                       make<DravoniFadeTransition>(0.6, 0.3, 0.6, 0x000000, whileCovered));
 }
 
 }  // namespace game
