@@ -82,8 +82,9 @@ bool MemberUtil::checkEnableEvolution(const Member& member) {
 
 MemberList MemberUtil::getMaxLevelAndEvolutionableHitogata() {
     MemberList members = UserData::current().getAllMembersAsVector();
-    std::erase_if(members,
-                  [](const MemberPtr& member) { return !member->isMaxLevel() || !checkEnableEvolution(*member); });
+    std::erase_if(members, [](const MemberPtr& member) {
+        return !member->isMaxLevel() || member->isLocked() || !checkEnableEvolution(*member);
+    });
     return members;
 }
 

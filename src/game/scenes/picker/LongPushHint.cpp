@@ -6,7 +6,6 @@ namespace game {
 
 namespace {
 
-constexpr double HINT_AFTER_SECONDS = 1;
 constexpr double HINT_SLIDE_SECONDS = 0.4;
 
 double hintShownY() {
@@ -19,28 +18,11 @@ double hintHiddenY() {
 
 }  // namespace
 
-LongPushHint::LongPushHint(ScrollList* list, OJuggler* clock) : _list(list), _clock(clock) {
+LongPushHint::LongPushHint(ScrollList* list, OJuggler* clock) : ScrollRestHint(list), _clock(clock) {
     $quad(176, 17, UiColors::BAND).alpha(0.85).pos(72, 2).addTo(this);  // It floats over the tiles' own texts.
     _hintText = $label("ボタン長押しでステータス表示", 320, 20, 11).center().middle().addTo(this);
     setTouchable(false);
     setVisible(false);
-    setUpdateFunc(this, &LongPushHint::watch);
-}
-
-void LongPushHint::watch(double seconds) {
-    const double position = _list->verticalScrollPosition();
-    const bool isStill = std::abs(position - std::exchange(_lastScrollPosition, position)) < 0.1;
-    _stopTime = isStill ? _stopTime + seconds : 0;
-    if (_stopTime <= HINT_AFTER_SECONDS) return;
-    show();
-    setUpdateFunc(this, &LongPushHint::waitForScroll);
-}
-
-void LongPushHint::waitForScroll() {
-    if (std::abs(_list->verticalScrollPosition() - _lastScrollPosition) < 1) return;
-    _stopTime = 0;
-    hide();
-    setUpdateFunc(this, &LongPushHint::watch);
 }
 
 void LongPushHint::show() {

@@ -69,6 +69,7 @@ MemberList findIdleMaterials(const Evolution& recipe, const MemberPtr& base) {
 
     MemberList materials;
     for (const Job* job : recipe.materialJobs) appendMissing(materials, $userData().getMembersByJod(job, busy, true));
+    std::erase_if(materials, [](const MemberPtr& member) { return member->isLockedMember(); });
     return materials;
 }
 
