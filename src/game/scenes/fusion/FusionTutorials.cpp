@@ -42,7 +42,7 @@ void setBarsTouchable(bool touchable) {
 Future<> FusionTutorialTask::appearOverMenu() {
     // A bar makes itself touchable when the change of tabs or its own slide ends, so once is not enough.
     const Future<> appearance = ruzavuUi->appear();
-    while (!appearance.isSettled()) {
+    while (!appearance.isCompleted()) {
         setBarsTouchable(false);
         co_await Futures::later();
     }
@@ -62,7 +62,8 @@ Future<> FusionTutorialTask::leaveMenu() {
 Future<> TutorialStrengthenTask1::run() {
     co_await appearOverMenu();
     co_await ruzavuUi->talk({
-        "今日は「強化合体」をやってみようか。\n\nヒトガタの経験値をべつのヒトガタに\n分けあたえて、強くするんだ。\n自分で汗をかかなくていいのが最高だね。",
+        "今日は「強化合体」をやってみようか。\n\nヒトガタの経験値をべつのヒトガタに\n分けあたえて、強くするんだ。\n自分"
+        "で汗をかかなくていいのが最高だね。",
         "素材になるヒトガタがいるんだけど、\n今回はボクがプレゼントしてあげるよ。\n\n昼寝のあいまに作ったんだ。フフフ…",
     });
     ruzavuUi->hideFukidashi();
@@ -120,7 +121,8 @@ Future<> TutorialEvolutionTask1::run() {
     memberWin->removeFromParent();
     co_await ruzavuUi->talk({
         "そこで「進化転職合体」の出番さ。\nもっと大きな力を秘めたジョブに、\n生まれ変わることができるんだ。",
-        "進化転職には、決まったジョブの\nヒトガタが素材として必要なんだ。\n\n今回はボクからのプレゼント。\n次からは自分で集めてね。フフフ…",
+        "進化転職には、決まったジョブの\nヒトガタが素材として必要なんだ。\n\n今回はボクからのプレゼント。\n次からは自分"
+        "で集めてね。フフフ…",
     });
     co_await addMaterials(candidates.front());
     co_await ruzavuUi->showFukidashiText("これで素材はそろったよ。\nさっそく進化転職させてごらん。");
@@ -149,7 +151,8 @@ Future<> TutorialEvolutionTask2::run() {
     co_await ruzavuUi->appear(/*hidesHeader=*/false);
     co_await ruzavuUi->talk({
         "うまく進化転職して、上級ジョブに\nなれたようだね。\n\nフフフ…",
-        "上級ジョブは、他のジョブに比べると\nかなりのパワーを秘めているよ。\n\n他のヒトガタも上級ジョブにすることを\n目指すといいと思うよ。",
+        "上級ジョブは、他のジョブに比べると\nかなりのパワーを秘めているよ。\n\n他のヒトガタも上級ジョブにすることを\n目"
+        "指すといいと思うよ。",
         "ちなみに、進化転職した直後は、\nレベルが1になっているから、\n強化してから冒険に行くことを\nオススメするよ。",
     });
     co_await ruzavuUi->disappear();

@@ -9,7 +9,8 @@ HintImageGameLoop::HintImageGameLoop() : FramedWindow(310, 230, "ゲームの流
     const TexturePtr chara = Atlas_component_new::icon_chara0000();
     addStep(1, {Atlas_component_new::icon_land0000(), Keyword{"地上"}, "を冒険して、"},
             {"ステージをクリアし、", ball, Keyword{"命の玉"}, "をゲットしよう。"});
-    addStep(2, {"手に入れた", ball, Keyword{"命の玉"}, "に名前をふきこみ、"}, {chara, Keyword{"ヒトガタ"}, "を作ろう！"});
+    addStep(2, {"手に入れた", ball, Keyword{"命の玉"}, "に名前をふきこみ、"},
+            {chara, Keyword{"ヒトガタ"}, "を作ろう！"});
     addStep(3, {Keyword{"強化合体"}, "をして、", chara, Keyword{"ヒトガタ"}, "を強くするんだ。"},
             {"そして、新たなステージを攻略しよう！"});
 }
@@ -21,7 +22,12 @@ void HintImageGameLoop::addStep(int number, const std::vector<Piece>& firstLine,
     addLine(firstLine, y + 1);
     addLine(secondLine, y + 21);
     if (number > 1)
-        $t(Atlas_component_new::bordered_arrow0000()).pivotCenter().fit(18, 18).rotation(90).pos(155, y - 14).addTo(this);
+        $t(Atlas_component_new::bordered_arrow0000())
+            .pivotCenter()
+            .fit(18, 18)
+            .rotation(90)
+            .pos(155, y - 14)
+            .addTo(this);
 }
 
 void HintImageGameLoop::addLine(const std::vector<Piece>& pieces, double y) {

@@ -3,6 +3,7 @@
 #include "game/assets/HomeAssets.h"
 #include "game/display/DravoniFadeTransition.h"
 #include "game/model/flag/FlagId.h"
+#include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/flag/TutorialStatus.h"
 #include "game/model/job/JobHelper.h"

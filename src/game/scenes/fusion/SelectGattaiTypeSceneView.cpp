@@ -36,7 +36,8 @@ SelectGattaiTypeSceneView::SelectGattaiTypeSceneView() {
     };
     MemberListButton_ = addEntry("所持ヒトガタの一覧", "所持しているヒトガタを確認します", 54);
     StrengthenButton_ = addEntry(
-        "強化合体", "合体をしてヒトガタを強化します。\n素材となるヒトガタの経験値を\n強くしたいヒトガタに分け与えます。", 80);
+        "強化合体",
+        "合体をしてヒトガタを強化します。\n素材となるヒトガタの経験値を\n強くしたいヒトガタに分け与えます。", 80);
     EvolutionButton_ = addEntry("進化転職合体", "LVが最大まで上がったヒトガタを\n進化転職させます。", 65);
     SellMemberButton_ = addEntry("ヒトガタを売却する", "不要なヒトガタを売却してゴールドを得ます", 54,
                                  {Atlas_component_new::icon_gold0000()});
@@ -71,7 +72,8 @@ HighClassJobButton::HighClassJobButton(int doneEvolutionNum) {
 }
 
 SendToTownButton::SendToTownButton(const std::string& nextMokuhyo)
-    : FusionMenuButton("ケーウの町にヒトガタを送る", "ヒトガタを送って、町を復興させます", nextMokuhyo.empty() ? 54 : 68) {
+    : FusionMenuButton("ケーウの町にヒトガタを送る", "ヒトガタを送って、町を復興させます",
+                       nextMokuhyo.empty() ? 54 : 68) {
     face->setTexture(textureOf(ButtonFace::DARK));
     if (!nextMokuhyo.empty())
         $label(nextMokuhyo, WIDTH, 16, 10).color(UiColors::STRONG_TEXT_COLOR).center().y(46).addTo(upSprite());

@@ -17,7 +17,7 @@ private:
     void watch(double seconds);
     void waitForScroll();
 
-    Ref<ScrollList> _list;
+    WeakRef<ScrollList> _list;
     double _lastScrollPosition = 0;
     double _stopTime = 0;
 };

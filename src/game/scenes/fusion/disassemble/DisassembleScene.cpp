@@ -3,6 +3,7 @@
 #include "game/hint/ShowHintWindowTask.h"
 #include "game/hint/pages/HintContentSystem.h"
 #include "game/model/flag/FlagId.h"
+#include "game/model/flag/Progress.h"
 #include "game/scenes/fusion/PricedButton.h"
 #include "game/scenes/fusion/disassemble/DisassemblingScene.h"
 #include "game/ui/GlobalHeader.h"
@@ -32,8 +33,8 @@ void DisassembleScene::initialize() {
 
     const bool lacksCrystals = byCrystal.status == DisassembleResultStatus::SHORT_OF_CRYSTAL;
     const bool lacksGold = byGold.status == DisassembleResultStatus::SHORT_OF_MONEY;
-    addButton({&UserDataService::disassembleByCrystal, Atlas_component_new::icon_crystal0000(), byCrystal.consumeCrystal,
-               byCrystal.getNum, lacksCrystals ? "クリスタルが足りません" : nullptr},
+    addButton({&UserDataService::disassembleByCrystal, Atlas_component_new::icon_crystal0000(),
+               byCrystal.consumeCrystal, byCrystal.getNum, lacksCrystals ? "クリスタルが足りません" : nullptr},
               {9, explainY + 39});
     addButton({&UserDataService::disassembleByGold, Atlas_component_new::icon_gold0000(), byGold.consumeMoney,
                byGold.getNum, lacksGold ? "お金が足りません" : nullptr},
@@ -62,8 +63,10 @@ void DisassembleScene::addCandidateWindow(const ItemList& candidates, double top
 }
 
 void DisassembleScene::addButton(const Way& way, Point place) {
-    const auto button =
-        $(make<PricedButton>("分解する", way.currency)).point(place).onPush(this, [this, way] { commit(way); }).addTo(this);
+    const auto button = $(make<PricedButton>("分解する", way.currency))
+                            .point(place)
+                            .onPush(this, [this, way] { commit(way); })
+                            .addTo(this);
     button->setPrice(way.price);
     const double shift = way.getNum >= 10 ? -6 : 0;
     $(button->tfLabel).x(20 + shift).width(68);
@@ -71,7 +74,11 @@ void DisassembleScene::addButton(const Way& way, Point place) {
     $label(fmt::format("×{}", way.getNum), 36, 16, 10).middle().pos(103 + shift, 7).addTo(button->upSprite());
     if (!way.shortage) return;
     button->setIsEnable(false);
-    $label(way.shortage, PricedButton::WIDTH, 16, 11).color(FusionScene::WARNING_COLOR).center().pos(place.x, place.y + 51).addTo(this);
+    $label(way.shortage, PricedButton::WIDTH, 16, 11)
+        .color(FusionScene::WARNING_COLOR)
+        .center()
+        .pos(place.x, place.y + 51)
+        .addTo(this);
 }
 
 void DisassembleScene::commit(const Way& way) {

@@ -60,11 +60,12 @@ Future<bool> ChoiceBeforeEvolutionTask::choiceMembers() {
     const Evolution& recipe = *_testResult.evolution;
     for (const MemberList& surplus : _testResult.overMaterialsCandidate) {
         const Job* job = surplus.front()->job;
-        const int needed = recipe.materialNums.at(std::ranges::find(recipe.materialJobs, job) - recipe.materialJobs.begin());
+        const int needed =
+            recipe.materialNums.at(std::ranges::find(recipe.materialJobs, job) - recipe.materialJobs.begin());
         const std::string message = fmt::format("素材となる{}を{}人、選んでください", job->displayName, needed);
-        const auto chosen =
-            co_await make<ShowChoiceItemWindowTask>(nullptr, message, toChoiceDatas(surplus), orvel::Range{needed, needed})
-                ->start();
+        const auto chosen = co_await make<ShowChoiceItemWindowTask>(nullptr, message, toChoiceDatas(surplus),
+                                                                    orvel::Range{needed, needed})
+                                ->start();
         if (!chosen) co_return false;
         std::ranges::copy(fromChoiceDatas<MemberPtr>(*chosen), take);
     }

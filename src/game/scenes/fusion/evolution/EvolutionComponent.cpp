@@ -32,9 +32,11 @@ void EvolutionComponent::addCreature() {
     const Member& base = *result.base;
     const auto figure = $figure(base.job, 3).pos(12, 9).addTo(_figures);
     $(make<PortraitButton>(figure, result.base)).point(figure->position()).addTo(this);
-    $cell(fmt::format("{} → {}", base.job->displayName, result.evolution->job->displayName), 54, 8, 246, 13).addTo(this);
+    $cell(fmt::format("{} → {}", base.job->displayName, result.evolution->job->displayName), 54, 8, 246, 13)
+        .addTo(this);
     $typedName(base.displayName, 220, 20, 12).pos(55, 28).addTo(this);
-    const auto tfLevel = $cell(fmt::format("{} / {}", base.level, base.maxLevel()), 230, 44, 70, 11).right().addTo(this);
+    const auto tfLevel =
+        $cell(fmt::format("{} / {}", base.level, base.maxLevel()), 230, 44, 70, 11).right().addTo(this);
     $cellLabel("レベル", 255 - tfLevel->textBounds().width, 44, 40, 11).right().addTo(this);
 }
 
@@ -66,7 +68,8 @@ void EvolutionComponent::addAlerts() {
     };
     double y = 91;
     for (const auto& [applies, text] : obstacles)
-        if (applies) $cell(text, 164, std::exchange(y, y + 14), 136, 9).color(FusionScene::WARNING_COLOR).right().addTo(this);
+        if (applies)
+            $cell(text, 164, std::exchange(y, y + 14), 136, 9).color(FusionScene::WARNING_COLOR).right().addTo(this);
 }
 
 }  // namespace game

@@ -127,7 +127,12 @@ void EvolutionGattaiTask::showInformation() {
 
 void EvolutionGattaiTask::showSerifu() {
     $(make<Fukidashi>(290, 40)).pos(13, 47).addTo(scene);
-    $typedName(_result.evolutionMember->serifu, 270, 20, 14).color(0x000000).center().autoScale().pos(25, 56).addTo(scene);
+    $typedName(_result.evolutionMember->serifu, 270, 20, 14)
+        .color(0x000000)
+        .center()
+        .autoScale()
+        .pos(25, 56)
+        .addTo(scene);
 }
 
 Future<> EvolutionGattaiTask::showButtons() {

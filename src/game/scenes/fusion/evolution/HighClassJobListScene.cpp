@@ -44,8 +44,8 @@ Ref<Sprite> HighClassJobListScene::createExplainUnlockHeroWinView() const {
     const auto window = make<FramedWindow>(300, 110, "進化させたジョブの種類数");
     const std::string progress = fmt::format("{} / {}", _doneEvolutionNum, NEEDED);
     $(make<HighClassJobGauge>(_doneEvolutionNum, progress)).pos(59, 38).addTo(window);
-    window->addMessage(fmt::format("{}種の上級ジョブに進化すると、\n勇者と賢者に進化できるようになります。", NEEDED), 62, 12,
-                       HAlign::CENTER);
+    window->addMessage(fmt::format("{}種の上級ジョブに進化すると、\n勇者と賢者に進化できるようになります。", NEEDED),
+                       62, 12, HAlign::CENTER);
     return window;
 }
 
@@ -58,8 +58,9 @@ void HighClassJobListScene::onPushJobButton(const Job* job) {
     std::string baseJobs;
     for (const Evolution* recipe : evolutions)
         for (const Job* base : recipe->baseJobs) baseJobs += "「" + base->displayName + "」";
-    VelquinUi::showAlert(fmt::format("{0}に進化転職できるヒトガタを持っていません。\n{1}が、{0}に進化転職することができます。",
-                                     job->displayName, baseJobs));
+    VelquinUi::showAlert(
+        fmt::format("{0}に進化転職できるヒトガタを持っていません。\n{1}が、{0}に進化転職することができます。",
+                    job->displayName, baseJobs));
 }
 
 }  // namespace game

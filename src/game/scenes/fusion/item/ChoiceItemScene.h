@@ -4,6 +4,7 @@
 #include "game/model/member/Member.h"
 #include "game/scenes/RpgVelquinBaseScene.h"
 #include "game/task/ModalTask.h"
+#include "game/view/ui/Buttons.h"
 
 namespace game {
 

@@ -13,7 +13,8 @@ namespace {
 
 class ConfirmUseHappySeedWin : public FramedWindow {
 public:
-    explicit ConfirmUseHappySeedWin(const StrengthenResult& test) : FramedWindow(290, 150, "しあわせの種でレベルアップ", 10) {
+    explicit ConfirmUseHappySeedWin(const StrengthenResult& test)
+        : FramedWindow(290, 150, "しあわせの種でレベルアップ", 10) {
         addMessage("しあわせの種を使いますか？", 33, 12, HAlign::CENTER);
         $cellLabel("レベル", 70, 56, 56, 11).right().addTo(this);
         const bool isAtLimit = test.status == LevelupItemResultStatus::REACH_LIMIT;
@@ -48,7 +49,8 @@ Future<bool> ConfirmUseItemTask::run() {
     co_return wasUsed;
 }
 
-Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, Point place, Signal<>* sigUse, Signal<>* sigCancel) {
+Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, Point place, Signal<>* sigUse,
+                                         Signal<>* sigCancel) {
     constexpr double ABOVE_SCREEN = -380;
     // Before and after the question, the key must not close the screen that waits for this step.
     BackKeyHandler::swallowBackKey(this);
@@ -106,10 +108,11 @@ Future<bool> ConfirmUseSkillBookTask::makeRoom() {
 Future<bool> ConfirmUseSkillBookTask::choiceLeaveSkills(bool isAbility) {
     Member& member = *choicedMember;
     const std::string message =
-        fmt::format("{0}は{1}つまでしか覚えられません\n忘れる{0}を1つ選んでください", isAbility ? "特殊能力" : "魔法・技",
-                    isAbility ? member.maxAbilityNum() : member.maxSkillNum());
+        fmt::format("{0}は{1}つまでしか覚えられません\n忘れる{0}を1つ選んでください",
+                    isAbility ? "特殊能力" : "魔法・技", isAbility ? member.maxAbilityNum() : member.maxSkillNum());
     const ChoiceDatas learned = isAbility ? toChoiceDatas(member.abilities) : toChoiceDatas(member.skillUses);
-    const auto chosen = co_await make<ShowChoiceItemWindowTask>(container(), message, learned, orvel::Range{1, 1})->start();
+    const auto chosen =
+        co_await make<ShowChoiceItemWindowTask>(container(), message, learned, orvel::Range{1, 1})->start();
     if (!chosen) co_return false;
 
     const auto& forgotten = std::get<LearnedSkill>(chosen->front());

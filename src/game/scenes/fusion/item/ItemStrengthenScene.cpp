@@ -30,8 +30,7 @@ void ItemStrengthenScene::initialize() {
         make<ItemUseButton>(190, Atlas_component_new::icon_item_happy_seed0000(), "しあわせの種でレベルアップ", "");
     _seedLevelupButton = $(levelup).pos(65, buttonsY).onPush(this, &ItemStrengthenScene::onPushLevelup).addTo(this);
     _tfNum = levelup->tfNum;
-    _tfAlert =
-        $label(LevelupItemResultStatus::REACH_LIMIT, 205.5, 18, 11).center().pos(58, buttonsY + 32).addTo(this);
+    _tfAlert = $label(LevelupItemResultStatus::REACH_LIMIT, 205.5, 18, 11).center().pos(58, buttonsY + 32).addTo(this);
     $(make<ItemUseButton>(130, Atlas_component_new::icon_item_book0000(), "スキルの書", "スキルを覚える"))
         .pos(23.2, buttonsY + 51)
         .onPush(this, [this] { openPicker(make<ChoiceSkillBookScene>(_baseMember)); })

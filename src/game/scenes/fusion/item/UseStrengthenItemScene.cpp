@@ -29,9 +29,9 @@ Future<> UseSkillBookTask::start() {
 
 Future<> UseSkillSeedTask::start() {
     if (co_await playUpToResult(useItemIcons(Atlas_component_new::icon_item_seed0000(), _result.consumeNum))) {
-        co_await announce({make<ShowAddSkillExpTask>(*_result.beforeLearnedSkill, *_result.afterLearnedSkill,
-                                                     helper->getLevelupClip(), assets, /*bgDarken=*/false,
-                                                     _result.member)});
+        co_await announce(
+            {make<ShowAddSkillExpTask>(*_result.beforeLearnedSkill, *_result.afterLearnedSkill,
+                                       helper->getLevelupClip(), assets, /*bgDarken=*/false, _result.member)});
     }
     co_await addButton();
 }

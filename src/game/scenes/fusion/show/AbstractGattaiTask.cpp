@@ -60,12 +60,11 @@ Future<> AbstractGattaiTask::addButton() {
 }
 
 Future<> AbstractGattaiTask::showStatusButton() {
-    const auto button =
-        $btn(Atlas_component_new::detail_status_button0000())
-            .pos(235, -30)
-            .untouchable()
-            .onRButtonTouch(this, [this] { VelquinUi::showDetailStatus(helper->baseMember, scene); })
-            .addTo(scene);
+    const auto button = $btn(Atlas_component_new::detail_status_button0000())
+                            .pos(235, -30)
+                            .untouchable()
+                            .onRButtonTouch(this, [this] { VelquinUi::showDetailStatus(helper->baseMember, scene); })
+                            .addTo(scene);
     co_await $o()->juggler()->otween(button, 0.3, Easing::EASE_OUT).y(140).play();
     button->setTouchable(true);
 }

@@ -74,8 +74,9 @@ Future<> StrengthenDisplayHelper::showCompleteText() {
 
 Future<> StrengthenDisplayHelper::moveUpCharaAndText() {
     constexpr double RISE = 120;
-    _resultWin =
-        $(make<StrengthenResultWin>(baseMember, strengthenResult)).y(ScreenResolutionUtil::bottomY() + 50).addTo(_scene);
+    _resultWin = $(make<StrengthenResultWin>(baseMember, strengthenResult))
+                     .y(ScreenResolutionUtil::bottomY() + 50)
+                     .addTo(_scene);
     co_await Futures::delayed(0.1);
     OJuggler* clock = $o()->juggler();
     clock->otween(baseChara, 0.4, Easing::EASE_OUT).y(baseChara->y() - RISE).play();

@@ -12,7 +12,7 @@ namespace game {
 
 Ref<TextField> createNameLine(const Member& member) {
     const std::string line = member.isTown() ? member.displayName : member.job->displayName + "  " + member.displayName;
-    return $typedName(line, 330, 20, 11).autoSize(TextFieldAutoSize::HORIZONTAL).toTextField();
+    return $typedName(line, 330, 20, 11).autoScale(false).autoSize(TextFieldAutoSize::HORIZONTAL).toTextField();
 }
 
 StrengthenResultWinView::StrengthenResultWinView() {
@@ -80,11 +80,11 @@ Future<> StrengthenResultWin::countUpTo(double exp, Ref<OSound> sound) {
     constexpr double SLOWEST_PER_SECOND = 100;
     const double addBySec = std::max(exp - _displayExp, SLOWEST_PER_SECOND);
     OSoundManager::instance().playBgmLoop(sound);
-    double lastTime = $o()->juggler()->elapsedTime();
+    double lastTime = _secondsShown;
     while (!_skipCountup && _displayExp < std::min(exp, _base->sumExp)) {
         co_await Futures::later();
-        const double now = $o()->juggler()->elapsedTime();
-        _displayExp = std::min(_displayExp + addBySec * (now - std::exchange(lastTime, now)), _base->sumExp);
+        const double elapsed = _secondsShown - std::exchange(lastTime, _secondsShown);
+        _displayExp = std::min(_displayExp + addBySec * elapsed, _base->sumExp);
         const double shown = std::floor(_displayExp);
         refreshExp(shown, shown - _result->beforeExp);
     }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "game/display/anim/ExAnimClip.h"
+#include "game/model/member/Member.h"
 #include "game/model/result/StrengthenResult.h"
 #include "game/view/ui/FramedWindow.h"
 #include "game/view/ui/Gauges.h"
 #include "orvel/assets/OAssetManager.h"
+#include "orvel/core/ActorSprite.h"
+#include "orvel/sound/OSound.h"
 
 namespace game {
 
 /// "Job  name" in the device font; the town has its name alone.
 Ref<TextField> createNameLine(const Member& member);
 
-class StrengthenResultWinView : public Sprite {
+class StrengthenResultWinView : public ActorSprite {
 public:
     StrengthenResultWinView();
 
@@ -34,6 +37,8 @@ public:
     /// One lap for each level, with the clip on this window's parent, and then the rest. A tap skips to the end.
     Future<> countUpExp(Ref<ExAnimClip> levelupClip, Ref<OAssetManager> assets);
 
+    void update(double dt) override { _secondsShown += dt; }
+
 private:
     Future<> countUpTo(double exp, Ref<OSound> sound);
     void showLevel(int level, const BattlerParameters& parameters);
@@ -47,6 +52,7 @@ private:
     double _displayExp = 0;
     double _curLevelExp = 0;
     double _nextLevelExp = 0;
+    double _secondsShown = 0;
     bool _skipCountup = false;
 };
 

@@ -27,7 +27,8 @@ void ChoiceStrengthenMaterialsMemberHeader::refresh(const StrengthenResult& resu
 
 ChoiceStrengthenMaterialsMemberScene::ChoiceStrengthenMaterialsMemberScene(MemberPtr base, MemberList candidates,
                                                                            MemberList chosen)
-    : ChoiceMultiMembersScene(std::move(candidates), "素材キャラを選択", std::move(chosen)), _baseMember(std::move(base)) {}
+    : ChoiceMultiMembersScene(std::move(candidates), "素材キャラを選択", std::move(chosen)),
+      _baseMember(std::move(base)) {}
 
 void ChoiceStrengthenMaterialsMemberScene::addHeader() {
     const auto strip = addChild(make<ChoiceStrengthenMaterialsMemberHeader>(currentSortOrder, *_baseMember));

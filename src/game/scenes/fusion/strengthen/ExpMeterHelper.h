@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/member/Member.h"
 #include "game/model/result/StrengthenResult.h"
 #include "game/view/ui/ExpMeter.h"
 

@@ -64,7 +64,8 @@ StrengthenMaterialChoiceSceneView::StrengthenMaterialChoiceSceneView(const Membe
 
 void StrengthenMaterialChoiceSceneView::addBaseWindow(const MemberPtr& base) {
     const bool isTown = base->isTown();
-    const auto winBase = make<FramedWindow>(310, 126, isTown ? "ヒトガタを送って、町を復興させよう！" : "強化するヒトガタ", 11);
+    const auto winBase =
+        make<FramedWindow>(310, 126, isTown ? "ヒトガタを送って、町を復興させよう！" : "強化するヒトガタ", 11);
     $(winBase).pos(5, 24).addTo(this);
     const auto name = $(createNameLine(*base)).pos(16, 54).addTo(this);
     const auto figure = $figure(base->job, 5).pos(17, 77).addTo(this);

@@ -1,6 +1,7 @@
 #include "game/scenes/fusion/strengthen/StrengtheningScene.h"
 
 #include "game/model/flag/FlagId.h"
+#include "game/model/flag/Progress.h"
 #include "game/model/flag/TutorialStatus.h"
 #include "game/model/record/UserData.h"
 #include "game/scenes/fusion/FusionTutorials.h"
@@ -27,9 +28,9 @@ const char* townNewsOf(int level) {
 }  // namespace
 
 Future<> StrengtheningScene::load() {
-    return loadSounds(assets(), {"se_base_chara_in", "se_material_chara_in", "se_material_chara_out",
-                                 "se_success_strengthen", "se_countup_exp", "se_learn_skill", "se_skill_levelup",
-                                 "se_evolution_beat", "se_strong_shine"});
+    return loadSounds(assets(),
+                      {"se_base_chara_in", "se_material_chara_in", "se_material_chara_out", "se_success_strengthen",
+                       "se_countup_exp", "se_learn_skill", "se_skill_levelup", "se_evolution_beat", "se_strong_shine"});
 }
 
 StrengthenGattaiTask::StrengthenGattaiTask(Scene* host, StrengthenResult result, OAssetManager* sounds)
@@ -46,7 +47,8 @@ Future<> StrengthenGattaiTask::start() {
     co_await helper->choiceSkillWhenOverLimit();
     if (result.base->isTown()) co_await showTownMessages();
     if (TutorialStatus::current().strengthen) co_await make<TutorialStrengthenTask2>(scene)->start();
-    if (result.beforeLevel != result.level() && result.isMaxLevel()) VelquinUi::toast("レベルが最大になりました", 1.8, 80);
+    if (result.beforeLevel != result.level() && result.isMaxLevel())
+        VelquinUi::toast("レベルが最大になりました", 1.8, 80);
     co_await addButton();
 }
 
