@@ -1,12 +1,21 @@
 #include "drive/commands/CommandSets.h"
 #include "drive/player/Player.h"
 #include "game/model/record/UserData.h"
+#include "game/model/stage/Stage.h"
+#include "game/model/stage/StageHolder.h"
 
 namespace drive {
 namespace {
 
 void expectFlag(Driver& driver, const Arguments& arguments) {
     if (!loadedRecord(driver).gflags.get(arguments.integer(0))) throw Error("the flag is off");
+}
+
+void playSubStage(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver);
+    const game::Stage* stage = StageHolder::get(arguments.integer(0));
+    if (!stage || !stage->isSubStage()) throw Error("there is no such sub-stage");
+    driver.player().playSubStage(*stage);
 }
 
 }  // namespace
@@ -24,6 +33,7 @@ Commands playerCommands() {
          [](Driver& driver, Args args) {
              driver.player().playSpot([&](const Spot& spot) { return spot.isTown() && spot.name() == args.text(0); });
          }},
+        {"play-sub-stage ID", playSubStage},
         {"expect-flag N", expectFlag},
         {"play-map", [](Driver& driver, Args) { driver.player().playMap(); }},
         {"play-to TEXT", [](Driver& driver, Args args) { driver.player().playTo(args.text(0)); }},

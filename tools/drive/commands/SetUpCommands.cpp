@@ -111,6 +111,8 @@ Commands setUpCommands() {
         {"set progress STAGE", setProgress},
         {"set flags LIST", setFlags},
         {"set gold N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).setMoney(args.integer(0)); }},
+        {"set item-limit N",
+         [](Driver& driver, const Arguments& args) { loadedRecord(driver).itemLimit = args.integer(0); }},
         {"set stamina N", setStamina},
         {"set crystal N", setCrystal},
         {"give ITEM COUNT", giveItem},

@@ -49,7 +49,7 @@ bool Hand::tap(Ref<DisplayObject> object) {
         const Point middle = list->localToGlobal({list->width() / 2, list->height() / 2});
         const double below = object->globalBounds().center().y - middle.y;
         if (std::abs(below) < list->height() / 4) break;
-        UserInput::wheel(middle, below > 0 ? -2 : 2);
+        UserInput::wheel(middle, below > 0 ? 2 : -2);
         _driver.phone().wait(0.5);
     }
     const std::optional<Point> point = Sight::openPoint(*object);

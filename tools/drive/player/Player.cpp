@@ -8,6 +8,9 @@
 #include "game/model/job/Job.h"
 #include "game/model/member/Member.h"
 #include "game/model/stage/Stage.h"
+#include "game/model/stage/SubStageType.h"
+#include "game/scenes/substage/StageListScene.h"
+#include "game/scenes/substage/StageTypeListScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/scenes/world/StageSelectScene.h"
 
@@ -22,6 +25,15 @@ std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted)
     std::erase_if(spots, [&](const SpotPtr& spot) { return spot->isLocked() || !isWanted(*spot); });
     std::ranges::stable_sort(spots, std::greater(), [](const SpotPtr& spot) { return spot->y / Room::WORLD_HEIGHT; });
     return spots;
+}
+
+template <class Row>
+Row* findRow(const std::function<bool(const Row&)>& isWanted) {
+    Row* found = nullptr;
+    Sight::visitShown(*Sight::scene(), [&](DisplayObject& object) {
+        if (auto* row = as<Row>(&object); row && isWanted(*row)) found = row;
+    });
+    return found;
 }
 
 }  // namespace
@@ -62,6 +74,30 @@ void Player::playSpot(const std::function<bool(const Spot&)>& isWanted) {
     const std::vector<SpotPtr> spots = openSpots(isWanted);
     if (spots.empty()) throw Error("the world map has no such spot open");
     visit(*spots.front());
+}
+
+void Player::playSubStage(const game::Stage& stage) {
+    constexpr int MOST_GESTURES = 20;
+    const int clearsBefore = UserData::current().getClearStageCount(stage.id);
+    _trainer.openTab(MainScene::WORLD_MAP);
+    awaitStamina(stage);
+    for (int gestures = 0; !isOnFieldMap(); ++gestures, _hand.wait(1)) {
+        if (gestures == MOST_GESTURES) throw Error("the party cannot set out for " + stage.name);
+        if (Sight::scene()) stepTowardsSubStage(stage);
+    }
+    playMap();
+    if (UserData::current().getClearStageCount(stage.id) == clearsBefore)
+        throw Error("the party has lost " + stage.name);
+}
+
+void Player::stepTowardsSubStage(const game::Stage& stage) {
+    if (_hand.push("OK") || _hand.push("冒険に出発する") || _hand.push("異世界への扉")) return;
+    if (Sight::scene<StageTypeListScene>()) {
+        _hand.tap(
+            findRow<SubStageTypeButton>([&](const auto& row) { return row.subStageType->stageTag == stage.tag; }));
+    } else if (Sight::scene<StageListScene>()) {
+        _hand.tap(findRow<StageInfoButton>([&](const auto& row) { return row.stage == &stage; }));
+    }
 }
 
 void Player::takeTurn() {

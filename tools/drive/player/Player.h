@@ -22,6 +22,8 @@ public:
     void playTo(const std::string& text);
     /// One run of a stage, or one visit to a town, that the world map has open.
     void playSpot(const std::function<bool(const Spot&)>& isWanted);
+    /// One run of a sub-stage, entered through the world map's door. Throws unless it is won.
+    void playSubStage(const game::Stage& stage);
 
 private:
     void takeTurn();
@@ -30,6 +32,7 @@ private:
     SpotPtr lookForAWayOn();
     void visit(const Spot& spot, int rounds = 1);
     void walkTo(const Spot& spot);
+    void stepTowardsSubStage(const game::Stage& stage);
     void awaitStamina(const game::Stage& stage);
     void report(const Spot& spot, bool isWon) const;
 
