@@ -30,6 +30,7 @@ velquin_tests(screens FOLDERS tests/game tests/drive tests/app EXCLUDE "tests/ga
     LINK support-screens)
 velquin_tests(server FOLDERS tests/server LINK support-rules server PkgConfig::Platform)
 add_dependencies(server-tests velquin-server)
+add_dependencies(screens-tests velquin-server)
 velquin_tests(bake FOLDERS tests/bake LINK support-rules bake)
 
 velquin_program(velquin-bench FOLDERS bench LINK support-screens benchmark::benchmark_main)

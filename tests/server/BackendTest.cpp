@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <csignal>
-#include <cstdio>
-
 #include "server/HttpServer.h"
+#include "support/ServerProcess.h"
 
 namespace server {
 namespace {
@@ -84,31 +82,6 @@ TEST_F(BackendTest, BoundsABodyOfUnknownLength) {
     EXPECT_TRUE(!reply || reply->status == 413);
     EXPECT_EQ(send("GET", "_rest/appData?version=latest")["error"]["code"], 404);
 }
-
-/// The real program, until it is killed.
-class ServerProcess {
-public:
-    explicit ServerProcess(const FilePath& database) {
-        const FilePath program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velquin-server");
-        const std::string command =
-            "echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'";
-        _output = popen(command.c_str(), "r");
-        char address[64];
-        if (fscanf(_output, "%d listening on %63s", &_id, address) != 2) throw Error("The server has not started");
-        url = address;
-        url.pop_back();
-    }
-    ~ServerProcess() {
-        kill(_id, SIGKILL);
-        pclose(_output);
-    }
-
-    std::string url;
-
-private:
-    FILE* _output;
-    pid_t _id = 0;
-};
 
 TEST(ServerProgramTest, AnAcknowledgedUploadSurvivesAKill) {
     const TemporaryDirectory files;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Error.h"
+
+namespace server {
+
+/// `velquin-server` on a free port, until it is killed.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& database) {
+        const std::filesystem::path program =
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("velquin-server");
+        const std::string command =
+            "echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'";
+        _output = popen(command.c_str(), "r");
+        char address[64];
+        if (fscanf(_output, "%d listening on %63s", &_id, address) != 2)
+            throw platform::Error("The server has not started");
+        url = address;
+        url.pop_back();
+    }
+    ~ServerProcess() {
+        kill(_id, SIGKILL);
+        pclose(_output);
+    }
+
+    std::string url;
+
+private:
+    FILE* _output;
+    pid_t _id = 0;
+};
+
+}  // namespace server
