@@ -33,6 +33,7 @@ constexpr std::pair<std::string_view, const char*> BACKGROUND_OF_TILE_SET[] = {
     {"dunes.png", "battle_bg_desert"},
     {"oasis.png", "battle_bg_desert"},
     {"volcano.png", "battle_bg_mountain"},
+    {"wasteland.png", "battle_bg_mountain"},
 };
 
 }  // namespace
