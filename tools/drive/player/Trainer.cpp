@@ -141,7 +141,7 @@ void Trainer::trimPartyTo(int size) {
 }
 
 void Trainer::strengthenParty() {
-    if (!SituationUtil::doneExplainStrengthen()) return;
+    if (!SituationUtil::unlockStrengthen()) return;
     while (!SituationUtil::nowTutorialEvolution()) {
         MemberList party = UserData::current().partyMembers();
         std::erase_if(party, [](const MemberPtr& member) { return member->isMaxLevel(); });
