@@ -46,7 +46,8 @@ bool Hand::tap(Ref<DisplayObject> object) {
     for (int turns = 0; !Sight::openPoint(*object) && turns < MOST_TURNS_OF_THE_WHEEL; ++turns) {
         const Scroller* list = listAround(object);
         if (!list) break;
-        const Point middle = list->localToGlobal({list->width() / 2, list->height() / 2});
+        const Point middle =
+            list->localToGlobal({list->width() / 2, list->verticalScrollPosition() + list->height() / 2});
         const double below = object->globalBounds().center().y - middle.y;
         if (std::abs(below) < list->height() / 4) break;
         UserInput::wheel(middle, below > 0 ? 2 : -2);

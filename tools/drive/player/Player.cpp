@@ -91,6 +91,8 @@ void Player::playSubStage(const game::Stage& stage) {
 }
 
 void Player::stepTowardsSubStage(const game::Stage& stage) {
+    // A spot's panel covers the door, and has a start button of its own.
+    if (Sight::scene<StageSelectScene>() && Sight::find<SpotInfoDisplay>()) return _hand.back();
     if (_hand.push("OK") || _hand.push("冒険に出発する") || _hand.push("異世界への扉")) return;
     if (Sight::scene<StageTypeListScene>()) {
         _hand.tap(
