@@ -91,11 +91,21 @@ MemberPtr partyMemberIn(Driver& driver, const Arguments& arguments) {
     return loadedRecord(driver).partyMembers().at(arguments.integer(0) - 1);
 }
 
-void teachSkill(Driver& driver, const Arguments& arguments) {
-    const MemberPtr member = partyMemberIn(driver, arguments);
+const Skill* skillNamedBy(const Arguments& arguments) {
     const Skill* skill = $master().getSkillById(arguments.integer(1));
     if (!skill) throw Error("there is no skill " + arguments.text(1));
-    member->learnSkill(skill);
+    return skill;
+}
+
+void teachSkill(Driver& driver, const Arguments& arguments) {
+    const MemberPtr member = partyMemberIn(driver, arguments);
+    member->learnSkill(skillNamedBy(arguments));
+}
+
+void addIndividuality(Driver& driver, const Arguments& arguments) {
+    const MemberPtr member = partyMemberIn(driver, arguments);
+    member->individualities.emplace_back(LearnedSkill(skillNamedBy(arguments), 1));
+    member->refreshParameters();
 }
 
 }  // namespace
@@ -112,6 +122,7 @@ Commands battleCommands() {
         {"supporter SLOT NAME JOB LEVEL", putAmongSupporters},
         {"remember NAME JOB", rememberName},
         {"teach SLOT SKILL", teachSkill},
+        {"individuality SLOT SKILL", addIndividuality},
         {"set hp SLOT N", [](Driver& driver, Args args) { partyMemberIn(driver, args)->setHp(args.integer(1)); }},
         {"set mp SLOT N", [](Driver& driver, Args args) { partyMemberIn(driver, args)->setSp(args.integer(1)); }},
         {"set cheer N", [](Driver& driver, Args args) { loadedRecord(driver).setPirukeSkillPoint(args.integer(0)); }},

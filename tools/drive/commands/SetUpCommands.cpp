@@ -77,6 +77,15 @@ void addDiagnosedMember(Driver& driver, const Arguments& arguments) {
     if (std::ssize(record.partyMembers()) < record.partyMemberLimit()) record.addPartyMember(member);
 }
 
+void fillRoster(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    while (record.memberNum() < arguments.integer(0)) {
+        const std::string name = fmt::format("村人{}", record.memberNum());
+        record.addMember(DiagnoseService::current().diagnose(0, name, /*consume=*/false), /*skipJobZukan=*/true,
+                         /*skipParty=*/true);
+    }
+}
+
 void appendSkillIds(Json& ids, const auto& skills) {
     for (const LearnedSkill& learned : skills) ids.push_back(learned.skillId());
 }
@@ -110,6 +119,8 @@ Commands setUpCommands() {
         {"set flag N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).gflags.set(args.integer(0)); }},
         {"set progress STAGE", setProgress},
         {"set flags LIST", setFlags},
+        {"give-exp N",
+         [](Driver& driver, const Arguments& args) { loadedRecord(driver).addExp(args.integer(0), "ボーナス"); }},
         {"set gold N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).setMoney(args.integer(0)); }},
         {"set item-limit N",
          [](Driver& driver, const Arguments& args) { loadedRecord(driver).itemLimit = args.integer(0); }},
@@ -117,6 +128,7 @@ Commands setUpCommands() {
         {"set crystal N", setCrystal},
         {"give ITEM COUNT", giveItem},
         {"member NAME BALL", addDiagnosedMember},
+        {"set roster N", fillRoster},
         {"save", saveRecord},
         {"diagnose NAME BALL", printDiagnosis},
     };

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/OffscreenContext.h"
 #include "platform/host/UserInput.h"
 #include "platform/native/StageText.h"
+#include "platform/net/HttpClient.h"
 #include "platform/text/VisibleTexts.h"
 
 namespace platform {
@@ -119,6 +122,9 @@ void HeadlessPhone::saveScreenshot(const FilePath& file) {
 
 void HeadlessPhone::step() {
     Runtime& runtime = Runtime::current();
+    // Another process answers in real time, which the virtual clock would outrun.
+    if (NativeApplication::current().options.serverUrl && !HttpClient::current().isIdle())
+        std::this_thread::sleep_for(std::chrono::duration<double>(Runtime::FRAME_SECONDS));
     runtime.advanceFrame();
     if (runtime.frameCount() % FRAMES_BETWEEN_INSPECTIONS == 0) inspectTexts();
 }
