@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/Driver.h"
+#include "game/Main.h"
+#include "game/model/record/UserData.h"
+#include "game/service/history/HistoryService.h"
+#include "game/ui/SoundUtil.h"
+
+namespace game {
+namespace {
+
+/// The whole game with the server that it carries inside, on the other tab.
+class OtherMenuTest : public testing::Test {
+protected:
+    OtherMenuTest() { play("skip-opening\nuntil-scene TitleScene\nopen other"); }
+
+    void play(const std::string& script) {
+        std::istringstream lines(script);
+        ASSERT_NO_THROW(_driver.runScript(lines, "other-menu")) << _driver.phone().describe();
+    }
+
+private:
+    std::ostringstream _output;
+    drive::Driver _driver{{.launchGame = launch, .shotsDirectory = "build/shots/tests"}, _output};
+};
+
+TEST_F(OtherMenuTest, TheSettingsHoldAtOnceAndLastFromTheNextSave) {
+    const auto switches = [] {
+        return std::tuple(SoundUtil::enableBgm(), SoundUtil::enableSe(), UserData::current().enableFog);
+    };
+    ASSERT_EQ(switches(), std::tuple(true, true, true));
+    play(R"(tap 設定
+        wait 1
+        tap-beside BGM 232
+        tap-beside 環境エフェクト 232
+        wait 0.5)");
+    EXPECT_EQ(switches(), std::tuple(false, true, false));
+    play("back\nwait 1\nsave\nrestart\nuntil-scene TitleScene");
+    EXPECT_EQ(switches(), std::tuple(false, true, false));
+}
+
+TEST_F(OtherMenuTest, TheCrystalHistoryTurnsItsPagesFromTheLatest) {
+    for (int crystals = 101; crystals <= 101 + HistoryService::PAGE_SIZE; ++crystals) {
+        $history().putAndSync(
+            HistoryUseCrystal::create(HistoryUseCrystal::TYPE_OPEN_TREASURE, crystals, {{"name", "銀の宝箱"}}));
+        play("wait 1");
+    }
+    play(R"(tap クリスタル履歴
+        until -121クリスタル
+        wait 1
+        expect 1ページめ
+        shot crystal-history.png
+        tap 290 497
+        until -101クリスタル
+        expect 2ページめ
+        expect-no -121クリスタル
+        wait 1
+        tap 290 497
+        until これ以上、履歴はありません。
+        tap OK
+        wait 1
+        tap 30 497
+        until -121クリスタル
+        expect 1ページめ)");
+}
+
+}  // namespace
+}  // namespace game
