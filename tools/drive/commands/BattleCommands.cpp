@@ -68,6 +68,7 @@ MemberPtr addFighter(Driver& driver, const Arguments& arguments) {
     const Job* job = JobHolder::get(arguments.integer(2));
     if (!job) throw Error("there is no job " + arguments.text(2));
     const MemberPtr member = DiagnoseService::current().debugCreate(arguments.text(1), job, arguments.integer(3));
+    member->ballId = 0;  // Only a creature of a crystal ball can evolve.
     record.addMember(member, false, true);
     return member;
 }

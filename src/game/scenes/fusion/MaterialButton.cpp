@@ -18,7 +18,8 @@ void MaterialButton::replaceChara(const MemberPtr& member) {
     _blankText->setVisible(!member);
     if (!member) return;
     $figure(member->job, 3).pos(8, 8).addTo(_chara);
-    $label(fmt::format("LV{}", member->level), 44, 14, 9).pos(5, 33).addTo(_chara);
+    $quad(46, 12, UiColors::BAND).alpha(0.75).pos(3, 36).addTo(_chara);
+    $label(fmt::format("LV{}", member->level), 44, 14, 9).pos(5, 35).addTo(_chara);
 }
 
 PortraitButton::PortraitButton(Image* figure, MemberPtr member)

@@ -1,0 +1,120 @@
+#include "game/model/evolution/EvolutionHolder.h"
+#include "game/model/flag/Progress.h"
+#include "game/model/item/ItemInfoBook.h"
+#include "game/model/member/LevelupExp.h"
+#include "game/model/member/MemberUtil.h"
+#include "game/scenes/fusion/MemberListScene.h"
+#include "game/scenes/fusion/SelectGattaiTypeScene.h"
+#include "game/scenes/fusion/item/ChoiceItemScene.h"
+#include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
+#include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
+#include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
+#include "game/ui/GlobalUiManager.h"
+#include "game/view/member/ChoiceItem.h"
+#include "game/view/ui/Headers.h"
+#include "support/screens/PickerTest.h"
+
+namespace game {
+namespace {
+
+class Fusion : public PickerTest {
+protected:
+    static constexpr int FIRST_MAGIC = 10000;
+
+    Fusion() : PickerTest({.realMaster = true}) {
+        GlobalUiManager::initialize();
+        record().gflags.set(FlagId::UNLOCK_STRENGTHEN);
+        record().setMoney(1'000'000);
+    }
+
+    void fillSkillSlots(int beyondLimit = 0) const {
+        for (int id = FIRST_MAGIC; std::ssize(hero->skillUses) < hero->maxSkillNum() + beyondLimit; ++id)
+            hero->learnSkill($master().getSkillById(id));
+    }
+
+    static bool comes(std::string_view text) {
+        return phone().waitUntil([&] { return phone().shows(text); }, 5);
+    }
+};
+
+TEST_F(Fusion, TheMeterShowsOneLapForEachLevelGained) {
+    hero->setMaxLevel(60);
+    const int curve = hero->job->expType;
+    const auto meter = make<ExpMeterHelper>(13);
+    // Which of the full lap, the present progress and the last level's progress show.
+    const std::pair<int, std::array<bool, 3>> cases[] = {
+        {0, {true, true, false}}, {1, {true, true, true}}, {3, {true, false, true}}, {10, {true, false, false}}};
+    for (const auto& [levels, shown] : cases) {
+        StrengthenResult dryRun(hero);
+        dryRun.addExp = LevelupExp::getCurrentExp(50 + levels, curve) + 500 - hero->sumExp;
+        if (levels > 0) dryRun.levelupResults.push_back({.level = 50 + levels, .member = hero});
+        meter->refresh(dryRun);
+        EXPECT_EQ((std::array{meter->addGuage1->visible(), meter->curGuage->visible(), meter->addGuage2->visible()}),
+                  shown)
+            << levels;
+    }
+}
+
+TEST_F(Fusion, GoingBackFromTheChoiceOfSkillsCommitsNothing) {
+    fillSkillSlots();
+    const MemberPtr material = addReserve("そざい", hero->job);
+    material->learnSkill($master().getSkillById(11005));
+    const auto step = make<ExecuteStrengthenGattaiTask>($userData().testStrengthen(hero, {material}));
+    const auto outcome = step->start();
+    ASSERT_TRUE(comes("合体後に残す魔法・技を"));
+    phone().wait(1);
+    phone().back();
+    finish(outcome);
+    EXPECT_FALSE(outcome.value());
+    EXPECT_EQ(roster().size(), 2);
+    EXPECT_EQ(record().money(), 1'000'000);
+}
+
+TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
+    hero->ballId = 0;
+    ASSERT_FALSE(MemberUtil::getMaxLevelAndEvolutionableHitogata().empty());
+    record().gflags.set(FlagId::DONE_FIRST_TALK_STRENGTHEN);
+    push(make<SelectGattaiTypeScene>());
+    EXPECT_FALSE(comes("レベルが上限まで"));
+
+    record().gflags.set(FlagId::DONE_EXPLAIN_STRENGTHEN);
+    push(make<SelectGattaiTypeScene>());
+    EXPECT_TRUE(comes("レベルが上限まで"));
+}
+
+TEST_F(Fusion, NobodyIsSentToTheTownDuringTheEvolutionLesson) {
+    for (const int flag : {FlagId::DONE_EXPLAIN_STRENGTHEN, FlagId::START_TUTORIAL_EVOLUTION, FlagId::DONE_GIVE_FUNADAIKU})
+        record().gflags.set(flag);
+    push(make<SelectGattaiTypeScene>());
+    phone().tap("ケーウの町にヒトガタを送る");
+    EXPECT_TRUE(comes("強化合体はできません"));
+}
+
+TEST_F(Fusion, TheRosterLimitCannotBeBoughtPastItsMaximum) {
+    for (const auto& [limit, isOffered] : {std::pair{140, true}, {141, false}}) {
+        record().memberLimit = limit;
+        push(make<MemberListScene>(roster()));
+        EXPECT_EQ(findAll<MaxLevelUpButton>().back()->isEnable(), isOffered) << limit;
+    }
+}
+
+TEST_F(Fusion, ARefusedBookGivesBackTheSkillThatWasForgottenForIt) {
+    fillSkillSlots(/*beyondLimit=*/1);
+    const auto skillsBefore = hero->skillUses;
+    const ItemPtr book = Item::create(ItemInfoBook::getBookItemId(11005), 1);
+    record().addItem(book->itemInfoId(), 1);
+    push(make<ChoiceSkillBookScene>(hero));
+    phone().tap(book->name());
+    phone().tap("使う");
+    ASSERT_TRUE(comes("忘れる魔法・技を1つ選んでください"));
+    phone().wait(1);
+    tap(findAll<ChoiceItem>().front()->checkBox);
+    phone().tap("OK");
+    EXPECT_TRUE(comes(SkillLearnResultStatus::LIMIT_OVER));
+    EXPECT_EQ(hero->skillUses, skillsBefore);
+    EXPECT_EQ(record().getItems<ItemInfoBook>().size(), 1);
+}
+
+}  // namespace
+}  // namespace game
