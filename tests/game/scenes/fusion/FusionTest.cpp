@@ -84,7 +84,8 @@ TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
 }
 
 TEST_F(Fusion, NobodyIsSentToTheTownDuringTheEvolutionLesson) {
-    for (const int flag : {FlagId::DONE_EXPLAIN_STRENGTHEN, FlagId::START_TUTORIAL_EVOLUTION, FlagId::DONE_GIVE_FUNADAIKU})
+    for (const int flag :
+         {FlagId::DONE_EXPLAIN_STRENGTHEN, FlagId::START_TUTORIAL_EVOLUTION, FlagId::DONE_GIVE_FUNADAIKU})
         record().gflags.set(flag);
     push(make<SelectGattaiTypeScene>());
     phone().tap("ケーウの町にヒトガタを送る");
