@@ -95,6 +95,8 @@ TEST_F(JobHelperTest, OnlyABallsCreatureAtItsCapEvolvesAndHeroesNeedTheirFlag) {
     bought->setMaxLevel(1);
     EXPECT_THAT(MemberUtil::getMaxLevelAndEvolutionableHitogata(), ElementsAre());
     UserData::current().gflags.set(FlagId::UNLOCK_HERO_AND_KENJA);
+    EXPECT_THAT(MemberUtil::getMaxLevelAndEvolutionableHitogata(), ElementsAre()) << "its job is still locked";
+    UserData::current().getZukanItem(paladin->job).doneEvolution = true;
     EXPECT_THAT(MemberUtil::getMaxLevelAndEvolutionableHitogata(), ElementsAre(paladin));
     EXPECT_EQ(MemberUtil::getEvolution(*paladin), EvolutionHolder::HERO());
 }

@@ -1,10 +1,11 @@
-#include "game/model/evolution/EvolutionHolder.h"
+#include "game/model/evolution/Evolution.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/item/ItemInfoBook.h"
 #include "game/model/member/LevelupExp.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/scenes/fusion/MemberListScene.h"
 #include "game/scenes/fusion/SelectGattaiTypeScene.h"
+#include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
@@ -90,6 +91,26 @@ TEST_F(Fusion, NobodyIsSentToTheTownDuringTheEvolutionLesson) {
     push(make<SelectGattaiTypeScene>());
     phone().tap("ケーウの町にヒトガタを送る");
     EXPECT_TRUE(comes("強化合体はできません"));
+}
+
+TEST_F(Fusion, ACaptiveIsNoMaterialOfAnEvolution) {
+    const Evolution* recipe = MemberUtil::getEvolution(*hero);
+    const MemberPtr candidate = addReserve("とりこ", recipe->materialJobs.front());
+    EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 1);
+    record().lockedMemberId.push_back(candidate->memberId);
+    EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 0);
+}
+
+TEST_F(Fusion, ARefusedEvolutionSaysWhyAndPlaysNoShow) {
+    push(make<MemberListScene>(roster()));
+    push(
+        make<ConfirmEvolutionScene>($userData().testEvolve(MemberUtil::getEvolution(*hero), hero), EvolutionChoices{}));
+    phone().tap("OK");
+    ASSERT_TRUE(comes(GattaiResultStatus::SHORT_OF_MATERIAL));
+    phone().wait(1);
+    phone().tap("OK");
+    phone().wait(2);
+    EXPECT_TRUE(as<MemberListScene>($o()->container()->currentScene()));
 }
 
 TEST_F(Fusion, TheRosterLimitCannotBeBoughtPastItsMaximum) {
