@@ -46,3 +46,8 @@ Bitmap rasteriseSvg(std::string_view document, int width, int height, const Plac
 }
 
 }  // namespace bake
+
+/// The SVG library sets Fontconfig up, which never frees what it has parsed of its configuration.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\n";
+}
