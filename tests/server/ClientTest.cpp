@@ -1,5 +1,6 @@
 // The platform client and the game's services against the real server, over a socket.
 
+#include "game/model/member/Member.h"
 #include "game/model/util/PlayerMessages.h"
 #include "game/service/GameServer.h"
 #include "game/service/debug/DebugService.h"
@@ -50,7 +51,7 @@ TEST_F(ClientTest, LogsInOnceAndLeavesNoTokenToBeRead) {
     EXPECT_EQ(install->answer($w()->people.getSelf()).id, userId);
     EXPECT_EQ(log.text.find("publishTokens"), log.text.rfind("publishTokens"));
 
-    std::string everything = log.text;
+    std::string everything = log.text + $w()->config().toString();
     for (const auto& file : std::filesystem::recursive_directory_iterator(files.path())) {
         if (file.is_regular_file()) everything += Files::readText(file);
     }
@@ -94,6 +95,7 @@ TEST_F(ClientTest, HandsAGameOverAndWipesTheOldDevice) {
     EXPECT_EQ(toast, "別の端末に引き継ぎが行われたため、データが削除されました");
     EXPECT_NE(record().heroName, "たろう&花");
     EXPECT_FALSE($w()->isConnected());
+    EXPECT_TRUE(Member::applyRestrict());
     EXPECT_EQ(install->answer($userData().trackClear()), 2);
 }
 

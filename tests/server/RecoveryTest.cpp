@@ -99,6 +99,18 @@ TEST_F(RecoveryTest, TakesNoNonsenseForSuccess) {
     EXPECT_EQ(UserData::current().heroName, "たろう");
 }
 
+TEST_F(RecoveryTest, ACutSnapshotChangesNothing) {
+    logIn();
+    UserData::current().heroName = "たろう";
+    Bytes snapshot = UserData::current().toByteArray();
+    snapshot.pop_back();
+    forcedReplies["GET"] = {.body = snapshot};
+
+    UserData::current().heroName = "はなこ";
+    EXPECT_THROW(phone.answer(DebugService::current().downloadUserData("key")), FormatError);
+    EXPECT_EQ(UserData::current().heroName, "はなこ");
+}
+
 TEST_F(RecoveryTest, FollowsTheServersClockOnlyWithinThreeMinutes) {
     const auto offsetAfterCall = [&](Millis ahead) {
         serverAhead = ahead;

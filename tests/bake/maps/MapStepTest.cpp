@@ -149,7 +149,7 @@ TEST_F(MapStepTest, SpotsAndTheIndexKnowWhatTheirMapsHold) {
         const game::EventIndex index = game::EventIndex::parse(campaign.eventIndex());
         const int freedHorse = catalogue.globalFlag("FREED_HORSE", {});
 
-        EXPECT_EQ(world.spots.size(), 71u);
+        EXPECT_EQ(world.spots.size(), 72u);
         const game::SpotPtr second = world.getSpotByPoint(4, 413);
         ASSERT_TRUE(second && world.getSpotByPoint(9, 285));
         EXPECT_EQ(second->stageId, 2);

@@ -52,7 +52,7 @@ TEST_F(StorageTest, TheFirstStartIsASilentNewGameWithRestrictionsOn) {
     EXPECT_THAT(Files::list(Files::storageDirectory()), testing::IsEmpty());
 }
 
-TEST_F(StorageTest, LoadingKeepsTheListenersAndTheStaminaRecovery) {
+TEST_F(StorageTest, LoadingAndWipingKeepTheListenersAndTheStaminaRecovery) {
     record().addUpdateStaminaActor();
     frame();
     record().addStamina(-15);
@@ -66,6 +66,14 @@ TEST_F(StorageTest, LoadingKeepsTheListenersAndTheStaminaRecovery) {
     EXPECT_EQ(record().money(), 7);
     EXPECT_EQ(heard, (std::vector{8, 3}));
     EXPECT_NEAR(record().getNeedStaminaTime(10), 300'000, 20);
+
+    heard.clear();
+    UserData::reset();
+    frame();
+    record().addStamina(-15);
+    runtime().clock().skip(600);
+    frame();
+    EXPECT_EQ(heard, (std::vector{8, 3})) << "a wiped record is served as well";
 }
 
 TEST_F(StorageTest, APositionSaveTouchesOnlyTheHeadAndAFullSaveEndsIt) {

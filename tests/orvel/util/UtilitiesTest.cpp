@@ -1,6 +1,8 @@
+#include "orvel/display/helper/DisplayObjectContainerUtil.h"
 #include "orvel/time/ISO8601Util.h"
 #include "orvel/util/StringUtil.h"
 #include "orvel/util/WeightedRandomChoicer.h"
+#include "platform/display/Sprite.h"
 #include "support/RunTest.h"
 
 namespace orvel {
@@ -37,6 +39,16 @@ TEST_F(UtilitiesTest, WeightsCoverNumbersInOrder) {
     EXPECT_EQ(choicer.choice(true), 'C');
     EXPECT_EQ(choicer.sumWeight(), 1);
     EXPECT_FALSE(choicer.remove('C'));
+}
+
+TEST_F(UtilitiesTest, ListsThePresentDescendantsDepthFirst) {
+    const auto root = make<Sprite>(), first = make<Sprite>(), inner = make<Sprite>(), second = make<Sprite>();
+    root->addChild(first);
+    root->addChild(second);
+    EXPECT_EQ(DisplayObjectContainerUtil::getAllChildren(root.get()).size(), 2u);
+    first->addChild(inner);
+    EXPECT_THAT(DisplayObjectContainerUtil::getAllChildren(root.get()),
+                testing::ElementsAre(first.get(), inner.get(), second.get()));
 }
 
 TEST_F(UtilitiesTest, ReadsBothDateForms) {

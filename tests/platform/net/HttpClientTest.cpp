@@ -97,8 +97,9 @@ TEST_F(HttpClientTest, TrustsOnlyKnownCertificates) {
 
 TEST_F(HttpClientTest, RefusesUnsafeRequestsBeforeSendingThem) {
     const std::pair<HttpRequest, const char*> cases[] = {
-        {{"http://example.invalid/"}, "this machine only"},
-        {{"http://127.0.0.1.example.invalid/"}, "this machine only"},
+        {{"http://example.test/"}, "this machine only"},
+        {{"http://127.0.0.1.example.test/"}, "this machine only"},
+        {{"https://example.invalid/"}, "no such host"},
         {{"file:///etc/passwd"}, "not a web address"},
         {{"app:/../../etc/passwd"}, "outside"},
         {{"http://localhost:1/", "GET", {{"X-Name", "a\r\nX-Evil: b"}}}, "line break"},

@@ -1,6 +1,7 @@
 #include "game/model/job/JobHelper.h"
 #include "game/model/member/LevelupExp.h"
 #include "game/model/member/MemberUtil.h"
+#include "game/model/reward/RewardKinds.h"
 #include "support/rules/FighterTest.h"
 
 namespace game {
@@ -28,6 +29,17 @@ TEST_F(ReadyMadeMemberTest, BoughtAndFoundCreaturesRememberTheirOrigin) {
     const MemberPtr found = JobHelper::createTreasureBoxMember(JobHolder::FUGO, 1, 0);
     EXPECT_EQ(std::pair(found->level, found->ballId),
               std::pair(std::min(5, found->job->levelLimit), CreateMemberCause::TREASURE));
+}
+
+TEST_F(ReadyMadeMemberTest, ARewardGivesANewCreatureEveryTime) {
+    UserData& record = UserData::current();
+    const RewardMember reward("たろう");
+    const MemberPtr shown = reward.member();
+    const size_t before = record.allMembers.size();
+    reward.apply(record);
+    reward.apply(record);
+    EXPECT_EQ(record.allMembers.size(), before + 2);
+    EXPECT_EQ(std::ranges::count(record.getAllMembersAsVector(), shown), 0);
 }
 
 }  // namespace
