@@ -16,6 +16,9 @@ TEST_F(FinalBattleTest, TheHeroDoesNotKeepWhatTheLastBattleLentWhenThatEndsEarly
     abandonBattle();
     EXPECT_FALSE(party[0]->hasSkill(funbari));
     EXPECT_FALSE(party[0]->isNearDeath());
+    const BattleService& battle = $battle();
+    EXPECT_FALSE(battle.maouEventBattle || battle.specialPirukeSkill);
+    EXPECT_FALSE(battle.disablePirukeSkill || battle.disableEscape || battle.disableUseItem);
 }
 
 }  // namespace

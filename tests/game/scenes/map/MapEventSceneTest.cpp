@@ -101,6 +101,9 @@ TEST_F(MapEventSceneTest, AMapThatCannotBeLoadedEndsTheRunAndSaysSo) {
     EXPECT_TRUE(phone().shows("cellar.event"));
     $userData().load();
     EXPECT_FALSE(record().currentStageState);
+    phone().tap("OK");
+    advance(3);
+    EXPECT_TRUE(scene().isWorldMap());
 }
 
 TEST_F(MapEventSceneTest, TheStorysFixupsApplyOnArrivalButNotOnResuming) {

@@ -1,0 +1,43 @@
+#include "support/screens/BattleScreenTest.h"
+
+namespace game {
+namespace {
+
+using BattleTurnsTest = BattleScreenTest;
+
+TEST_F(BattleTurnsTest, ABattleInheritsNoTurnsFromTheOneBefore) {
+    openBattle({1});
+    BattleService& battle = $battle();
+    battle.turn = battle.lastUseItemTurn = 7;
+    battle.initializeBattle(battle.memberParty, battle.enemyParty, false);
+    EXPECT_EQ(battle.turn, 0);
+    EXPECT_EQ(battle.lastUseItemTurn, 0);
+}
+
+TEST_F(BattleTurnsTest, TheTurnAfterAContinueIsPlayedThoughTheBackRowAdvancedAsThePartyFell) {
+    record().gflags.set(FlagId::DONE_EXPLAIN_STRENGTHEN);
+    record().addFreeCrystal(BattleService::CONTINUE_PRICE);
+    openBattle({1}, {1});
+    const EnemyPtr second = $battle().enemyParty->backEnemies.at(0);
+    makeTough(*second);
+    // The one who is left falls in the very action that strikes the front row down.
+    party[1]->hp = party[2]->hp = 0;
+    enemy(0)->hp = 1;
+    $battle().sigAttack.add(scene.get(), [this](const MemberPtr&) {
+        if (record().currentStageState->continueCount == 0 && enemy(0)->hp <= 0) party[0]->hp = 0;
+    });
+    phone().tap("オートバトル");
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("コンティニューしますか？"); }, 30));
+    ASSERT_TRUE($battle().enemyParty->backEnemies.empty());
+    phone().tap("100 でコンティニュー");
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("戦う"); }, 30));
+
+    const int turn = $battle().turn;
+    const auto hp = second->hp;
+    phone().tap("オートバトル");
+    ASSERT_TRUE(phone().waitUntil([&] { return $battle().turn > turn; }, 30));
+    EXPECT_LT(second->hp, hp);
+}
+
+}  // namespace
+}  // namespace game
