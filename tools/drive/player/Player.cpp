@@ -19,6 +19,8 @@ namespace {
 
 using Sight::isOnFieldMap;
 
+constexpr std::string_view TOWN_OF_MONSTERS = "モンスティル";
+
 /// In the order of the story, which runs from south to north.
 std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
     std::vector<SpotPtr> spots = Sight::scene<StageSelectScene>()->mapEvent->spots;
@@ -103,27 +105,27 @@ void Player::stepTowardsSubStage(const game::Stage& stage) {
 }
 
 void Player::takeTurn() {
-    constexpr int MOST_DEFEATS = 8;
+    constexpr int MOST_DEFEATS = 12;
     _trainer.openTab(MainScene::WORLD_MAP);
     _trainer.takeLessons();
     _trainer.makeCreatures();
     _trainer.openTab(MainScene::WORLD_MAP);
 
     const SpotPtr spot = nextSpot();
-    if (!spot) {
-        if (const SpotPtr town = lookForAWayOn()) visit(*town, 2);
-        return;
-    }
+    if (!spot) return lookForAWayOn();
     // The party is chosen on the spot's panel, and only then is it known who can be spared.
     walkTo(*spot);
     _trainer.arrangeParty();
-    _trainer.strengthenParty();
+    if (_searches == 0 || !SituationUtil::isBuildingTownBeforeShip()) {
+        _trainer.strengthenParty();
+        _trainer.sellSpares();
+    }
     const bool isNew = spot->isStage() && !spot->stage()->isCleared();
+    if (isNew) _searches = 0;
     visit(*spot);
     if (!isNew) return;
-    _searches = 0;
     _defeatsInARow = spot->stage()->isCleared() ? 0 : _defeatsInARow + 1;
-    _replaysDue = 2 * _defeatsInARow;
+    _replaysDue = UserData::current().partyMembers().empty() ? 0 : 2 * _defeatsInARow;
     if (_defeatsInARow == MOST_DEFEATS) throw Error("the party cannot beat " + spot->name());
 }
 
@@ -131,7 +133,8 @@ SpotPtr Player::nextSpot() const {
     const auto replayable = openSpots([](const Spot& spot) { return spot.isStage() && spot.isCleared(); });
     if (_replaysDue > 0 && !replayable.empty())
         return replayable[replayable.size() - 1 - _replaysDue % std::min<std::size_t>(3, replayable.size())];
-    const auto fresh = openSpots([](const Spot& spot) { return !spot.isCleared(); });
+    const auto fresh =
+        openSpots([this](const Spot& spot) { return !spot.isCleared() && !_townsSeen.contains(spot.name()); });
     // A town may be waiting for the errand next to it.
     const auto errand =
         std::ranges::find_if(fresh, [](const SpotPtr& spot) { return spot->isStage() && spot->stage()->isSubStage(); });
@@ -140,14 +143,19 @@ SpotPtr Player::nextSpot() const {
     return town != fresh.end() ? *town : fresh.empty() ? nullptr : fresh.front();
 }
 
-/// The story waits for something in the last town, or for the town to grow.
-SpotPtr Player::lookForAWayOn() {
-    constexpr int MOST_SEARCHES = 40;
+/// The story waits for something in the last town: a word, a creature of some kind, or hands to rebuild it.
+void Player::lookForAWayOn() {
+    constexpr int MOST_SEARCHES = 30;
     const auto towns = openSpots(&Spot::isTown);
-    if (towns.empty() || ++_searches > (SituationUtil::isBuildingTownBeforeShip() ? MOST_SEARCHES : 3))
-        throw Error("the world map has no new spot open");
-    if (SituationUtil::isBuildingTownBeforeShip() && _searches > 1 && !_trainer.sendToTown()) _replaysDue = 2;
-    return towns.back();
+    if (towns.empty() || ++_searches > MOST_SEARCHES) throw Error("the world map has no new spot open");
+    while (SituationUtil::isBuildingTownBeforeShip() && _trainer.sendToTown()) continue;
+    if (towns.back()->name() == TOWN_OF_MONSTERS) {
+        walkTo(*towns.back());
+        _trainer.keepOnlyAMonster();
+    }
+    visit(*towns.back(), 2);
+    _trainer.openTab(MainScene::WORLD_MAP);
+    if (!nextSpot()) _replaysDue = 2;
 }
 
 void Player::visit(const Spot& spot, int rounds) {
@@ -157,7 +165,7 @@ void Player::visit(const Spot& spot, int rounds) {
     if (stage && _replaysDue > 0) --_replaysDue;
     // A talk may come between the button and the start.
     for (int pushes = 0; !isOnFieldMap(); ++pushes) {
-        if (pushes == 3) throw Error("the party cannot set out for " + spot.name());
+        if (pushes == 6) throw Error("the party cannot set out for " + spot.name());
         walkTo(spot);
         if (stage && stage->limitMemberNum > 0) _trainer.trimPartyTo(stage->limitMemberNum);
         _hand.tap(Sight::find<SpotInfoDisplay>()->view->ButtonStartAdventure_);
@@ -165,6 +173,7 @@ void Player::visit(const Spot& spot, int rounds) {
     }
     _explorer.emplace(_hand, rounds);
     playMap();
+    if (!stage) _townsSeen.insert(spot.name());
     report(spot, !stage || UserData::current().getClearStageCount(stage->id) > clearsBefore);
 }
 

@@ -29,7 +29,7 @@ private:
     void takeTurn();
     /// Null when the story has to be moved on in some other way than by a new spot.
     SpotPtr nextSpot() const;
-    SpotPtr lookForAWayOn();
+    void lookForAWayOn();
     void visit(const Spot& spot, int rounds = 1);
     void walkTo(const Spot& spot);
     void stepTowardsSubStage(const game::Stage& stage);
@@ -41,6 +41,7 @@ private:
     Trainer _trainer;
     /// Of the visit in progress.
     std::optional<Explorer> _explorer;
+    std::set<std::string> _townsSeen;
     int _defeatsInARow = 0;
     /// Runs of cleared stages that it means to make before it tries the one that beat it again.
     int _replaysDue = 0;

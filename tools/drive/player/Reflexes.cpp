@@ -1,10 +1,13 @@
 #include "drive/player/Reflexes.h"
 
 #include "game/model/flag/TutorialHelper.h"
+#include "game/model/item/CrystalBall.h"
 #include "game/model/member/Member.h"
+#include "game/model/member/MemberUtil.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/picker/ChoiceJobMemberScene.h"
 #include "game/scenes/picker/ChoiceMemberScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/BattleService.h"
@@ -12,6 +15,8 @@
 #include "game/ui/frame/GlobalTabView.h"
 #include "game/ui/message/select/UiFukidashiSelect.h"
 #include "game/ui/message/select/UiSelect.h"
+#include "game/view/item/DiscardItemWindow.h"
+#include "game/view/member/ChoiceItemWindow.h"
 #include "platform/host/UserInput.h"
 
 namespace drive {
@@ -22,6 +27,7 @@ constexpr std::string_view ONWARD_LABELS[] = {
     "OK",
     "完了",
     "使う",
+    "ヒトガタを紹介する",
     "つくる",
     "はい",
     "コンティニューしない",
@@ -65,7 +71,7 @@ bool Reflexes::isFree() {
 }
 
 void Reflexes::answerUntil(const std::function<bool()>& condition) {
-    constexpr int MOST_ANSWERS = 20'000;
+    constexpr int MOST_ANSWERS = 5000;
     constexpr int LOOKS = 3;
     for (int answers = 0, looks = 0; looks < LOOKS; ++answers) {
         if (answers == MOST_ANSWERS) throw Error("the game does not stop asking");
@@ -81,7 +87,7 @@ void Reflexes::answer() {
     // An alert may hold up a change of scenes.
     if (!scene && (_hand.push("OK") || _hand.push("キャンセル"))) return;
     if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
-    if (followFinger() || chooseAnswer() || enterName()) return _hand.wait(0.3);
+    if (tickEntries() || followFinger() || chooseAnswer() || enterName() || makeRoomInTheBag()) return _hand.wait(0.3);
     if (const auto* battle = as<BattleScene>(scene); battle && fight(*battle)) return;
     if (const auto* picker = as<ChoiceMemberScene>(scene); picker && pickForStory(*picker)) return;
     if (TutorialHelper::needSubStageTutorial() && _hand.push("冒険に出発する")) return;
@@ -153,21 +159,57 @@ bool Reflexes::fight(const BattleScene& battle) {
 }
 
 bool Reflexes::pick(const MemberPtr& member) {
-    // Tiles that are scrolled out of view are hidden.
-    const std::function<ChoiceMemberButton*(DisplayObject*)> search = [&](DisplayObject* object) {
-        if (auto* tile = as<ChoiceMemberButton>(object)) return tile->member == member ? tile : nullptr;
-        if (const auto* container = as<DisplayObjectContainer>(object)) {
-            for (DisplayObject* child : container->children())
-                if (ChoiceMemberButton* tile = search(child)) return tile;
-        }
-        return static_cast<ChoiceMemberButton*>(nullptr);
-    };
-    return _hand.tap(search(Sight::scene()));
+    for (ChoiceMemberButton* tile : Sight::all<ChoiceMemberButton>(Sight::scene())) {
+        if (tile->member == member) return _hand.tap(tile);
+    }
+    return false;
 }
 
-/// A picker that cannot be left is offered one creature after the other.
+/// Of a list from which a number of entries has to be chosen, it takes the first.
+bool Reflexes::tickEntries() {
+    auto* window = Sight::find<ChoiceItemWindow>();
+    if (!window || std::ssize(window->choiced) == window->range.end) return false;
+    const bool hasTooMany = std::ssize(window->choiced) > window->range.end;
+    for (const ChoiceItem* row : Sight::all<ChoiceItem>(window)) {
+        if (row->checkBox->checked() != hasTooMany) continue;
+        _hand.tap(row->checkBox);
+        break;
+    }
+    return true;
+}
+
+/// Throws away what it never uses: all but its best crystal balls and the materials that the story may ask for.
+bool Reflexes::makeRoomInTheBag() {
+    constexpr int ROOM_WANTED = 30;
+    const UserData& record = UserData::current();
+    if (!record.isOverItemLimit()) return false;
+    auto* window = Sight::find<DiscardItemWindow>();
+    if (!window) return _hand.push("捨てる");
+    std::map<int, int> seen;
+    for (CheckItemButton* row : Sight::all<CheckItemButton>(window)) {
+        constexpr int KEPT_OF_A_MATERIAL = 3;
+        const auto* unit = std::any_cast<ItemPtr>(&row->data);
+        if (!unit || (*unit)->itemInfoId() == CrystalBall::getItemId(record.unlockCrystalBall)) continue;
+        const bool isMaterial = dynamic_cast<const ItemInfoMaterial*>((*unit)->itemInfo()) != nullptr;
+        if (row->check->visible() || (isMaterial && ++seen[(*unit)->itemInfoId()] <= KEPT_OF_A_MATERIAL)) continue;
+        if (record.hasItemNum() - window->selectNum <= record.itemLimit - ROOM_WANTED) break;
+        _hand.tap(row);
+        return true;
+    }
+    return _hand.tap(window->DiscardButton_);
+}
+
+/// A picker that cannot be left, or that asks for certain jobs, is offered one creature after the other.
 bool Reflexes::pickForStory(const ChoiceMemberScene& picker) {
-    return !picker.needBackButton && !picker.members.empty() && pick(picker.members[_picks++ % picker.members.size()]);
+    MemberList offered = picker.members;
+    if (const auto* recruiter = dynamic_cast<const ChoiceJobMemberScene*>(&picker)) {
+        std::erase_if(offered, [&](const MemberPtr& member) {
+            return std::ranges::count(recruiter->choicableJob, member->job) == 0 || MemberUtil::isPartyMember(*member);
+        });
+    } else if (picker.needBackButton) {
+        return false;
+    }
+    return !offered.empty() && pick(offered[_picks++ % offered.size()]);
 }
 
 /// Where no button is, for whatever waits for a tap; now and then the back key, for a window without a known button.

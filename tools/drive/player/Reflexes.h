@@ -31,6 +31,8 @@ private:
     bool followFinger();
     bool enterName();
     bool chooseAnswer();
+    bool tickEntries();
+    bool makeRoomInTheBag();
     bool pushKnownButton();
     bool fight(const BattleScene& battle);
     bool pickForStory(const ChoiceMemberScene& picker);

@@ -42,6 +42,18 @@ Kind* find() {
     return found;
 }
 
+/// All of that kind below `root`, also those that a list has hidden out of view.
+template <class Kind>
+std::vector<Kind*> all(DisplayObject* root) {
+    if (auto* match = as<Kind>(root)) return {match};
+    std::vector<Kind*> found;
+    if (const auto* container = as<DisplayObjectContainer>(root)) {
+        for (DisplayObject* child : container->children())
+            std::ranges::copy(all<Kind>(child), std::back_inserter(found));
+    }
+    return found;
+}
+
 /// A point of the area at which a touch goes to the object.
 std::optional<Point> openPoint(const DisplayObject& object, const Rectangle& area);
 std::optional<Point> openPoint(const DisplayObject& object);

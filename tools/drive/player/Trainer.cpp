@@ -1,9 +1,13 @@
 #include "drive/player/Trainer.h"
 
+#include <ranges>
+
+#include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/item/CrystalBall.h"
-#include "game/model/job/Job.h"
+#include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
+#include "game/model/member/MemberUtil.h"
 #include "game/model/town/TownHelper.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/home/input/CrystalBallWindow.h"
@@ -26,17 +30,35 @@ MemberList fighters() {
     return all;
 }
 
+MemberPtr strongest(const std::function<bool(const Member&)>& isOfKind) {
+    const MemberList all = fighters();
+    const auto found = std::ranges::find_if(all, [&](const MemberPtr& member) { return isOfKind(*member); });
+    return found == all.end() ? nullptr : *found;
+}
+
+bool canBuildShips(const Member& member) {
+    return member.job == JobHolder::FUNA_DAIKU || member.job == JobHolder::RYOSHI || member.job == JobHolder::CHOMIN;
+}
+
 /// Who is left when the party is filled, also in the slots that the story has yet to open.
 MemberList spares() {
     const UserData& record = UserData::current();
+    // The party that first enters stage 51 is taken captive, and another has to fetch it.
+    const int parties = Progress::hasCleared(46) && !Progress::hasCleared(51) ? 2 : 1;
     MemberList kept = record.partyMembers();
     for (const MemberPtr& member : fighters()) {
-        if (std::ssize(kept) < UserData::MEMBER_PER_PARTY && std::ranges::count(kept, member) == 0)
+        if (std::ssize(kept) < parties * UserData::MEMBER_PER_PARTY && std::ranges::count(kept, member) == 0)
             kept.push_back(member);
     }
     std::ranges::copy(record.supporterMembers(), std::back_inserter(kept));
-    MemberList rest = record.getAllMembersAsVector(kept, true);
-    std::erase_if(rest, [](const MemberPtr& member) { return member->isLocked() || member->isMaterialJob(); });
+    std::ranges::copy(MemberUtil::getWorkingMembers(), std::back_inserter(kept));
+    // Two towns ask for these.
+    if (!Progress::isOn(FlagId::DONE_GIVE_FUNADAIKU)) kept.push_back(strongest(canBuildShips));
+    if (!Progress::isOn(FlagId::CLEAR_SPOT_MONSTIL)) kept.push_back(strongest(&Member::isMonsterJob));
+    std::erase(kept, nullptr);
+    MemberList rest = record.getAllMembersAsVector(kept);
+    std::erase_if(rest, [](const MemberPtr& member) { return member->isLockedMember(); });
+    std::ranges::stable_sort(rest, std::greater(), &Member::sumExp);
     return rest;
 }
 
@@ -44,6 +66,7 @@ MemberList spares() {
 MemberList materialsFor(const MemberPtr& base) {
     MemberList materials;
     for (const MemberPtr& spare : spares()) {
+        if (spare->isLocked() || spare->isMaterialJob()) continue;
         materials.push_back(spare);
         if ($userData().testStrengthen(base, materials).isErrorExcludesOverSkillAndAbility()) materials.pop_back();
         if (materials.size() == MOST_MATERIALS) break;
@@ -111,6 +134,10 @@ void Trainer::arrangeParty() {
     /// A newcomer has to be this much stronger to take a trained member's place.
     constexpr double WORTH_A_CHANGE = 1.1;
     const UserData& record = UserData::current();
+    if (SituationUtil::needYurubeHelp()) {
+        putInSlot(0, nullptr);
+        throw Interrupted();
+    }
     for (const MemberPtr& candidate : fighters()) {
         const MemberList party = record.partyMembersIncludeNull();
         if (std::ranges::count(party, candidate) + std::ranges::count(record.supporterMembers(), candidate) > 0)
@@ -118,26 +145,31 @@ void Trainer::arrangeParty() {
         const auto power = [](const MemberPtr& member) { return member ? member->computeBattlePower() : 0; };
         const auto weakest =
             std::ranges::min_element(party.begin(), party.begin() + record.partyMemberLimit(), {}, power);
-        const auto* panel = Sight::find<SpotInfoDisplay>();
-        if (!panel || power(candidate) <= WORTH_A_CHANGE * power(*weakest)) return;
-
-        _hand.tap(panel->view->memberComponent.at(weakest - party.begin())->btnEditMember);
-        _hand.wait(1);
-        if (Sight::scene<ChoiceMemberScene>() && _reflexes.pick(candidate)) {
-            _hand.wait(0.5);
-            if (*weakest) _hand.push("入れ替える");
-        }
-        _reflexes.settle();
+        if (power(candidate) <= WORTH_A_CHANGE * power(*weakest)) return;
+        putInSlot(static_cast<int>(weakest - party.begin()), candidate);
     }
 }
 
-void Trainer::trimPartyTo(int size) {
-    for (int slot = UserData::MEMBER_PER_PARTY - 1; std::ssize(UserData::current().partyMembers()) > size; --slot) {
-        _hand.tap(Sight::find<SpotInfoDisplay>()->view->memberComponent.at(slot)->btnEditMember);
-        _hand.driver().phone().tap("はずす");
-        _hand.wait(1);
-        _reflexes.settle();
+void Trainer::keepOnlyAMonster() {
+    const MemberPtr monster = strongest(&Member::isMonsterJob);
+    if (!monster) return;
+    if (!MemberUtil::isPartyMember(*monster)) putInSlot(0, monster);
+    for (int slot = 0; const MemberPtr& member : UserData::current().partyMembersIncludeNull()) {
+        if (member && !member->isMonsterJob()) putInSlot(slot, nullptr);
+        ++slot;
     }
+}
+
+void Trainer::putInSlot(int slot, const MemberPtr& member) {
+    const auto* panel = Sight::find<SpotInfoDisplay>();
+    if (!panel) return;
+    _hand.tap(panel->view->memberComponent.at(slot)->btnEditMember);
+    _hand.wait(1);
+    const bool isPicked = Sight::scene<ChoiceMemberScene>() &&
+                          (member ? _reflexes.pick(member) : _hand.tap(Sight::find<RemoveFromPartyButton>()));
+    _hand.wait(0.5);
+    if (isPicked && Sight::scene<ChoiceMemberScene>()) _hand.push("入れ替える");
+    _reflexes.settle();
 }
 
 void Trainer::strengthenParty() {
@@ -156,6 +188,24 @@ void Trainer::strengthenParty() {
         _reflexes.pick(base);
         fuse(materialsFor(base), "合成する");
     }
+}
+
+void Trainer::sellSpares() {
+    constexpr int ROOM_WANTED = 12;
+    constexpr int MOST_AT_ONCE = 20;
+    const UserData& record = UserData::current();
+    if (!SituationUtil::unlockSell() || record.memberNum() + ROOM_WANTED <= record.memberLimit) return;
+    openTab(MainScene::FUSION);
+    const MemberList unwanted = spares();
+    if (unwanted.empty() || SituationUtil::nowTutorialEvolution()) return;
+    _hand.driver().phone().tap("ヒトガタを売却する");
+    awaitScene("ChoiceSellMemberScene");
+    for (const MemberPtr& member : unwanted | std::views::reverse | std::views::take(MOST_AT_ONCE))
+        _reflexes.pick(member);
+    _hand.push("売却する");
+    _hand.wait(1);
+    _hand.push("売却する");
+    _reflexes.settle();
 }
 
 bool Trainer::sendToTown() {

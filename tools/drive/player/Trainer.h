@@ -19,12 +19,18 @@ public:
     void arrangeParty();
     /// On the open panel too. Takes members out from the back.
     void trimPartyTo(int size);
+    /// The same, for a gate that lets no human through.
+    void keepOnlyAMonster();
     /// Fuses the creatures that have no place in the party into those that have.
     void strengthenParty();
+    /// Makes room on a crowded roster, and gold for fusions.
+    void sellSpares();
     /// Sends creatures to the town that grows. False when there were none to spare.
     bool sendToTown();
 
 private:
+    /// Null empties the slot.
+    void putInSlot(int slot, const MemberPtr& member);
     void chooseBall(int ballId);
     void fuse(const MemberList& materials, std::string_view startLabel);
     void awaitScene(std::string_view className);
