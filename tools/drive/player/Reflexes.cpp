@@ -11,7 +11,6 @@
 #include "game/scenes/picker/ChoiceMemberScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/BattleService.h"
-#include "game/ui/GlobalTab.h"
 #include "game/ui/frame/GlobalTabView.h"
 #include "game/ui/message/select/UiFukidashiSelect.h"
 #include "game/ui/message/select/UiSelect.h"
@@ -155,7 +154,9 @@ bool Reflexes::fight(const BattleScene& battle) {
         _hand.tap(*point);
         return true;
     }
-    return _hand.push("戦う");
+    const bool canContinue = UserData::current().crystal() >= BattleService::CONTINUE_PRICE;
+    return _hand.push("戦う") ||
+           (canContinue && _hand.push(fmt::format("{} でコンティニュー", BattleService::CONTINUE_PRICE)));
 }
 
 bool Reflexes::pick(const MemberPtr& member) {

@@ -8,6 +8,7 @@
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/model/member/MemberUtil.h"
+#include "game/model/party/BattlerRole.h"
 #include "game/model/town/TownHelper.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/home/input/CrystalBallWindow.h"
@@ -22,11 +23,26 @@ namespace {
 
 constexpr std::size_t MOST_MATERIALS = 10;
 
-/// Those who can fight, the strongest first.
+/// Its battle power once it has been fed up to the level of the strongest, as far as its job allows.
+double promise(const Member& member) {
+    constexpr int LEVELS_AHEAD = 5;
+    if (!SituationUtil::doneExplainStrengthen()) return member.computeBattlePower();
+    int horizon = member.level;
+    for (const MemberPtr& leader : UserData::current().partyMembers()) horizon = std::max(horizon, leader->level);
+    const int levelsToGo = std::min(horizon + LEVELS_AHEAD, member.maxLevel()) - member.level;
+    // What it has yet to become counts for a little less.
+    return member.computeBattlePower() + 0.8 * member.job->addBattlePowerPerLevel * levelsToGo;
+}
+
+bool isHealer(const Member& member) {
+    return member.job->role == BattlerRole::HEALER;
+}
+
+/// Those who can fight, the most promising first.
 MemberList fighters() {
     MemberList all = UserData::current().getAllMembersAsVector({}, true);
     std::erase_if(all, [](const MemberPtr& member) { return member->isMaterialJob() || member->isLocked(); });
-    std::ranges::stable_sort(all, std::greater(), [](const MemberPtr& member) { return member->computeBattlePower(); });
+    std::ranges::stable_sort(all, std::greater(), [](const MemberPtr& member) { return promise(*member); });
     return all;
 }
 
@@ -142,11 +158,21 @@ void Trainer::arrangeParty() {
         const MemberList party = record.partyMembersIncludeNull();
         if (std::ranges::count(party, candidate) + std::ranges::count(record.supporterMembers(), candidate) > 0)
             continue;
-        const auto power = [](const MemberPtr& member) { return member ? member->computeBattlePower() : 0; };
-        const auto weakest =
-            std::ranges::min_element(party.begin(), party.begin() + record.partyMemberLimit(), {}, power);
-        if (power(candidate) <= WORTH_A_CHANGE * power(*weakest)) return;
-        putInSlot(static_cast<int>(weakest - party.begin()), candidate);
+        const auto worthIn = [](const MemberPtr& member, int slot) {
+            constexpr int HEALERS_SLOT = 2;
+            return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : 0.5);
+        };
+        const auto gainIn = [&](int slot) {
+            return worthIn(candidate, slot) - WORTH_A_CHANGE * worthIn(party[slot], slot);
+        };
+        const int slot = std::ranges::max(std::views::iota(0, record.partyMemberLimit()), {}, gainIn);
+        if (gainIn(slot) > 0) putInSlot(slot, candidate);
+    }
+}
+
+void Trainer::trimPartyTo(int size) {
+    for (int slot = UserData::MEMBER_PER_PARTY - 1; slot >= 0; --slot) {
+        if (std::ssize(UserData::current().partyMembers()) > size) putInSlot(slot, nullptr);
     }
 }
 
