@@ -42,7 +42,7 @@ std::vector<Step> allSteps() {
         {"sound", planSounds, codeIn({"sound"})},
         {"effect", planEffects, codeIn({"effect", "picture", "sound"})},
         {"master", planMaster, codeIn({"master"})},
-        {"design", planDesignRules, codeIn({"master"})},
+        {"design", planDesignRules, codeIn({"master", "picture"})},
         {"names", planNames, codeIn({"names", "master"})},
         {"maps", planMaps, codeIn({"maps", "master", "tiles", "figures", "picture"})},
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bake/master/LoadedMaster.h"
+#include "bake/picture/PictureFolder.h"
 #include "game/model/ability/SkillAbility.h"
 #include "game/model/behavior/SkillMagic.h"
 #include "game/model/behavior/SkillWaza.h"
@@ -246,10 +247,20 @@ void checkDesign(JobContext& job) {
     checkMaterialJobs();
 }
 
+void checkEnemyPictures(JobContext& job) {
+    PictureFolder pictures(job);
+    pictures.addFolder("art/images/img/enemies");
+    const LoadedMaster master(job);
+    for (const Row& row : master.rowsOf("EnemyInfo")) {
+        const std::string name = game::$master().getEnemyById(row.integer("id"))->getFullTextureName();
+        require(pictures.contains(name), row, "there is no picture " + name);
+    }
+}
+
 }  // namespace
 
 std::vector<Job> planDesignRules(Sources&) {
-    return {{"rules", checkDesign}};
+    return {{"rules", checkDesign}, {"pictures", checkEnemyPictures}};
 }
 
 }  // namespace bake
