@@ -43,6 +43,19 @@ TEST_F(MapEventSceneTest, AResumedMapIsAsItWasLeft) {
     EXPECT_DOUBLE_EQ(scene().filterContainer->getChildAt(0)->alpha(), 0.2);
 }
 
+TEST_F(MapEventSceneTest, OnlyTheDoorThatWasOpenedIsGoneAfterARestart) {
+    sketched->doors = {{5, 4, 2}, {2, 2, 2}};
+    record().addItem(1004, 1);
+    play({.x = 4, .y = 4});
+    walkTo({5, 4});
+    finish(events().moveRoom(Direction::RIGHT));
+
+    resumeFromSave();
+    EXPECT_FALSE(events().getEventChara(-1));
+    EXPECT_TRUE(events().getEventChara(-2));
+    EXPECT_FALSE(events().getEventChara(-3));
+}
+
 TEST_F(MapEventSceneTest, AWarpArchivesTheMapAndSharedMusicPlaysOn) {
     sketched->info.sound = cellar->info.sound = "bgm_forest.mp3";
     cellar->startupScript = makeScript(cmd::GFlagOn{601});

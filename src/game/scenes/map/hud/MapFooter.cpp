@@ -41,9 +41,12 @@ MapFooter::MapFooter(bool isFixed) {
 
 template <class Button>
 Ref<Button> MapFooter::addMenuButton(int column, const std::string& label) {
-    const auto button = make<Button>();
-    $label(label, 48, 27, 10).center().middle().x(20).addTo(button->upSprite());
-    return $(button).pos(FOOTER_LEFT + MapItemButton::PITCH * column, MENU_TOP).addTo(this);
+    const double x = FOOTER_LEFT + MapItemButton::PITCH * column;
+    const Ref<Button> button = $(make<Button>()).pos(x, MENU_TOP).addTo(this);
+    button->addIllegitimateChild($label(label, 48, 27, 10).center().middle().pos(x + 20, MENU_TOP).addTo(this));
+    // Below every label, so that the row is drawn in two batches.
+    setChildIndex(button, getChildIndex(_itemCards));
+    return button;
 }
 
 void MapFooter::addMemberButton(const MemberPtr& member) {

@@ -29,12 +29,13 @@ MapItemButton::MapItemButton(int index) {
 
 std::vector<Ref<SpriteButton>> MapItemButton::addRow(Sprite* parent, double left, double top) {
     std::vector<Ref<SpriteButton>> cards;
-    for (int index = 0; index < COUNT; ++index) {
-        const double x = left + PITCH * index;
-        const auto card = $(make<MapItemButton>(index)).pos(x, top).addTo(parent);
+    for (int index = 0; index < COUNT; ++index)
+        cards.push_back($(make<MapItemButton>(index)).pos(left + PITCH * index, top).addTo(parent));
+    // The texts lie above all the cards, so that the row is drawn in two batches.
+    for (const auto& card : cards) {
+        const double x = card->x();
         card->addIllegitimateChild($label("", WIDTH, 16, 11).center().middle().pos(x + 0.5, top + 35).addTo(parent));
         card->addIllegitimateChild($label("", 34, 14, 10).right().autoScale().pos(x + 34, top + 4).addTo(parent));
-        cards.push_back(card);
     }
     return cards;
 }
