@@ -32,11 +32,12 @@ TEST_F(BattleTurnsTest, TheTurnAfterAContinueIsPlayedThoughTheBackRowAdvancedAsT
     phone().tap("100 でコンティニュー");
     ASSERT_TRUE(phone().waitUntil([] { return phone().shows("戦う"); }, 30));
 
-    const int turn = $battle().turn;
-    const auto hp = second->hp;
+    std::vector<int> hpAtTurnStart;
+    $battle().sigStartTurn.add(scene.get(), [&] { hpAtTurnStart.push_back(second->hp); });
     phone().tap("オートバトル");
-    ASSERT_TRUE(phone().waitUntil([&] { return $battle().turn > turn; }, 30));
-    EXPECT_LT(second->hp, hp);
+    ASSERT_TRUE(phone().waitUntil([&] { return hpAtTurnStart.size() >= 2; }, 30));
+    EXPECT_LT(hpAtTurnStart[1], hpAtTurnStart[0]);
+    $battle().sigStartTurn.removeAll();
 }
 
 }  // namespace
