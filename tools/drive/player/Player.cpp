@@ -105,7 +105,8 @@ void Player::stepTowardsSubStage(const game::Stage& stage) {
 }
 
 void Player::takeTurn() {
-    constexpr int MOST_DEFEATS = 12;
+    constexpr int MOST_DEFEATS = 30;
+    constexpr int MOST_REPLAYS = 4;
     _trainer.openTab(MainScene::WORLD_MAP);
     _trainer.takeLessons();
     _trainer.makeCreatures();
@@ -122,10 +123,11 @@ void Player::takeTurn() {
     }
     const bool isNew = spot->isStage() && !spot->stage()->isCleared();
     if (isNew) _searches = 0;
-    visit(*spot);
+    // A stage that has beaten it, it crosses by the shortest way.
+    visit(*spot, isNew && _defeatsInARow > 0 ? 0 : 1);
     if (!isNew) return;
     _defeatsInARow = spot->stage()->isCleared() ? 0 : _defeatsInARow + 1;
-    _replaysDue = UserData::current().partyMembers().empty() ? 0 : 2 * _defeatsInARow;
+    _replaysDue = UserData::current().partyMembers().empty() ? 0 : std::min(2 * _defeatsInARow, MOST_REPLAYS);
     if (_defeatsInARow == MOST_DEFEATS) throw Error("the party cannot beat " + spot->name());
 }
 
