@@ -120,8 +120,13 @@ private:
     Lead gestureTo(const Entry& entry, const Ground& ground, PointInt stand, Lead direct) const {
         if (entry.firstGesture) return *entry.firstGesture;
         const auto isTrap = [&](PointInt tile) { return tile != stand && _trapdoors.contains(tile); };
-        direct.isAtHand = true;
-        if (std::ranges::none_of(_scene.mapController->findPath(direct.tile, true, true), isTrap)) return direct;
+        const MapController::Path path = _scene.mapController->findPath(direct.tile, true, true);
+        // Whatever else lies underfoot, even an empty chest, ends the walk there.
+        direct.isAtHand = std::ranges::none_of(_figures, [&](const Character* figure) {
+            return figure->conflictEvent && figure->tile() != direct.tile &&
+                   std::ranges::count(path, figure->tile()) > 0;
+        });
+        if (std::ranges::none_of(path, isTrap)) return direct;
         while (ground.at(stand) != entry.tile) stand = ground.at(stand);
         return {.tile = stand};
     }
