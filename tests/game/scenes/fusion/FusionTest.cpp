@@ -9,6 +9,7 @@
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
+#include "game/scenes/fusion/strengthen/StrengtheningScene.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/GlobalUiManager.h"
@@ -70,6 +71,30 @@ TEST_F(Fusion, GoingBackFromTheChoiceOfSkillsCommitsNothing) {
     EXPECT_FALSE(outcome.value());
     EXPECT_EQ(roster().size(), 2);
     EXPECT_EQ(record().money(), 1'000'000);
+}
+
+TEST_F(Fusion, AShowWithoutItsBundleStillAsksWhatToKeepAndCanBeLeft) {
+    struct BrokenShow : StrengthenGattaiTask {
+        BrokenShow(Scene* host, StrengthenResult result)
+            : StrengthenGattaiTask(host, std::move(result), host->assets()) {
+            helper->animFileName = "effect/nothing.zip";
+        }
+    };
+    fillSkillSlots(/*beyondLimit=*/1);
+    const auto scene = make<GattaiShowScene>();
+    scene->task = make<BrokenShow>(scene, StrengthenResult(hero, {addReserve("そざい")}));
+    push(scene);
+    phone().wait(1);
+    phone().tap("OK");  // the loader's alert
+    ASSERT_TRUE(comes("残すものを"));
+    phone().wait(1);
+    const auto rows = findAll<ChoiceItem>();
+    for (int i = 0; i < hero->maxSkillNum(); ++i) tap(rows.at(i)->checkBox);
+    phone().tap("OK");
+    phone().tap("完了");
+    EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+    EXPECT_EQ(std::ssize(hero->skillUses), hero->maxSkillNum());
+    EXPECT_EQ(std::exchange(defects, {}).size(), 1);
 }
 
 TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
