@@ -136,6 +136,7 @@ void Player::takeTurn() {
     // The party is chosen on the spot's panel, and only then is it known who can be spared.
     walkTo(*spot);
     _trainer.arrangeParty();
+    _trainer.arrangeSupporters();
     if (_searches == 0 || !SituationUtil::isBuildingTownBeforeShip()) {
         _trainer.strengthenParty();
         _trainer.sellSpares();
@@ -261,6 +262,8 @@ void Player::report(const Spot& spot, bool isWon) const {
     std::string party;
     for (const MemberPtr& member : record.partyMembers())
         party += fmt::format(" {} {}", member->job->displayName, member->level);
+    if (const auto supporters = record.supporterMembers(); !supporters.empty())
+        party += fmt::format(" and {} supporters", supporters.size());
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
                                            record.money(), record.rank())
                             << (isWon ? "" : "; " + _reflexes.lastBattle()) << std::endl;

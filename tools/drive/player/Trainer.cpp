@@ -21,6 +21,8 @@
 #include "game/service/UserDataService.h"
 #include "game/service/diagnose/DiagnoseService.h"
 #include "game/ui/frame/GlobalTabView.h"
+#include "game/view/party/EditSupporterDisplayView.h"
+#include "game/view/party/PartyMemberComponentAtReadyScene.h"
 #include "platform/host/UserInput.h"
 
 namespace drive {
@@ -288,6 +290,40 @@ void Trainer::arrangeParty() {
         const int slot = std::ranges::max(std::views::iota(0, record.partyMemberLimit()), {}, gainIn);
         if (gainIn(slot) > 0) putInSlot(slot, candidate);
     }
+}
+
+void Trainer::arrangeSupporters() {
+    /// A newcomer has to be this much stronger to take a supporter's place.
+    constexpr double WORTH_A_CHANGE = 1.5;
+    const auto* panel = Sight::find<SpotInfoDisplay>();
+    if (!panel || !Progress::isOn(FlagId::UNLOCK_SUPPORTER) || !panel->view->EditSupporterButton_ ||
+        !Sight::openPoint(*panel->view->EditSupporterButton_))
+        return;
+    const UserData& record = UserData::current();
+    const auto plan = evolutionPlan();
+    MemberList candidates = fighters();
+    std::erase_if(candidates, [&](const MemberPtr& member) {
+        return MemberUtil::isPartyMember(*member) || std::ranges::count(record.supporterMembers(), member) > 0 ||
+               (plan && std::ranges::count(plan->recipe->materialJobs, member->job) > 0);
+    });
+    std::ranges::reverse(candidates);
+    bool isOpen = false;
+    for (int slot = 0; slot < UserData::SUPPORTER_PER_PARTY && !candidates.empty(); ++slot) {
+        const MemberPtr held = record.getSupporter(slot);
+        if (held && promise(*candidates.back()) <= WORTH_A_CHANGE * promise(*held)) continue;
+        if (!isOpen && !(isOpen = _hand.tap(panel->view->EditSupporterButton_))) return;
+        _hand.wait(1);
+        const auto* editor = Sight::find<EditSupporterDisplayView>();
+        if (!editor || !_hand.tap(editor->slots.at(slot).card->btnEditMember)) break;
+        _hand.wait(1);
+        const bool isPicked = Sight::scene<ChoiceMemberScene>() && _reflexes.pick(candidates.back());
+        _hand.wait(0.5);
+        if (isPicked && Sight::scene<ChoiceMemberScene>()) _hand.push("入れ替える");
+        _hand.wait(1);
+        candidates.pop_back();
+    }
+    if (const auto* editor = Sight::find<EditSupporterDisplayView>()) _hand.tap(editor->ReturnButton2_);
+    _hand.wait(1);
 }
 
 void Trainer::trimPartyTo(int size) {

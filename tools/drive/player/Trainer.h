@@ -28,6 +28,8 @@ public:
     bool wantsFairy();
     /// With the spot panel open.
     void arrangeParty();
+    /// On the open panel too: the strongest of those left over help as supporters.
+    void arrangeSupporters();
     /// On the open panel too. Takes members out from the back.
     void trimPartyTo(int size);
     /// The same, for a gate that lets no human through.
