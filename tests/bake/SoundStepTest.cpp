@@ -88,5 +88,26 @@ TEST_F(SoundStepTest, ALoopingRecipeIsCheckedLikeAScore) {
     EXPECT_THAT(bakeError("se_beeps"), HasSubstr("sound/ui.sfx:3: the loop falls silent"));
 }
 
+TEST_F(SoundStepTest, EachTuneHasItsOwnMelody) {
+    const auto compare = [](JobContext& job) {
+        for (Job& each : planSounds(job))
+            if (each.name == "melodies") each.run(job);
+    };
+    const std::string head = "X:1\nM:4/4\nL:1/8\nQ:1/4=120\n";
+    put("sound/music/bgm_a.abc",
+        head + "K:C\nV:1\n\"C\"CDEF GABc | \"G\"dcBA GFED | CEGc BGEC | DFAc BGD2 |]\nV:2\nC8 |]\n");
+    // The first bar of the other, then a tune of its own: a quotation.
+    put("sound/music/bgm_b.abc", head + "K:G\n\"G\"CDEF GABc | z8 | eeee dddd | g2f2 e2d2 | c8 |]\n");
+    EXPECT_EQ(errorOf(compare), "no error");
+    EXPECT_THAT(runJob(compare).at({true, "sound/melodies.txt"}),
+                HasSubstr("bgm_b                        21 notes; closest bgm_a (8 notes in a row)"));
+
+    // The same tune a fourth higher, in another key and with other chords, is still the same tune.
+    put("sound/music/bgm_c.abc", head + "K:F\n\"F\"FGAB cdef | \"Dm\"gfed cBAG | [K:Bb]FAcf ecAF | GBdf ecG2 |]\n");
+    EXPECT_EQ(errorOf(compare),
+              "content/sound/music/bgm_c.abc: its melody follows sound/music/bgm_a.abc for 31 notes in a row; "
+              "each tune needs its own");
+}
+
 }  // namespace
 }  // namespace bake

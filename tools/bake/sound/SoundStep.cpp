@@ -1,10 +1,12 @@
 #include "bake/sound/SoundStep.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/Bytes.h"
 
 #include "bake/sound/LoopSeam.h"
+#include "bake/sound/Melody.h"
 #include "bake/sound/Recipe.h"
 #include "bake/sound/Score.h"
 
@@ -15,6 +17,8 @@ constexpr double MUSIC_RMS = 0.13;
 constexpr double JINGLE_PEAK = 0.8;
 constexpr double SHORTEST_MUSIC = 30;
 constexpr double LONGEST_MUSIC = 90;
+/// Notes in a row that one tune may share with another: a quoted motif, not a copy.
+constexpr int LONGEST_QUOTE = 15;
 
 Audio renderMusic(Sources& sources, const std::string& path) {
     Audio audio = renderScore(sources, path, true);
@@ -68,10 +72,36 @@ std::pair<std::string, std::string> encode(const Rendered& sound) {
     return {std::move(mp3), seam.describe() + "\n"};
 }
 
+/// Refuses a tune that copies another's; gives each tune's nearest neighbour.
+std::string compareMelodies(Sources& sources) {
+    const std::vector<std::string> paths = sources.list("sound/music", ".abc");
+    std::vector<std::vector<int>> tunes;
+    for (const std::string& path : paths) tunes.push_back(melodyOf(sources.lines(path)));
+    std::string figures;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        int closest = 0;
+        std::size_t nearest = i;
+        for (std::size_t j = 0; j < paths.size(); ++j) {
+            if (j == i) continue;
+            const int shared = longestSharedRun(tunes[i], tunes[j]);
+            if (shared > LONGEST_QUOTE && j < i)
+                throw ContentError({paths[i]}, "its melody follows {} for {} notes in a row; each tune needs its own",
+                                   paths[j], shared);
+            if (shared > closest) std::tie(closest, nearest) = std::tuple(shared, j);
+        }
+        figures += fmt::format("{:26} {:4} notes; closest {} ({} notes in a row)\n", stemOf(paths[i]), tunes[i].size(),
+                               stemOf(paths[nearest]), closest);
+    }
+    return figures;
+}
+
 }  // namespace
 
 std::vector<Job> planSounds(Sources& sources) {
     std::vector<Job> jobs;
+    jobs.push_back({"melodies", [](JobContext& job) {
+                        job.writeSheet("sound/melodies.txt", platform::asBytes(compareMelodies(job)));
+                    }});
     for (const std::string& name : soundNames(sources))
         jobs.push_back({name, [name](JobContext& job) {
                             auto [mp3, figures] = encode(renderSound(job, name, {}));
