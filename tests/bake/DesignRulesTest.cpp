@@ -46,6 +46,11 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
          "id,name,isAdd,bp:physicalAttack,explain\n13999,力,true,5,攻撃力がレベルごとに6あがる", "says 6 a level"},
         {"SkillAbilityParameterChange",
          "id,name,isAdd,bp:physicalAttack,explain\n13999,力,true,5,防御力がレベルごとに5あがる", "leaves out 攻撃力"},
+        {"SkillAbilityTriggered",
+         "id,name,timingRequirement,values,explain\n15999,治,BEFORE_END_TURN,1,戦闘に勝つとHPが回復する",
+         "ターンの終わり"},
+        {"SkillAbilityOther", "id,name,AbilityOtherType,values,explain\n16999,養,MATERIAL_EXP_UP,4,経験値が5倍",
+         "says 5倍"},
         {"SkillAbilityTolerance", "id,name,t:fire,explain\n14999,耐,-10,氷のダメージをレベルごとに10%へらす",
          "leaves out 火"},
     };
@@ -63,7 +68,7 @@ TEST_F(DesignRulesTest, RefusesAKindOfEffectThatNoSkillUses) {
     const auto check = [this] { runJob([](JobContext& context) { planDesignRules(context).at(0).run(context); }); };
     // The only skill of a kind, turned into another kind.
     const std::array<std::string, 4> losses[] = {
-        {"SkillAbilityTriggered/abilities.tsv", "BEFORE_ACTION", "BEFORE_END_TURN",
+        {"SkillAbilityTriggered/abilities.tsv", "BEFORE_ACTION", "AFTER_WIN_LOSE_CHECK",
          "no ability fires at the timing of id 0"},
         {"SkillWaza/party.tsv", "\tAVOID\t", "\tWAIT\t", "no skill has the behaviour type AVOID"},
     };

@@ -113,6 +113,7 @@ void checkOtherAbility(const Row& row) {
     const auto& ability = skillOf<game::SkillAbilityOther>(row);
     checkAbility(row);
     require(std::ssize(ability.values) == ability.maxLevel, row, "it needs one value a level");
+    checkOtherAbilityText(row, ability);
 
     constexpr AbilityOtherType SHOWN_AS_CUTS[] = {AbilityOtherType::HP_COST_CUT, AbilityOtherType::SP_COST_CUT,
                                                   AbilityOtherType::BUTURI_KEIGEN, AbilityOtherType::BOGYO_TEIGEN};
@@ -138,6 +139,7 @@ void checkTriggeredAbility(const Row& row) {
     checkAbility(row);
     require(std::ssize(ability.values) == ability.maxLevel, row, "it needs one value a level, and none may be 0");
     require(ability.id != HERO_HOLDS_ON || alwaysSurvives(ability), row, "the hero must always survive a lethal hit");
+    checkTriggeredAbilityText(row, ability);
 }
 
 // ---- Items

@@ -5,6 +5,7 @@
 #include <regex>
 #include <span>
 
+#include "game/model/ability/SkillAbility.h"
 #include "game/model/battler/Battler.h"
 #include "game/model/battler/StateInfoHolder.h"
 #include "game/model/behavior/SkillMagic.h"
@@ -300,6 +301,18 @@ void checkPerLevel(const Row& row, const std::vector<int>& amounts, bool isPerce
            isPercent ? "the row gives percent, but the explanation leaves out %" : "the row gives points, not %");
 }
 
+struct Moment {
+    game::Timing timing;
+    const char* words;
+};
+
+constexpr Moment MOMENTS[] = {
+    {game::Timing::BEFORE_FIRST_TURN, "戦闘がはじまる"},
+    {game::Timing::BEFORE_START_TURN, "ターンのはじめ"},
+    {game::Timing::BEFORE_END_TURN, "ターンの終わり"},
+    {game::Timing::WIN_BATTLE, "戦闘に勝つ"},
+};
+
 }  // namespace
 
 void checkActiveSkillText(const Row& row, const game::SkillUse& skill) {
@@ -356,6 +369,41 @@ void checkToleranceAbilityText(const Row& row) {
                            : fmt::format("the explanation names {}, which the row does not change", word));
     }
     checkPerLevel(row, amounts, true);
+}
+
+void checkTriggeredAbilityText(const Row& row, const game::SkillAbilityTriggered& ability) {
+    const std::string& text = ability.explain;
+    for (const auto& [timing, words] : MOMENTS) {
+        demand(says(text, {words}) == (ability.timingRequirement == timing), row,
+               fmt::format("the explanation must say {} exactly when the ability fires then", words));
+    }
+    const game::ActionRequirement asked = ability.actionRequirement.value_or(game::ActionRequirement{});
+    for (const Element& element : elements()) {
+        demand(says(text, element.words) == (asked.attribute == element.attribute), row,
+               fmt::format("the explanation and the row disagree on whether it answers {}", element.name));
+    }
+    demand(says(text, {"魔法"}) == asked.isMagic, row, "the explanation must say 魔法 exactly when it answers magic");
+    demand(says(text, {"通常攻撃"}) == (asked.behaviorType == BehaviorType::ATTACK), row,
+           "the explanation must say 通常攻撃 exactly when it answers the plain attack");
+
+    const int below = ability.battlerRequirement ? ability.battlerRequirement->hpLessThan : 0;
+    const auto percents = numbersBefore(text, "%以下");
+    const bool saysBelow = !percents.empty() || says(text, {"半分を切"});
+    const bool isBounded = below > 0 && below < 99;  // 99 only spares the unhurt
+    demand(saysBelow == isBounded, row, "the explanation must say how low HP must be exactly when the row asks it");
+    demand(percents.empty() || isNear(percents.front(), below), row,
+           fmt::format("the explanation says {}%以下, but the row asks for {}", percents.empty() ? 0 : percents.front(),
+                       below));
+    demand(!says(text, {"半分を切"}) || below == 50, row, "半分を切る means below 50%");
+}
+
+void checkOtherAbilityText(const Row& row, const game::SkillAbilityOther& ability) {
+    for (const char* word : {"倍", "つ"}) {
+        for (const double written : numbersBefore(ability.explain, word)) {
+            demand(std::ranges::any_of(ability.values, [&](double value) { return isNear(value, written); }), row,
+                   fmt::format("the explanation says {}{}, which is none of the ability's values", written, word));
+        }
+    }
 }
 
 }  // namespace bake

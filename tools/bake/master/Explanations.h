@@ -3,8 +3,10 @@
 #include "bake/master/SourceTable.h"
 
 namespace game {
+class SkillAbilityOther;
+class SkillAbilityTriggered;
 class SkillUse;
-}
+}  // namespace game
 
 namespace bake {
 
@@ -17,5 +19,11 @@ void checkParameterAbilityText(const SourceTable::Row& row);
 
 /// Refuses the explanation of a tolerance that names other elements, states or numbers than its row.
 void checkToleranceAbilityText(const SourceTable::Row& row);
+
+/// Refuses the explanation of a triggered ability that names another moment, element, kind of action or HP bound.
+void checkTriggeredAbilityText(const SourceTable::Row& row, const game::SkillAbilityTriggered& ability);
+
+/// Refuses an explanation of a special effect whose "N倍" or "Nつ" is none of its values.
+void checkOtherAbilityText(const SourceTable::Row& row, const game::SkillAbilityOther& ability);
 
 }  // namespace bake
