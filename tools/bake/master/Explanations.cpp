@@ -166,19 +166,19 @@ void checkElement(const Row& row, const std::string& text, const game::SkillUse&
 }
 
 void checkStates(const Row& row, const std::string& text, const game::SkillUse& skill, const game::SkillUse& landing) {
-    const bool cures = landing.behaviorType == BehaviorType::REMOVE_ALL_BAD_STATE;
+    const bool isCure = landing.behaviorType == BehaviorType::REMOVE_ALL_BAD_STATE;
     for (const auto& [state, words, isAilment] : stateWords()) {
         const bool gives = landing.state == state || skill.selfState == state;
         if (gives) {
             demand(says(text, words), row, fmt::format("the explanation leaves out {}", state->displayText));
-        } else if (isAilment && !cures && says(text, words)) {
+        } else if (isAilment && !isCure && says(text, words)) {
             row.fail(fmt::format("the explanation names {}, which the skill does not cause", state->displayText));
         }
     }
-    if (!cures) return;
+    if (!isCure) return;
     for (const auto& [state, words, isAilment] : stateWords()) {
         demand(
-            !isAilment || !says(text, words) || bake::cures(static_cast<int>(mainValueOf(landing)), state), row,
+            !isAilment || !says(text, words) || cures(static_cast<int>(mainValueOf(landing)), state), row,
             fmt::format("the explanation promises to cure {}, which a cure of this power leaves", state->displayText));
     }
 }
