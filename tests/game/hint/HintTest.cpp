@@ -78,7 +78,7 @@ TEST_F(HintTest, EveryPageNamesOnlyWhatExistsAndFitsItsWindow) {
 TEST_F(HintTest, TheElementsAdvisedAgainstABossAreItsWeaknesses) {
     const std::pair<HintPage (*)(), int> bosses[] = {
         {HintContentArea3::stage3_9genbu, 31}, {HintContentArea4::stage4_12seiryu, 51}, {HintContentArea5::suzaku, 66},
-        {HintContentArea6::byakko, 64},        {HintContentArea7::stage7_12maou, 107},
+        {HintContentArea6::byakko, 64},        {HintContentArea7::stage7_12maou, 106},
     };
     for (const auto& [page, id] : bosses) {
         int elemental = 0;

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
+#include "platform/audio/SoundSystem.h"
+#include "platform/native/Desktop.h"
 
 namespace drive {
 namespace {
@@ -25,6 +27,32 @@ void expectNoText(Driver&, const Arguments& arguments) {
         throw Error(fmt::format("\"{}\" is visible", found->text));
 }
 
+void untilPage(Driver& driver, const Arguments& arguments) {
+    const auto isOpen = [&] {
+        const std::vector<std::string>& pages = Desktop::current().openedUrls();
+        return !pages.empty() && pages.back().find(arguments.text(0)) != std::string::npos;
+    };
+    driver.until(isOpen, "the page");
+}
+
+/// What can be heard now, by the sounds' sources.
+std::vector<std::string> audibleSounds() {
+    std::vector<std::string> sources;
+    for (const SoundChannel* channel : SoundSystem::current().playing()) {
+        if (channel->volume() > 0) sources.push_back(channel->sound()->source());
+    }
+    return sources;
+}
+
+void expectSound(Driver&, const Arguments&) {
+    if (audibleSounds().empty()) throw Error("nothing can be heard");
+}
+
+void expectSilence(Driver&, const Arguments&) {
+    if (const auto sources = audibleSounds(); !sources.empty())
+        throw Error(fmt::format("{} can be heard", fmt::join(sources, ", ")));
+}
+
 }  // namespace
 
 Commands screenCommands() {
@@ -33,8 +61,11 @@ Commands screenCommands() {
         {"until TEXT", untilText},
         {"until-no TEXT", untilNoText},
         {"until-scene CLASS", untilScene},
+        {"until-page TEXT", untilPage},
         {"expect TEXT", expectText},
         {"expect-no TEXT", expectNoText},
+        {"expect-sound", expectSound},
+        {"expect-silence", expectSilence},
         {"look", [](Driver& driver, const Arguments&) { driver.look(); }},
         {"shot FILE", [](Driver& driver, const Arguments& args) { driver.saveShot(args.text(0)); }},
     };

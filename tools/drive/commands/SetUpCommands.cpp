@@ -5,6 +5,7 @@
 #include "drive/commands/CommandSets.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/job/Job.h"
+#include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/SoulRank.h"
 #include "game/model/stage/Stage.h"
@@ -41,6 +42,17 @@ void setProgress(Driver& driver, const Arguments& arguments) {
 void setFlags(Driver& driver, const Arguments& arguments) {
     std::istringstream flags(arguments.text(0));
     for (int flag = 0; flags >> flag;) loadedRecord(driver).gflags.set(flag);
+}
+
+/// As if the player had once evolved a creature into each of those jobs.
+void setEvolved(Driver& driver, const Arguments& arguments) {
+    UserData& record = loadedRecord(driver);
+    std::istringstream jobIds(arguments.text(0));
+    for (int jobId = 0; jobIds >> jobId;) {
+        const Job* job = JobHolder::get(jobId);
+        if (!job) throw Error(fmt::format("there is no job {}", jobId));
+        record.addJobZukan(job).doneEvolution = true;
+    }
 }
 
 void setStamina(Driver& driver, const Arguments& arguments) {
@@ -119,6 +131,7 @@ Commands setUpCommands() {
         {"set flag N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).gflags.set(args.integer(0)); }},
         {"set progress STAGE", setProgress},
         {"set flags LIST", setFlags},
+        {"set evolved JOBS", setEvolved},
         {"give-exp N",
          [](Driver& driver, const Arguments& args) { loadedRecord(driver).addExp(args.integer(0), "ボーナス"); }},
         {"set gold N", [](Driver& driver, const Arguments& args) { loadedRecord(driver).setMoney(args.integer(0)); }},

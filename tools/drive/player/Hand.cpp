@@ -1,6 +1,11 @@
 #include "drive/player/Hand.h"
 
+#include <bit>
+
+#include "game/model/flag/Progress.h"
+#include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
+#include "game/model/stage/StageState.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "platform/controls/Scroller.h"
 #include "platform/host/UserInput.h"
@@ -83,10 +88,41 @@ void Hand::keepWatch() {
     checkForDeadEnd();
     if (!Sight::scene()) return;
     if (films) film();
+    if (restartsAtEveryChange) restartAtChanges();
     if (!restartsAtNewScenes) return;
     const int cleared = UserData::current().getMaxClearStageId();
     if (!_restartedAt.insert(fmt::format("{} {} {}", _driver.sceneName(), mapOnScreen(), cleared)).second) return;
     _driver.output() << fmt::format("  a restart in {} {}\n", _driver.sceneName(), mapOnScreen());
+    _driver.restart();
+    throw Interrupted();
+}
+
+void Hand::restartAtChanges() {
+    const std::string place = fmt::format("{} {}", _driver.sceneName(), mapOnScreen());
+    if (place == std::exchange(_place, place)) return;
+    // What the story, the roster, the purse and the stage in play have come to: the same scene in another state is
+    // another moment.
+    const UserData& record = UserData::current();
+    int flagsOn = 0;
+    for (const uint8_t byte : record.gflags.data()) flagsOn += std::popcount(byte);
+    double experience = record.exp();
+    for (const MemberPtr& member : record.getAllMembersAsVector()) experience += member->sumExp;
+    // A cleared stage must have been kept. (A lesson that was under way starts again, with its gifts.)
+    const int cleared = record.getMaxClearStageId();
+    if (_clearedBeforeRestart && _driver.sceneName() != "BootScene") {
+        if (cleared < *_clearedBeforeRestart)
+            throw Error(
+                fmt::format("after the restart the last stage cleared is {}, not {}", cleared, *_clearedBeforeRestart));
+        _clearedBeforeRestart.reset();
+    }
+    const StageState* run = Progress::stageState();
+    const std::string moment = fmt::format(
+        "{} {} {} {} {} {} {} {} {} {}", place, cleared, flagsOn, record.getAllMembersAsVector().size(), experience,
+        record.money(), record.crystal(), record.hasItemNum(), run ? run->gold : -1, run ? run->items.size() : 0);
+    if (!_restartMoments.insert(moment).second) return;
+    _driver.output() << fmt::format("  restart {} in {}\n", _restartMoments.size(), place);
+    _place.clear();
+    _clearedBeforeRestart = cleared;
     _driver.restart();
     throw Interrupted();
 }

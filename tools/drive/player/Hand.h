@@ -32,6 +32,10 @@ public:
 
     /// Closes and launches the game on the first sight of each scene at each point of the story.
     bool restartsAtNewScenes = false;
+    /// Closes and launches the game whenever the scene or the map changes, unless it has been closed in that scene with
+    /// the story, the roster, the experience, the money and the items as they are now. Fails when a relaunch has lost
+    /// a cleared stage.
+    bool restartsAtEveryChange = false;
     /// Takes a screenshot of each kind of screen.
     bool films = false;
 
@@ -39,12 +43,16 @@ private:
     void keepWatch();
     void checkForDeadEnd();
     void film();
+    void restartAtChanges();
 
     Driver& _driver;
     std::string _screen;
     double _secondsUnchanged = 0;
     std::set<std::string> _restartedAt;
     std::set<std::string> _filmed;
+    std::string _place;
+    std::set<std::string> _restartMoments;
+    std::optional<int> _clearedBeforeRestart;
 };
 
 }  // namespace drive

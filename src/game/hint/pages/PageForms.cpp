@@ -17,6 +17,8 @@ namespace {
 
 constexpr int SECTION_GAP = 24;
 
+FormLog* formLog = nullptr;
+
 void reportUnknown(std::string_view kind, const auto& name) {
     Runtime::current().reportDefect(fmt::format("a hint names the unknown {} {}", kind, name));
 }
@@ -74,7 +76,17 @@ void addSectionHere(HintBuilder& page, const Section& section) {
 
 }  // namespace
 
+FormLog::FormLog() {
+    if (formLog) throw IllegalOperationError("one form log at a time");
+    formLog = this;
+}
+
+FormLog::~FormLog() {
+    formLog = nullptr;
+}
+
 HintPage stagePage(const StagePage& form) {
+    if (formLog) formLog->stages.push_back(form);
     HintBuilder page;
     addParagraphs(page.caption(form.title), form.intro);
     page.spaceY(20);
@@ -94,6 +106,7 @@ HintPage stagePage(const StagePage& form) {
 }
 
 HintPage bossPage(const BossPage& form) {
+    if (formLog) formLog->bosses.push_back(form);
     HintBuilder page;
     addParagraphs(page.caption(form.title), form.intro);
     if (!form.intro.empty()) page.spaceY(20);
@@ -105,6 +118,7 @@ HintPage bossPage(const BossPage& form) {
 }
 
 HintPage ballPage(const BallPage& form) {
+    if (formLog) formLog->balls.push_back(form);
     HintBuilder page;
     addBall(page.caption(form.title).setGapV(0), form.ball, UiColors::STRONG_TEXT_COLOR);
     for (size_t line = 0; line < form.opening.size(); ++line) {

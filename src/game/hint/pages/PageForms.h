@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/hint/layout/HintBuilder.h"
@@ -8,14 +10,35 @@
 
 /// The shapes that most area pages share, so that a page is only its words. What an enemy is weak to and what it drops
 /// comes from the master data; an enemy or a skill that they lack is reported as a defect.
+///
+/// What the words say about the game's data is told once more in fields, which the content check holds against the
+/// master data and the maps: each name there must stand in the words as well.
 namespace game::PageForms {
 
 using Paragraphs = std::vector<std::string>;
 
-/// An enemy or a skill by its name, and what there is to say about it.
+/// An enemy or a skill by its name, and what there is to say about it. Its title, a level ("レベル46"), a skill used
+/// every few turns ("3ターン目と、そこから4ターンごとに") and the actions of a turn ("1ターンに2回") are read from
+/// the words themselves; so is every job that the words of a skill name, which must be able to learn it.
 struct Entry {
     std::string name;
     std::string about;
+    /// The enemy's skills and abilities that the words tell of.
+    std::vector<std::string> moves;
+    /// Elements, states (or "状態異常", all bad ones), or skills by their element or state, that hurt the enemy more
+    /// than others; "物理攻撃" for blows.
+    std::vector<std::string> weakTo;
+    std::vector<std::string> resists;
+};
+
+/// Treasures in a room that the mini map never shows.
+struct HiddenTreasure {
+    /// The event file, without ".event".
+    std::string map;
+    /// Its name on the map, such as "C2".
+    std::string room;
+    /// Item names, and amounts such as "800G" or "10C".
+    std::vector<std::string> what;
 };
 
 struct Section {
@@ -25,6 +48,9 @@ struct Section {
     std::string picture;
     std::vector<JobConstant> cards;
     std::vector<Entry> skills;
+    std::optional<HiddenTreasure> hidden;
+    /// An item that every enemy of the page drops.
+    std::string droppedByAll;
 };
 
 struct StagePage {
@@ -42,6 +68,10 @@ struct BossPage {
     /// Its name or its id.
     std::variant<std::string, int> boss;
     Paragraphs about;
+    /// What `about` says, as on an enemy's entry.
+    std::vector<std::string> moves;
+    std::vector<std::string> weakTo;
+    std::vector<std::string> resists;
     int paragraphGap = 6;
     int gapBeforeSkills = 26;
     std::vector<Entry> skills;
@@ -56,6 +86,18 @@ struct BallPage {
     std::optional<int> otherBall;
     Paragraphs intro;
     std::vector<Section> sections;
+};
+
+/// The forms that pages are built from while it lives, for the content check.
+struct FormLog {
+    FormLog();
+    ~FormLog();
+    FormLog(const FormLog&) = delete;
+    FormLog& operator=(const FormLog&) = delete;
+
+    std::vector<StagePage> stages;
+    std::vector<BossPage> bosses;
+    std::vector<BallPage> balls;
 };
 
 HintPage stagePage(const StagePage& form);

@@ -4,9 +4,26 @@
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/menu/ConfigWindow.h"
 #include "game/scenes/menu/ConfigWindowStep.h"
+#include "game/service/UserDataService.h"
 #include "game/ui/Ui.h"
 
 namespace game {
+namespace {
+
+/// Away from a field map nothing else saves soon, and a setting must outlast the app's closing. The place where a map
+/// was left stays, for its resumption.
+void saveSettings() {
+    Runtime::current().guarded([] {
+        UserData& record = UserData::current();
+        const PlayerPosition left = record.playerPosition;
+        $userData().save();
+        if (!left.enable) return;
+        record.playerPosition = left;
+        $userData().savePlayerPosition(left);
+    });
+}
+
+}  // namespace
 
 Future<bool> showConfigWindow(MapEventScene* map) {
     return make<ShowConfigWindowTask>(map)->start();
@@ -25,6 +42,11 @@ Future<bool> ShowConfigWindowTask::run() {
     dropIn(window, {.x = 50, .from = HIDDEN_Y, .to = 120});
     riseIn(closeButton, {.x = 10, .from = BELOW_SCREEN, .to = 316});
     window->sigChangeEnableFog.add(this, &ShowConfigWindowTask::onChangeEnableFog);
+    // The field map's menu saves when the window closes.
+    if (!_mapScene) {
+        for (const auto& toggle : {window->toggleBgm, window->toggleSe, window->toggleFog})
+            toggle->sigChangeValue.add(this, [](bool) { saveSettings(); });
+    }
     closeOn(closeButton->sigPush, false);
     co_await answer();
 

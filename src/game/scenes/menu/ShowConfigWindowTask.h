@@ -6,7 +6,8 @@ namespace game {
 
 class MapEventScene;
 
-/// The settings; over a map they also switch its fog. True when one was changed. Does not save.
+/// The settings; over a map they also switch its fog. True when one was changed. Elsewhere each change is saved at
+/// once; over a map the caller saves.
 class ShowConfigWindowTask : public ModalTask<bool> {
 public:
     explicit ShowConfigWindowTask(MapEventScene* mapScene = nullptr, DisplayObjectContainer* container = nullptr);

@@ -37,6 +37,8 @@ Future<> abandonStageInPlay() {
     } else {
         UserData::current().currentStageState = nullptr;
     }
+    // Or the next launch would go back into it.
+    $userData().save();
     Toast::show("ステージを中断しました。", 1.6);
 }
 

@@ -4,7 +4,9 @@
 
 #include "drive/Driver.h"
 #include "game/Main.h"
+#include "game/model/event/Direction.h"
 #include "game/model/record/UserData.h"
+#include "game/service/UserDataService.h"
 #include "game/service/history/HistoryService.h"
 #include "game/ui/SoundUtil.h"
 
@@ -26,7 +28,7 @@ private:
     drive::Driver _driver{{.launchGame = launch, .shotsDirectory = "build/shots/tests"}, _output};
 };
 
-TEST_F(OtherMenuTest, TheSettingsHoldAtOnceAndLastFromTheNextSave) {
+TEST_F(OtherMenuTest, TheSettingsHoldAtOnceAndLastThoughNothingElseSaves) {
     const auto switches = [] {
         return std::tuple(SoundUtil::enableBgm(), SoundUtil::enableSe(), UserData::current().enableFog);
     };
@@ -37,8 +39,28 @@ TEST_F(OtherMenuTest, TheSettingsHoldAtOnceAndLastFromTheNextSave) {
         tap-beside 環境エフェクト 232
         wait 0.5)");
     EXPECT_EQ(switches(), std::tuple(false, true, false));
-    play("back\nwait 1\nsave\nrestart\nuntil-scene TitleScene");
+    play("restart\nuntil-scene TitleScene");
     EXPECT_EQ(switches(), std::tuple(false, true, false));
+}
+
+TEST_F(OtherMenuTest, ASettingChangedAtTheTitleKeepsTheRoomWhereAStageWasLeft) {
+    play("open stage 2\nuntil-map stage1_2.event\ntalk-through\nuntil-playable");
+    const PlayerPosition left{.enable = true, .x = 13, .y = 3, .direction = Direction::DOWN};
+    $userData().savePlayerPosition(left);
+    play(R"(restart
+        until-scene TitleScene
+        tap メニュー
+        tap 設定
+        wait 1
+        tap-beside 効果音 232
+        wait 0.5
+        restart
+        until-scene TitleScene
+        tap 160 300 until レベル
+        until-map stage1_2.event
+        until-playable
+        expect-tile 13 3)");
+    EXPECT_FALSE(SoundUtil::enableSe());
 }
 
 TEST_F(OtherMenuTest, TheCrystalHistoryTurnsItsPagesFromTheLatest) {
