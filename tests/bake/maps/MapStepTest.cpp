@@ -171,7 +171,11 @@ TEST_F(MapStepTest, EveryStoryHookIsCalledAndEveryMapThatTheGameLoadsExists) {
     withoutCheck.erase(withoutCheck.find(check), check.size());
     put("maps/area5/town5_monstil.map", withoutCheck);
     std::filesystem::remove(root / "content/maps/area3/town3_tadan_b1f.map");
+    put("maps/area6/town6_ragadan.map", THREE_ROOMS);
+    std::filesystem::remove(root / "content/maps/area4/stage4_12_demo1.map");
     const std::string faults = faultsOf("");
+    EXPECT_THAT(faults, HasSubstr("town6_ragadan.map: the game points at tile 1, 31, outside the map"));
+    EXPECT_THAT(faults, HasSubstr("the game cannot go on without a map stage4_12_demo1"));
     EXPECT_THAT(faults, HasSubstr("no script calls the story hook check_monster_party"));
     EXPECT_THAT(faults, HasSubstr("the game loads a map town3_tadan_b1f, and none makes it"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("story hook check_dog")));
