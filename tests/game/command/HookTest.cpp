@@ -4,8 +4,10 @@
 #include "game/command/shows/MaouCastle.h"
 #include "game/command/shows/StaffCredit.h"
 #include "game/command/shows/TownExpComponentView.h"
+#include "game/display/anim/ExAnimClip.h"
 #include "game/model/member/LevelupExp.h"
 #include "game/model/town/TownHelper.h"
+#include "game/ui/message/UiManager.h"
 #include "game/ui/message/UiMessageSet.h"
 #include "support/screens/ScriptTest.h"
 
@@ -161,6 +163,26 @@ TEST_F(HookTest, TheCastleSinksAndIsGone) {
     EXPECT_TRUE(castle);
     advance(1);
     EXPECT_FALSE(castle);
+}
+
+TEST_F(HookTest, GenbuTalksFromBehindTheWindowUntilHisFaceIsPutAway) {
+    play();
+    UiManager& ui = *scene().uiManager;
+    finish(ui.showMessage("[genbu]\n……入れ歯よし。", false, false, true));
+    UiMessageSet& window = *ui.uiMessageSet();
+    ASSERT_TRUE(phone().waitUntil([&] { return as<ExAnimClip>(window.getChildAt(0)) != nullptr; }, 2));
+    const auto* turtle = as<ExAnimClip>(window.getChildAt(0));
+    EXPECT_DOUBLE_EQ(turtle->scaleX(), 6);
+    EXPECT_EQ(turtle->position(), (Point{-4, window.uiMessage->y() - 130}));
+    EXPECT_TRUE(window.uiTalkerName->visible());
+    shot("genbu-behind-the-window");
+
+    hook("hide_face_anime");
+    EXPECT_FALSE(as<ExAnimClip>(window.getChildAt(0)));
+
+    // A bundle that the game lacks shows nothing, and fails nothing.
+    finish(window.showAnime("no_such_face.zip", "kame", -4, 0));
+    EXPECT_FALSE(as<ExAnimClip>(window.getChildAt(0)));
 }
 
 }  // namespace

@@ -248,6 +248,16 @@ EventPtr MapEventScene::eventOfChara(int eventId) const {
     return character ? character->event : nullptr;
 }
 
+Future<AnimBundlePtr> MapEventScene::getAnimationAnim(const std::string& file) {
+    if (!map) co_return nullptr;
+    try {
+        co_return co_await map->getAnimationAnim(file);
+    } catch (const Error& error) {
+        Log::warning("The message window has no animation: {}", error.what());
+    }
+    co_return nullptr;
+}
+
 // ---- Disposal
 
 void MapEventScene::dispose() {

@@ -11,6 +11,7 @@
 #include "game/scenes/SceneData.h"
 #include "game/scenes/map/MapEndings.h"
 #include "game/scenes/map/MapHud.h"
+#include "game/ui/message/MapAnimations.h"
 #include "game/util/BigCharaHelper.h"
 
 namespace game {
@@ -34,7 +35,7 @@ struct WarpTarget {
 
 /// Plays one event file: a floor of a stage, a town or a story scene. The world map derives from it.
 /// The party, the warps and endings, the music and the display over the map each have a source file of their own.
-class MapEventScene : public RpgVelquinBaseScene, public EventSpeakers {
+class MapEventScene : public RpgVelquinBaseScene, public EventSpeakers, public MapAnimations {
 public:
     static constexpr int HEADER_HEIGHT = 80;
     static constexpr int FOOTER_HEIGHT = 101;
@@ -60,6 +61,8 @@ public:
 
     EventPtr currentEvent() const override;
     EventPtr eventOfChara(int eventId) const override;
+    /// The message window's pictures from the map: ゲンブ's face behind the window. Null when the file is missing.
+    Future<AnimBundlePtr> getAnimationAnim(const std::string& file) override;
 
     // ---- The party
 

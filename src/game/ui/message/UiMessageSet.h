@@ -1,25 +1,15 @@
 #pragma once
 
+#include "game/ui/message/MapAnimations.h"
 #include "game/ui/message/UiMessage.h"
 #include "game/ui/message/UiTalkerName.h"
 #include "game/ui/message/face/BigChara.h"
 #include "game/ui/message/face/Face.h"
 #include "game/ui/message/select/UiSelect.h"
-#include "platform/anim/AnimBundle.h"
 
 namespace game {
 
 struct Event;
-
-/// What a scene derives from whose map has animation bundles that the message window may show.
-class MapAnimations {
-public:
-    /// Completes once they have loaded, with null when the map has no bundle of that file.
-    virtual Future<AnimBundlePtr> getAnimationAnim(const std::string& file) = 0;
-
-protected:
-    ~MapAnimations() = default;
-};
 
 /// The whole message window, at the bottom of the screen. It shows each talker's name and bust, and writes the log.
 class UiMessageSet : public UiComponent {
