@@ -180,9 +180,10 @@ TEST_F(HookTest, GenbuTalksFromBehindTheWindowUntilHisFaceIsPutAway) {
     hook("hide_face_anime");
     EXPECT_FALSE(as<ExAnimClip>(window.getChildAt(0)));
 
-    // A bundle that the game lacks shows nothing, and fails nothing.
+    // A bundle that the game lacks is a defect of the content, but shows nothing and fails no script.
     finish(window.showAnime("no_such_face.zip", "kame", -4, 0));
     EXPECT_FALSE(as<ExAnimClip>(window.getChildAt(0)));
+    EXPECT_THAT(std::exchange(defects, {}), ElementsAre(testing::HasSubstr("no_such_face.zip")));
 }
 
 }  // namespace
