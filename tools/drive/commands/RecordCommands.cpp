@@ -103,8 +103,8 @@ struct Figures {
 /// The record that the game would read from that data directory, by the game's own rule: the save, or else its backup.
 UserData savedRecord(const FilePath& dataDirectory) {
     const FilePath storage = dataDirectory / "storage";
-    for (const std::string& name : {std::string(UserDataService::SAVE_FILE),
-                                   game::FileIOUtil::backupName(UserDataService::SAVE_FILE)}) {
+    for (const std::string& name :
+         {std::string(UserDataService::SAVE_FILE), game::FileIOUtil::backupName(UserDataService::SAVE_FILE)}) {
         if (!Files::exists(storage / name)) continue;
         try {
             const Bytes bytes = Files::read(storage / name);
@@ -139,13 +139,14 @@ void checkSave(const FilePath& temporary) {
     } catch (const std::exception& error) {
         const FilePath kept = temporary.native() + ".refused";
         Files::copy(temporary, kept);
-        Runtime::reportDefect(fmt::format("the game would not read what it saves ({}): {}", kept.string(), error.what()));
+        Runtime::reportDefect(
+            fmt::format("the game would not read what it saves ({}): {}", kept.string(), error.what()));
         return;
     }
     if (saved.currentStageState && single<PaidRuns>().contains(live.currentStageState))
         Runtime::reportDefect("a save holds a run that has been won: a restart would resume it and pay it again");
     for (const game::Treasure& found : saved.currentStageState ? saved.currentStageState->treasures.getAllTreasures()
-                                                              : std::vector<game::Treasure>{}) {
+                                                               : std::vector<game::Treasure>{}) {
         for (const auto& [file, opened] : saved.openedTreasures().sets()) {
             if (saved.currentStageState->treasures.isContains(file, found.id) && opened.get(found.id))
                 Runtime::reportDefect(fmt::format(
@@ -158,9 +159,8 @@ void checkSave(const FilePath& temporary) {
 /// From now on, in this launch, every save of the player's record is checked before it takes the place of the last.
 void watchSaves(Driver& driver, const Arguments&) {
     UserData& record = loadedRecord(driver);
-    record.sigClearStage.add(&single<PaidRuns>(), [](int) {
-        single<PaidRuns>().runs.push_back(UserData::current().currentStageState);
-    });
+    record.sigClearStage.add(&single<PaidRuns>(),
+                             [](int) { single<PaidRuns>().runs.push_back(UserData::current().currentStageState); });
     Disk& disk = single<Disk>();
     disk.fails = [earlier = disk.fails](platform::FileOperation operation, const FilePath& path) {
         if (operation == platform::FileOperation::MOVE && path == Files::stored(UserDataService::SAVE_FILE))
@@ -182,8 +182,8 @@ void expectResumed(Driver& driver, const Arguments& arguments) {
     }
     const Figures saved(savedRecord(arguments.text(0)));
     if (resumed != saved)
-        throw Error(fmt::format("the game resumed with\n  {}\nbut had saved\n  {}", resumed.describe(),
-                                saved.describe()));
+        throw Error(
+            fmt::format("the game resumed with\n  {}\nbut had saved\n  {}", resumed.describe(), saved.describe()));
     if (arguments.size() > 1) {
         const std::string lost = saved.lostSince(Figures(savedRecord(arguments.text(1))));
         if (!lost.empty()) throw Error(fmt::format("{} saved earlier are gone", lost));
