@@ -30,6 +30,7 @@ std::vector<int> flagsOn(const game::BitSet& flags) {
 /// What a kill must not take back beyond the last save, and what a reward paid twice would show in: progress, roster,
 /// items and money, and what the stage in play has found.
 struct Figures {
+    int highestMainStage = 0;
     std::map<int, int> cleared;
     std::vector<int> flags;
     std::vector<int> missions;
@@ -46,7 +47,7 @@ struct Figures {
     int foundItems = 0;
     int foundTreasures = 0;
 
-    explicit Figures(const UserData& record) {
+    explicit Figures(const UserData& record) : highestMainStage(record.getMaxClearStageId()) {
         for (const auto& [stageId, count] : record.stageClearCount) {
             if (count > 0) cleared[stageId] = count;
         }
@@ -75,10 +76,10 @@ struct Figures {
 
     std::string describe() const {
         return fmt::format(
-            "cleared {} flags {} missions {} treasures {} items {} members {} created {} boxes {} gold {} crystal {} "
-            "stage {} found {} {} {} {}",
-            cleared, flags, missions, treasures, items, members, totalCreate, boxes, gold, crystal, stageInPlay,
-            foundGold, foundCrystal, foundItems, foundTreasures);
+            "main {} cleared {} flags {} missions {} treasures {} items {} members {} created {} boxes {} gold {} "
+            "crystal {} stage {} found {} {} {} {}",
+            highestMainStage, cleared, flags, missions, treasures, items, members, totalCreate, boxes, gold, crystal,
+            stageInPlay, foundGold, foundCrystal, foundItems, foundTreasures);
     }
 
     /// The first of the things that a game only gains which this one has lost against `earlier`, or the empty text.
