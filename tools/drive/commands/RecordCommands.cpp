@@ -146,13 +146,14 @@ void checkSave(const FilePath& temporary) {
     }
     if (saved.currentStageState && single<PaidRuns>().contains(live.currentStageState))
         Runtime::reportDefect("a save holds a run that has been won: a restart would resume it and pay it again");
-    for (const game::Treasure& found : saved.currentStageState ? saved.currentStageState->treasures.getAllTreasures()
-                                                               : std::vector<game::Treasure>{}) {
-        for (const auto& [file, opened] : saved.openedTreasures().sets()) {
-            if (saved.currentStageState->treasures.isContains(file, found.id) && opened.get(found.id))
+    if (!saved.currentStageState) return;
+    const game::GetTreasures& found = saved.currentStageState->treasures;
+    for (const std::string& file : found.getMapEventFiles()) {
+        for (const game::Treasure& treasure : *found.getTreasures(file)) {
+            if (saved.openedTreasures().isOpened(file, treasure.id))
                 Runtime::reportDefect(fmt::format(
                     "a save holds the treasure {} of {} both as found in the stage in play and as opened for good",
-                    found.id, file));
+                    treasure.id, file));
         }
     }
 }
