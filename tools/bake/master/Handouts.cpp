@@ -31,20 +31,21 @@ constexpr const char* SKILL_TABLES[] = {"SkillMagic",
 
 /// Rows that the game hands out by its own code, not by any content.
 constexpr int GIVEN_BY_THE_GAME[] = {
-    10043,  // the thunder that strikes in a thunderstorm battle
+    10043,  // the natural thunder that the battle itself casts
     13025,  // taught to the creatures of the past who help in the last battle
     15016,  // lets the hero hold on in the scripted battle against the 魔王
     16011,  // the escorted child of Ragadan
 };
 
-/// Rows that wait for an enemy of the last areas, whose enemies are still being tuned.
+/// Spells that suit only enemies of the last areas, which have yet to take them up.
 constexpr int AWAITING_AN_ENEMY[] = {10154, 10158};
 
-/// A stance is refused as an action by the battle rules, so no creature or enemy could use one: the stances stay
-/// in the data for the rules to refuse, and are handed out by nothing.
-bool isUnusable(const Row& row, const std::string& table) {
-    return table == "SkillPose" || std::ranges::count(GIVEN_BY_THE_GAME, row.integer("id")) > 0 ||
-           std::ranges::count(AWAITING_AN_ENEMY, row.integer("id")) > 0;
+/// A stance is refused as an action by the battle rules, so no creature or enemy could use one: the stances stay in
+/// the data for the rules to refuse, and nothing hands them out.
+bool isExempt(const Row& row, const std::string& table) {
+    const int id = row.integer("id");
+    return table == "SkillPose" || std::ranges::count(GIVEN_BY_THE_GAME, id) > 0 ||
+           std::ranges::count(AWAITING_AN_ENEMY, id) > 0;
 }
 
 class Handouts {
@@ -167,7 +168,7 @@ void checkEverySkillIsHandedOut(const LoadedMaster& master, Sources& sources) {
     std::string missing;
     for (const char* table : SKILL_TABLES) {
         for (const Row& row : master.rowsOf(table)) {
-            if (handouts.contains(row.integer("id")) || isUnusable(row, table)) continue;
+            if (handouts.contains(row.integer("id")) || isExempt(row, table)) continue;
             missing += fmt::format("{}{} {}", missing.empty() ? "" : ", ", row.integer("id"), row.text("name"));
         }
     }
