@@ -37,15 +37,11 @@ constexpr int GIVEN_BY_THE_GAME[] = {
     16011,  // the escorted child of Ragadan
 };
 
-/// Spells that suit only enemies of the last areas, which have yet to take them up.
-constexpr int AWAITING_AN_ENEMY[] = {10154, 10158};
-
 /// A stance is refused as an action by the battle rules, so no creature or enemy could use one: the stances stay in
 /// the data for the rules to refuse, and nothing hands them out.
 bool isExempt(const Row& row, const std::string& table) {
     const int id = row.integer("id");
-    return table == "SkillPose" || std::ranges::count(GIVEN_BY_THE_GAME, id) > 0 ||
-           std::ranges::count(AWAITING_AN_ENEMY, id) > 0;
+    return table == "SkillPose" || std::ranges::count(GIVEN_BY_THE_GAME, id) > 0;
 }
 
 class Handouts {
