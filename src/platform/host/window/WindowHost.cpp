@@ -74,7 +74,21 @@ bool WindowHost::draw() {
     bool drawn = false;
     _runtime.guarded([&] { drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height); });
     if (drawn) _window.present();
+    if (drawn && !_readyNoted && takesTouches()) {
+        _readyNoted = true;
+        noteMoment("ready");
+    }
     return drawn;
+}
+
+/// Whether a finger in the middle of the screen would reach something that listens, as on the title.
+bool WindowHost::takesTouches() {
+    Stage& stage = Stage::current();
+    for (DisplayObject* hit = stage.hitTest({stage.stageWidth() / 2, stage.stageHeight() / 2}); hit && hit->parent();
+         hit = hit->parent()) {
+        if (hit->hearsTouches()) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

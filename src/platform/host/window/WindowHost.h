@@ -28,6 +28,7 @@ private:
     void deliverEvents();
     void followCaret();
     bool draw();
+    static bool takesTouches();
 
     DataDirectory _dataDirectory;
     Window _window;
@@ -35,6 +36,8 @@ private:
     AudioDevice _audio;
     LinuxShell _shell;
     FramePacer _pacer;
+    /// Whether the first picture that takes a touch has been noted, when moments are noted at all.
+    bool _readyNoted = !notesMoments();
     std::chrono::steady_clock::time_point _lastTurn = std::chrono::steady_clock::now();
     /// Last, so that it ends while all that it uses is still there.
     Runtime _runtime;
