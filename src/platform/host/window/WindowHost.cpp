@@ -20,6 +20,9 @@ using Seconds = std::chrono::duration<double>;
 
 /// How long what the app sent on being deactivated may hold up the exit.
 constexpr Seconds FAREWELL_LIMIT{0.5};
+/// How long a turn rests while the app is in the background, and so how late it sees being restored. It then makes up
+/// the frames that it owes at once: fewer than the pacer's limit, so that no time is lost.
+constexpr Seconds BACKGROUND_REST{5 * Runtime::FRAME_SECONDS};
 
 }  // namespace
 
@@ -50,7 +53,10 @@ void WindowHost::turn() {
     followCaret();
     const bool presented = frames > 0 && NativeApplication::current().isActive() && draw();
     // Presenting waits for the monitor, as a rule; where it does not, the next turn has no frame and rests.
-    if (!presented) std::this_thread::sleep_until(now + Seconds(_pacer.secondsToNextFrame()));
+    if (presented) return;
+    // In the background nothing is drawn, and the frames only keep the clocks and the network going.
+    const bool isActive = NativeApplication::current().isActive();
+    std::this_thread::sleep_until(now + (isActive ? Seconds(_pacer.secondsToNextFrame()) : BACKGROUND_REST));
 }
 
 void WindowHost::showIcon() {
