@@ -116,6 +116,7 @@ void noteMoment(std::string_view what) {
     const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
     fmt::print(stderr, "{} {:.6f}\n", what, now.count());
     std::fflush(stderr);
+    if (std::string_view(std::getenv("VELQUIN_TIMINGS")) == "exit") std::_Exit(0);
 }
 
 }  // namespace platform

@@ -40,6 +40,8 @@ WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, c
 }
 
 void WindowHost::run() {
+    // What the launch has put on the stage, such as a splash screen, shows before the first update begins to load.
+    draw();
     while (!NativeApplication::current().hasExited()) turn();
     const auto deadline = std::chrono::steady_clock::now() + FAREWELL_LIMIT;
     while (!HttpClient::current().isIdle() && std::chrono::steady_clock::now() < deadline) turn();

@@ -18,7 +18,7 @@ public:
     /// Throws a plain message when the game cannot run here.
     WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory);
 
-    /// Until the window is closed or the app exits.
+    /// Until the window is closed or the app exits. The window shows the stage at once, before the first update.
     void run();
     /// One turn of the loop: input, the updates that are due, a picture if it has changed, and a rest.
     void turn();
