@@ -4,12 +4,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace drive {
 namespace {
 
 constexpr std::size_t SLOWEST_KEPT = 10;
+/// No frame may take longer, loads and saves included.
+constexpr double BUDGET_MILLISECONDS = 16;
 
 /// In milliseconds, by the nearest rank.
 double percentile(std::vector<float> values, double share) {
@@ -29,6 +30,7 @@ void FrameTimes::add(double update, double batching, const std::function<std::st
     _updates.push_back(static_cast<float>(update));
     _batchings.push_back(static_cast<float>(batching));
     const double milliseconds = (update + batching) * 1e3;
+    if (milliseconds > BUDGET_MILLISECONDS) ++_overBudget[scene()];
     const auto faster = [](const Slow& a, const Slow& b) { return a.milliseconds > b.milliseconds; };
     if (_slowest.size() == SLOWEST_KEPT && milliseconds <= _slowest.back().milliseconds) return;
     if (_slowest.size() == SLOWEST_KEPT) _slowest.pop_back();
@@ -47,7 +49,9 @@ std::string FrameTimes::report() const {
         text += fmt::format("{} ms: median {:.3f} p99 {:.3f} p99.9 {:.3f} max {:.3f}\n", name, percentile(*values, 0.5),
                             percentile(*values, 0.99), percentile(*values, 0.999), maximum(*values));
     }
-    text += fmt::format("frames over 16 ms: {}\n", std::ranges::count_if(wholes, [](float s) { return s > 0.016F; }));
+    text += fmt::format("frames over {} ms: {}\n", BUDGET_MILLISECONDS,
+                        std::ranges::count_if(wholes, [](float s) { return s * 1e3 > BUDGET_MILLISECONDS; }));
+    for (const auto& [scene, count] : _overBudget) text += fmt::format("  {} in {}\n", count, scene);
     text += "slowest:\n";
     for (const Slow& slow : _slowest)
         text += fmt::format("  frame {} {:.3f} ms {}\n", slow.frame, slow.milliseconds, slow.scene);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ private:
     std::vector<float> _updates;
     std::vector<float> _batchings;
     std::vector<Slow> _slowest;
+    /// Of the frames over the budget, how many each scene had.
+    std::map<std::string, int> _overBudget;
 };
 
 }  // namespace drive
