@@ -42,7 +42,9 @@ add_dependencies(server-tests velquin-server)
 add_dependencies(screens-tests velquin-server)
 velquin_tests(bake FOLDERS tests/bake LINK support-rules bake)
 
-velquin_program(velquin-bench FOLDERS bench LINK support-screens benchmark::benchmark_main)
+velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/floor/" LINK support-screens benchmark::benchmark_main)
+# What bench/startup measures the game against.
+velquin_program(velquin-floor MAIN bench/floor/main.cpp LINK platform PkgConfig::Platform)
 
 if(VELQUIN_SANITIZE MATCHES "fuzzer")
     file(GLOB fuzzers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/fuzz/*.cpp)

@@ -4,6 +4,7 @@
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
 #include "game/model/save/FileIOUtil.h"
+#include "game/model/stage/StageState.h"
 #include "game/model/town/TownHelper.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
@@ -45,7 +46,12 @@ void UserDataService::save() {
     record.playerPosition.enable = false;
     record.playerPosition.openedRooms.clear();
     record.needFullSave = true;  // until this one has succeeded
-    FileIOUtil::saveByteArray(SAVE_FILE, record.toByteArray());
+    // The follow-up of a clear shows the won run as the stage in play, but a save must not hold it.
+    const StageStatePtr inPlay = record.currentStageState;
+    if (inPlay && inPlay->isPaidOut) record.currentStageState = nullptr;
+    const Bytes bytes = record.toByteArray();
+    record.currentStageState = inPlay;
+    FileIOUtil::saveByteArray(SAVE_FILE, bytes);
     record.needFullSave = false;
 }
 
