@@ -5,6 +5,7 @@
 #include "game/model/save/DataWriter.h"
 #include "game/model/save/FileIOUtil.h"
 #include "game/model/town/TownHelper.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 
@@ -34,7 +35,13 @@ UserDataService::LoadResult UserDataService::load() {
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
             return LoadResult::LOADED;
         }
-        if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+        try {
+            if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+        } catch (const IoError& error) {
+            // Then nothing can be saved either, and the player is told so at the first try.
+            Log::warning("{}", error.what());
+            failure = LoadResult::UNREADABLE;
+        }
     }
     return failure;
 }
@@ -45,8 +52,8 @@ void UserDataService::save() {
     record.playerPosition.enable = false;
     record.playerPosition.openedRooms.clear();
     record.needFullSave = true;  // until this one has succeeded
-    FileIOUtil::saveByteArray(SAVE_FILE, record.toByteArray());
-    record.needFullSave = false;
+    if (FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(SAVE_FILE, record.toByteArray()); }))
+        record.needFullSave = false;
 }
 
 void UserDataService::savePlayerPosition(PlayerPosition position) {
@@ -54,7 +61,7 @@ void UserDataService::savePlayerPosition(PlayerPosition position) {
     if (!Files::exists(Files::stored(SAVE_FILE))) save();
     DataWriter head;
     head.writeItem(position);
-    FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray());
+    FileIOUtil::saveOrTell([&] { FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray()); });
 }
 
 }  // namespace game
