@@ -51,11 +51,14 @@ bool FileIOUtil::saveOrTell(const std::function<void()>& save) {
 }
 
 bool FileIOUtil::checkWritable() {
-    return saveOrTell([] {
-        const FilePath probe = Files::stored("probe.tmp");
-        Files::write(probe, Bytes{0});
+    const FilePath probe = Files::stored("probe.tmp");
+    const bool isWritable = saveOrTell([&] { Files::write(probe, Bytes{0}); });
+    try {
         Files::remove(probe);
-    });
+    } catch (const IoError&) {
+        // An empty file on a storage that takes nothing; the next start tries again.
+    }
+    return isWritable;
 }
 
 std::optional<Bytes> FileIOUtil::loadByteArray(const std::string& name, const Check& check) {

@@ -90,6 +90,23 @@ TEST_F(OtherMenuTest, TheCrystalHistoryTurnsItsPagesFromTheLatest) {
         expect 1ページめ)");
 }
 
+TEST_F(OtherMenuTest, TheWheelTakesTheListToItsEndsAndNoFurther) {
+    // Taps by place, as a finger does: a list that went past an end would give them to what lies behind.
+    play(R"(wheel 160 300 30
+        wait 1
+        wheel 160 300 30
+        wait 1
+        tap 160 383
+        until-scene VelquinWebViewScene
+        back
+        until-scene EtcScene
+        wait 1
+        wheel 160 300 -60
+        wait 1
+        tap 160 154
+        until "0 / 70")");
+}
+
 TEST_F(OtherMenuTest, ASettingThatCannotBeSavedIsToldAndTheSaveStaysWhole) {
     const LogCapture log;
     const FilePath file = Files::stored(UserDataService::SAVE_FILE);
