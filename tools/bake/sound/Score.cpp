@@ -40,6 +40,16 @@ double quartersPerMinute(const std::vector<SourceLine>& lines, const std::string
     throw ContentError({path}, "the score needs one tempo, such as Q:1/4=120");
 }
 
+/// The quarters of a bar, from the meter "M:6/8"; none when the score has no meter.
+double quartersPerBar(const std::vector<SourceLine>& lines) {
+    for (const SourceLine& line : lines) {
+        int beats = 0;
+        int unit = 0;
+        if (std::sscanf(line.text.c_str(), "M:%d/%d", &beats, &unit) == 2 && unit > 0) return 4.0 * beats / unit;
+    }
+    return 0;
+}
+
 class Orchestra {
 public:
     explicit Orchestra(const Bytes& midi) {
@@ -75,6 +85,11 @@ private:
 
 }  // namespace
 
+double secondsPerBar(Sources& sources, const std::string& path) {
+    const std::vector<SourceLine> lines = sources.lines(path);
+    return quartersPerBar(lines) * 60 / quartersPerMinute(lines, path);
+}
+
 Audio renderScore(Sources& sources, const std::string& path, bool loops) {
     Orchestra orchestra(midiOf(sources.read(path), path));
     Audio audio{.channels = 2};
@@ -83,6 +98,11 @@ Audio renderScore(Sources& sources, const std::string& path, bool loops) {
     orchestra.play(seconds + RING_OUT_SECONDS, audio);
     if (audio.peak() == 0) throw ContentError({path}, "the score is silent");
     if (loops) {
+        // A loop of whole bars comes round on the beat.
+        const double bar = quartersPerBar(sources.lines(path));
+        if (const double bars = orchestra.quarters() / bar; bar > 0 && std::abs(bars - std::round(bars)) > 1e-6)
+            throw ContentError({path}, "the loop is {} quarters long, which is no whole number of bars",
+                               orchestra.quarters());
         audio.foldIntoLoop(seconds);
     } else {
         audio.trimSilentEnd();
