@@ -42,7 +42,9 @@ add_dependencies(server-tests velquin-server)
 add_dependencies(screens-tests velquin-server)
 velquin_tests(bake FOLDERS tests/bake LINK support-rules bake)
 
-velquin_program(velquin-bench FOLDERS bench LINK support-screens benchmark::benchmark_main)
+velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/floor/" LINK support-screens benchmark::benchmark_main)
+# What bench/startup measures the game against.
+velquin_program(velquin-floor MAIN bench/floor/main.cpp LINK platform PkgConfig::Platform)
 
 # Each fuzzer of tests/fuzz is a program of its own. Built with libFuzzer it searches; built without, it replays its
 # sound inputs and the ones kept in tests/fuzz/cases/NAME, which once broke the game, as a test.
