@@ -134,6 +134,7 @@ double mainValueOf(const game::SkillUse& skill) {
 const game::SkillUse& landingSkill(const game::SkillUse& skill) {
     if (skill.behaviorType != BehaviorType::PRONOUNCE) return skill;
     const auto* queued = dynamic_cast<const game::SkillUse*>(game::$master().getSkillByRefName(skill.pronounceRefName));
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): skills are master records, which last for the run.
     return queued ? *queued : skill;
 }
 

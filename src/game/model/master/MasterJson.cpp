@@ -19,9 +19,9 @@ MasterRow toMasterRow(const Json& object) {
     return row;
 }
 
-// NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): the callers read a temporary within its own expression.
 const Json& requireList(const Json& value) {
     if (!value.is_array()) throw FormatError(fmt::format("a {} where a list belongs", value.type_name()));
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): callers read a temporary within its own expression.
     return value;
 }
 
