@@ -24,6 +24,7 @@ constexpr int MOST_LOSSES = 6;
 struct Options {
     std::string plan = "docs/balance.md";
     int players = 8;
+    int firstSeed = 1;
     int rehearsals = 4;
     int lastLevel = 99;
     bool showsDefeats = false;
@@ -124,7 +125,7 @@ void printReport(const std::vector<Tally>& tallies, const Options& options) {
 /// Each player has a run, and so a thread, of their own.
 void simulate(const Options& options) {
     std::vector<std::future<std::vector<Tally>>> players;
-    for (int seed = 1; seed <= options.players; ++seed)
+    for (int seed = options.firstSeed; seed < options.firstSeed + options.players; ++seed)
         players.push_back(std::async(std::launch::async, playCampaign, seed, options));
 
     std::vector<Tally> sums;
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays the campaign with simulated players and reports how hard each stage is.");
     app.add_option("--players", options.players, "Each has a seed of their own")->check(CLI::PositiveNumber);
+    app.add_option("--first-seed", options.firstSeed, "Of the first player; the others count on from it");
     app.add_option("--rehearsals", options.rehearsals, "Of a stage, by each player")->check(CLI::PositiveNumber);
     app.add_option("--to-level", options.lastLevel, "Stop after the stages of this aimLevel");
     app.add_flag("--defeats", options.showsDefeats, "Where the party at aimLevel lost, battle by battle");
