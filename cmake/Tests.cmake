@@ -46,11 +46,22 @@ velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/floor/" LINK support-
 # What bench/startup measures the game against.
 velquin_program(velquin-floor MAIN bench/floor/main.cpp LINK platform PkgConfig::Platform)
 
-if(VELQUIN_SANITIZE MATCHES "fuzzer")
-    file(GLOB fuzzers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/fuzz/*.cpp)
-    foreach(source IN LISTS fuzzers)
-        cmake_path(GET source STEM name)
+# Each fuzzer of tests/fuzz is a program of its own. Built with libFuzzer it searches; built without, it replays its
+# sound inputs and the ones kept in tests/fuzz/cases/NAME, which once broke the game, as a test.
+file(GLOB fuzzers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/fuzz/*.cpp)
+list(REMOVE_ITEM fuzzers tests/fuzz/Replay.cpp)
+foreach(source IN LISTS fuzzers)
+    cmake_path(GET source STEM name)
+    if(VELQUIN_SANITIZE MATCHES "fuzzer")
         velquin_program(fuzz-${name} MAIN ${source} LINK support-rules server)
         target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
-    endforeach()
-endif()
+        set(replay -runs=0)
+    else()
+        velquin_program(fuzz-${name} MAIN ${source} tests/fuzz/Replay.cpp LINK support-rules server)
+        set(replay)
+    endif()
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/fuzz/cases/${name})
+        list(APPEND replay tests/fuzz/cases/${name})
+    endif()
+    add_test(NAME fuzz-${name} COMMAND fuzz-${name} ${replay} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()

@@ -6,6 +6,7 @@
 #include "game/model/save/FileIOUtil.h"
 #include "game/model/stage/StageState.h"
 #include "game/model/town/TownHelper.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 
@@ -35,7 +36,13 @@ UserDataService::LoadResult UserDataService::load() {
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
             return LoadResult::LOADED;
         }
-        if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+        try {
+            if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+        } catch (const IoError& error) {
+            // Then nothing can be saved either, and the player is told so at the first try.
+            Log::warning("{}", error.what());
+            failure = LoadResult::UNREADABLE;
+        }
     }
     return failure;
 }
@@ -51,8 +58,7 @@ void UserDataService::save() {
     if (inPlay && inPlay->isPaidOut) record.currentStageState = nullptr;
     const Bytes bytes = record.toByteArray();
     record.currentStageState = inPlay;
-    FileIOUtil::saveByteArray(SAVE_FILE, bytes);
-    record.needFullSave = false;
+    if (FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(SAVE_FILE, bytes); })) record.needFullSave = false;
 }
 
 void UserDataService::savePlayerPosition(PlayerPosition position) {
@@ -60,7 +66,7 @@ void UserDataService::savePlayerPosition(PlayerPosition position) {
     if (!Files::exists(Files::stored(SAVE_FILE))) save();
     DataWriter head;
     head.writeItem(position);
-    FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray());
+    FileIOUtil::saveOrTell([&] { FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray()); });
 }
 
 }  // namespace game

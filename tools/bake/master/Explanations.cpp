@@ -132,8 +132,11 @@ double mainValueOf(const game::SkillUse& skill) {
 
 /// The skill that lands: the one a PRONOUNCE skill queues, or the skill itself.
 const game::SkillUse& landingSkill(const game::SkillUse& skill) {
-    if (skill.behaviorType != BehaviorType::PRONOUNCE) return skill;
-    const auto* queued = dynamic_cast<const game::SkillUse*>(game::$master().getSkillByRefName(skill.pronounceRefName));
+    const auto* queued =
+        skill.behaviorType == BehaviorType::PRONOUNCE
+            ? dynamic_cast<const game::SkillUse*>(game::$master().getSkillByRefName(skill.pronounceRefName))
+            : nullptr;
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): skills are master records, which last for the run.
     return queued ? *queued : skill;
 }
 

@@ -145,8 +145,11 @@ void addNames(Handouts& handouts, Sources& sources) {
     }
     constexpr int BALLS = 6;
     for (int ball = 0; ball < BALLS; ++ball) {
-        for (const auto& element : game::IndividualChoicer(ball).elements()) handouts.addSkill(element.data.data);
-        for (const auto& element : game::RareSkillChoicer(ball).elements()) handouts.addSkill(element.data.data);
+        // The choicers are kept by name: a loop over elements() of a temporary would outlive it.
+        const game::IndividualChoicer individualities(ball);
+        for (const auto& element : individualities.elements()) handouts.addSkill(element.data.data);
+        const game::RareSkillChoicer rareSkills(ball);
+        for (const auto& element : rareSkills.elements()) handouts.addSkill(element.data.data);
     }
 }
 
