@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/BakeFixture.h"
+#include "platform/io/Files.h"
 
 namespace bake {
 namespace {
@@ -15,6 +16,8 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
     ASSERT_NO_THROW(check());
 
     const std::string skill = "id,name,target:range,behaviorType,";
+    const std::string magic = skill + "target:forOpponent,mainValue,";
+    const std::string state = skill + "target:forOpponent,state,stateEffectiveTurn,stateChangeRate,";
     const std::array<std::string, 3> traps[] = {
         {"SkillWaza", skill + "correctHit\n11099,技,SINGLE,DAMAGE,0", "always misses"},
         {"SkillWaza", skill + "attackCorrect\n11099,技,SINGLE,DAMAGE,1.15", "does not print roundly"},
@@ -22,6 +25,34 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
         {"SkillMagic", skill + "mainValue\n10099,盾,SELF,GUARD,1", "must be a technique"},
         {"SkillAbilityParameterChange", "id,name,explain\n13999,力,$value上がる", "only an individuality"},
         {"DailySaleInfo", "startStageId,itemInfoId,weight\n1,1020001,1", "above level 1"},
+        // Explanations that say what the row does not do
+        {"SkillMagic", magic + "attribute,explain\n10099,炎,SINGLE,DAMAGE,true,30,FIRE,敵全体に威力$valueの火の魔法",
+         "全体 or 全員"},
+        {"SkillMagic", magic + "attribute,explain\n10099,炎,SINGLE,DAMAGE,true,30,ICE,敵一体に威力$valueの火の魔法",
+         "names 火"},
+        {"SkillWaza", state + "explain\n11099,技,SINGLE,DAMAGE,true,SLEEP,2,30,ひとなぐりする", "leaves out 眠り"},
+        {"SkillWaza", state + "explain\n11099,技,SINGLE,DAMAGE,true,,,,ときどき混乱させる", "names 混乱"},
+        {"SkillMagic", state + "mainValue,explain\n10099,眠,SINGLE,ADD_STATE,true,SLEEP,3,80,1,敵一体をまれに眠らせる",
+         "まれに"},
+        {"SkillMagic",
+         magic + "state,stateEffectiveTurn,explain\n10099,力,SINGLE,ADD_STATE,,1,WEAPON,5,味方一人の攻撃力を2倍にする",
+         "says 2倍"},
+        {"SkillMagic", magic + "explain\n10099,呪,SINGLE,CURSE,true,4,決まれば敵一体の残りHPを半分にする",
+         "半分 or 満タン"},
+        {"SkillMagic", magic + "explain\n10099,治,SINGLE,REMOVE_ALL_BAD_STATE,,1,味方一人の混乱を治す", "cure 混乱"},
+        {"SkillWaza", skill + "target:forOpponent,correctHit,explain\n11099,技,SINGLE,DAMAGE,true,0.5,強烈な一撃",
+         "はずれやすい"},
+        {"SkillAbilityParameterChange",
+         "id,name,isAdd,bp:physicalAttack,explain\n13999,力,true,5,攻撃力がレベルごとに6あがる", "says 6 a level"},
+        {"SkillAbilityParameterChange",
+         "id,name,isAdd,bp:physicalAttack,explain\n13999,力,true,5,防御力がレベルごとに5あがる", "leaves out 攻撃力"},
+        {"SkillAbilityTriggered",
+         "id,name,timingRequirement,values,explain\n15999,治,BEFORE_END_TURN,1,戦闘に勝つとHPが回復する",
+         "ターンの終わり"},
+        {"SkillAbilityOther", "id,name,AbilityOtherType,values,explain\n16999,養,MATERIAL_EXP_UP,4,経験値が5倍",
+         "says 5倍"},
+        {"SkillAbilityTolerance", "id,name,t:fire,explain\n14999,耐,-10,氷のダメージをレベルごとに10%へらす",
+         "leaves out 火"},
     };
     for (auto [table, text, reason] : traps) {
         const std::string file = "master/" + table + "/trap.tsv";
@@ -30,6 +61,28 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
         EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::ContainsRegex(file + ":2: .*" + reason)));
         std::filesystem::remove(root / "content" / file);
     }
+}
+
+TEST_F(DesignRulesTest, RefusesAKindOfEffectThatNoSkillUses) {
+    std::filesystem::copy("content/master", root / "content/master", std::filesystem::copy_options::recursive);
+    const auto check = [this] { runJob([](JobContext& context) { planDesignRules(context).at(0).run(context); }); };
+    // The only skill of a kind, turned into another kind.
+    const std::array<std::string, 4> losses[] = {
+        {"SkillAbilityTriggered/abilities.tsv", "BEFORE_ACTION", "AFTER_WIN_LOSE_CHECK",
+         "no ability fires at the timing of id 0"},
+        {"SkillWaza/party.tsv", "\tAVOID\t", "\tWAIT\t", "no skill has the behaviour type AVOID"},
+    };
+    for (const auto& [file, before, after, reason] : losses) {
+        const std::filesystem::path path = root / "content/master" / file;
+        const std::string original = platform::Files::readText(path);
+        ASSERT_NE(original.find(before), std::string::npos) << file;
+        std::string changed = original;
+        changed.replace(changed.find(before), before.size(), after);
+        put("master/" + file, changed);
+        EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)));
+        put("master/" + file, original);
+    }
+    EXPECT_NO_THROW(check());
 }
 
 }  // namespace

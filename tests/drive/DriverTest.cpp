@@ -26,6 +26,12 @@ public:
                 "minute {}", (Runtime::current().clock().now() - DriverOptions::DEFAULT_DATE) / MILLIS_PER_MINUTE));
         });
         addButton("cover", [this] { addChild(make<Quad>(320, 480, 0))->setAlpha(0.7); });
+        addButton("popup", [this] {
+            TextField* popup = addButton("dismiss", [] {});
+            popup->signals().touch.add(this, [popup](const TouchEvent& event) {
+                if (event.touch.phase == TouchPhase::ENDED) popup->setVisible(false);
+            });
+        });
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
         NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
     }
@@ -120,6 +126,12 @@ TEST(Driver, ACoveredButtonCannotBeTappedAndTheMonkeyFindsTheDeadEnd) {
     EXPECT_EQ(playToy("tap cover\ntap 150 135\nexpect-no minute"), "");
     EXPECT_EQ(playToy("wait 1\ntap 150 135\nexpect minute"), "");
     EXPECT_THAT(playToy("tap cover\nmonkey 1000"), HasSubstr("dead end"));
+}
+
+TEST(Driver, APopupThatMayNotComeIsClosedWhenItDoes) {
+    EXPECT_EQ(playToy("tap dismiss while shown\ntap popup\ntap dismiss while shown\nexpect-no dismiss"), "");
+    EXPECT_EQ(playToy("tap popup\ntap cover\ntap dismiss while shown\nexpect dismiss"), "");
+    EXPECT_THAT(playToy("tap clock while shown"), HasSubstr("still shows after 30 taps"));
 }
 
 TEST(Driver, AnObjectThatOutlivesTheRunFailsIt) {

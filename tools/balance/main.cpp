@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <map>
 
 #include "balance/Player.h"
 #include "game/model/job/Job.h"
@@ -23,8 +24,10 @@ constexpr int MOST_LOSSES = 6;
 struct Options {
     std::string plan = "docs/balance.md";
     int players = 8;
+    int firstSeed = 1;
     int rehearsals = 4;
     int lastLevel = 99;
+    bool showsDefeats = false;
 };
 
 /// What one stage was like for a player, or summed over several.
@@ -33,11 +36,14 @@ struct Tally {
     double winsAtAim = 0, winsFarBelow = 0, turns = 0, battles = 0;
     double level = 0, rank = 0, gold = 0, losses = 0;
     std::string lastParty;
+    /// Defeats at `aimLevel`, by the battle that ended them.
+    std::map<std::string, double> defeats;
 
     Tally& operator+=(const Tally& other) {
         for (const auto sum : {&Tally::winsAtAim, &Tally::winsFarBelow, &Tally::turns, &Tally::battles, &Tally::level,
                                &Tally::rank, &Tally::gold, &Tally::losses})
             this->*sum += other.*sum;
+        for (const auto& [battle, count] : other.defeats) defeats[battle] += count;
         title = other.title;
         lastParty = other.lastParty;
         return *this;
@@ -62,6 +68,10 @@ void measure(Tally& tally, const Course& course, int rehearsals) {
     for (int count = 0; count < rehearsals; ++count) {
         const Outing atAim = rehearse(course, course.stage.aimLevel);
         tally.winsAtAim += atAim.isWon;
+        if (!atAim.isWon && atAim.battles > 0) {
+            const Fight& fight = course.fights.at(atAim.battles - 1);
+            tally.defeats[fmt::format("#{} {}", atAim.battles, fmt::join(fight.enemies.enemyInfoIds, " "))] += 1;
+        }
         tally.turns += atAim.turns;
         tally.battles += atAim.battles;
         tally.winsFarBelow += rehearse(course, static_cast<int>(course.stage.aimLevel * FAR_BELOW)).isWon;
@@ -106,13 +116,16 @@ void printReport(const std::vector<Tally>& tallies, const Options& options) {
                    tally.winsAtAim * percent, tally.winsFarBelow * percent, tally.turns / tally.battles,
                    tally.level / players, tally.rank / players, tally.gold / players, tally.losses / players,
                    tally.lastParty);
+        if (!options.showsDefeats) continue;
+        for (const auto& [battle, count] : tally.defeats)
+            fmt::print("        lost at {}: {:.0f}%\n", battle, count * percent);
     }
 }
 
 /// Each player has a run, and so a thread, of their own.
 void simulate(const Options& options) {
     std::vector<std::future<std::vector<Tally>>> players;
-    for (int seed = 1; seed <= options.players; ++seed)
+    for (int seed = options.firstSeed; seed < options.firstSeed + options.players; ++seed)
         players.push_back(std::async(std::launch::async, playCampaign, seed, options));
 
     std::vector<Tally> sums;
@@ -130,8 +143,10 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays the campaign with simulated players and reports how hard each stage is.");
     app.add_option("--players", options.players, "Each has a seed of their own")->check(CLI::PositiveNumber);
+    app.add_option("--first-seed", options.firstSeed, "Of the first player; the others count on from it");
     app.add_option("--rehearsals", options.rehearsals, "Of a stage, by each player")->check(CLI::PositiveNumber);
     app.add_option("--to-level", options.lastLevel, "Stop after the stages of this aimLevel");
+    app.add_flag("--defeats", options.showsDefeats, "Where the party at aimLevel lost, battle by battle");
     app.add_option("--plan", options.plan, "The tables of the stages")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 

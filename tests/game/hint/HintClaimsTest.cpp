@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/hint/HintHolder.h"
+#include "game/hint/layout/HintContent.h"
 #include "game/hint/pages/HintContentAreas.h"
 #include "game/hint/pages/PageForms.h"
 #include "game/model/ability/LearnedSkill.h"
@@ -14,6 +15,7 @@
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/enemy/Enemy.h"
 #include "game/model/enemy/EnemyInfo.h"
+#include "game/model/event/Command.h"
 #include "game/model/event/MapEvent.h"
 #include "game/model/event/MapEventUtil.h"
 #include "game/model/item/ItemInfo.h"
@@ -377,6 +379,40 @@ TEST_F(HintClaimsTest, TheBallsAreDroppedFromWhereTheirPagesSay) {
     std::tie(before, after) = droppers(10, 129);
     EXPECT_THAT(before, testing::IsEmpty());
     EXPECT_THAT(after, testing::Contains(129));
+}
+
+// The village's medicine: the page names what the doctor asks for, and where the monsters that drop it are met.
+TEST_F(HintClaimsTest, TheRagadanPageNamesTheMedicinesMaterialsAndWhereTheyDrop) {
+    std::vector<const ItemInfo*> materials;
+    for (const EventPtr& event : mapOf("town6_ragadan.event").events) {
+        for (const CommandPtr& command : event->script) {
+            if (const auto* make = command->as<cmd::MakeItem>()) {
+                for (const MaterialAmount& material : make->needMaterials)
+                    materials.push_back($master().getItemInfoById(material.itemInfoId));
+            }
+        }
+    }
+    ASSERT_EQ(materials.size(), 3);
+
+    const Ref<HintContent> page = $o()->topLayer()->addChild(finish(HintContentArea6::ragadan()));
+    std::string words;
+    for (const TextField* field : findAll<TextField>()) words += field->text();
+    page->removeFromParent(true);
+
+    // "村の手前の荒野で魔物が落とします"
+    const PageStages wilds = stagesOf("6-1〜6-2");
+    for (const ItemInfo* material : materials) {
+        ASSERT_NE(material, nullptr);
+        EXPECT_THAT(words, testing::HasSubstr(material->name));
+        EXPECT_TRUE(std::ranges::any_of($master().getAllEnemy(),
+                                        [&](const EnemyInfo* enemy) {
+                                            return isMetIn(*enemy, wilds.eventFiles) &&
+                                                   std::ranges::any_of(enemy->dropItems, [&](const DropItem& drop) {
+                                                       return drop.rate > 0 && drop.itemInfoId == material->id;
+                                                   });
+                                        }))
+            << "nobody met in 6-1 or 6-2 drops " << material->name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bake/master/Coverage.h"
+#include "bake/master/Explanations.h"
 #include "bake/master/LoadedMaster.h"
 #include "bake/picture/PictureFolder.h"
 #include "game/model/ability/SkillAbility.h"
@@ -59,6 +61,7 @@ void checkMagic(const Row& row) {
     require(magic.behaviorType != BehaviorType::GUARD, row, "a guard must be a technique");
     require(magic.behaviorType != BehaviorType::REVIVE || magic.mainValue >= 1, row,
             "a revival divides the maximum HP by its main value, which must be 1 or more");
+    checkActiveSkillText(row, magic);
 }
 
 void checkTechnique(const Row& row) {
@@ -77,6 +80,7 @@ void checkTechnique(const Row& row) {
         require(printsRoundly(bonus.value * 100) && printsRoundly((technique.attackCorrect + gained) * 100), row,
                 fmt::format("the multiplier {:.2f} does not print roundly", technique.attackCorrect + gained));
     }
+    checkActiveSkillText(row, technique);
 }
 
 // ---- Abilities
@@ -95,10 +99,21 @@ void checkAbility(const Row& row) {
     }
 }
 
+void checkParameterAbility(const Row& row) {
+    checkAbility(row);
+    checkParameterAbilityText(row);
+}
+
+void checkToleranceAbility(const Row& row) {
+    checkAbility(row);
+    checkToleranceAbilityText(row);
+}
+
 void checkOtherAbility(const Row& row) {
     const auto& ability = skillOf<game::SkillAbilityOther>(row);
     checkAbility(row);
     require(std::ssize(ability.values) == ability.maxLevel, row, "it needs one value a level");
+    checkOtherAbilityText(row, ability);
 
     constexpr AbilityOtherType SHOWN_AS_CUTS[] = {AbilityOtherType::HP_COST_CUT, AbilityOtherType::SP_COST_CUT,
                                                   AbilityOtherType::BUTURI_KEIGEN, AbilityOtherType::BOGYO_TEIGEN};
@@ -124,6 +139,7 @@ void checkTriggeredAbility(const Row& row) {
     checkAbility(row);
     require(std::ssize(ability.values) == ability.maxLevel, row, "it needs one value a level, and none may be 0");
     require(ability.id != HERO_HOLDS_ON || alwaysSurvives(ability), row, "the hero must always survive a lethal hit");
+    checkTriggeredAbilityText(row, ability);
 }
 
 // ---- Items
@@ -233,8 +249,8 @@ void checkDesign(JobContext& job) {
     constexpr std::pair<const char*, void (*)(const Row&)> CHECKS[] = {
         {"SkillMagic", checkMagic},
         {"SkillWaza", checkTechnique},
-        {"SkillAbilityParameterChange", checkAbility},
-        {"SkillAbilityTolerance", checkAbility},
+        {"SkillAbilityParameterChange", checkParameterAbility},
+        {"SkillAbilityTolerance", checkToleranceAbility},
         {"SkillAbilityOther", checkOtherAbility},
         {"SkillAbilityTriggered", checkTriggeredAbility},
         {"DailySaleInfo", checkSale},
@@ -245,6 +261,7 @@ void checkDesign(JobContext& job) {
     const LoadedMaster master(job);
     for (const auto& [table, check] : CHECKS) std::ranges::for_each(master.rowsOf(table), check);
     checkMaterialJobs();
+    checkEveryKindIsUsed(master);
 }
 
 void checkEnemyPictures(JobContext& job) {

@@ -14,6 +14,14 @@ struct NamedHintPage {
     HintPage (*build)();
 };
 
+/// The first creature of the roster who holds any knowledge, or else the first member of the party.
+MemberPtr memberWithKnowledge() {
+    for (const auto& [id, member] : UserData::current().allMembers) {
+        if (!member->knowledge.empty()) return member;
+    }
+    return UserData::current().partyMembers().at(0);
+}
+
 /// The pages that the hint list does not lead to.
 constexpr NamedHintPage UNLISTED_HINT_PAGES[] = {
     {"drops", [] { return HintContentSystem::dropItemHint({Item(1, 1), Item(30, 1)}); }},
@@ -22,7 +30,7 @@ constexpr NamedHintPage UNLISTED_HINT_PAGES[] = {
     {"daily-shop", HintContentSystem::dailyShop},
     {"town", [] { return HintContentSystem::rudeLevelup(1); }},
     {"stage-items", HintContentSystem::buildStageItemHint},
-    {"knowledge", [] { return HintContentSystem::knowledge(UserData::current().partyMembers().at(0)); }},
+    {"knowledge", [] { return HintContentSystem::knowledge(memberWithKnowledge()); }},
     {"cheer", HintContentSystem::pirukeHelp},
     {"game-over", [] { return HintHolder::GAMEOVER_HINT.contentCreateFunction(); }},
     {"monster-jobs", [] { return HintHolder::MONSTER_JOB.contentCreateFunction(); }},

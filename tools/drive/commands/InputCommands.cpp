@@ -29,6 +29,22 @@ void tapTextUntil(Driver& driver, const Arguments& arguments) {
     });
 }
 
+/// As for a popup that comes only sometimes: taps the text whenever nothing covers it, until it has not shown for three
+/// seconds.
+void tapWhileShown(Driver& driver, const Arguments& arguments) {
+    constexpr int MAX_TAPS = 30;
+    const auto findUncovered = [&] {
+        const auto label = ScreenText::find(arguments.text(0));
+        return label && label->reach != ScreenText::Reach::COVERED ? label : std::nullopt;
+    };
+    for (int taps = 0; driver.phone().waitUntil([&] { return findUncovered().has_value(); }, 3); ++taps) {
+        if (taps == MAX_TAPS) throw Error(fmt::format("the text still shows after {} taps", MAX_TAPS));
+        if (const auto label = findUncovered()) driver.phone().tap(label->rect.center());
+        driver.checkHealth();
+        driver.phone().wait(0.5);
+    }
+}
+
 void turnWheel(Driver& driver, const Arguments& arguments) {
     UserInput::wheel(arguments.point(0), arguments.number(2));
     driver.phone().wait(0.5);
@@ -53,6 +69,7 @@ Commands inputCommands() {
         {"tap X Y", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.point(0)); }},
         {"tap X Y until TEXT", tapUntil},
         {"tap TEXT until TEXT", tapTextUntil},
+        {"tap TEXT while shown", tapWhileShown},
         {"tap-beside TEXT X", tapBeside},
         {"hold X Y SECONDS",
          [](Driver& driver, const Arguments& args) { driver.phone().hold(args.point(0), args.seconds(2)); }},

@@ -24,6 +24,7 @@ Commands playerCommands() {
     using Args = const Arguments&;
     return {
         {"play-until STAGE", [](Driver& driver, Args args) { driver.player().playUntilCleared(args.integer(0)); }},
+        {"play-until-ending", [](Driver& driver, Args) { driver.player().playToTheEnd(); }},
         {"play-stage ID",
          [](Driver& driver, Args args) {
              driver.player().playSpot(

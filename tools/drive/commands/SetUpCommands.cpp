@@ -3,6 +3,7 @@
 
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
+#include "game/model/ability/SkillAbility.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/job/Job.h"
 #include "game/model/job/JobHolder.h"
@@ -109,6 +110,8 @@ void printDiagnosis(Driver& driver, const Arguments& arguments) {
     appendSkillIds(line["skillIds"], member->skillUses);
     appendSkillIds(line["skillIds"], member->abilities);
     appendSkillIds(line["individualityIds"], member->individualities);
+    const SkillAbility* rare = DiagnoseService::current().lastRareSkill;
+    line["rareAbilityId"] = rare ? Json(rare->id) : Json();
     driver.output() << writeJson(line) << '\n';
 }
 

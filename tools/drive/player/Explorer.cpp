@@ -1,10 +1,24 @@
 #include "drive/player/Explorer.h"
 
 #include "drive/player/Leads.h"
+#include "game/model/member/Member.h"
+#include "game/model/record/UserData.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/map/hud/MapEventSceneUi.h"
 
 namespace drive {
+namespace {
+
+bool needsRest() {
+    constexpr double RESTED = 0.8;
+    for (const MemberPtr& member : UserData::current().partyMembers()) {
+        const BattlerParameters& most = member->parameter();
+        if (member->hp < RESTED * most.maxHp || member->sp < RESTED * most.maxSp) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void Explorer::step() {
     constexpr int MOST_TRIES = 8;
@@ -16,9 +30,12 @@ void Explorer::step() {
     if (_gesturesTowards.erase(survey.here) > 0 || !_tries.contains(survey.here) || _tries[survey.here] == 0)
         ++_tries[survey.here];
 
-    const Lead& lead = *std::ranges::min_element(survey.leads, {}, [this](const Lead& candidate) {
-        return std::pair(_tries[candidate.name] + (candidate.kind == Lead::Kind::GOAL ? _rounds - 1 : 0),
-                         candidate.kind);
+    // A hurt party drinks first, once a visit.
+    const bool isHurt = needsRest();
+    const Lead& lead = *std::ranges::min_element(survey.leads, {}, [&](const Lead& candidate) {
+        const int tries = _tries[candidate.name];
+        if (candidate.kind == Lead::Kind::SPRING && isHurt && tries == 0) return std::pair(-1, candidate.kind);
+        return std::pair(tries + (candidate.kind == Lead::Kind::GOAL ? _rounds - 1 : 0), candidate.kind);
     });
     if (_tries[lead.name] == MOST_TRIES) throw Error("the player finds no way on in " + map.mapEvent->fileName);
     if (lead.isAtHand || ++_gesturesTowards[lead.name] == MOST_GESTURES) {

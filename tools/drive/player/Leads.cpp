@@ -19,6 +19,7 @@ bool runsAnyOf(const game::Event& event) {
 Lead::Kind kindOf(const game::Event& event) {
     if (runsAnyOf<cmd::NextFloor, cmd::StageClear>(event)) return Lead::Kind::GOAL;
     if (runsAnyOf<cmd::PrevFloor>(event)) return Lead::Kind::WAY_BACK;
+    if (runsAnyOf<cmd::AllHeal>(event)) return Lead::Kind::SPRING;
     return runsAnyOf<cmd::Warp>(event) ? Lead::Kind::PASSAGE : Lead::Kind::SIGHT;
 }
 
@@ -35,7 +36,7 @@ public:
             if (!event->isConflictBoot() && (!event->isTalkBoot() || dynamic_cast<const EmptyMapObject*>(figure)))
                 continue;
             _figures.push_back(figure);
-            if (event->isConflictBoot() && kindOf(*event) != Lead::Kind::SIGHT) _trapdoors.insert(figure->tile());
+            if (event->isConflictBoot() && kindOf(*event) > Lead::Kind::SIGHT) _trapdoors.insert(figure->tile());
         }
     }
 

@@ -14,7 +14,8 @@ namespace drive {
 
 /// Something on a field map that the party can walk to, and the first gesture on the way.
 struct Lead {
-    enum class Kind { SIGHT, PASSAGE, GOAL, WAY_BACK };
+    /// A spring heals the party.
+    enum class Kind { SPRING, SIGHT, PASSAGE, GOAL, WAY_BACK };
 
     Kind kind = Kind::SIGHT;
     /// The same whenever it is found again.

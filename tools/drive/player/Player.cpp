@@ -3,16 +3,20 @@
 #include <ranges>
 
 #include "drive/player/FirstAid.h"
+#include "game/model/flag/FlagId.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/job/Job.h"
+#include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/SubStageType.h"
 #include "game/scenes/substage/StageListScene.h"
 #include "game/scenes/substage/StageTypeListScene.h"
+#include "game/scenes/title/TitleScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/scenes/world/StageSelectScene.h"
+#include "game/service/MasterService.h"
 
 namespace drive {
 namespace {
@@ -20,6 +24,7 @@ namespace {
 using Sight::isOnFieldMap;
 
 constexpr std::string_view TOWN_OF_MONSTERS = "モンスティル";
+constexpr std::string_view FAIRY_FOREST = "fairy_forest";
 
 /// In the order of the story, which runs from south to north.
 std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
@@ -40,11 +45,21 @@ Row* findRow(const std::function<bool(const Row&)>& isWanted) {
 
 }  // namespace
 
+void Player::playToTheEnd() {
+    constexpr int LAST_STAGE = 136;
+    _reflexes.haltsWhen = [] {
+        return Progress::isOn(FlagId::DONE_GAMECLEAR) && Sight::scene() && as<TitleScene>(Sight::scene());
+    };
+    playUntilCleared(LAST_STAGE);
+    _reflexes.haltsWhen = [] { return false; };
+    if (!as<TitleScene>(Sight::scene())) throw Error("the ending has not led to the title screen");
+}
+
 void Player::playUntilCleared(int stageId) {
     while (true) {
         try {
             playMap();
-            if (Progress::hasCleared(stageId)) return;
+            if (_reflexes.haltsWhen() || Progress::hasCleared(stageId)) return;
             takeTurn();
         } catch (const Interrupted&) {
             // The next round finds out where the game has resumed.
@@ -109,7 +124,11 @@ void Player::takeTurn() {
     constexpr int MOST_REPLAYS = 4;
     _trainer.openTab(MainScene::WORLD_MAP);
     _trainer.takeLessons();
+    if (_trainer.wantsFairy()) {
+        if (const game::Stage* forest = fairyForest()) return fetchFairy(*forest);
+    }
     _trainer.makeCreatures();
+    _trainer.evolveParty();
     _trainer.openTab(MainScene::WORLD_MAP);
 
     const SpotPtr spot = nextSpot();
@@ -117,6 +136,7 @@ void Player::takeTurn() {
     // The party is chosen on the spot's panel, and only then is it known who can be spared.
     walkTo(*spot);
     _trainer.arrangeParty();
+    _trainer.arrangeSupporters();
     if (_searches == 0 || !SituationUtil::isBuildingTownBeforeShip()) {
         _trainer.strengthenParty();
         _trainer.sellSpares();
@@ -129,6 +149,30 @@ void Player::takeTurn() {
     _defeatsInARow = spot->stage()->isCleared() ? 0 : _defeatsInARow + 1;
     _replaysDue = UserData::current().partyMembers().empty() ? 0 : std::min(2 * _defeatsInARow, MOST_REPLAYS);
     if (_defeatsInARow == MOST_DEFEATS) throw Error("the party cannot beat " + spot->name());
+}
+
+/// The easiest that is open.
+const game::Stage* Player::fairyForest() const {
+    const game::Stage* easiest = nullptr;
+    for (const game::Stage* stage : $master().getStage(FAIRY_FOREST)) {
+        if (!stage->isLocked() && (!easiest || stage->aimLevel < easiest->aimLevel)) easiest = stage;
+    }
+    return easiest;
+}
+
+/// Every clear of the forest gives a fairy. A defeat only costs the stamina.
+void Player::fetchFairy(const game::Stage& forest) {
+    try {
+        playSubStage(forest);
+    } catch (const Interrupted&) {
+        throw;
+    } catch (const Error& error) {
+        _hand.driver().output() << "  " << error.what() << '\n';
+    }
+    const MemberList all = UserData::current().getAllMembersAsVector({}, true);
+    const auto fairies =
+        std::ranges::count_if(all, [](const MemberPtr& member) { return member->job == JobHolder::FAIRY; });
+    _hand.driver().output() << fmt::format("{}: {} fairies", forest.name, fairies) << std::endl;
 }
 
 SpotPtr Player::nextSpot() const {
@@ -218,9 +262,11 @@ void Player::report(const Spot& spot, bool isWon) const {
     std::string party;
     for (const MemberPtr& member : record.partyMembers())
         party += fmt::format(" {} {}", member->job->displayName, member->level);
+    if (const auto supporters = record.supporterMembers(); !supporters.empty())
+        party += fmt::format(" and {} supporters", supporters.size());
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
                                            record.money(), record.rank())
-                            << std::endl;
+                            << (isWon ? "" : "; " + _reflexes.lastBattle()) << std::endl;
 }
 
 }  // namespace drive

@@ -16,6 +16,8 @@ public:
 
     /// From any screen, through the story, to the world map after that stage's first clear.
     void playUntilCleared(int stageId);
+    /// From any screen, through the story and the ending, to the title screen that follows the credits.
+    void playToTheEnd();
     /// From the map on the screen back to the world map, won or lost.
     void playMap();
     /// Plays on from map to map, and stops as soon as the text is on the screen.
@@ -33,6 +35,8 @@ private:
     void visit(const Spot& spot, int rounds = 1);
     void walkTo(const Spot& spot);
     void stepTowardsSubStage(const game::Stage& stage);
+    const game::Stage* fairyForest() const;
+    void fetchFairy(const game::Stage& forest);
     void awaitStamina(const game::Stage& stage);
     void report(const Spot& spot, bool isWon) const;
 

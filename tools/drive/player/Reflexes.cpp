@@ -1,9 +1,13 @@
 #include "drive/player/Reflexes.h"
 
+#include "game/model/enemy/Enemy.h"
+#include "game/model/enemy/EnemyInfo.h"
 #include "game/model/flag/TutorialHelper.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/member/Member.h"
 #include "game/model/member/MemberUtil.h"
+#include "game/model/party/EnemyParty.h"
+#include "game/model/party/MemberParty.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/map/MapEventScene.h"
@@ -14,7 +18,9 @@
 #include "game/ui/frame/GlobalTabView.h"
 #include "game/ui/message/select/UiFukidashiSelect.h"
 #include "game/ui/message/select/UiSelect.h"
+#include "game/ui/widget/ToggleButton.h"
 #include "game/view/item/DiscardItemWindow.h"
+#include "game/view/item/MakeWindow.h"
 #include "game/view/member/ChoiceItemWindow.h"
 #include "platform/host/UserInput.h"
 
@@ -74,6 +80,7 @@ void Reflexes::answerUntil(const std::function<bool()>& condition) {
     constexpr int LOOKS = 3;
     for (int answers = 0, looks = 0; looks < LOOKS; ++answers) {
         if (answers == MOST_ANSWERS) throw Error("the game does not stop asking");
+        if (haltsWhen()) return;
         looks = condition() ? looks + 1 : 0;
         if (looks == 0) answer();
         _hand.wait(0.05);
@@ -87,6 +94,7 @@ void Reflexes::answer() {
     if (!scene && (_hand.push("OK") || _hand.push("キャンセル"))) return;
     if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
     if (tickEntries() || followFinger() || chooseAnswer() || enterName() || makeRoomInTheBag()) return _hand.wait(0.3);
+    if (!as<BattleScene>(scene)) _battleBegan.clear();
     if (const auto* battle = as<BattleScene>(scene); battle && fight(*battle)) return;
     if (const auto* picker = as<ChoiceMemberScene>(scene); picker && pickForStory(*picker)) return;
     if (TutorialHelper::needSubStageTutorial() && _hand.push("冒険に出発する")) return;
@@ -100,15 +108,20 @@ bool Reflexes::followFinger() {
     return control.has_value();
 }
 
-bool Reflexes::enterName() {
-    const auto isConfirmation = [](const Sight::Control& control) { return control.label == "これで決定"; };
-    if (!UserInput::keyboardTarget() || std::ranges::none_of(Sight::controls(), isConfirmation)) return false;
-    Random& random = _hand.driver().random();
+std::string Reflexes::inventName(Random& random) {
     std::string name;
     for (int length = 3 + static_cast<int>(6 * random.next() * random.next()); length > 0; --length)
         name += SYLLABLES[static_cast<std::size_t>(random.next() * std::size(SYLLABLES))];
+    return name;
+}
+
+bool Reflexes::enterName() {
+    const auto isConfirmation = [](const Sight::Control& control) { return control.label == "これで決定"; };
+    if (!UserInput::keyboardTarget() || std::ranges::none_of(Sight::controls(), isConfirmation)) return false;
     _hand.wait(0.5);
     if (!UserInput::keyboardTarget()) return true;
+    const std::string name =
+        nameToType ? *std::exchange(nameToType, std::nullopt) : inventName(_hand.driver().random());
     _hand.driver().phone().type(name);
     _hand.push("これで決定");
     return true;
@@ -127,6 +140,12 @@ bool Reflexes::chooseAnswer() {
 }
 
 bool Reflexes::pushKnownButton() {
+    // A crafting that lacks its materials or its gold is left for later.
+    const HeadlessPhone& phone = _hand.driver().phone();
+    if (Sight::find<MakeWindow>() &&
+        (phone.shows(MakeResultStatus::SHORT_OF_ITEM) || phone.shows(MakeResultStatus::SHORT_OF_MONEY)) &&
+        _hand.push("戻る"))
+        return true;
     const std::vector<Sight::Control> controls = Sight::controls();
     for (const std::string_view label : ONWARD_LABELS) {
         for (const Sight::Control& control : controls) {
@@ -138,11 +157,36 @@ bool Reflexes::pushKnownButton() {
     return false;
 }
 
+void Reflexes::noteBattle() {
+    const BattleService& state = $battle();
+    if (!state.enemyParty || !state.memberParty) return;
+    const auto party = [&] {
+        std::string hp;
+        for (const MemberPtr& member : state.memberParty->members())
+            hp += fmt::format(" {}/{} {}/{}", member->hp, member->parameter().maxHp, member->sp,
+                              member->parameter().maxSp);
+        return hp;
+    };
+    if (state.turn <= 1 && _battleBegan.empty()) _battleBegan = party();
+    std::string note = fmt::format("turn {}:", state.turn);
+    for (const EnemyPtr& enemy : state.enemyParty->enemys())
+        note += fmt::format(" {} {}", enemy->info()->id, enemy->hp);
+    _lastBattle = note + " against" + party() + ", which began with" + _battleBegan;
+}
+
 bool Reflexes::fight(const BattleScene& battle) {
+    noteBattle();
     const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill;
     if (isCheerAwaited && _hand.tap(battle.pirukeAnime)) return true;
     const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
     if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
+    // A battle that goes nowhere, such as a lone healer's against enemies who heal, is left where it can be.
+    constexpr int LONG_BATTLE = 60;
+    if ($battle().turn > LONG_BATTLE && !$battle().disableEscape) {
+        const Ref<ToggleButton>& toggle = battle.ui->autoToggle;
+        if (toggle && toggle->parent() && toggle->value() && _hand.tap(toggle)) return true;
+        return _hand.push("逃げる");
+    }
     for (const Sight::Control& control : Sight::controls()) {
         if (control.label != "オートバトル") continue;
         _hand.tap(control.point);

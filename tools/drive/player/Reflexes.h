@@ -23,8 +23,19 @@ public:
     void settle() { answerUntil(isFree); }
     static bool isFree();
 
+    /// A name such as the player types, of three to eight syllables.
+    static std::string inventName(Random& random);
+    /// While it holds, the player neither answers nor taps, and every wait of its own ends.
+    std::function<bool()> haltsWhen = [] { return false; };
+
+    /// The name that it types next, instead of one of its own.
+    std::optional<std::string> nameToType;
+
     /// Taps that creature's tile in the picker on the screen.
     bool pick(const MemberPtr& member);
+
+    /// The enemies and the turn of the battle last seen, with the party's HP, for the report of a defeat.
+    const std::string& lastBattle() const { return _lastBattle; }
 
 private:
     void answer();
@@ -35,6 +46,7 @@ private:
     bool makeRoomInTheBag();
     bool pushKnownButton();
     bool fight(const BattleScene& battle);
+    void noteBattle();
     bool pickForStory(const ChoiceMemberScene& picker);
     void tapAside();
 
@@ -43,6 +55,8 @@ private:
     std::map<std::string, std::size_t> _timesAsked;
     std::size_t _idleTaps = 0;
     std::size_t _picks = 0;
+    std::string _lastBattle;
+    std::string _battleBegan;
 };
 
 }  // namespace drive

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "game/model/evolution/Evolution.h"
+#include "game/model/evolution/EvolutionHolder.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/item/CrystalBall.h"
@@ -10,12 +12,17 @@
 #include "game/model/member/MemberUtil.h"
 #include "game/model/party/BattlerRole.h"
 #include "game/model/town/TownHelper.h"
+#include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/home/input/CrystalBallWindow.h"
+#include "game/scenes/home/input/NameCheck.h"
 #include "game/scenes/picker/ChoiceMemberScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/UserDataService.h"
+#include "game/service/diagnose/DiagnoseService.h"
 #include "game/ui/frame/GlobalTabView.h"
+#include "game/view/party/EditSupporterDisplayView.h"
+#include "game/view/party/PartyMemberComponentAtReadyScene.h"
 #include "platform/host/UserInput.h"
 
 namespace drive {
@@ -56,6 +63,41 @@ bool canBuildShips(const Member& member) {
     return member.job == JobHolder::FUNA_DAIKU || member.job == JobHolder::RYOSHI || member.job == JobHolder::CHOMIN;
 }
 
+/// A member of the party at its level limit, and the first recipe that takes its job.
+struct EvolutionPlan {
+    MemberPtr base;
+    const Evolution* recipe = nullptr;
+    EvolutionResult dryRun;
+};
+
+/// The cheapest, since gold is what it waits for longest.
+std::optional<EvolutionPlan> evolutionPlan() {
+    if (!SituationUtil::unlockEvolution() || SituationUtil::nowTutorialEvolution()) return {};
+    MemberPtr base;
+    const Evolution* cheapest = nullptr;
+    for (const MemberPtr& member : UserData::current().partyMembers()) {
+        if (!member->isMaxLevel() || member->isLocked() || !member->createdByBall()) continue;
+        for (const Evolution* recipe : EvolutionHolder::getAvailableEvolutions()) {
+            if (!recipe->hasBaseJob(member->job) || (cheapest && recipe->needMoney >= cheapest->needMoney)) continue;
+            base = member;
+            cheapest = recipe;
+        }
+    }
+    if (!cheapest) return {};
+    return EvolutionPlan{base, cheapest, $userData().testEvolve(cheapest, base)};
+}
+
+/// One job for each creature that the plan still lacks.
+std::vector<const Job*> missingMaterials(const EvolutionPlan& plan) {
+    std::vector<const Job*> missing;
+    const Evolution& recipe = *plan.recipe;
+    for (std::size_t kind = 0; kind < recipe.materialJobs.size(); ++kind) {
+        for (int held = plan.dryRun.hasJobNum.at(kind); held < recipe.materialNums[kind]; ++held)
+            missing.push_back(recipe.materialJobs[kind]);
+    }
+    return missing;
+}
+
 /// Who is left when the party is filled, also in the slots that the story has yet to open.
 MemberList spares() {
     const UserData& record = UserData::current();
@@ -71,6 +113,12 @@ MemberList spares() {
     // Two towns ask for these.
     if (!Progress::isOn(FlagId::DONE_GIVE_FUNADAIKU)) kept.push_back(strongest(canBuildShips));
     if (!Progress::isOn(FlagId::CLEAR_SPOT_MONSTIL)) kept.push_back(strongest(&Member::isMonsterJob));
+    // The materials of the next evolution.
+    if (const auto plan = evolutionPlan()) {
+        for (const MemberPtr& member : record.getAllMembersAsVector(kept)) {
+            if (std::ranges::count(plan->recipe->materialJobs, member->job) > 0) kept.push_back(member);
+        }
+    }
     std::erase(kept, nullptr);
     MemberList rest = record.getAllMembersAsVector(kept);
     std::erase_if(rest, [](const MemberPtr& member) { return member->isLockedMember(); });
@@ -125,25 +173,97 @@ void Trainer::makeCreatures() {
     if (!canMakeCreature()) return;
     openTab(MainScene::HOME_ROOM);
     while (canMakeCreature()) {
+        std::optional<std::pair<int, std::string>> material;
+        const Job* wanted = nullptr;
+        if (const auto plan = evolutionPlan()) {
+            for (const Job* job : missingMaterials(*plan)) {
+                if ((material = nameGiving(job)) && (wanted = job)) break;
+            }
+        }
         _hand.tap(Sight::scene<RuzavuRoomScene>()->view->btnPlease);
         _hand.wait(0.5);
         _reflexes.answerUntil([] { return UserInput::keyboardTarget() || Reflexes::isFree(); });
-        if (const auto ballId = bestBallHeld()) chooseBall(*ballId);
+        // A name makes one creature only.
+        if (material) _namesFound.erase({wanted, material->first});
+        if (material && chooseBall(material->first)) {
+            _hand.driver().output() << fmt::format("  names {} for a {}\n", material->second, wanted->displayName);
+            _reflexes.nameToType = material->second;
+        } else if (const auto ballId = bestBallHeld()) {
+            chooseBall(*ballId);
+        }
         _reflexes.settle();
+        _reflexes.nameToType.reset();
     }
 }
 
-void Trainer::chooseBall(int ballId) {
-    _hand.wait(0.5);
-    auto* current = Sight::find<CurrentCrystalButton>();
-    if (!current || current->selectedBallId == ballId || !_hand.tap(current)) return;
-    _hand.wait(0.5);
-    for (const Sight::Control& control : Sight::controls()) {
-        const auto* ball = as<CrystalBallButton>(control.object);
-        if (!ball || ball->ballId != ballId) continue;
-        _hand.tap(control.point);
-        return _hand.wait(0.5);
+std::optional<std::pair<int, std::string>> Trainer::nameGiving(const Job* job) {
+    constexpr int NAMES_TRIED = 3000;
+    for (int ballId = CrystalBall::totalNum - 1; ballId >= 0; --ballId) {
+        if (UserData::current().getItemNum(CrystalBall::getItemId(ballId)) <= 0) continue;
+        const auto [found, isNew] = _namesFound.try_emplace({job, ballId});
+        for (int tries = 0; isNew && tries < NAMES_TRIED; ++tries) {
+            std::string name = Reflexes::inventName(_hand.driver().random());
+            if (DiagnoseService::current().preComputeJob(ballId, name) != job) continue;
+            if (NameCheck::refuseCreature(name, ballId)) continue;
+            found->second = std::move(name);
+            break;
+        }
+        if (!found->second.empty()) return std::pair(ballId, found->second);
     }
+    return {};
+}
+
+bool Trainer::wantsFairy() {
+    const auto plan = evolutionPlan();
+    if (!plan || plan->dryRun.isShortOfMoney()) return false;
+    const std::vector<const Job*> missing = missingMaterials(*plan);
+    const Job* fairy = JobHolder::FAIRY;
+    return std::ranges::count(missing, fairy) > 0 && !nameGiving(fairy);
+}
+
+bool Trainer::evolveParty() {
+    const auto plan = evolutionPlan();
+    if (!plan || !plan->dryRun.hasEnoughMaterals || plan->dryRun.isShortOfMoney()) return false;
+    openTab(MainScene::FUSION);
+    _hand.driver().phone().tap("進化転職合体");
+    awaitScene("EvolutionListScene");
+    const auto entries = Sight::all<EvolutionComponent>(Sight::scene());
+    const auto entry = std::ranges::find_if(entries, [&](const EvolutionComponent* candidate) {
+        return candidate->result.base == plan->base && candidate->result.evolution == plan->recipe;
+    });
+    if (entry == entries.end() || !_hand.tap((*entry)->DoEvolutionButton_))
+        throw Error("the evolution of " + plan->base->job->displayName + " is not offered");
+    Driver& driver = _hand.driver();
+    const auto isConfirming = [&] { return Sight::scene() && driver.sceneName() == "ConfirmEvolutionScene"; };
+    _reflexes.answerUntil([&] { return isConfirming() || Reflexes::isFree(); });
+    if (isConfirming()) _hand.push("OK");
+    _hand.wait(1);
+    _reflexes.settle();
+    if (MemberUtil::isPartyMember(*plan->base)) throw Error("the evolution has not taken place");
+    driver.output() << fmt::format("  {} has become {}\n", plan->base->job->displayName,
+                                   plan->recipe->job->displayName);
+    return true;
+}
+
+bool Trainer::chooseBall(int ballId) {
+    constexpr int MOST_TRIES = 3;
+    _hand.wait(0.5);
+    for (int tries = 0; tries < MOST_TRIES; ++tries) {
+        auto* current = Sight::find<CurrentCrystalButton>();
+        if (!current) return false;
+        if (current->selectedBallId == ballId) return true;
+        if (!_hand.tap(current)) return false;
+        // The window drops in.
+        _hand.wait(1);
+        for (const Sight::Control& control : Sight::controls()) {
+            const auto* ball = as<CrystalBallButton>(control.object);
+            if (!ball || ball->ballId != ballId) continue;
+            _hand.tap(control.point);
+            break;
+        }
+        _hand.wait(1);
+    }
+    return false;
 }
 
 void Trainer::arrangeParty() {
@@ -160,7 +280,9 @@ void Trainer::arrangeParty() {
             continue;
         const auto worthIn = [](const MemberPtr& member, int slot) {
             constexpr int HEALERS_SLOT = 2;
-            return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : 0.5);
+            // Without a healer the party cannot last through a castle.
+            const double misfit = slot == HEALERS_SLOT ? 0.25 : 0.5;
+            return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : misfit);
         };
         const auto gainIn = [&](int slot) {
             return worthIn(candidate, slot) - WORTH_A_CHANGE * worthIn(party[slot], slot);
@@ -168,6 +290,40 @@ void Trainer::arrangeParty() {
         const int slot = std::ranges::max(std::views::iota(0, record.partyMemberLimit()), {}, gainIn);
         if (gainIn(slot) > 0) putInSlot(slot, candidate);
     }
+}
+
+void Trainer::arrangeSupporters() {
+    /// A newcomer has to be this much stronger to take a supporter's place.
+    constexpr double WORTH_A_CHANGE = 1.5;
+    const auto* panel = Sight::find<SpotInfoDisplay>();
+    if (!panel || !Progress::isOn(FlagId::UNLOCK_SUPPORTER) || !panel->view->EditSupporterButton_ ||
+        !Sight::openPoint(*panel->view->EditSupporterButton_))
+        return;
+    const UserData& record = UserData::current();
+    const auto plan = evolutionPlan();
+    MemberList candidates = fighters();
+    std::erase_if(candidates, [&](const MemberPtr& member) {
+        return MemberUtil::isPartyMember(*member) || std::ranges::count(record.supporterMembers(), member) > 0 ||
+               (plan && std::ranges::count(plan->recipe->materialJobs, member->job) > 0);
+    });
+    std::ranges::reverse(candidates);
+    bool isOpen = false;
+    for (int slot = 0; slot < UserData::SUPPORTER_PER_PARTY && !candidates.empty(); ++slot) {
+        const MemberPtr held = record.getSupporter(slot);
+        if (held && promise(*candidates.back()) <= WORTH_A_CHANGE * promise(*held)) continue;
+        if (!isOpen && !(isOpen = _hand.tap(panel->view->EditSupporterButton_))) return;
+        _hand.wait(1);
+        const auto* editor = Sight::find<EditSupporterDisplayView>();
+        if (!editor || !_hand.tap(editor->slots.at(slot).card->btnEditMember)) break;
+        _hand.wait(1);
+        const bool isPicked = Sight::scene<ChoiceMemberScene>() && _reflexes.pick(candidates.back());
+        _hand.wait(0.5);
+        if (isPicked && Sight::scene<ChoiceMemberScene>()) _hand.push("入れ替える");
+        _hand.wait(1);
+        candidates.pop_back();
+    }
+    if (const auto* editor = Sight::find<EditSupporterDisplayView>()) _hand.tap(editor->ReturnButton2_);
+    _hand.wait(1);
 }
 
 void Trainer::trimPartyTo(int size) {
@@ -200,6 +356,8 @@ void Trainer::putInSlot(int slot, const MemberPtr& member) {
 
 void Trainer::strengthenParty() {
     if (!SituationUtil::unlockStrengthen()) return;
+    // Gold is saved for an evolution that is due.
+    if (const auto plan = evolutionPlan(); plan && plan->dryRun.isShortOfMoney()) return;
     while (!SituationUtil::nowTutorialEvolution()) {
         MemberList party = UserData::current().partyMembers();
         std::erase_if(party, [](const MemberPtr& member) { return member->isMaxLevel(); });

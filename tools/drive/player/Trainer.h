@@ -1,7 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "drive/player/Reflexes.h"
 #include "game/scenes/MainScene.h"
+
+namespace game {
+struct Job;
+}
 
 namespace drive {
 
@@ -13,10 +19,17 @@ public:
     void openTab(MainScene tab);
     /// Goes wherever a finger over the tab bar points, and through the lesson there.
     void takeLessons();
-    /// One from each ball, as far as the roster has room.
+    /// One from each ball, as far as the roster has room. Those that an evolution waits for come first, under names
+    /// that give their jobs.
     void makeCreatures();
+    /// Evolves a member of the party at its level limit whose materials and gold are at hand. False when none was.
+    bool evolveParty();
+    /// A member of the party could evolve but for a fairy, which no name of its balls gives.
+    bool wantsFairy();
     /// With the spot panel open.
     void arrangeParty();
+    /// On the open panel too: the strongest of those left over help as supporters.
+    void arrangeSupporters();
     /// On the open panel too. Takes members out from the back.
     void trimPartyTo(int size);
     /// The same, for a gate that lets no human through.
@@ -31,9 +44,15 @@ public:
 private:
     /// Null empties the slot.
     void putInSlot(int slot, const MemberPtr& member);
-    void chooseBall(int ballId);
+    /// False when the ball could not be chosen.
+    bool chooseBall(int ballId);
     void fuse(const MemberList& materials, std::string_view startLabel);
     void awaitScene(std::string_view className);
+    /// A ball that it holds and a name that gives that job with it, from a search of its own.
+    std::optional<std::pair<int, std::string>> nameGiving(const Job* job);
+
+    /// The names that it has found, by job and ball; empty where it has searched in vain.
+    std::map<std::pair<const Job*, int>, std::string> _namesFound;
 
     Hand& _hand;
     Reflexes& _reflexes;

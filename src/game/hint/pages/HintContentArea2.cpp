@@ -75,7 +75,8 @@ HintPage HintContentArea2::earnGold() {
     HintBuilder page;
     page.caption("ゴールドを稼ぐ方法");
     page.multilineText("強化合体にはゴールドがかかります。死んでもお金の心配はなくなりません。");
-    addSection(page, {"ラッキーボーナス", {"天界でときどき受けられるラッキーボーナスには、こんな効果があります。"}});
+    addSection(page,
+               {"ラッキーボーナス", {"天界でときどき受けられるラッキーボーナスには、お金がふえる効果もあります。"}});
     page.breakLine()
         .text("・敵がおとすお金が2倍になる")
         .breakLine()
