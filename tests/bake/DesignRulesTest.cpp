@@ -8,11 +8,24 @@
 namespace bake {
 namespace {
 
-using DesignRulesTest = BakeFixture;
+class DesignRulesTest : public BakeFixture {
+protected:
+    /// The design rules look at what the maps and the special names hand out, too.
+    void copyContent() {
+        for (const char* folder : {"master", "maps", "names"}) {
+            std::filesystem::copy(std::filesystem::path("content") / folder, root / "content" / folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+
+    void runRules() {
+        runJob([](JobContext& context) { planDesignRules(context).at(0).run(context); });
+    }
+};
 
 TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
-    std::filesystem::copy("content/master", root / "content/master", std::filesystem::copy_options::recursive);
-    const auto check = [this] { runJob([](JobContext& context) { planDesignRules(context).at(0).run(context); }); };
+    copyContent();
+    const auto check = [this] { runRules(); };
     ASSERT_NO_THROW(check());
 
     const std::string skill = "id,name,target:range,behaviorType,";
@@ -49,6 +62,10 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
         {"SkillAbilityTriggered",
          "id,name,timingRequirement,values,explain\n15999,治,BEFORE_END_TURN,1,戦闘に勝つとHPが回復する",
          "ターンの終わり"},
+        {"SkillAbilityTriggered",
+         "id,name,timingRequirement,ar:behaviorType,values,explain\n15999,返,AFTER_WIN_LOSE_CHECK,DAMAGE,1,"
+         "技にやりかえす",
+         "技や攻撃魔法"},
         {"SkillAbilityOther", "id,name,AbilityOtherType,values,explain\n16999,養,MATERIAL_EXP_UP,4,経験値が5倍",
          "says 5倍"},
         {"SkillAbilityTolerance", "id,name,t:fire,explain\n14999,耐,-10,氷のダメージをレベルごとに10%へらす",
@@ -64,8 +81,8 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
 }
 
 TEST_F(DesignRulesTest, RefusesAKindOfEffectThatNoSkillUses) {
-    std::filesystem::copy("content/master", root / "content/master", std::filesystem::copy_options::recursive);
-    const auto check = [this] { runJob([](JobContext& context) { planDesignRules(context).at(0).run(context); }); };
+    copyContent();
+    const auto check = [this] { runRules(); };
     // The only skill of a kind, turned into another kind.
     const std::array<std::string, 4> losses[] = {
         {"SkillAbilityTriggered/abilities.tsv", "BEFORE_ACTION", "AFTER_WIN_LOSE_CHECK",
@@ -81,6 +98,30 @@ TEST_F(DesignRulesTest, RefusesAKindOfEffectThatNoSkillUses) {
         put("master/" + file, changed);
         EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)));
         put("master/" + file, original);
+    }
+    EXPECT_NO_THROW(check());
+}
+
+TEST_F(DesignRulesTest, RefusesASkillThatNothingHandsOut) {
+    copyContent();
+    const auto check = [this] { runRules(); };
+    // The only giver of a skill, made to give something else.
+    const std::array<std::string, 4> losses[] = {
+        {"master/EnemyInfo/area3.tsv", "\t16062:1\t", "\t\t", "nothing hands out 16062 平和主義"},
+        {"maps/substages/shibari2.map", "chest B2:4,6 23013", "chest B2:4,6 薬草",
+         "nothing hands out 13013 魔力アップ(中)"},
+        {"names/special.tsv", "\t14036\t", "\t\t", "nothing hands out 14036 マイペース"},
+    };
+    for (const auto& [file, before, after, reason] : losses) {
+        const std::filesystem::path path = root / "content" / file;
+        const std::string original = platform::Files::readText(path);
+        ASSERT_NE(original.find(before), std::string::npos) << file;
+        std::string changed = original;
+        for (auto at = changed.find(before); at != std::string::npos; at = changed.find(before))
+            changed.replace(at, before.size(), after);
+        put(file, changed);
+        EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason))) << file;
+        put(file, original);
     }
     EXPECT_NO_THROW(check());
 }

@@ -18,6 +18,7 @@ Driver::Driver(DriverOptions options, std::ostream& output)
     : _options(std::move(options)), _output(output), _random(~_options.seed), _player(std::make_unique<Player>(*this)) {
     if (_options.dataDirectory.empty()) _options.dataDirectory = _temporaryData.emplace().path();
     _heldData.emplace(_options.dataDirectory);
+    if (_options.timesFrames) _frameTimes = std::make_unique<FrameTimes>();
     launch();
 }
 
@@ -124,6 +125,11 @@ void Driver::launch() {
     HttpClient::current().offline = !_options.launch.serverUrl;
     server::embed(game::embeddedServerUrl());
     LocalNotifications::current();  // Takes up the reminders of earlier runs.
+    if (_frameTimes) {
+        phone().onFrameMeasured = [this](double update, double gathering) {
+            _frameTimes->add(update, gathering, [this] { return sceneName(); });
+        };
+    }
     phone();
     runtime.guarded(_options.launchGame);
 }

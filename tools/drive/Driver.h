@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/FrameTimes.h"
 #include "drive/Prelude.h"
 #include "platform/host/DataDirectory.h"
 #include "platform/host/headless/HeadlessPhone.h"
@@ -27,6 +28,8 @@ struct DriverOptions {
     FilePath shotsDirectory;
     std::uint64_t seed = 1;
     Millis date = DEFAULT_DATE;
+    /// Measures every frame, as `FrameTimes`.
+    bool timesFrames = false;
 };
 
 /// Plays the game without a window, on a virtual clock. Whatever fails throws an Error.
@@ -69,6 +72,8 @@ public:
     Random& random() { return _random; }
     /// The automatic player, who remembers through restarts.
     Player& player() { return *_player; }
+    /// Null unless the options ask for it.
+    const FrameTimes* frameTimes() const { return _frameTimes.get(); }
 
 private:
     void launch();
@@ -80,6 +85,7 @@ private:
     std::optional<DataDirectory> _heldData;
     Random _random;
     std::unique_ptr<Player> _player;
+    std::unique_ptr<FrameTimes> _frameTimes;
     std::vector<FilePath> _openScripts;
     std::optional<std::string> _problem;
     std::optional<std::string> _allowedDefect;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 
 #include "drive/Command.h"
@@ -32,14 +33,20 @@ void showFailure(const Driver& driver, const std::exception& error, const FilePa
     fmt::print(stderr, "screenshot: {}\n", driver.saveShot(shot).string());
 }
 
-int play(const DriverOptions& options, const std::string& script) {
+void writeTimes(const Driver& driver, const FilePath& file) {
+    if (driver.frameTimes()) std::ofstream(file) << driver.frameTimes()->report();
+}
+
+int play(const DriverOptions& options, const std::string& script, const FilePath& timesFile) {
     Driver driver(options, std::cout);
     try {
         script == "-" ? driver.runScript(std::cin, "stdin") : driver.runFile(script);
         driver.finish();
+        writeTimes(driver, timesFile);
         return 0;
     } catch (const std::exception& error) {
         showFailure(driver, error, options.shotsDirectory.empty() ? "build/shots/failure.png" : "failure.png");
+        writeTimes(driver, timesFile);
         return 1;
     }
 }
@@ -51,11 +58,13 @@ int main(int argc, char** argv) try {
     using namespace drive;
     setenv("TZ", "JST-9", /*overwrite=*/0);  // Days begin at the same moment on every machine.
 
-    std::string seed = "1", date, shots, script;
+    std::string seed = "1", date, shots, times, script;
     CommandLine commandLine("velquin-drive", "Plays the game from a script, without a window; see docs/testing.md.");
     commandLine.addOption("--seed", "N", seed, "The seed of all chance; 1 by default");
     commandLine.addOption("--date", "ISO8601", date, "Where the wall clock starts");
     commandLine.addOption("--shots", "DIR", shots, "What the file names of screenshots are relative to");
+    commandLine.addOption("--frame-times", "FILE", times,
+                          "Measures the processor time of every frame and writes a summary there at the end");
     commandLine.addOption("script", "", script, "The script, or - for the standard input");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
 
@@ -63,10 +72,11 @@ int main(int argc, char** argv) try {
                           .launch = commandLine.launch,
                           .dataDirectory = commandLine.dataDirectory,
                           .shotsDirectory = shots,
-                          .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0))};
+                          .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
+                          .timesFrames = !times.empty()};
     if (options.launch.serverUrl) options.date = Clock().now();  // A real server goes by the real time.
     if (!date.empty()) options.date = parseDate(date);
-    return play(options, script);
+    return play(options, script, times.empty() ? FilePath() : std::filesystem::absolute(times));
 } catch (const std::exception& error) {
     fmt::print(stderr, "velquin-drive: {}\n", error.what());
     return 1;

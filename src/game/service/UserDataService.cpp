@@ -4,7 +4,9 @@
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
 #include "game/model/save/FileIOUtil.h"
+#include "game/model/stage/StageState.h"
 #include "game/model/town/TownHelper.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 
@@ -34,7 +36,13 @@ UserDataService::LoadResult UserDataService::load() {
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
             return LoadResult::LOADED;
         }
-        if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+        try {
+            if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+        } catch (const IoError& error) {
+            // Then nothing can be saved either, and the player is told so at the first try.
+            Log::warning("{}", error.what());
+            failure = LoadResult::UNREADABLE;
+        }
     }
     return failure;
 }
@@ -45,8 +53,12 @@ void UserDataService::save() {
     record.playerPosition.enable = false;
     record.playerPosition.openedRooms.clear();
     record.needFullSave = true;  // until this one has succeeded
-    FileIOUtil::saveByteArray(SAVE_FILE, record.toByteArray());
-    record.needFullSave = false;
+    // The follow-up of a clear shows the won run as the stage in play, but a save must not hold it.
+    const StageStatePtr inPlay = record.currentStageState;
+    if (inPlay && inPlay->isPaidOut) record.currentStageState = nullptr;
+    const Bytes bytes = record.toByteArray();
+    record.currentStageState = inPlay;
+    if (FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(SAVE_FILE, bytes); })) record.needFullSave = false;
 }
 
 void UserDataService::savePlayerPosition(PlayerPosition position) {
@@ -54,7 +66,7 @@ void UserDataService::savePlayerPosition(PlayerPosition position) {
     if (!Files::exists(Files::stored(SAVE_FILE))) save();
     DataWriter head;
     head.writeItem(position);
-    FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray());
+    FileIOUtil::saveOrTell([&] { FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray()); });
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ public:
 
     UserData& currentData() const { return UserData::current(); }
 
-    // ---- Storage. What cannot be written throws an IoError, and leaves the previous save to be found.
+    // ---- Storage. What cannot be written is told to the player (FileIOUtil::saveOrTell) and leaves the previous save
+    // to be found; the game goes on with the live record, which the next save that gets through writes whole.
 
     /// Once, after the master data: reads the save file, or else its backup, into the live record.
     LoadResult load();

@@ -21,13 +21,6 @@ FilePath profileImageFolder() {
     return DatedFile::directory() / "profileImage";
 }
 
-bool isPlainFileName(std::string_view name) {
-    const auto isForbidden = [](unsigned char byte) {
-        return byte == '/' || byte == '\\' || byte < ' ' || byte == 0x7F;
-    };
-    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
-}
-
 }  // namespace
 
 Future<AppScore> Wobbix::putScore(ScoreCategory category, double value) {
@@ -64,7 +57,7 @@ Future<SocialRanking> Wobbix::getSocialRanking(ScoreCategory category, bool noCa
 }
 
 Future<Bitmap> Wobbix::getProfileImage(std::string personId, std::string socialProvider, bool noCache) {
-    if (!isPlainFileName(personId) || !isPlainFileName(socialProvider))
+    if (!Files::isPlainName(personId) || !Files::isPlainName(socialProvider))
         co_await Futures::failed(ArgumentError("A person's id and a provider's name have to be plain names"));
 
     const FilePath path = profileImageFolder() / personId / socialProvider;

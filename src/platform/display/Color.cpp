@@ -12,7 +12,7 @@ std::uint32_t combineChannels(std::uint32_t first, std::uint32_t second, auto co
     std::uint32_t result = 0;
     for (const int shift : {16, 8, 0}) {
         const double value = combine(first >> shift & 0xFF, second >> shift & 0xFF);
-        result |= static_cast<std::uint32_t>(std::clamp(value, 0.0, 255.0) + 0.5) << shift;
+        result |= static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 255.0))) << shift;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -20,9 +21,19 @@ FilePath prepareLockFile(const FilePath& directory) {
     return directory / "lock";
 }
 
+/// A directory that cannot be written is still played, from the saves that it holds; it is then locked as itself.
+std::pair<FilePath, int> lockOf(const FilePath& directory) {
+    const FilePath file = prepareLockFile(directory);
+    if (::access(directory.c_str(), W_OK) == 0) return {file, O_RDWR | O_CREAT};
+    return {directory, O_RDONLY | O_DIRECTORY};
+}
+
 }  // namespace
 
-DataDirectory::DataDirectory(const FilePath& path) : _lock(prepareLockFile(path), O_RDWR | O_CREAT) {
+DataDirectory::DataDirectory(const FilePath& path) : DataDirectory(path, lockOf(path)) {}
+
+DataDirectory::DataDirectory(const FilePath& path, const std::pair<FilePath, int>& lock)
+    : _lock(lock.first, lock.second) {
     if (!_lock.tryLock()) {
         throw Error(fmt::format("The game is already running on {}. Close it, or give this copy another --data-dir.",
                                 path.string()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/io/FileDescriptor.h"
 
 namespace platform {
@@ -14,6 +16,8 @@ public:
     static FilePath standardPath();
 
 private:
+    DataDirectory(const FilePath& path, const std::pair<FilePath, int>& lock);
+
     FileDescriptor _lock;
 };
 

@@ -87,6 +87,13 @@ FilePath Files::resolve(const FilePath& directory, std::string_view name) {
     return directory / relative;
 }
 
+bool Files::isPlainName(std::string_view name) {
+    const auto isForbidden = [](unsigned char byte) {
+        return byte == '/' || byte == '\\' || byte < ' ' || byte == 0x7F;
+    };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+}
+
 bool Files::exists(const FilePath& path) {
     std::error_code error;
     return fs::exists(path, error);

@@ -35,6 +35,8 @@ struct Files {
     static FilePath resolve(const FilePath& directory, std::string_view name);
     static FilePath installed(std::string_view name) { return resolve(installDirectory(), name); }
     static FilePath stored(std::string_view name) { return resolve(storageDirectory(), name); }
+    /// Whether `name` names one entry of a folder: no separator, no control character, neither "." nor "..".
+    static bool isPlainName(std::string_view name);
 
     static bool exists(const FilePath& path);
     /// 0 when there is no such file.

@@ -47,7 +47,7 @@ void addZipEntry(zip_t* archive, const std::string& name, const Bytes& bytes) {
     ZipSource source = zipSourceOver(bytes);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
     if (index < 0) throw IoError(fmt::format("{}: {}", name, zip_strerror(archive)));
-    source.release();
+    source.release();  // NOLINT(bugprone-unused-return-value): the archive owns it now.
     // The format keeps local times, so this one is written alike in every time zone.
     zip_file_set_mtime(archive, index, CalendarTime{.year = 2000, .hours = 12}.asLocal() / MILLIS_PER_SECOND, 0);
 }
@@ -90,7 +90,7 @@ Bytes ZipArchive::encode() const {
     if (!archive) throw std::bad_alloc();
     for (const auto& [name, bytes] : _entries) addZipEntry(archive.get(), name, bytes);
     if (zip_close(archive.get()) < 0) throw IoError(zip_strerror(archive.get()));
-    archive.release();
+    archive.release();  // NOLINT(bugprone-unused-return-value): closing it has freed it.
     return readZipSource(target);
 }
 

@@ -38,7 +38,7 @@ Bitmap coverageOf(const FT_Bitmap& source) {
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
             const double coverage = source.buffer[y * source.pitch + x] / 255.0;
-            pixels.at(x, y).alpha = static_cast<std::uint8_t>(std::pow(coverage, COVERAGE_GAMMA) * 255 + 0.5);
+            pixels.at(x, y).alpha = static_cast<std::uint8_t>(std::lround(std::pow(coverage, COVERAGE_GAMMA) * 255));
         }
     }
     return pixels;

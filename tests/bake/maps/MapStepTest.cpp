@@ -1,10 +1,13 @@
 #include "bake/BakeFixture.h"
 #include "bake/maps/Campaign.h"
+#include "bake/maps/Hooks.h"
 #include "bake/maps/MapCompiler.h"
 #include "game/model/event/Command.h"
 #include "game/model/world/SpotRoute.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace bake {
 namespace {
@@ -133,6 +136,49 @@ TEST_F(MapStepTest, ReportsEveryFaultOfAMapAtItsLine) {
     for (const auto& [line, fault] : lines) {
         if (++number; !fault.empty()) EXPECT_THAT(faults, HasSubstr(fmt::format("trial.map:{}: {}", number, fault)));
     }
+}
+
+TEST_F(MapStepTest, AFaceThatAHookPutsUpStaysForItsPageOnly) {
+    const game::Script script = compile(R"(
+speaker shy as=ぺけろん
+talk - A1:2,2 signpost
+  ぺけろん: a
+  hook face_piruke_tehehe
+  shy: b
+  サーバン: c
+)")
+                                    ->events.at(0)
+                                    ->script;
+    std::string names;
+    for (const game::CommandPtr& command : script) names += std::string(command->name()) + ' ';
+    EXPECT_THAT(names, HasSubstr("FaceView ViewText Generic ViewText FaceDel ViewText "));
+}
+
+TEST_F(MapStepTest, EveryStoryHookIsCalledAndEveryMapThatTheGameLoadsExists) {
+    EXPECT_THAT(storyHooksNotCalled({}), testing::IsSupersetOf({"staff_credit*", "check_dog", "transitEnding"}));
+    EXPECT_THAT(storyHooksNotCalled({"staff_credit5", "check_dog"}),
+                testing::AllOf(testing::Not(testing::Contains("staff_credit*")),
+                               testing::Not(testing::Contains("check_dog")), testing::Contains("transitEnding")));
+    for (const std::string_view exempt : {"test_make_item", "add_hitogata_*", "dialog_*", "start_stage_*"}) {
+        EXPECT_THAT(storyHooksNotCalled({}), testing::Not(testing::Contains(exempt)));
+    }
+
+    const std::filesystem::path gate = root / "content/maps/area5/town5_monstil.map";
+    std::stringstream text;
+    text << std::ifstream(gate).rdbuf();
+    std::string withoutCheck = text.str();
+    const std::string check = "  hook check_monster_party\n";
+    withoutCheck.erase(withoutCheck.find(check), check.size());
+    put("maps/area5/town5_monstil.map", withoutCheck);
+    std::filesystem::remove(root / "content/maps/area3/town3_tadan_b1f.map");
+    put("maps/area6/town6_ragadan.map", THREE_ROOMS);
+    std::filesystem::remove(root / "content/maps/area4/stage4_12_demo1.map");
+    const std::string faults = faultsOf("");
+    EXPECT_THAT(faults, HasSubstr("town6_ragadan.map: the game points at tile 1, 31, outside the map"));
+    EXPECT_THAT(faults, HasSubstr("the game cannot go on without a map stage4_12_demo1"));
+    EXPECT_THAT(faults, HasSubstr("no script calls the story hook check_monster_party"));
+    EXPECT_THAT(faults, HasSubstr("the game loads a map town3_tadan_b1f, and none makes it"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("story hook check_dog")));
 }
 
 TEST_F(MapStepTest, WhatIsPlacedMustBeReachable) {

@@ -1,6 +1,8 @@
 #include "game/Main.h"
 #include "game/scenes/boot/DeveloperLaunch.h"
 #include "game/service/UserDataService.h"
+#include "orvel/core/Orvel.h"
+#include "orvel/core/scene/SceneContainer.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "support/screens/GameScreenTest.h"
@@ -29,6 +31,20 @@ TEST_F(BootSceneTest, TellsOfAnUnreadableSave) {
     phone().wait(1);
     shot("boot-unreadable-save");
     EXPECT_TRUE(phone().shows("セーブデータを読み込めませんでした"));
+}
+
+TEST_F(BootSceneTest, TellsOfAStorageThatTakesNothingAndGoesOn) {
+    single<Disk>().fails = [](FileOperation operation, const FilePath& path) {
+        return operation != FileOperation::READ && path.parent_path() == Files::storageDirectory();
+    };
+    launch();
+    phone().wait(1);
+    shot("boot-storage-takes-nothing");
+    EXPECT_TRUE(phone().shows("データ保存失敗"));
+    phone().tap("OK");
+    phone().wait(5);
+    EXPECT_EQ($o()->container()->currentScene()->className(), "OpeningNameInputScene");
+    EXPECT_TRUE(log.contains("probe.tmp"));
 }
 
 class DeveloperLaunchTest : public GameScreenTest {

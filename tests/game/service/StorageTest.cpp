@@ -1,9 +1,13 @@
+#include "game/model/history/HistoryGetCrystal.h"
 #include "game/model/member/Member.h"
 #include "game/model/progress/InputNames.h"
 #include "game/model/save/DataWriter.h"
 #include "game/model/save/FileIOUtil.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/history/HistoryService.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
+#include "platform/native/NativeDialogs.h"
 #include "support/rules/RulesTest.h"
 
 namespace game {
@@ -32,15 +36,24 @@ protected:
 
     /// The disk stops for good at that operation, halfway through if it is a write. False when the work needs fewer.
     static bool isInterrupted(int operation, const std::function<void()>& work) {
-        single<Disk>().fails = [left = operation](FileOperation, const FilePath&) mutable { return left-- <= 0; };
         bool interrupted = false;
-        try {
-            work();
-        } catch (const IoError&) {
-            interrupted = true;
-        }
+        single<Disk>().fails = [&, left = operation](FileOperation, const FilePath&) mutable {
+            return interrupted |= left-- <= 0;
+        };
+        work();
         single<Disk>().fails = {};
+        takeAlerts();
         return interrupted;
+    }
+
+    /// The titles of the alerts that are up, which it closes.
+    static std::vector<std::string> takeAlerts() {
+        std::vector<std::string> titles;
+        while (const NativeDialog* dialog = NativeDialogs::current().shown()) {
+            titles.push_back(dialog->title);
+            NativeDialogs::current().answer(0);
+        }
+        return titles;
     }
 
     LogCapture log;
@@ -153,6 +166,58 @@ TEST_F(StorageTest, ASaveThatStopsAtAnyFileOperationLeavesTheOldRecord) {
             }
         }
     }
+}
+
+TEST_F(StorageTest, AFullOrReadOnlyStorageIsToldOnceAndDestroysNoSave) {
+    const std::pair<const char*, std::function<bool(FileOperation)>> storages[] = {
+        {"full",
+         [](FileOperation operation) { return operation == FileOperation::WRITE || operation == FileOperation::COPY; }},
+        {"read-only", [](FileOperation operation) { return operation != FileOperation::READ; }},
+    };
+    const std::vector<std::string> told = {"データ保存失敗"};
+    for (const auto& [storage, fails] : storages) {
+        saveWithGold(1);
+        saveWithGold(2);
+        DiagnoseService::current().add(3, "たろう");
+        const Bytes saved = file("userData"), backup = file("userData.bak"), names = file("names.bin");
+
+        single<Disk>().fails = [&](FileOperation operation, const FilePath&) { return fails(operation); };
+        EXPECT_FALSE(FileIOUtil::checkWritable()) << storage;
+        saveWithGold(3);
+        $userData().savePlayerPosition({.enable = true});
+        DiagnoseService::current().add(3, "じろう");
+        $history().putAndSync(HistoryGetCrystal::create(5));
+        EXPECT_EQ(takeAlerts(), told) << storage;
+        EXPECT_TRUE(record().needFullSave) << storage;
+
+        single<Disk>().fails = {};
+        EXPECT_EQ(file("userData"), saved) << storage;
+        EXPECT_EQ(file("userData.bak"), backup) << storage;
+        EXPECT_EQ(file("names.bin"), names) << storage;
+        EXPECT_EQ(restart(), LoadResult::LOADED) << storage;
+        EXPECT_EQ(record().money(), 2) << storage;
+        EXPECT_FALSE(record().playerPosition.enable) << storage;
+
+        // Once a save has got through, the next failure is told again.
+        EXPECT_TRUE(FileIOUtil::checkWritable());
+        saveWithGold(4);
+        single<Disk>().fails = [&](FileOperation operation, const FilePath&) { return fails(operation); };
+        saveWithGold(5);
+        single<Disk>().fails = {};
+        EXPECT_EQ(takeAlerts(), told) << storage;
+        EXPECT_EQ(restart(), LoadResult::LOADED);
+        EXPECT_EQ(record().money(), 4) << storage;
+    }
+    EXPECT_FALSE(Files::exists(Files::stored("probe.tmp")));
+}
+
+TEST_F(StorageTest, AnUnreadableSaveThatCannotBeMovedAsideStillStartsTheGame) {
+    saveWithGold(1);
+    Files::writeAt(Files::stored("userData"), 3, Bytes{62});
+    single<Disk>().fails = [](FileOperation operation, const FilePath&) { return operation == FileOperation::MOVE; };
+    EXPECT_EQ(restart(), LoadResult::UNREADABLE);
+    single<Disk>().fails = {};
+    EXPECT_EQ(file("userData")[3], 62);
 }
 
 TEST_F(StorageTest, TypedNamesKeepTheFirstTenAndTheLatestThreeThousand) {

@@ -193,5 +193,22 @@ TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAndItIsUpright) {
     }
 }
 
+TEST_F(RendererTest, BatchingAloneSeesTheSameChangesAndLeavesTheSurface) {
+    const auto cornerPixel = [] {
+        Bitmap::Pixel pixel;
+        glReadPixels(0, SIDE - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel.argb();
+    };
+    const auto before = cornerPixel();
+    auto quad = show<Quad>(SIDE, SIDE, 0xFF0000);
+    EXPECT_TRUE(renderer.batchFrame(stage(), SIDE, SIDE));
+    EXPECT_EQ(cornerPixel(), before);
+    EXPECT_FALSE(renderer.batchFrame(stage(), SIDE, SIDE));
+
+    quad->setAlpha(0.5);
+    EXPECT_TRUE(renderer.batchFrame(stage(), SIDE, SIDE));
+    EXPECT_FALSE(drawFrame()) << "what was batched counts as shown";
+}
+
 }  // namespace
 }  // namespace platform

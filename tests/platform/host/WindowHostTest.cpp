@@ -133,6 +133,20 @@ TEST_F(WindowHostTest, MinimisingDeactivatesAndClosingDeactivatesFirst) {
     EXPECT_EQ(events, "deactivate activate deactivate exit ");
 }
 
+TEST_F(WindowHostTest, AMinimisedWindowWakesSeldomAndMakesUpTheFrames) {
+    xdotool("windowfocus --sync %1");  // Else the focus could come after minimising, and activate the app again.
+    deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    host.turn();
+    const auto frames = Runtime::current().frameCount();
+    for (int turn = 0; turn < 3; ++turn) host.turn();
+    EXPECT_GE(Runtime::current().frameCount() - frames, 12) << "each turn rests for about five frames; " << events;
+
+    SDL_Event restored{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}};
+    SDL_PushEvent(&restored);
+    host.turn();
+    EXPECT_EQ(events, "deactivate activate ");
+}
+
 TEST(FramePacer, UpdatesSixtyTimesASecondOnAnyMonitor) {
     for (const int rate : {30, 60, 75, 144}) {
         FramePacer pacer;

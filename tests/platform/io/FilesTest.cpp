@@ -30,6 +30,12 @@ TEST_F(FilesTest, NamesCannotLeaveTheirDirectory) {
     for (const char* name : {"../b", "/../b", "a/../../b"}) EXPECT_THROW(Files::resolve("/data", name), ArgumentError);
 }
 
+TEST_F(FilesTest, APlainNameIsOneEntryOfAFolder) {
+    for (const char* name : {"map1", "a..b", ".hidden", "名前"}) EXPECT_TRUE(Files::isPlainName(name)) << name;
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "../a", "a\nb", "a\x7F"})
+        EXPECT_FALSE(Files::isPlainName(name)) << name;
+}
+
 TEST_F(FilesTest, AFailedReplacementKeepsTheOldContent) {
     const FilePath file = Files::stored("save");
     Files::replace(file, asBytes("old"));

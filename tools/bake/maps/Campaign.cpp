@@ -42,6 +42,12 @@ const CompiledMap* Campaign::find(const std::string& file) const {
     return found == _maps.end() ? nullptr : &found->second;
 }
 
+std::vector<const CompiledMap*> Campaign::allMaps() const {
+    std::vector<const CompiledMap*> maps = {&_world};
+    for (const auto& [file, map] : _maps) maps.push_back(&map);
+    return maps;
+}
+
 std::set<std::string> Campaign::withLinked(std::vector<std::string> files) const {
     std::set<std::string> found;
     while (!files.empty()) {

@@ -29,6 +29,10 @@ private:
     void checkArrivals(const CompiledMap& map, Faults& faults) const;
     void checkStages(Faults& faults) const;
     void checkStoryMaps(Faults& faults) const;
+    void checkNamedMaps(Faults& faults) const;
+    void checkStoryHooks(Faults& faults) const;
+    /// The world map and every field map.
+    std::vector<const CompiledMap*> allMaps() const;
 
     Catalogue& _catalogue;
     std::map<std::string, CompiledMap> _maps;

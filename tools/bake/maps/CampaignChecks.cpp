@@ -1,5 +1,7 @@
 #include "bake/maps/Campaign.h"
+#include "bake/maps/Hooks.h"
 #include "bake/maps/RoomWays.h"
+#include "game/model/event/Command.h"
 #include "game/model/stage/Stage.h"
 #include "game/service/MasterService.h"
 
@@ -43,6 +45,37 @@ constexpr StoryMap STORY_MAPS[] = {
     {"ending01", {76, 22}},
 };
 
+/// A map that the game loads by name, with the tiles that its code points at.
+struct NamedMap {
+    const char* name;
+    std::vector<PointInt> fixedTiles = {};
+};
+
+const NamedMap NAMED_MAPS[] = {
+    {"town1_meefa"},
+    {"town1_rolan"},
+    {"town2_chloe"},
+    {"town3_tadan_1f", {{43, 22}}},
+    {"town3_tadan_b1f", {{4, 0}, {49, 0}}},
+    {"town4_rude_lv6_2f"},
+    {"town5_monstil"},
+    {"town5_monstil_b1f"},
+    {"town6_ragadan", {{1, 31}}},
+    {"stage4_9"},
+    {"stage4_12_1f"},
+    {"stage5_5"},
+    {"stage5_11_1f_first"},
+    {"stage5_11_1f"},
+    {"stage5_11_b1f"},
+    {"stage6_3"},
+    {"stage6_4"},
+    {"stage6_5"},
+    {"stage6_6"},
+    {"stage6_7"},
+    {"stage6_8_1f"},
+    {"maou_castle5"},
+};
+
 bool isWithinReach(const Landmark& landmark, const std::set<PointInt>& reached, const MapGrid& grid) {
     if (landmark.reach == Landmark::Reach::NONE) return true;
     if (landmark.reach == Landmark::Reach::ON) return reached.contains(landmark.tile);
@@ -76,6 +109,8 @@ void Campaign::check() const {
     }
     checkStages(faults);
     checkStoryMaps(faults);
+    checkNamedMaps(faults);
+    checkStoryHooks(faults);
     faults.raise();
 }
 
@@ -130,12 +165,46 @@ void Campaign::checkStages(Faults& faults) const {
 void Campaign::checkStoryMaps(Faults& faults) const {
     for (const auto& [name, start, flag] : STORY_MAPS) {
         const CompiledMap* map = find(std::string(name) + ".event");
-        if (!map) continue;
+        if (!map) {
+            faults.add({"content/maps"}, "the game cannot go on without a map {}", name);
+            continue;
+        }
         if (map->start() != start) faults.add({map->path}, "the game starts it at {}", map->grid.nameOfTile(start));
         const auto setsFlag = [&](const std::string& file) { return find(file)->flagsSet.contains(flag); };
         if (flag != 0 && std::ranges::none_of(withLinked({map->file()}), setsFlag)) {
             faults.add({map->path}, "it repeats for ever unless it sets flag {}", flag);
         }
+    }
+}
+
+void Campaign::checkNamedMaps(Faults& faults) const {
+    for (const auto& [name, fixedTiles] : NAMED_MAPS) {
+        const CompiledMap* map = find(std::string(name) + ".event");
+        if (!map) {
+            faults.add({"content/maps"}, "the game loads a map {}, and none makes it", name);
+            continue;
+        }
+        const PointInt size = map->grid.cornerOf(map->grid.roomCount());
+        for (const PointInt tile : fixedTiles) {
+            if (tile.x >= size.x || tile.y >= size.y)
+                faults.add({map->path}, "the game points at tile {}, {}, outside the map", tile.x, tile.y);
+        }
+    }
+}
+
+void Campaign::checkStoryHooks(Faults& faults) const {
+    std::set<std::string, std::less<>> called;
+    const auto note = [&](const game::Script& script) {
+        for (const game::CommandPtr& command : script) {
+            if (const auto* hook = command->as<game::cmd::Generic>()) called.insert(hook->id);
+        }
+    };
+    for (const CompiledMap* map : allMaps()) {
+        note(map->event->startupScript);
+        for (const game::EventPtr& event : map->event->events) note(event->script);
+    }
+    for (const std::string_view hook : storyHooksNotCalled(called)) {
+        faults.add({"content/maps"}, "no script calls the story hook {}", hook);
     }
 }
 

@@ -26,13 +26,32 @@ constexpr std::string_view STAYING_HOOKS[] = {
     "bright_chara_dispose", "absorb*", "leap*", "stregthen_effect*", "start_evolution*", "staff_credit*",
     "show_maou_castle", "collapse_maou_castle", "zoom_maou_castle", "invisible_maou_castle", "move_to_pre_maou_castle",
 };
+
+/// Hooks that the story does without, and why. Every other hook must be called by some script.
+struct Exemption {
+    std::string_view hook;
+    std::string_view reason;
+};
+constexpr Exemption NOT_STORY_HOOKS[] = {
+    {"transitHome", "the home room's scenes are its own; a map's story ends on the world map"},
+    {"transitStageSelectWithoutSave", "keeps the stage in play unsaved, which only a scene under test wants"},
+    {"start_stage_*", "every stage starts from its spot on the world map"},
+    {"add_hitogata_*", "a cheat: a level 99 creature of any job"},
+    {"check_from_direction", "a test for riddles; no map of the story asks where the party came from"},
+    {"check_job_*", "a test for riddles; the story's tests are check_monster_party and check_dog"},
+    {"test_make_item", "tries the crafting window with fixed materials"},
+    {"test_make_haka", "tries the crafting window without a product"},
+    {"dialog_*", "an alert with the hook's own id as its text; the story talks in the message window"},
+};
 // clang-format on
 
+bool matches(std::string_view hook, std::string_view id) {
+    return hook.ends_with('*') ? id.size() >= hook.size() && id.starts_with(hook.substr(0, hook.size() - 1))
+                               : id == hook;
+}
+
 bool isAmong(std::span<const std::string_view> hooks, std::string_view id) {
-    return std::ranges::any_of(hooks, [id](std::string_view hook) {
-        return hook.ends_with('*') ? id.size() >= hook.size() && id.starts_with(hook.substr(0, hook.size() - 1))
-                                   : id == hook;
-    });
+    return std::ranges::any_of(hooks, [id](std::string_view hook) { return matches(hook, id); });
 }
 
 }  // namespace
@@ -43,6 +62,25 @@ bool isHook(std::string_view id) {
 
 bool isLeavingHook(std::string_view id) {
     return isAmong(LEAVING_HOOKS, id);
+}
+
+bool isFaceHook(std::string_view id) {
+    return id.starts_with("face_piruke_");
+}
+
+std::vector<std::string_view> storyHooksNotCalled(const std::set<std::string, std::less<>>& calledIds) {
+    std::vector<std::string_view> missing;
+    for (const std::span<const std::string_view> hooks :
+         {std::span<const std::string_view>(LEAVING_HOOKS), std::span<const std::string_view>(STAYING_HOOKS)}) {
+        for (const std::string_view hook : hooks) {
+            const bool isExempt =
+                std::ranges::any_of(NOT_STORY_HOOKS, [hook](const Exemption& other) { return other.hook == hook; });
+            const bool isCalled =
+                std::ranges::any_of(calledIds, [hook](std::string_view id) { return matches(hook, id); });
+            if (!isExempt && !isCalled) missing.push_back(hook);
+        }
+    }
+    return missing;
 }
 
 }  // namespace bake

@@ -84,6 +84,7 @@ std::string withEventIds(std::string text, const MapScope& scope, const SourceLi
 void writeHook(ScriptWriter& script, Arguments& arguments) {
     const std::string id = withEventIds(arguments.next("an id"), script.scope, arguments.statement().line);
     if (!isHook(id)) throw ContentError(arguments.place(), "there is no hook {}", id);
+    if (isFaceHook(id)) script.noteHookedFace();
     isLeavingHook(id) ? script.addLeaving(cmd::Generic{id}) : script.add(cmd::Generic{id});
 }
 

@@ -1,5 +1,6 @@
 #include "bake/maps/ScriptWriter.h"
 
+#include "bake/maps/Hooks.h"
 #include "bake/maps/Verbs.h"
 #include "game/model/behavior/Skill.h"
 #include "game/service/MasterService.h"
@@ -153,9 +154,11 @@ void ScriptWriter::writeTalk(const Statement& statement) {
     const std::string page = statement.rest();
     checkPage(page, statement.place());
 
+    // A face that a hook has just put up belongs to this page.
     if (speaker.face) add(cmd::FaceView{*speaker.face});
-    if (!speaker.face && _mayShowFace) add(cmd::FaceDel{});
-    _mayShowFace = speaker.face.has_value();
+    if (!speaker.face && _mayShowFace && !_hasHookedFace) add(cmd::FaceDel{});
+    _mayShowFace = speaker.face.has_value() || _hasHookedFace;
+    _hasHookedFace = false;
     add(cmd::ViewText{.text = fmt::format("[{}]\n{}", speaker.talker, page)});
 }
 
@@ -245,7 +248,10 @@ void ScriptWriter::jumpUnless(const std::string& condition, const std::string& l
 
 void ScriptWriter::addLabel(const std::string& name) {
     // Whoever jumps here may have left a face up.
-    _mayShowFace = std::ranges::any_of(_script, &game::Command::is<cmd::FaceView>);
+    _mayShowFace = std::ranges::any_of(_script, [](const game::CommandPtr& command) {
+        const auto* hook = command->as<cmd::Generic>();
+        return command->is<cmd::FaceView>() || (hook && isFaceHook(hook->id));
+    });
     add(cmd::Label{name});
 }
 

@@ -22,6 +22,8 @@ public:
     /// Adds a command after which the script ends, or goes on without its map.
     void addLeaving(cmd::Any command);
     void setFlag(FlagRef flag, bool isOn);
+    /// The next page shows the face that the hook puts up, whoever speaks it.
+    void noteHookedFace() { _hasHookedFace = true; }
 
     /// The id of an event that a command moves or hides.
     int movedEvent(const std::string& name, const SourceLine& line);
@@ -59,6 +61,7 @@ private:
     std::set<std::string> _labels;
     std::map<std::string, Place> _jumps;
     bool _mayShowFace = false;
+    bool _hasHookedFace = false;
     bool _hasLeftForAnotherMap = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "bake/master/Coverage.h"
 #include "bake/master/Explanations.h"
+#include "bake/master/Handouts.h"
 #include "bake/master/LoadedMaster.h"
 #include "bake/picture/PictureFolder.h"
 #include "game/model/ability/SkillAbility.h"
@@ -262,6 +263,7 @@ void checkDesign(JobContext& job) {
     for (const auto& [table, check] : CHECKS) std::ranges::for_each(master.rowsOf(table), check);
     checkMaterialJobs();
     checkEveryKindIsUsed(master);
+    checkEverySkillIsHandedOut(master, job);
 }
 
 void checkEnemyPictures(JobContext& job) {

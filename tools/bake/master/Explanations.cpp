@@ -86,7 +86,7 @@ const std::vector<StateWords>& stateWords() {
         {H::MAGIC_SHIELD, {"魔法防御"}, false},
         {H::MAGIC_BARRIER, {"魔法にそなえ"}, false},
         {H::AUTO_HEAL, {"毎ターン"}, false},
-        {H::COUNTER, {"技にそなえ"}, false},
+        {H::COUNTER, {"技や攻撃魔法にそなえ"}, false},
         {H::HIT, {"命中率"}, false},
         {H::MAXHP, {"最大HP"}, false},
         {H::NEAR_DEATH, {"攻撃力"}, false},
@@ -132,8 +132,11 @@ double mainValueOf(const game::SkillUse& skill) {
 
 /// The skill that lands: the one a PRONOUNCE skill queues, or the skill itself.
 const game::SkillUse& landingSkill(const game::SkillUse& skill) {
-    if (skill.behaviorType != BehaviorType::PRONOUNCE) return skill;
-    const auto* queued = dynamic_cast<const game::SkillUse*>(game::$master().getSkillByRefName(skill.pronounceRefName));
+    const auto* queued =
+        skill.behaviorType == BehaviorType::PRONOUNCE
+            ? dynamic_cast<const game::SkillUse*>(game::$master().getSkillByRefName(skill.pronounceRefName))
+            : nullptr;
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): skills are master records, which last for the run.
     return queued ? *queued : skill;
 }
 
@@ -382,7 +385,14 @@ void checkTriggeredAbilityText(const Row& row, const game::SkillAbilityTriggered
         demand(says(text, element.words) == (asked.attribute == element.attribute), row,
                fmt::format("the explanation and the row disagree on whether it answers {}", element.name));
     }
-    demand(says(text, {"魔法"}) == asked.isMagic, row, "the explanation must say 魔法 exactly when it answers magic");
+    // A damaging action is a technique or a spell alike: what answers it must not promise to spare spells.
+    if (asked.behaviorType == BehaviorType::DAMAGE && !asked.isMagic) {
+        demand(says(text, {"技や攻撃魔法"}), row,
+               "the ability answers every damaging technique and spell: the explanation must say 技や攻撃魔法");
+    } else {
+        demand(says(text, {"魔法"}) == asked.isMagic, row,
+               "the explanation must say 魔法 exactly when it answers magic");
+    }
     demand(says(text, {"通常攻撃"}) == (asked.behaviorType == BehaviorType::ATTACK), row,
            "the explanation must say 通常攻撃 exactly when it answers the plain attack");
 

@@ -71,7 +71,7 @@ void SvgFile::load(pugi::xml_document& document, const std::string& path, const 
     if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
         throw ContentError(placeOf(result.offset, path), "{}", result.description());
     }
-    expand(document, path);
+    expand(document.root(), path);
 }
 
 void SvgFile::expand(pugi::xml_node parent, const std::string& path) {

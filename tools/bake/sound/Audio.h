@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct Audio {
     std::vector<float> samples;
 
     double seconds() const { return static_cast<double>(samples.size()) / channels / RATE; }
-    std::size_t indexAt(double seconds) const { return static_cast<std::size_t>(seconds * RATE + 0.5) * channels; }
+    std::size_t indexAt(double seconds) const {
+        return static_cast<std::size_t>(std::lround(seconds * RATE)) * channels;
+    }
     double peak() const;
     double rms() const;
 

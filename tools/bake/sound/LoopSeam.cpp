@@ -87,8 +87,11 @@ LoopSeam measureSeam(const Audio& audio, double barSeconds) {
     const auto first = std::find_if(samples.begin(), samples.end(), loud) - samples.begin();
     const auto last = std::find_if(samples.rbegin(), samples.rend(), loud) - samples.rbegin();
     const double perSecond = static_cast<double>(Audio::RATE) * channels;
-    seam.silentStart = static_cast<double>(first / channels * channels) / perSecond;
-    seam.silentEnd = static_cast<double>(last / channels * channels) / perSecond;
+    // Whole frames only.
+    const auto firstFrame = first / channels;
+    const auto lastFrame = last / channels;
+    seam.silentStart = static_cast<double>(firstFrame * channels) / perSecond;
+    seam.silentEnd = static_cast<double>(lastFrame * channels) / perSecond;
     return seam;
 }
 

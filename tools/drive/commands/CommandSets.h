@@ -22,10 +22,11 @@ Commands hintCommands();
 Commands mapCommands();
 Commands battleCommands();
 Commands playerCommands();
+Commands recordCommands();
 
 inline constexpr Commands (*COMMAND_SETS[])() = {
-    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,
-    sceneCommands, mapCommands,    battleCommands,    hintCommands,   playerCommands,
+    inputCommands, screenCommands, lifecycleCommands, monkeyCommands, setUpCommands,  sceneCommands,
+    mapCommands,   battleCommands, hintCommands,      playerCommands, recordCommands,
 };
 
 /// Waits until the game has read its save, which would overwrite whatever was set before.

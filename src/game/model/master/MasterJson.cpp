@@ -21,6 +21,7 @@ MasterRow toMasterRow(const Json& object) {
 
 const Json& requireList(const Json& value) {
     if (!value.is_array()) throw FormatError(fmt::format("a {} where a list belongs", value.type_name()));
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): callers read a temporary within its own expression.
     return value;
 }
 

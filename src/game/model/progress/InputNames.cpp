@@ -44,7 +44,7 @@ InputNames InputNames::load() {
 void InputNames::save() const {
     DataWriter writer;
     writer.writeItem(*this);
-    FileIOUtil::saveByteArray(INPUT_NAMES_FILE, writer.getByteArray());
+    FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(INPUT_NAMES_FILE, writer.getByteArray()); });
 }
 
 void InputNames::add(int jobId, std::string_view name) {

@@ -100,6 +100,8 @@ public:
 
     bool isClearedMission(const Mission& mission) const;
     void addClearedMission(const Mission& mission);
+    /// By the missions' unique ids.
+    const std::vector<int>& clearedMissions() const { return _clearedMissions; }
     int getDefeatEnemyCount(int enemyId) const;
     void addDefeatEnemyCount(int enemyId, int count = 1);
 
@@ -122,6 +124,7 @@ public:
     /// Gives one of the treasures that the stage in play has found. Crystals enter the history with the cause.
     bool addOpenedTreasure(const Treasure& treasure, const std::string& cause = {});
     void addOpenedTreasures(const std::string& cause = {});
+    const OpenedTreasures& openedTreasures() const { return _openedTreasures; }
 
     MiniMapStatus& getMiniMapStatus(const std::string& eventFile) { return _miniMapData[eventFile]; }
     void setVisibleRoom(const MapEvent& map, int roomX, int roomY);

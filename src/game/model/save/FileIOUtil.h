@@ -22,6 +22,11 @@ public:
     static void saveByteArray(const std::string& name, ByteView bytes);
     /// Saves the file as it is, but for its first bytes.
     static void replaceHead(const std::string& name, ByteView head);
+    /// Runs a save, and when the storage takes nothing (it is full, or cannot be written) tells the player, once until
+    /// a save gets through again. The game goes on with what it holds. False when nothing was saved.
+    static bool saveOrTell(const std::function<void()>& save);
+    /// Tells the player at once when the storage takes nothing.
+    static bool checkWritable();
 
     /// The file, or else its backup; none when neither can be read and passes the check.
     static std::optional<Bytes> loadByteArray(const std::string& name, const Check& check = {});

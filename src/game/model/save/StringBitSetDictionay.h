@@ -14,6 +14,7 @@ public:
     /// Null for a key without a set.
     BitSet* get(const std::string& key);
     const BitSet* get(const std::string& key) const;
+    const std::map<std::string, BitSet>& sets() const { return _sets; }
 
     void read(DataReader& reader);
     void write(DataWriter& writer) const;

@@ -36,6 +36,9 @@ public:
     int escapeCount = 0;
     int continueCount = 0;
     BitSet allDefeatFloors;  ///< the floors that were last left with every battle won
+    /// Won, and its loot and rewards paid; what comes after the clear may still show it. Never saved, so that a restart
+    /// cannot resume the run and pay it once more.
+    bool isPaidOut = false;
 
     StageState() = default;
     explicit StageState(const Stage* played) : stage(played) {}

@@ -8,6 +8,7 @@
 #include "game/model/evolution/EvolutionHolder.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/job/JobHelper.h"
+#include "game/model/save/FileIOUtil.h"
 #include "game/model/stage/SubStageUnlockChecker.h"
 #include "game/model/world/StageSelectMapHolder.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
@@ -123,6 +124,7 @@ Future<> BootScene::updateInitialize2() {
 
 Future<> BootScene::updateInitialize3() {
     const auto saveResult = $userData().load();
+    FileIOUtil::checkWritable();
     const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
     const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText());
     co_await awaitLoads({

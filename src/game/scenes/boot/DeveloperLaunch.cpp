@@ -14,13 +14,10 @@
 #include "orvel/util/StringUtil.h"
 #include "platform/core/Log.h"
 #include "platform/host/NativeApplication.h"
+#include "platform/io/Files.h"
 
 namespace game {
 namespace {
-
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
-}
 
 void fillParty(MemberPtr (*create)(const std::string& name)) {
     UserData& record = UserData::current();
@@ -65,7 +62,7 @@ Future<DeveloperLaunch> DeveloperLaunch::getTestEvent() {
     if (arguments.size() == 1 && arguments[0] == "battle_test") BattleTest::isTesting() = true;
     if (arguments.size() < 2) co_return {};
 
-    if (!isPlainFileName(arguments[0])) {
+    if (!Files::isPlainName(arguments[0])) {
         Log::warning("A map test takes a plain file name, not {}", arguments[0]);
         Toast::show("テストするマップはファイル名だけで指定してください", 10);
         co_return {};

@@ -14,7 +14,10 @@ public:
     static constexpr double TEXT_X = 36;
     static constexpr double NOTE_Y = 23;
 
-    static Point positionOf(int place, double top) { return {10.0 + 155 * (place % 2), top + 50 * (place / 2)}; }
+    static Point positionOf(int place, double top) {
+        const int row = place / 2;
+        return {10.0 + 155 * (place % 2), top + 50 * row};
+    }
 
     explicit TreasureTile(const ItemInfo* item, ButtonFace face = ButtonFace::GRAY);
 

@@ -78,12 +78,8 @@ Json& HistoryService::historyQueue() {
 }
 
 void HistoryService::storeHistoryQueue() {
-    try {
-        FileIOUtil::saveByteArray(HISTORY_QUEUE_FILE, encodeObject(historyQueue()));
-    } catch (const IoError& error) {
-        // Records are put in the middle of purchases, which must not stop between payment and delivery.
-        Log::warning("{}", error.what());
-    }
+    // Records are put in the middle of purchases, which must not stop between payment and delivery.
+    FileIOUtil::saveOrTell([this] { FileIOUtil::saveByteArray(HISTORY_QUEUE_FILE, encodeObject(historyQueue())); });
 }
 
 }  // namespace game

@@ -108,6 +108,7 @@ StageClearResult UserDataService::winStage() {
     if (result.gotReward) result.gotReward->apply(record);
 
     if (TutorialHelper::needSubStageTutorial()) record.gflags.set(FlagId::DONE_SUB_STAGE_TUTORIAL);
+    result.stageState->isPaidOut = true;
     endStage();
     return result;
 }

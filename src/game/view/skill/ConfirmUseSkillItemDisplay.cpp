@@ -6,7 +6,7 @@
 #include "game/model/member/Member.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/Ui.h"
-#include "game/view/_export/atlas/component_new/BoxBg.h"
+#include "game/view/skill/BoxBg.h"
 #include "game/view/skill/SkillInfoWindows.h"
 #include "game/view/ui/Cells.h"
 

@@ -22,7 +22,7 @@ struct JsonRpcResponse {
 
     /// Throws the error; a response that holds neither is an internal error.
     Json resultOrThrow() const {
-        if (error) throw *error;
+        if (error) throw JsonRpcError(*error);
         if (!result) throw JsonRpcError::internal("The reply holds neither a result nor an error");
         return *result;
     }

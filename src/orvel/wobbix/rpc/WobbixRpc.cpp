@@ -182,7 +182,7 @@ Json WobbixRestAPI::readReply(const HttpResult& reply, Millis) const {
     }
     const auto envelope = JsonRpcResponse::parse(body);
     const bool isEnvelope = envelope.jsonrpc == JsonRpcRequest::jsonrpc;
-    if (isEnvelope && envelope.error) throw *envelope.error;
+    if (isEnvelope && envelope.error) throw JsonRpcError(*envelope.error);
     if (isRefused) throw JsonRpcError::internal(reply.status);
     return isEnvelope && unwrapsEnvelope() ? envelope.resultOrThrow() : body;
 }

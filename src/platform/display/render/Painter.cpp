@@ -1,5 +1,7 @@
 #include "platform/display/render/Painter.h"
 
+#include <cmath>
+
 #include "platform/display/Quad.h"
 #include "platform/display/render/DisplayEffects.h"
 
@@ -12,7 +14,7 @@ namespace {
 constexpr double NEAREST_INSET = 1.0 / 128;
 
 Bitmap::Pixel vertexColor(const Facet::Corner& corner, float inheritedAlpha) {
-    const auto alpha = static_cast<std::uint32_t>(corner.alpha * inheritedAlpha * 255 + 0.5f);
+    const auto alpha = static_cast<std::uint32_t>(std::lround(corner.alpha * inheritedAlpha * 255));
     return Bitmap::Pixel::fromArgb(alpha << 24 | (corner.color & 0xFFFFFF));
 }
 

@@ -28,6 +28,17 @@ struct Renderer::State {
         drawCallCount = static_cast<int>(list.batches.size());
     }
 
+    /// False when the picture equals what the surface shows.
+    bool paintChange(Stage& stage, int width, int height) {
+        paintStage(stage, width, height, false);
+        return shownBackground != backgroundOf(stage) || shownList != list;
+    }
+
+    void takeAsShown(const Stage& stage) {
+        shownBackground = backgroundOf(stage);
+        std::swap(shownList, list);
+    }
+
     GlDevice device;
     DrawList list;
     int drawCallCount = 0;
@@ -41,11 +52,15 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::drawFrame(Stage& stage, int surfaceWidth, int surfaceHeight) {
-    _state->paintStage(stage, surfaceWidth, surfaceHeight, false);
-    if (_state->shownBackground == backgroundOf(stage) && _state->shownList == _state->list) return false;
+    if (!_state->paintChange(stage, surfaceWidth, surfaceHeight)) return false;
     _state->device.drawToSurface(_state->list, backgroundOf(stage));
-    _state->shownBackground = backgroundOf(stage);
-    std::swap(_state->shownList, _state->list);
+    _state->takeAsShown(stage);
+    return true;
+}
+
+bool Renderer::batchFrame(Stage& stage, int surfaceWidth, int surfaceHeight) {
+    if (!_state->paintChange(stage, surfaceWidth, surfaceHeight)) return false;
+    _state->takeAsShown(stage);
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     /// Draws the stage into the context's own surface, of that size in pixels (see `Stage::surfaceMatrix`). Returns
     /// false, having drawn nothing, when the picture would equal the previous one: there is then nothing to present.
     bool drawFrame(Stage& stage, int surfaceWidth, int surfaceHeight);
+    /// Does all that `drawFrame` does but the drawing, and takes the picture as shown: for measuring the frame loop.
+    bool batchFrame(Stage& stage, int surfaceWidth, int surfaceHeight);
     /// Makes the next `drawFrame` draw in any case, as after the window was uncovered.
     void invalidate();
 

@@ -14,7 +14,7 @@ constexpr int BLUR_PASSES = 2;
 constexpr double PASS_WIDTH_SHARE = std::numbers::sqrt2 / 2;
 
 std::uint8_t clampedByte(double value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
 /// One premultiplied channel of a picture.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
 #include <thread>
 
 #include "platform/display/Stage.h"
@@ -20,6 +21,12 @@ constexpr double TAP_SECONDS = 0.05;
 /// After a gesture, for what the game does "on the next frame".
 constexpr double REACTION_SECONDS = 0.05;
 constexpr int FRAMES_BETWEEN_INSPECTIONS = 15;
+
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 long long framesIn(double seconds) {
     return std::llround(seconds / Runtime::FRAME_SECONDS);
@@ -125,7 +132,16 @@ void HeadlessPhone::step() {
     // Another process answers in real time, which the virtual clock would outrun.
     if (NativeApplication::current().options.serverUrl && !HttpClient::current().isIdle())
         std::this_thread::sleep_for(std::chrono::duration<double>(Runtime::FRAME_SECONDS));
-    runtime.advanceFrame();
+    if (onFrameMeasured) {
+        const double start = processorSeconds();
+        runtime.advanceFrame();
+        const double updated = processorSeconds();
+        Stage& stage = Stage::current();
+        renderer().batchFrame(stage, stage.screenWidth(), stage.screenHeight());
+        onFrameMeasured(updated - start, processorSeconds() - updated);
+    } else {
+        runtime.advanceFrame();
+    }
     if (runtime.frameCount() % FRAMES_BETWEEN_INSPECTIONS == 0) inspectTexts();
 }
 

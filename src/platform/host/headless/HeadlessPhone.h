@@ -45,6 +45,11 @@ public:
 
     void saveScreenshot(const FilePath& file);
 
+    /// While set, it is told after each frame the processor time in seconds of the update and of batching the
+    /// picture, which it then does every frame, as a window would. Drawing, which is the graphics driver's work, is
+    /// left out.
+    std::function<void(double update, double batching)> onFrameMeasured;
+
 private:
     void step();
     Renderer& renderer();

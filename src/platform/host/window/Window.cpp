@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/display/Stage.h"
 
@@ -100,6 +103,20 @@ void Window::setCaret(std::optional<Rectangle> caret) {
 
 void Window::present() {
     SDL_GL_SwapWindow(_window.get());
+    if (!std::exchange(_presented, true)) noteMoment("first-picture");
+}
+
+bool notesMoments() {
+    static const bool wanted = std::getenv("VELQUIN_TIMINGS") != nullptr;
+    return wanted;
+}
+
+void noteMoment(std::string_view what) {
+    if (!notesMoments()) return;
+    const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+    fmt::print(stderr, "{} {:.6f}\n", what, now.count());
+    std::fflush(stderr);
+    if (std::string_view(std::getenv("VELQUIN_TIMINGS")) == "exit") std::_Exit(0);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/geometry/Matrix.h"
 #include "platform/host/NativeApplication.h"
@@ -38,6 +39,13 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<Rectangle> _caret;
+    bool _presented = false;
 };
+
+/// Whether VELQUIN_TIMINGS is in the environment.
+bool notesMoments();
+/// If so, prints the moment in seconds since 1970 on the standard error,
+/// for measuring how soon a window shows something; bench/startup reads it.
+void noteMoment(std::string_view what);
 
 }  // namespace platform

@@ -20,6 +20,9 @@ using Seconds = std::chrono::duration<double>;
 
 /// How long what the app sent on being deactivated may hold up the exit.
 constexpr Seconds FAREWELL_LIMIT{0.5};
+/// How long a turn rests while the app is in the background, and so how late it sees being restored. It then makes up
+/// the frames that it owes at once: fewer than the pacer's limit, so that no time is lost.
+constexpr Seconds BACKGROUND_REST{5 * Runtime::FRAME_SECONDS};
 
 }  // namespace
 
@@ -37,6 +40,8 @@ WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, c
 }
 
 void WindowHost::run() {
+    // What the launch has put on the stage, such as a splash screen, shows before the first update begins to load.
+    draw();
     while (!NativeApplication::current().hasExited()) turn();
     const auto deadline = std::chrono::steady_clock::now() + FAREWELL_LIMIT;
     while (!HttpClient::current().isIdle() && std::chrono::steady_clock::now() < deadline) turn();
@@ -50,7 +55,10 @@ void WindowHost::turn() {
     followCaret();
     const bool presented = frames > 0 && NativeApplication::current().isActive() && draw();
     // Presenting waits for the monitor, as a rule; where it does not, the next turn has no frame and rests.
-    if (!presented) std::this_thread::sleep_until(now + Seconds(_pacer.secondsToNextFrame()));
+    if (presented) return;
+    // In the background nothing is drawn, and the frames only keep the clocks and the network going.
+    const bool isActive = NativeApplication::current().isActive();
+    std::this_thread::sleep_until(now + (isActive ? Seconds(_pacer.secondsToNextFrame()) : BACKGROUND_REST));
 }
 
 void WindowHost::showIcon() {
@@ -74,7 +82,21 @@ bool WindowHost::draw() {
     bool drawn = false;
     _runtime.guarded([&] { drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height); });
     if (drawn) _window.present();
+    if (drawn && !_readyNoted && takesTouches()) {
+        _readyNoted = true;
+        noteMoment("ready");
+    }
     return drawn;
+}
+
+/// Whether a finger in the middle of the screen would reach something that listens, as on the title.
+bool WindowHost::takesTouches() {
+    Stage& stage = Stage::current();
+    for (DisplayObject* hit = stage.hitTest({stage.stageWidth() / 2, stage.stageHeight() / 2}); hit && hit->parent();
+         hit = hit->parent()) {
+        if (hit->hearsTouches()) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ public:
     /// Throws a plain message when the game cannot run here.
     WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory);
 
-    /// Until the window is closed or the app exits.
+    /// Until the window is closed or the app exits. The window shows the stage at once, before the first update.
     void run();
     /// One turn of the loop: input, the updates that are due, a picture if it has changed, and a rest.
     void turn();
@@ -28,6 +28,7 @@ private:
     void deliverEvents();
     void followCaret();
     bool draw();
+    static bool takesTouches();
 
     DataDirectory _dataDirectory;
     Window _window;
@@ -35,6 +36,8 @@ private:
     AudioDevice _audio;
     LinuxShell _shell;
     FramePacer _pacer;
+    /// Whether the first picture that takes a touch has been noted, when moments are noted at all.
+    bool _readyNoted = !notesMoments();
     std::chrono::steady_clock::time_point _lastTurn = std::chrono::steady_clock::now();
     /// Last, so that it ends while all that it uses is still there.
     Runtime _runtime;

@@ -9,6 +9,8 @@
 #include "game/service/UserDataService.h"
 #include "game/service/history/HistoryService.h"
 #include "game/ui/SoundUtil.h"
+#include "platform/core/Log.h"
+#include "platform/io/Files.h"
 
 namespace game {
 namespace {
@@ -86,6 +88,47 @@ TEST_F(OtherMenuTest, TheCrystalHistoryTurnsItsPagesFromTheLatest) {
         tap 30 497
         until -121クリスタル
         expect 1ページめ)");
+}
+
+TEST_F(OtherMenuTest, TheWheelTakesTheListToItsEndsAndNoFurther) {
+    // Taps by place, as a finger does: a list that went past an end would give them to what lies behind.
+    play(R"(wheel 160 300 30
+        wait 1
+        wheel 160 300 30
+        wait 1
+        tap 160 383
+        until-scene VelquinWebViewScene
+        back
+        until-scene EtcScene
+        wait 1
+        wheel 160 300 -60
+        wait 1
+        tap 160 154
+        until "0 / 70")");
+}
+
+TEST_F(OtherMenuTest, ASettingThatCannotBeSavedIsToldAndTheSaveStaysWhole) {
+    const LogCapture log;
+    const FilePath file = Files::stored(UserDataService::SAVE_FILE);
+    const Bytes saved = Files::read(file);
+    single<Disk>().fails = [](FileOperation operation, const FilePath&) { return operation != FileOperation::READ; };
+    play(R"(tap 設定
+        wait 1
+        tap-beside 効果音 232
+        until データ保存失敗
+        expect 容量を確保してください
+        tap OK
+        wait 0.5
+        tap-beside BGM 232
+        wait 0.5
+        expect-no データ保存失敗)");
+    single<Disk>().fails = {};
+    EXPECT_EQ(Files::read(file), saved);
+    EXPECT_FALSE(SoundUtil::enableSe()) << "the game goes on with what it holds";
+    EXPECT_TRUE(log.contains("userData.tmp"));
+
+    play("back\nwait 1\ntap 設定\nwait 1\ntap-beside BGM 232\nwait 0.5\nrestart\nuntil-scene TitleScene");
+    EXPECT_EQ(std::pair(SoundUtil::enableBgm(), SoundUtil::enableSe()), std::pair(true, false));
 }
 
 }  // namespace

@@ -90,6 +90,25 @@ TEST_F(StagePlayTest, ASuspensionPaysOnceEvenIfTheGameIsClosedRightAfterIt) {
     EXPECT_FALSE(service.hasSuspendedStage(3));
 }
 
+TEST_F(StagePlayTest, AWonRunShownAgainByTheClearsFollowUpIsNeverSaved) {
+    startStage3WithLoot();
+    const StageClearResult result = service.winStage();
+    record().currentStageState = result.stageState;  // as while the follow-up's script runs, which saves
+    service.save();
+    EXPECT_EQ(record().currentStageState, result.stageState) << "the follow-up still finds it";
+
+    UserData::reset();
+    service.load();
+    EXPECT_FALSE(record().isPlayingStage()) << "a restart would win it again";
+    EXPECT_EQ(std::tuple(record().money(), record().getClearStageCount(3)), std::tuple(30, 1));
+
+    startStage3WithLoot();
+    service.save();
+    UserData::reset();
+    service.load();
+    EXPECT_TRUE(record().isPlayingStage()) << "a run in play resumes";
+}
+
 TEST_F(StagePlayTest, OnlyGivingUpForgetsASuspension) {
     for (const int count : {1, 2}) {
         startStage3WithLoot();

@@ -16,7 +16,7 @@ constexpr int ROW_WIDTH = ScreenResolutionUtil::VIEWPORT_WIDTH;
 std::optional<EnemyPosition> takePositionOf(const EnemySprite* sprite, std::vector<EnemyPosition>& positions) {
     const auto found = std::ranges::find_if(positions, [=](const auto& place) { return place.enemySprite == sprite; });
     if (found == positions.end()) return std::nullopt;
-    const EnemyPosition taken = *found;
+    EnemyPosition taken = std::move(*found);
     positions.erase(found);
     return taken;
 }

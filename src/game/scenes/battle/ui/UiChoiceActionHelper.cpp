@@ -58,7 +58,7 @@ Future<bool> UiChoiceActionHelper::choice(EnemyPtr firstTarget) {
         index = 1;
     }
     while (index >= 0 && index < std::ssize(members)) {
-        const MemberPtr member = members[index];
+        const MemberPtr& member = members[index];
         $battle().currentBattler = member;
         BattleMemberSprite* sprite = _scene->space->getMemberSprite(member);
         sprite->turnAroundFront();

@@ -1,4 +1,4 @@
-#include "game/view/_export/atlas/component_new/BoxBg.h"
+#include "game/view/skill/BoxBg.h"
 
 namespace game {
 
