@@ -62,10 +62,12 @@ TEST_F(ClientTest, LogsInOnceAndLeavesNoTokenToBeRead) {
 TEST_F(ClientTest, SpeaksTls) {
     const FilePath pem = files.path() / "localhost.pem";
     SelfSignedCertificate().save(pem);
-    const server::HttpServer secure(backend, {.host = "localhost", .certificate = pem, .key = pem});
-    ASSERT_TRUE(secure.url().starts_with("https://"));
+    const server::HttpServer secure(backend, {.certificate = pem, .key = pem});
+    ASSERT_TRUE(secure.url().starts_with("https://127.0.0.1:"));
+    // The certificate names localhost, which the client resolves by itself: a machine without a hosts file passes.
+    const std::string url = "https://localhost" + secure.url().substr(std::string_view("https://127.0.0.1").size());
 
-    Install phone(files.path() / "phone", secure.url(), [&] { HttpClient::current().trustedCertificates = pem; });
+    Install phone(files.path() / "phone", url, [&] { HttpClient::current().trustedCertificates = pem; });
     EXPECT_THAT(phone.answer($w()->people.getSelf()).id, testing::Not(IsEmpty()));
 }
 

@@ -16,7 +16,14 @@ install_packages() {
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' | sort -u))
     [ -n "$missing" ] || return 0
     step "Installing:" $missing
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing, and sudo is not installed. As root, run:" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends" $missing >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
