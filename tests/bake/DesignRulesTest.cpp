@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "bake/BakeFixture.h"
 #include "platform/io/Files.h"
 
@@ -20,6 +22,23 @@ protected:
 
     void runRules() {
         runJob([](JobContext& context) { planDesignRules(context).at(0).run(context); });
+    }
+
+    /// Each file of the copied content, with every `before` in it turned into `after`, is refused for `reason`;
+    /// the file is put back after each, and the whole passes again at the end.
+    void expectEachLossRefused(std::span<const std::array<std::string, 4>> losses) {
+        const auto check = [this] { runRules(); };
+        for (const auto& [file, before, after, reason] : losses) {
+            const std::string original = platform::Files::readText(root / "content" / file);
+            ASSERT_NE(original.find(before), std::string::npos) << file;
+            std::string changed = original;
+            for (auto at = changed.find(before); at != std::string::npos; at = changed.find(before, at + after.size()))
+                changed.replace(at, before.size(), after);
+            put(file, changed);
+            EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason))) << file;
+            put(file, original);
+        }
+        EXPECT_NO_THROW(check());
     }
 };
 
@@ -82,29 +101,17 @@ TEST_F(DesignRulesTest, RefusesRowsThatLoadButWouldNotPlayAsMeant) {
 
 TEST_F(DesignRulesTest, RefusesAKindOfEffectThatNoSkillUses) {
     copyContent();
-    const auto check = [this] { runRules(); };
     // The only skill of a kind, turned into another kind.
     const std::array<std::string, 4> losses[] = {
-        {"SkillAbilityTriggered/abilities.tsv", "BEFORE_ACTION", "AFTER_WIN_LOSE_CHECK",
+        {"master/SkillAbilityTriggered/abilities.tsv", "BEFORE_ACTION", "AFTER_WIN_LOSE_CHECK",
          "no ability fires at the timing of id 0"},
-        {"SkillWaza/party.tsv", "\tAVOID\t", "\tWAIT\t", "no skill has the behaviour type AVOID"},
+        {"master/SkillWaza/party.tsv", "\tAVOID\t", "\tWAIT\t", "no skill has the behaviour type AVOID"},
     };
-    for (const auto& [file, before, after, reason] : losses) {
-        const std::filesystem::path path = root / "content/master" / file;
-        const std::string original = platform::Files::readText(path);
-        ASSERT_NE(original.find(before), std::string::npos) << file;
-        std::string changed = original;
-        changed.replace(changed.find(before), before.size(), after);
-        put("master/" + file, changed);
-        EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)));
-        put("master/" + file, original);
-    }
-    EXPECT_NO_THROW(check());
+    expectEachLossRefused(losses);
 }
 
 TEST_F(DesignRulesTest, RefusesASkillThatNothingHandsOut) {
     copyContent();
-    const auto check = [this] { runRules(); };
     // The only giver of a skill, made to give something else.
     const std::array<std::string, 4> losses[] = {
         {"master/EnemyInfo/area3.tsv", "\t16062:1\t", "\t\t", "nothing hands out 16062 平和主義"},
@@ -112,18 +119,7 @@ TEST_F(DesignRulesTest, RefusesASkillThatNothingHandsOut) {
          "nothing hands out 13013 魔力アップ(中)"},
         {"names/special.tsv", "\t14036\t", "\t\t", "nothing hands out 14036 マイペース"},
     };
-    for (const auto& [file, before, after, reason] : losses) {
-        const std::filesystem::path path = root / "content" / file;
-        const std::string original = platform::Files::readText(path);
-        ASSERT_NE(original.find(before), std::string::npos) << file;
-        std::string changed = original;
-        for (auto at = changed.find(before); at != std::string::npos; at = changed.find(before))
-            changed.replace(at, before.size(), after);
-        put(file, changed);
-        EXPECT_THAT(check, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason))) << file;
-        put(file, original);
-    }
-    EXPECT_NO_THROW(check());
+    expectEachLossRefused(losses);
 }
 
 }  // namespace
