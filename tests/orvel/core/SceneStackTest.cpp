@@ -72,6 +72,21 @@ TEST_F(SceneStackTest, ReplaceSlidesAndDisposesFromTheTopDown) {
     EXPECT_EQ(traceOfNextFrame(), "A.finalize ");
 }
 
+TEST_F(SceneStackTest, ChangeThatEndsLastTakesTheSceneOfAnEarlierOneOffTheStage) {
+    push("A");
+    scenes()->replaceScene<TracedScene>(SlideTransition::rightToLeft(0.3), "C", &trace);
+    scenes()->replaceScene<TracedScene>(nullptr, "B", &trace);
+    frame();
+    const WeakRef<Scene> overtaken = scenes()->currentScene();
+    trace.clear();
+    advance(0.3);
+    EXPECT_EQ(trace, "A.finalize B.inactive C.active B.finalize ");
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_EQ(scenes()->numChildren(), 1);
+    frame();
+    EXPECT_FALSE(overtaken);
+}
+
 TEST_F(SceneStackTest, FailedLoadLeavesTheStackAsItWas) {
     push("A");
     const LogCapture log;
