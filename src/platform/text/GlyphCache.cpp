@@ -33,8 +33,10 @@ TexturePtr GlyphCache::pack(const Bitmap& pixels) {
         _rowTop += std::exchange(_rowHeight, 0);
     }
     if (!_sheet || _rowTop + pixels.height() > GLYPH_SHEET_SIDE) {
+        const int begun = _sheetsBegun + 1;
         *this = {};
-        _sheet = std::make_shared<TextureSheet>(Bitmap(GLYPH_SHEET_SIDE, GLYPH_SHEET_SIDE));
+        _sheetsBegun = begun;
+        _sheet = std::make_shared<TextureSheet>(Bitmap(GLYPH_SHEET_SIDE, GLYPH_SHEET_SIDE), TextureSheet::Pixels::KEPT);
     }
     const Point corner{static_cast<double>(_nextX), static_cast<double>(_rowTop)};
     _sheet->write(pixels, _nextX, _rowTop);

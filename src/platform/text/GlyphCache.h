@@ -8,7 +8,7 @@
 namespace platform {
 
 /// Rasterised characters, packed row by row into a sheet. When that is full a fresh one is begun; texts that show the
-/// old one keep it alive.
+/// old one keep it alive until they are drawn again (see `sheetsBegun`).
 class GlyphCache {
 public:
     struct Glyph {
@@ -20,6 +20,9 @@ public:
     static GlyphCache& current();
 
     Glyph get(const GlyphRequest& request);
+    /// Rises with every fresh sheet. A text whose glyphs were gathered before the latest two sheets were begun
+    /// gathers them again when it is next drawn, so that the old sheet can go.
+    int sheetsBegun() const { return _sheetsBegun; }
 
 private:
     TexturePtr pack(const Bitmap& pixels);
@@ -29,6 +32,7 @@ private:
     int _nextX = 0;
     int _rowTop = 0;
     int _rowHeight = 0;
+    int _sheetsBegun = 0;
 };
 
 }  // namespace platform

@@ -30,6 +30,12 @@ GlyphRun::GlyphRun(const TextLayout& layout, Point scale, std::uint32_t color) :
     for (const TextLayout::PlacedChar& placed : layout.chars()) addCharacter(layout, placed);
 }
 
+bool GlyphRun::holdsAnOldSheet() const {
+    // The sheet before the latest may still be filling up the texts that one frame shows: leaving it alone keeps
+    // texts from gathering their glyphs afresh frame after frame.
+    return _oldestSheet < GlyphCache::current().sheetsBegun() - 1;
+}
+
 void GlyphRun::addRims(const TextLayout& layout) {
     const Font& font = layout.font();
     const double rimPixels = roundToSteps(font.outlineWidth * layout.fontSize() * _scale.y, 8);
@@ -68,9 +74,11 @@ Facet* GlyphRun::addGlyph(const TextLayout& layout, const TextLayout::PlacedChar
     const double penSteps = std::round(placed.corner.x * _scale.x * steps);
     const Point pen{std::floor(penSteps / steps),
                     std::round((placed.corner.y + Typefaces::ASCENT * layout.fontSize()) * _scale.y)};
-    const auto [texture, offset] = GlyphCache::current().get(
-        {placed.character, layout.weight(), emSize, (penSteps - pen.x * steps) / steps, rimPixels});
+    GlyphCache& cache = GlyphCache::current();
+    const auto [texture, offset] =
+        cache.get({placed.character, layout.weight(), emSize, (penSteps - pen.x * steps) / steps, rimPixels});
     if (!texture) return nullptr;
+    _oldestSheet = std::min(_oldestSheet, cache.sheetsBegun());
     _facets.push_back({Rectangle{0, 0, texture->width(), texture->height()}.translated(pen + offset), texture});
     return &_facets.back();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/display/render/Facet.h"
@@ -17,6 +18,8 @@ public:
     std::uint32_t color() const { return _color; }
     /// In pixels from the corner of the text's box; all rims come before all characters.
     const std::vector<Facet>& facets() const { return _facets; }
+    /// Whether its glyphs lie on a sheet that the glyph cache has long since given up, which they keep alive.
+    bool holdsAnOldSheet() const;
 
     /// Draws without a graphics context; `corner` is in whole pixels.
     void stampOn(Bitmap& target, Point corner) const;
@@ -30,6 +33,8 @@ private:
     Point _scale;
     std::uint32_t _color;
     std::vector<Facet> _facets;
+    /// The glyph cache's `sheetsBegun` when the first of the glyphs that are on a sheet was gathered.
+    int _oldestSheet = std::numeric_limits<int>::max();
 };
 
 }  // namespace platform

@@ -41,7 +41,8 @@ struct TextField::Typeset {
         const bool isAtRest = isSameScale(std::exchange(latestScale, scale), scale) || isStill;
         const double stretch = run ? scale.y / run->scale().y : 1;
         const bool canStretch = !isAtRest && stretch > 0.5 && stretch < 1.5;
-        if (!run || run->color() != color || !(canStretch || isSameScale(run->scale(), scale)))
+        if (!run || run->color() != color || !(canStretch || isSameScale(run->scale(), scale)) ||
+            run->holdsAnOldSheet())
             run.emplace(layout, scale, color);
         return *run;
     }

@@ -6,6 +6,7 @@
 #include "platform/display/QuadBatch.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/texture/TextureSheet.h"
 #include "platform/host/OffscreenContext.h"
 #include "platform/text/TextField.h"
 #include "support/StageTest.h"
@@ -208,6 +209,25 @@ TEST_F(RendererTest, BatchingAloneSeesTheSameChangesAndLeavesTheSurface) {
     quad->setAlpha(0.5);
     EXPECT_TRUE(renderer.batchFrame(stage(), SIDE, SIDE));
     EXPECT_FALSE(drawFrame()) << "what was batched counts as shown";
+}
+
+TEST_F(RendererTest, AWindowsRendererLetsGoOfUploadedPixelsButGlyphsStayWritable) {
+    Renderer windows(UploadedPixels::DROPPED);
+    auto picture = show<Image>(Texture::fromColor(8, 8, 0xFF00FF00));
+    auto field = show<TextField>(60, 30, "あ");
+    field->setY(30);
+    const TextureSheet& sheet = *picture->texture()->sheet();
+    EXPECT_TRUE(renderer.drawFrame(stage(), SIDE, SIDE));
+    EXPECT_TRUE(sheet.hasPixels()) << "a renderer for tests keeps them";
+
+    EXPECT_TRUE(windows.drawFrame(stage(), SIDE, SIDE));
+    EXPECT_FALSE(sheet.hasPixels());
+    EXPECT_EQ(sheet.width(), 8);
+    EXPECT_THAT([&] { picture->texture()->toBitmap(); }, testing::Throws<IllegalOperationError>());
+    field->setText("国あ");
+    const Bitmap drawn = windows.capture(stage());
+    EXPECT_EQ(drawn.pixel(4, 4), 0xFF00FF00) << "the graphics card still has them";
+    EXPECT_EQ(drawn, shot()) << "and the glyphs written since";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/core/Unicode.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/render/Painter.h"
+#include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/VisibleTexts.h"
 #include "support/StageTest.h"
@@ -110,6 +112,26 @@ TEST_F(TextFieldTest, ANamedFontBringsPicturesAndARimForLightText) {
     EXPECT_FALSE(hasRim());
     EXPECT_THAT([] { Font::parse(R"(<font weight="fat"/>)", nullptr, "fat.fnt"); },
                 testing::ThrowsMessage<FormatError>(HasSubstr("fat.fnt")));
+}
+
+TEST_F(TextFieldTest, ATextLetsGoOfAGlyphSheetThatTheCacheHasLongSinceGivenUp) {
+    const auto field = make<TextField>(60, 30, "あい", "", 14, 0xFFFFFF);
+    const auto sheetShown = [&] {
+        DrawList list;
+        list.reset(100, 100);
+        Painter(list).paint(*field, {Matrix::scaling(2, 2)});
+        return std::weak_ptr<const TextureSheet>(list.batches.at(0).sheet);
+    };
+    const std::weak_ptr<const TextureSheet> first = sheetShown();
+    GlyphCache& cache = GlyphCache::current();
+    const int begun = cache.sheetsBegun();
+    for (char32_t character = U'一'; cache.sheetsBegun() < begun + 1; ++character) cache.get({character, {}, 300});
+    EXPECT_FALSE(sheetShown().expired());
+    EXPECT_FALSE(first.expired()) << "the sheet before the latest stays";
+    for (char32_t character = U'一'; cache.sheetsBegun() < begun + 2; ++character) cache.get({character, {}, 300});
+    const std::weak_ptr<const TextureSheet> latest = sheetShown();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(sheetShown().lock(), latest.lock()) << "drawn again, the text keeps its glyphs";
 }
 
 }  // namespace

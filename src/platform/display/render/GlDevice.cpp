@@ -108,7 +108,8 @@ private:
 
 }  // namespace
 
-GlDevice::GlDevice() : _plain(link(PLAIN_SHADER)), _textured(link(TEXTURED_SHADER)) {
+GlDevice::GlDevice(bool dropsUploadedPixels)
+    : _plain(link(PLAIN_SHADER)), _textured(link(TEXTURED_SHADER)), _dropsUploadedPixels(dropsUploadedPixels) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -205,10 +206,12 @@ void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool 
 
     const Bitmap& pixels = sheet->premultipliedPixels();
     if (isNew) {
+        if (!sheet->hasPixels()) throw IllegalOperationError("Another renderer has taken the sheet's pixels");
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels().data());
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        if (_dropsUploadedPixels) sheet->dropPixels();
     } else if (upload.revision != sheet->revision()) {
         const Rectangle rows = sheet->writtenSince(upload.revision);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, pixels.width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -218,7 +221,7 @@ void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool 
 
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
-    glUniform2f(_textured.texelSize, 1.f / pixels.width(), 1.f / pixels.height());
+    glUniform2f(_textured.texelSize, 1.f / sheet->width(), 1.f / sheet->height());
 }
 
 void GlDevice::releaseUnusedSheets() {

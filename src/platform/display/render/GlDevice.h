@@ -11,7 +11,8 @@ namespace platform {
 /// Runs draw lists on the current OpenGL ES 3 context, and owns what that takes.
 class GlDevice {
 public:
-    GlDevice();
+    /// With `dropsUploadedPixels`, a sheet lets go of its pixels once they have been uploaded.
+    explicit GlDevice(bool dropsUploadedPixels = false);
     GlDevice(const GlDevice&) = delete;
     ~GlDevice();
 
@@ -44,6 +45,7 @@ private:
     Handle _vertexBuffer = 0;
     Handle _indexBuffer = 0;
     std::size_t _indexedFacets = 0;
+    bool _dropsUploadedPixels;
     std::map<std::weak_ptr<const TextureSheet>, Upload, std::owner_less<>> _uploads;
 };
 

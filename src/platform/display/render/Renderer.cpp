@@ -15,6 +15,8 @@ std::uint32_t backgroundOf(const Stage& stage) {
 }  // namespace
 
 struct Renderer::State {
+    explicit State(UploadedPixels uploaded) : device(uploaded == UploadedPixels::DROPPED) {}
+
     Painter startPainting(int width, int height, bool isStill) {
         list.reset(width, height);
         return Painter(list, [this](const DrawList& layer) { return device.drawToBitmap(layer, 0); }, isStill);
@@ -47,7 +49,7 @@ struct Renderer::State {
     std::optional<std::uint32_t> shownBackground;
 };
 
-Renderer::Renderer() : _state(std::make_unique<State>()) {}
+Renderer::Renderer(UploadedPixels uploaded) : _state(std::make_unique<State>(uploaded)) {}
 
 Renderer::~Renderer() = default;
 

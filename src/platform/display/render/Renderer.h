@@ -10,10 +10,18 @@ namespace platform {
 class DisplayObject;
 class Stage;
 
+/// What becomes of the pixels of a sheet that is never written to, once they have gone to the graphics card.
+enum class UploadedPixels {
+    /// For pictures that are also read in memory, as tests and the driver do.
+    KEPT,
+    /// A window's: they would only take up memory twice.
+    DROPPED,
+};
+
 /// Draws the display tree with OpenGL ES 3. Its context must be current whenever it is made, used or destroyed.
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(UploadedPixels uploaded = UploadedPixels::KEPT);
     ~Renderer();
 
     /// Draws the stage into the context's own surface, of that size in pixels (see `Stage::surfaceMatrix`). Returns

@@ -45,6 +45,7 @@ public:
     /// Textures of one sheet are drawn in one batch.
     const std::shared_ptr<TextureSheet>& sheet() const { return _sheet; }
     const Rectangle& pixelRegion() const { return _pixelRegion; }
+    /// Throws once a window's renderer has taken the pixels out of memory.
     Bitmap toBitmap() const;
 
 private:

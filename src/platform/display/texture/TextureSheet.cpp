@@ -1,5 +1,7 @@
 #include "platform/display/texture/TextureSheet.h"
 
+#include "platform/core/Error.h"
+
 namespace platform {
 
 namespace {
@@ -11,9 +13,15 @@ Bitmap premultiply(Bitmap picture) {
 
 }  // namespace
 
-TextureSheet::TextureSheet(Bitmap picture) : _pixels(premultiply(std::move(picture))) {}
+TextureSheet::TextureSheet(Bitmap picture, Pixels pixels)
+    : _pixels(premultiply(std::move(picture))), _width(_pixels.width()), _height(_pixels.height()), _kept(pixels) {}
+
+void TextureSheet::dropPixels() const {
+    if (_kept == Pixels::DROPPABLE) _pixels = Bitmap();
+}
 
 void TextureSheet::write(const Bitmap& picture, int x, int y) {
+    if (_kept != Pixels::KEPT) throw IllegalOperationError("Only a sheet that keeps its pixels can be written to");
     _pixels.copyPixels(premultiply(picture), picture.rect(), x, y);
     _writes.push_back(picture.rect().translated({static_cast<double>(x), static_cast<double>(y)}));
 }

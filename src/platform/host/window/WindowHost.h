@@ -32,7 +32,7 @@ private:
 
     DataDirectory _dataDirectory;
     Window _window;
-    Renderer _renderer;
+    Renderer _renderer{UploadedPixels::DROPPED};
     AudioDevice _audio;
     LinuxShell _shell;
     FramePacer _pacer;
