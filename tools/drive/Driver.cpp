@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/Command.h"
+#include "drive/ShownWindow.h"
 #include "drive/player/Player.h"
 #include "game/Main.h"
 #include "orvel/core/Orvel.h"
@@ -19,6 +20,10 @@ Driver::Driver(DriverOptions options, std::ostream& output)
     if (_options.dataDirectory.empty()) _options.dataDirectory = _temporaryData.emplace().path();
     _heldData.emplace(_options.dataDirectory);
     if (_options.timesFrames) _frameTimes = std::make_unique<FrameTimes>();
+    if (_options.showEveryFrames > 0) {
+        if (_frameTimes) throw Error("frame times are measured without a window");
+        _window = std::make_unique<ShownWindow>(_options.launch.screen, _options.showEveryFrames);
+    }
     launch();
 }
 
@@ -131,6 +136,7 @@ void Driver::launch() {
         };
     }
     phone();
+    if (_window) _window->attach(phone());
     runtime.guarded(_options.launchGame);
 }
 

@@ -14,6 +14,7 @@
 namespace drive {
 
 class Player;
+class ShownWindow;
 
 struct DriverOptions {
     /// Noon in Japan on a Monday, the first of April 2024.
@@ -30,9 +31,12 @@ struct DriverOptions {
     Millis date = DEFAULT_DATE;
     /// Measures every frame, as `FrameTimes`.
     bool timesFrames = false;
+    /// When above 0, the runs draw every so many frames in a window of the game's own and sound through its audio
+    /// device, as `ShownWindow`. It does not go with `timesFrames`.
+    int showEveryFrames = 0;
 };
 
-/// Plays the game without a window, on a virtual clock. Whatever fails throws an Error.
+/// Plays the game on a virtual clock, as a rule without a window. Whatever fails throws an Error.
 class Driver {
 public:
     static constexpr double UNTIL_LIMIT_SECONDS = 60;
@@ -86,6 +90,7 @@ private:
     Random _random;
     std::unique_ptr<Player> _player;
     std::unique_ptr<FrameTimes> _frameTimes;
+    std::unique_ptr<ShownWindow> _window;
     std::vector<FilePath> _openScripts;
     std::optional<std::string> _problem;
     std::optional<std::string> _allowedDefect;

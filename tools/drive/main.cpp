@@ -58,13 +58,16 @@ int main(int argc, char** argv) try {
     using namespace drive;
     setenv("TZ", "JST-9", /*overwrite=*/0);  // Days begin at the same moment on every machine.
 
-    std::string seed = "1", date, shots, times, script;
+    std::string seed = "1", date, shots, times, window, script;
     CommandLine commandLine("velquin-drive", "Plays the game from a script, without a window; see docs/testing.md.");
     commandLine.addOption("--seed", "N", seed, "The seed of all chance; 1 by default");
     commandLine.addOption("--date", "ISO8601", date, "Where the wall clock starts");
     commandLine.addOption("--shots", "DIR", shots, "What the file names of screenshots are relative to");
     commandLine.addOption("--frame-times", "FILE", times,
                           "Measures the processor time of every frame and writes a summary there at the end");
+    commandLine.addOption("--window", "N", window,
+                          "Draws every Nth frame in a window of the game's own and sounds, as the game does, so that "
+                          "the memory that it takes is the game's in its window (bench/memory)");
     commandLine.addOption("script", "", script, "The script, or - for the standard input");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
 
@@ -73,7 +76,8 @@ int main(int argc, char** argv) try {
                           .dataDirectory = commandLine.dataDirectory,
                           .shotsDirectory = shots,
                           .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
-                          .timesFrames = !times.empty()};
+                          .timesFrames = !times.empty(),
+                          .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0))};
     if (options.launch.serverUrl) options.date = Clock().now();  // A real server goes by the real time.
     if (!date.empty()) options.date = parseDate(date);
     return play(options, script, times.empty() ? FilePath() : std::filesystem::absolute(times));

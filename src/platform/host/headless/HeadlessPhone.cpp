@@ -142,6 +142,7 @@ void HeadlessPhone::step() {
     } else {
         runtime.advanceFrame();
     }
+    if (onFrameDone) onFrameDone();
     if (runtime.frameCount() % FRAMES_BETWEEN_INSPECTIONS == 0) inspectTexts();
 }
 

@@ -49,6 +49,8 @@ public:
     /// picture, which it then does every frame, as a window would. Drawing, which is the graphics driver's work, is
     /// left out.
     std::function<void(double update, double batching)> onFrameMeasured;
+    /// While set, it is told after each frame, as a window would be to draw it.
+    std::function<void()> onFrameDone;
 
 private:
     void step();
