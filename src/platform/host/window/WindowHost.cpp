@@ -80,9 +80,15 @@ void WindowHost::followCaret() {
 bool WindowHost::draw() {
     const PixelSize surface = _window.surfaceSize();
     bool drawn = false;
-    _runtime.guarded([&] { drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height); });
+    bool isShown = false;
+    _runtime.guarded([&] {
+        drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height);
+        isShown = true;
+    });
     if (drawn) _window.present();
-    if (drawn && !_readyNoted && takesTouches()) {
+    // Whether drawn now or unchanged since, the screen shows the stage as it is: ready once that takes a touch, even
+    // when nothing on it moves.
+    if (isShown && _window.hasPresented() && !_readyNoted && takesTouches()) {
         _readyNoted = true;
         noteMoment("ready");
     }
