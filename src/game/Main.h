@@ -1,6 +1,9 @@
 #pragma once
 
+#include <future>
 #include <string>
+
+#include "platform/display/texture/Texture.h"
 
 namespace game {
 
@@ -8,6 +11,9 @@ namespace game {
 std::string embeddedServerUrl();
 
 /// Starts the game in the current run: its services, the framework with the boot scene, and the crash reporter.
-void launch();
+/// `splash`, when given, is the splash screen that `decodeSplash` began to decode.
+void launch(std::future<platform::TexturePtr> splash = {});
+/// Needs no run: a host calls it before it opens its window, which takes longer than the decoding.
+std::future<platform::TexturePtr> decodeSplash();
 
 }  // namespace game

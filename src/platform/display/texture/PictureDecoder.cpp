@@ -42,12 +42,7 @@ void PictureDecoder::Statistics::add(const Statistics& more) {
 }
 
 TexturePtr PictureDecoder::Job::take() {
-    if (_texture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        const auto start = std::chrono::steady_clock::now();
-        _texture.wait();
-        PictureDecoder::current().noteWait(std::chrono::steady_clock::now() - start);
-    }
-    return _texture.get();
+    return PictureDecoder::take(_texture);
 }
 
 PictureDecoder::PictureDecoder(int threads) {
@@ -73,8 +68,7 @@ PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double s
     auto promise = std::make_shared<std::promise<TexturePtr>>();
     const std::int64_t pixels = headerPixels(png);
     Job job(promise->get_future(), pixels);
-    const std::lock_guard lock(_mutex);
-    _jobs.emplace_back([this, promise, png = std::move(png), name = std::move(name), scale, pixels] {
+    post([this, promise, png = std::move(png), name = std::move(name), scale, pixels] {
         const double start = threadSeconds();
         try {
             promise->set_value(Texture::fromPng(png, name, scale));
@@ -83,8 +77,13 @@ PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double s
         }
         noteDecoding(pixels, threadSeconds() - start);
     });
-    _wakeUp.notify_one();
     return job;
+}
+
+void PictureDecoder::post(std::function<void()> job) {
+    const std::lock_guard lock(_mutex);
+    _jobs.push_back(std::move(job));
+    _wakeUp.notify_one();
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
@@ -108,7 +107,9 @@ void PictureDecoder::noteDecoding(std::int64_t pixels, double seconds) {
     ++_statistics.pictures;
     _statistics.pixels += pixels;
     _statistics.decodingSeconds += seconds;
-    if (pixels > 0) _statistics.slowestSecondsPerPixel = std::max(_statistics.slowestSecondsPerPixel, seconds / pixels);
+    constexpr std::int64_t TELLING_PIXELS = 100'000;
+    if (pixels >= TELLING_PIXELS)
+        _statistics.slowestSecondsPerPixel = std::max(_statistics.slowestSecondsPerPixel, seconds / pixels);
 }
 
 void PictureDecoder::noteWait(std::chrono::steady_clock::duration waited) {

@@ -16,8 +16,8 @@
 
 namespace platform {
 
-/// Decodes PNG files into textures on threads of its own, so that a frame only picks up what is done. A run has one;
-/// destroying it finishes the pictures that it was given.
+/// Decodes PNG files into textures, and whatever else a load reads that needs nothing of the run, on threads of its
+/// own, so that a frame only picks up what is done. A run has one; destroying it finishes the work that it was given.
 class PictureDecoder {
 public:
     /// A picture on its way.
@@ -43,7 +43,7 @@ public:
         std::int64_t pixels = 0;
         /// Processor time of the decoding threads.
         double decodingSeconds = 0;
-        /// Of the picture that took longest for its size.
+        /// Of the picture that took longest for its size, among those large enough for their size to tell.
         double slowestSecondsPerPixel = 0;
         int waits = 0;
         double waitingSeconds = 0;
@@ -62,12 +62,39 @@ public:
 
     /// `name` is for the error, which the job's `take` throws.
     Job decode(Bytes png, std::string name, double scale);
+    /// Any other decoding, which must touch nothing of the run.
+    template <class T>
+    std::future<T> run(std::function<T()> work) {
+        auto promise = std::make_shared<std::promise<T>>();
+        std::future<T> result = promise->get_future();
+        post([promise, work = std::move(work)] {
+            try {
+                promise->set_value(work());
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+        return result;
+    }
+    /// Waits for the result if it is not done yet, counting the wait, and throws what the work threw.
+    template <class T>
+    static T take(std::future<T>& result) {
+        awaitReady(result);
+        return result.get();
+    }
 
     /// Since the last call.
     Statistics takeStatistics();
 
 private:
-    friend class Job;
+    template <class T>
+    static void awaitReady(const std::future<T>& result) {
+        if (result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+        const auto start = std::chrono::steady_clock::now();
+        result.wait();
+        current().noteWait(std::chrono::steady_clock::now() - start);
+    }
+    void post(std::function<void()> job);
     void work(const std::stop_token& stop);
     void noteDecoding(std::int64_t pixels, double seconds);
     void noteWait(std::chrono::steady_clock::duration waited);
