@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
     const FilePath& chosen = commandLine.dataDirectory;
     WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen);
     server::embed(game::embeddedServerUrl());
-    game::launch(std::move(splash));
+    game::launchWithSplash(std::move(splash));
     host.run();
     return 0;
 } catch (const std::exception& error) {

@@ -35,7 +35,11 @@ std::future<TexturePtr> decodeSplash() {
     return AndroidSplachScreen::decode();
 }
 
-void launch(std::future<TexturePtr> splash) {
+void launch() {
+    launchWithSplash({});
+}
+
+void launchWithSplash(std::future<TexturePtr> splash) {
     auto& stage = platform::Stage::current();
     stage.setColor(0x000000);
     for (const std::string& name : NativeApplication::current().options.debugSwitches)

@@ -11,8 +11,9 @@ namespace game {
 std::string embeddedServerUrl();
 
 /// Starts the game in the current run: its services, the framework with the boot scene, and the crash reporter.
-/// `splash`, when given, is the splash screen that `decodeSplash` began to decode.
-void launch(std::future<platform::TexturePtr> splash = {});
+void launch();
+/// The same, with the splash screen that `decodeSplash` began to decode.
+void launchWithSplash(std::future<platform::TexturePtr> splash);
 /// Needs no run: a host calls it before it opens its window, which takes longer than the decoding.
 std::future<platform::TexturePtr> decodeSplash();
 

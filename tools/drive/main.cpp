@@ -68,7 +68,7 @@ int main(int argc, char** argv) try {
     commandLine.addOption("script", "", script, "The script, or - for the standard input");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
 
-    DriverOptions options{.launchGame = [] { game::launch(); },
+    DriverOptions options{.launchGame = game::launch,
                           .launch = commandLine.launch,
                           .dataDirectory = commandLine.dataDirectory,
                           .shotsDirectory = shots,
