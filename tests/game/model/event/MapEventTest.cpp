@@ -78,13 +78,13 @@ void changeAllValues(Json& json, int& counter) {
 }
 
 template <class... Kinds>
-Script everyCommand(std::type_identity<std::variant<Kinds...>>) {
+Script everyCommand(cmd::List<Kinds...> /*list*/) {
     return makeScript(Kinds{}...);
 }
 
 TEST_F(MapEventTest, EveryFieldOfEveryCommandSurvivesASave) {
     MapEvent blank;
-    blank.startupScript = everyCommand(std::type_identity<cmd::Any>{});
+    blank.startupScript = everyCommand(cmd::All{});
     Json script = parseJson(MapEventUtil::toJson(blank), "test")["startupScript"];
     ASSERT_EQ(script.size(), 105u);
     int counter = 1000;
