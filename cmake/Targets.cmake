@@ -1,4 +1,7 @@
-set(UNITY_GROUP_SIZE 10)
+set(UNITY_GROUP_SIZE 5)
+# Folders of files that are each slow to compile. Their files compile one by one, so that a change to one of them, or
+# to a neighbour, waits for nothing else.
+set(UNITY_ALONE_FOLDERS src/game/model/event/json)
 
 function(velquin_precompiled_header target)
     file(CONFIGURE OUTPUT ${GENERATED_DIR}/Empty.cpp CONTENT "")
@@ -23,6 +26,10 @@ function(velquin_compile target pch)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH folder)
+        if(folder IN_LIST UNITY_ALONE_FOLDERS)
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            continue()
+        endif()
         string(MAKE_C_IDENTIFIER "${folder}" folder)
         list(LENGTH seen_${folder} position)
         list(APPEND seen_${folder} ${source})
