@@ -102,7 +102,7 @@ double Action::getPronounceMainValue(std::optional<int> level) const {
     const Skill* pronounced = skill ? $master().getSkillByRefName(skill->pronounceRefName) : nullptr;
     if (!pronounced) return 0;
     const double baseValue = Action(nullptr, dynamic_cast<const Behavior*>(pronounced)).getMainValue();
-    return baseValue + levelBonusSum(SkillLevelBonusType::PRONOUNCE_MAIN_VALUE_ADD, level);
+    return baseValue + (subject ? levelBonusSum(SkillLevelBonusType::PRONOUNCE_MAIN_VALUE_ADD, level) : 0);
 }
 
 double Action::absorbHp(std::optional<int> level) const {
@@ -124,7 +124,6 @@ const StateInfo* Action::state() const {
 
 double Action::getStateChangeRate(std::optional<int> level) const {
     if (const SkillUse* skill = behaviorAsSkillUse()) {
-        // The rate takes no bonus without a subject, even at a level that is named.
         return skill->stateChangeRate +
                (subject ? levelBonusSum(SkillLevelBonusType::ADD_STATE_HIT_RATE_ADD, level) : 0);
     }
