@@ -54,9 +54,9 @@ concept Listed = KIND<Kind> < All::SIZE;
 /// makes or reads commands compiles nothing for the kinds that it does not name.
 class Any {
 public:
+    /// Not explicit: a command of any kind stands wherever one is wanted.
     template <Listed Kind>
-    Any(Kind command)  // NOLINT(google-explicit-constructor): a command stands wherever one of any kind is wanted
-        : _kind(KIND<Kind>), _held(std::make_unique<Held<Kind>>(std::move(command))) {}
+    Any(Kind command) : _kind(KIND<Kind>), _held(std::make_unique<Held<Kind>>(std::move(command))) {}
     Any(const Any& other) : _kind(other._kind), _held(other._held ? other._held->copy() : nullptr) {}
     Any(Any&& other) noexcept = default;
     Any& operator=(const Any& other) { return *this = Any(other); }
