@@ -51,7 +51,8 @@ template <class Kind>
 concept Listed = KIND<Kind> < All::SIZE;
 
 /// One command of any of the kinds in `All`, as a value. It holds its command on the heap, so that a file that only
-/// makes or reads commands compiles nothing for the kinds that it does not name.
+/// makes or reads commands compiles nothing for the kinds that it does not name. One that was moved from holds none
+/// until it is assigned.
 class Any {
 public:
     /// Not explicit: a command of any kind stands wherever one is wanted.
@@ -69,11 +70,11 @@ public:
     /// Null for a command of another kind.
     template <Listed Kind>
     Kind* as() {
-        return _kind == KIND<Kind> ? &static_cast<Held<Kind>&>(*_held).command : nullptr;
+        return _held && _kind == KIND<Kind> ? &static_cast<Held<Kind>&>(*_held).command : nullptr;
     }
     template <Listed Kind>
     const Kind* as() const {
-        return _kind == KIND<Kind> ? &static_cast<const Held<Kind>&>(*_held).command : nullptr;
+        return _held && _kind == KIND<Kind> ? &static_cast<const Held<Kind>&>(*_held).command : nullptr;
     }
 
 private:
