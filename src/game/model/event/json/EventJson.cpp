@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "game/model/event/MapEventUtil.h"
 #include "game/model/master/MasterRow.h"
@@ -23,6 +24,9 @@ const CommandFormats& commandFormats() {
         addScreenFormats(formats);
         addItemFormats(formats);
         addStageFormats(formats);
+        for (size_t kind = 0; kind < formats.size(); ++kind) {
+            if (!formats[kind].read) throw std::logic_error(fmt::format("no format for {}", cmd::nameOf(kind)));
+        }
         return formats;
     }();
     return FORMATS;
