@@ -143,6 +143,17 @@ TEST_F(RendererTest, AFilteredPixelArtPictureLooksAsItWouldThroughALayer) {
         EXPECT_EQ(shot(), throughLayer);
         image->setFilters({});
     }
+
+    // A window's renderer has its pixels on the graphics card only, and reads them back from there.
+    Renderer windows(UploadedPixels::DROPPED);
+    windows.capture(stage());
+    ASSERT_FALSE(art->sheet()->hasPixels());
+    const Filter filter(ColorMatrixFilter().adjustSaturation(-1));
+    holder->setFilter(filter);
+    const Bitmap throughLayer = windows.capture(stage());
+    holder->setFilters({});
+    image->setFilter(filter);
+    EXPECT_EQ(windows.capture(stage()), throughLayer);
 }
 
 TEST_F(RendererTest, SlicesKeepTheirBorders) {

@@ -118,7 +118,7 @@ bool Painter::paintFilteredPicture(DisplayObject& object, const PaintState& stat
 
     DisplayEffects& effects = *object._displayEffects;
     if (effects.filteredFrom != texture || effects.filteredBy != object.filters()) {
-        Bitmap picture = texture->toBitmap();
+        Bitmap picture = pixelsOf(texture);
         applyFilters(picture, object.filters(), texture->scale());
         const Rectangle whole = picture.rect();
         effects.filteredPicture =
@@ -131,6 +131,16 @@ bool Painter::paintFilteredPicture(DisplayObject& object, const PaintState& stat
     filtered.texture = effects.filteredPicture;
     add(filtered, state);
     return true;
+}
+
+Bitmap Painter::pixelsOf(const TexturePtr& texture) const {
+    if (texture->sheet()->hasPixels() || !_rasterizer) return texture->toBitmap();
+    const Rectangle& pixels = texture->pixelRegion();
+    DrawList list;
+    list.reset(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    Painter(list).add({{0, 0, texture->width(), texture->height()}, texture, TextureSmoothing::NONE},
+                      {Matrix::scaling(texture->scale(), texture->scale())});
+    return _rasterizer(list);
 }
 
 DrawList::Batch& Painter::batchFor(const Facet& facet, BlendMode blendMode) {

@@ -46,6 +46,8 @@ private:
     DrawList::Batch& batchFor(const Facet& facet, BlendMode blendMode);
     void paintWithEffects(DisplayObject& object, const PaintState& state);
     bool paintFilteredPicture(DisplayObject& object, const PaintState& state);
+    /// Straight from memory, or read back from the graphics card when a window's renderer keeps them there only.
+    Bitmap pixelsOf(const TexturePtr& texture) const;
     void paintThroughLayer(DisplayObject& object, const PaintState& state, DisplayObject* shapedMask);
 
     DrawList& _list;
