@@ -108,6 +108,21 @@ TEST_F(SceneStackTest, AChangeAskedForWhileAnotherRunsWaitsForItsEnd) {
     EXPECT_EQ(trace, "D.initialize D.transition C.inactive D.active C.transition D.inactive C.active D.finalize ");
 }
 
+TEST_F(SceneStackTest, APopThatAReplaceHasOvertakenDoesNothing) {
+    push("A");
+    // A scene that leaves as soon as it is active, as a video that fails at once does, while a tab replaces the stack.
+    scenes()->pushScene<TracedScene>(nullptr, "B", &trace).then([&](const Ref<Scene>&) {
+        scenes()->popScene().then([&](const Ref<Scene>&) { trace += "popped "; });
+    });
+    scenes()->replaceScene<TracedScene>(nullptr, "C", &trace);
+    advance(0.5);
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_EQ(scenes()->getChildAt(0), scenes()->currentScene());
+    EXPECT_EQ(trace,
+              "B.initialize B.transition A.inactive B.active C.initialize C.transition B.inactive C.active popped "
+              "B.finalize A.finalize ");
+}
+
 TEST_F(SceneStackTest, BackKeyRunsFunctionsFirstAndPopsOneSceneAtATime) {
     push("A");
     push("B");

@@ -53,7 +53,13 @@ auto SceneContainer::popScene(ISceneTransition* transition, int popNum) -> Scene
 Future<> SceneContainer::popWhenItsTurnComes(ISceneTransition* transition, int popNum,
                                              Completer<Ref<Scene>> completer) {
     const Ref<ISceneTransition> held = transition;
+    const Ref<SceneProvider> top = _stack.empty() ? nullptr : _stack.back();
     co_await awaitTurn();
+    // A change that came first, such as a tab's replace, has already left the scene that wanted to be left.
+    if (top && std::ranges::find(_stack, top) == _stack.end()) {
+        completer.complete(_currentScene);
+        co_return;
+    }
     try {
         completer.wrap(popScene(held, popNum));
     } catch (...) {

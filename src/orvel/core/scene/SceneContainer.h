@@ -7,7 +7,8 @@ namespace orvel {
 
 /// The stack of scenes. It takes no touches while a change runs. A null transition is the empty one.
 /// When a change fails, so does its future, and the stack is as it was. A change asked for while another runs, from
-/// a button outside the stack or from a scene that has just become active, waits until that one has ended.
+/// a button outside the stack or from a scene that has just become active, waits until that one has ended; a pop
+/// whose scene has gone meanwhile does nothing.
 class SceneContainer : public ActorSprite {
 public:
     using SceneFuture = Future<Ref<Scene>>;
