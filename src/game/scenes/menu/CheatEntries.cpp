@@ -3,7 +3,9 @@
 #include "game/model/DebugConfig.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/item/ItemInfo.h"
+#include "game/model/progress/LuckyEffects.h"
 #include "game/model/record/UserData.h"
+#include "game/service/UserDataService.h"
 #include "game/service/shop/ShopService.h"
 #include "game/ui/Ui.h"
 #include "game/ui/notice/NoticeManager.h"
@@ -16,6 +18,11 @@ MenuEntry cheat(const char* label, const char* toast, void (*change)(UserData&))
                 change(UserData::current());
                 Toast::show(toast, 1.3);
             }};
+}
+
+/// Every lucky bonus runs for good.
+void makeLuckForever(TextButtonES&) {
+    for (int effect = 0; effect < LuckyEffects::COUNT; ++effect) $userData().setInfinityExpire(effect);
 }
 
 void addBalls(TextButtonES&) {
@@ -50,6 +57,7 @@ std::vector<MenuEntry> cheatEntries() {
         cheat("ショップ入れ替え", "ショップを入れ替えました",
               [](UserData&) { $shop().getProducts(/*forceRenewal=*/true); }),
         cheat("スタミナ回復", "スタミナ回復しました", [](UserData& record) { record.addStamina(100); }),
+        {"ラッキー効果永久", makeLuckForever},
     };
     const MenuEntry rapidPlay[] = {
         cheat("ゴールド+100万", "ゴールド追加しました", [](UserData& record) { record.addMoney(1'000'000); }),

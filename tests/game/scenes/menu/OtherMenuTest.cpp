@@ -4,7 +4,9 @@
 
 #include "drive/Driver.h"
 #include "game/Main.h"
+#include "game/model/DebugConfig.h"
 #include "game/model/event/Direction.h"
+#include "game/model/progress/LuckyEffects.h"
 #include "game/model/record/UserData.h"
 #include "game/service/UserDataService.h"
 #include "game/service/history/HistoryService.h"
@@ -129,6 +131,19 @@ TEST_F(OtherMenuTest, ASettingThatCannotBeSavedIsToldAndTheSaveStaysWhole) {
 
     play("back\nwait 1\ntap 設定\nwait 1\ntap-beside BGM 232\nwait 0.5\nrestart\nuntil-scene TitleScene");
     EXPECT_EQ(std::pair(SoundUtil::enableBgm(), SoundUtil::enableSe()), std::pair(true, false));
+}
+
+TEST_F(OtherMenuTest, TheDeveloperRowMakesEveryLuckyBonusEndlessWithoutSaving) {
+    const FilePath file = Files::stored(UserDataService::SAVE_FILE);
+    const Bytes saved = Files::read(file);
+    DebugConfig::current().showDebugButton = true;
+    play("open shop\nopen other\nwheel 160 300 30\nwait 1\nshot developer-rows.png\ntap ラッキー効果永久\nwait 0.5");
+
+    const LuckyEffects& effects = UserData::current().luckyEffects;
+    for (int effect = 0; effect < LuckyEffects::COUNT; ++effect) {
+        EXPECT_EQ(effects.getExpire(effect), LuckyEffects::EXPIRE_INFINITY) << LuckyEffects::DISPLAY_TEXTS.at(effect);
+    }
+    EXPECT_EQ(Files::read(file), saved);
 }
 
 }  // namespace
