@@ -16,10 +16,11 @@ int main(int argc, char** argv) try {
             fmt::format("The game's content is missing from {}. Run ./play.", Files::installDirectory().string()));
     }
 
+    auto splash = game::decodeSplash();
     const FilePath& chosen = commandLine.dataDirectory;
     WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen);
     server::embed(game::embeddedServerUrl());
-    game::launch();
+    game::launchWithSplash(std::move(splash));
     host.run();
     return 0;
 } catch (const std::exception& error) {

@@ -31,7 +31,15 @@ std::string embeddedServerUrl() {
     return Wobbix::standardUrl(VelquinSetting());
 }
 
+std::future<TexturePtr> decodeSplash() {
+    return AndroidSplachScreen::decode();
+}
+
 void launch() {
+    launchWithSplash({});
+}
+
+void launchWithSplash(std::future<TexturePtr> splash) {
     auto& stage = platform::Stage::current();
     stage.setColor(0x000000);
     for (const std::string& name : NativeApplication::current().options.debugSwitches)
@@ -42,7 +50,7 @@ void launch() {
 
     Orvel* framework =
         Orvel::create(ScreenResolutionUtil::createFittingViewPortConfig(stage.screenWidth(), stage.screenHeight()));
-    if (OsUtil::isAndroid()) AndroidSplachScreen::show();
+    if (OsUtil::isAndroid()) AndroidSplachScreen::show(std::move(splash));
     framework->start(SceneProvider::fromClass<BootScene>());
     GlobalErrorUtil::handle(Runtime::current().sigUncaughtError);
 }

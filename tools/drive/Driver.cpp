@@ -128,6 +128,7 @@ void Driver::launch() {
     if (_frameTimes) {
         phone().onFrameMeasured = [this](double update, double gathering) {
             _frameTimes->add(update, gathering, [this] { return sceneName(); });
+            if (auto* decoder = findSingle<PictureDecoder>()) _frameTimes->addDecoding(decoder->takeStatistics());
         };
     }
     phone();

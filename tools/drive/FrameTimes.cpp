@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "orvel/assets/OAssetManager.h"
+
 namespace drive {
 namespace {
 
@@ -55,6 +57,17 @@ std::string FrameTimes::report() const {
     text += "slowest:\n";
     for (const Slow& slow : _slowest)
         text += fmt::format("  frame {} {:.3f} ms {}\n", slow.frame, slow.milliseconds, slow.scene);
+    const PictureDecoder::Statistics& decoding = _decoding;
+    const double perShare = static_cast<double>(OAssetManager::PIXELS_PER_FRAME) * 1e3;
+    text += fmt::format(
+        "pictures decoded off the frame loop: {}, {:.1f} million pixels, {:.3f} s of processor time; a frame's share "
+        "of "
+        "pixels took {:.1f} ms on average, {:.1f} ms at the slowest\n",
+        decoding.pictures, static_cast<double>(decoding.pixels) / 1e6, decoding.decodingSeconds,
+        decoding.pixels ? decoding.decodingSeconds / static_cast<double>(decoding.pixels) * perShare : 0,
+        decoding.slowestSecondsPerPixel * perShare);
+    text += fmt::format("waits of the frame loop for a picture: {}, {:.1f} ms in all, the longest {:.1f} ms\n",
+                        decoding.waits, decoding.waitingSeconds * 1e3, decoding.longestWaitSeconds * 1e3);
     text += fmt::format("peak resident memory {:.1f} MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
     return text;
 }

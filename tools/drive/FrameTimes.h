@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/Prelude.h"
+#include "platform/display/texture/PictureDecoder.h"
 
 namespace drive {
 
@@ -14,6 +15,8 @@ class FrameTimes {
 public:
     /// In seconds; `scene` is asked for only when the frame is among the slowest.
     void add(double update, double batching, const std::function<std::string()>& scene);
+    /// What the run's decoding threads did meanwhile.
+    void addDecoding(const PictureDecoder::Statistics& statistics) { _decoding.add(statistics); }
     /// Percentiles and maxima in milliseconds, the slowest frames, and the peak resident memory of the process.
     std::string report() const;
 
@@ -29,6 +32,7 @@ private:
     std::vector<Slow> _slowest;
     /// Of the frames over the budget, how many each scene had.
     std::map<std::string, int> _overBudget;
+    PictureDecoder::Statistics _decoding;
 };
 
 }  // namespace drive

@@ -60,7 +60,7 @@ Future<> dispatch(MapEventScene& scene, Kind& command, std::string_view name, co
 
 /// A coroutine, so that what is thrown becomes a failure.
 Future<> perform(MapEventScene& scene, CommandPtr command, ScriptStep step) {
-    co_await std::visit([&](auto& data) { return dispatch(scene, data, command->name(), step); }, command->data);
+    co_await cmd::visit([&](auto& data) { return dispatch(scene, data, command->name(), step); }, command->data);
 }
 
 }  // namespace

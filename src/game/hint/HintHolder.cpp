@@ -1,11 +1,10 @@
 #include "game/hint/HintHolder.h"
 
-#include <spdlog/spdlog.h>
-
 #include "game/display/text/BitmapFontChecker.h"
 #include "game/hint/pages/HintContentAreas.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/item/CrystalBall.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -139,7 +138,7 @@ void HintHolder::checkAllHintText() {
     // A page checks its texts while it is being described, so none is waited for.
     for (const Hint& hint : HINTS) hint.contentCreateFunction();
     GAMEOVER_HINT.contentCreateFunction();
-    spdlog::info("characters of the hints that the standard font lacks: {}", BitmapFontChecker::dump());
+    Log::warning("characters of the hints that the standard font lacks: {}", BitmapFontChecker::dump());
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/hint/HintUtil.h"
 
 #include "game/hint/ShowHintWindowTask.h"
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/record/UserData.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/ui/Ui.h"
 
 namespace game {

@@ -10,11 +10,19 @@ namespace {
 
 constexpr std::string_view SPLASH_FILE = "Default-568h@2x.png";
 
+TexturePtr decodeSplash() {
+    return Texture::fromPng(Files::read(Files::installed(SPLASH_FILE)), SPLASH_FILE);
+}
+
 }  // namespace
 
-void AndroidSplachScreen::show() {
+std::future<TexturePtr> AndroidSplachScreen::decode() {
+    return std::async(std::launch::async, &decodeSplash);
+}
+
+void AndroidSplachScreen::show(std::future<TexturePtr> decoded) {
     try {
-        const TexturePtr picture = Texture::fromPng(Files::read(Files::installed(SPLASH_FILE)), SPLASH_FILE);
+        const TexturePtr picture = decoded.valid() ? decoded.get() : decodeSplash();
         $t(picture)
             .name(std::string(SPLASH_FILE))
             .scale(platform::Stage::current().stageWidth() / picture->width())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <future>
+
 #include "game/model/Prelude.h"
+#include "platform/display/texture/Texture.h"
 
 namespace game {
 
@@ -8,8 +11,11 @@ namespace game {
 struct AndroidSplachScreen {
     AndroidSplachScreen() = delete;
 
-    /// Without its picture the boot goes on behind a black screen.
-    static void show();
+    /// Begins to decode the picture on a thread of its own. It needs no run, so a host can call it before it opens
+    /// its window, which takes longer.
+    static std::future<platform::TexturePtr> decode();
+    /// Without its picture the boot goes on behind a black screen. `decoded` comes from `decode`, or is empty.
+    static void show(std::future<platform::TexturePtr> decoded = {});
     static void remove();
 };
 

@@ -2,6 +2,8 @@
 
 #include "orvel/async/Futures.h"
 #include "orvel/async/Requests.h"
+#include "platform/anim/AnimReader.h"
+#include "platform/display/texture/PictureDecoder.h"
 
 namespace orvel {
 
@@ -16,8 +18,17 @@ Future<AnimBundlePtr> AnimUtil::loadZip(const std::string& source) {
 }
 
 Future<AnimBundlePtr> AnimUtil::zipToAnimBundle(Bytes zip, const std::string& source) {
-    return converted(Futures::success(std::move(zip)),
-                     [source](const Bytes& bytes) { return AnimBundle::fromZip(bytes, source); });
+    // The archive, its description and its pictures are read off the frame loop; the timelines, which hold sounds of
+    // the run, on the next frame.
+    using Reader = std::shared_ptr<AnimReader>;
+    auto reader = std::make_shared<std::future<Reader>>(
+        PictureDecoder::current().run<Reader>([zip = std::move(zip), source]() -> Reader {
+            auto reader = std::make_shared<AnimReader>(ZipArchive::decode(zip, source), source);
+            reader->readAtlases();
+            return reader;
+        }));
+    return converted(Futures::success(reader),
+                     [](const auto& reader) { return PictureDecoder::take(*reader)->read(); });
 }
 
 }  // namespace orvel

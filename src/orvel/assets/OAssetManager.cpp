@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "orvel/assets/AnimUtil.h"
+#include "orvel/async/Futures.h"
 #include "platform/text/Font.h"
 
 namespace orvel {
@@ -29,16 +30,17 @@ void OAssetManager::enqueue(std::initializer_list<std::string> paths) {
 }
 
 void OAssetManager::enqueueWithName(const std::string& path, const std::string& name) {
-    _queue.push_back({path, name.empty() ? FilePath(path).stem().string() : name});
+    _queue.push_back({.path = path, .name = name.empty() ? FilePath(path).stem().string() : name});
 }
 
 void OAssetManager::enqueueAnimZip(const std::string& path, const std::string& name) {
-    _animBundleLoaders.push_back({{path, name}, AnimUtil::loadZip(path)});
+    _animBundleLoaders.push_back({path, name, AnimUtil::loadZip(path)});
 }
 
 Future<> OAssetManager::loadQueueAsync() {
     if (!_loading) {
         _loading.emplace();
+        for (QueuedFile& file : _queue) startDecoding(file);
         // Callers may drop the manager and keep only the future.
         loadEverything().keep(nullptr, this);
     }
@@ -68,6 +70,7 @@ void OAssetManager::dispose() {
     if (auto* fonts = findSingle<FontRegistry>())
         for (const std::string& name : _fontNames) fonts->remove(name);
     _fontNames.clear();
+    ++_disposals;
     _queue.clear();
     _animBundleLoaders.clear();
     _textures.clear();
@@ -81,41 +84,63 @@ Future<> OAssetManager::loadEverything() {
     Runtime::current().juggler().delayCall(0, [nextFrame] { nextFrame.complete(); });
     co_await nextFrame.future();
 
-    loadFiles();
+    co_await loadFiles();
     for (std::size_t i = 0; i < _animBundleLoaders.size(); ++i) {
         reportProgress();
         co_await registerBundle(_animBundleLoaders[i]);
     }
-    loadFiles();  // Whatever was queued meanwhile.
+    co_await loadFiles();  // Whatever was queued meanwhile.
     std::exchange(_loading, {})->complete();
 }
 
-void OAssetManager::loadFiles() {
-    auto files = std::exchange(_queue, {});
-    // Descriptions come after their pictures.
-    std::ranges::stable_partition(files, [](const QueuedFile& file) { return file.path.ends_with(".png"); });
-    for (const QueuedFile& file : files) {
-        try {
-            loadFile(file);
-        } catch (const std::exception&) {
-            reportUnloadable(file.path);
+Future<> OAssetManager::loadFiles() {
+    const int disposals = _disposals;
+    while (!_queue.empty()) {
+        auto files = std::exchange(_queue, {});
+        // Descriptions come after their pictures.
+        std::ranges::stable_partition(files, [](const QueuedFile& file) { return file.path.ends_with(".png"); });
+        for (QueuedFile& file : files) startDecoding(file);
+        std::int64_t pixels = 0;
+        for (QueuedFile& file : files) {
+            const std::int64_t before = pixels;
+            pixels += file.picture.pixels();
+            for (auto frames = pixels / PIXELS_PER_FRAME - before / PIXELS_PER_FRAME; frames > 0; --frames) {
+                co_await Futures::later();
+                if (_disposals != disposals) co_return;
+            }
+            try {
+                loadFile(file);
+            } catch (const std::exception&) {
+                reportUnloadable(file.path);
+            }
         }
+    }
+}
+
+void OAssetManager::startDecoding(QueuedFile& file) {
+    if (!file.path.ends_with(".png") || file.picture.valid() || file.unreadable) return;
+    try {
+        file.picture =
+            PictureDecoder::current().decode(Files::read(Files::installed(file.path)), file.path, _scaleFactor);
+    } catch (...) {
+        file.unreadable = std::current_exception();
     }
 }
 
 Future<> OAssetManager::registerBundle(BundleLoader loader) {
     try {
         const AnimBundlePtr bundle = co_await loader.bundle.onProgress(this, &OAssetManager::reportProgress);
-        _animBundles[loader.file.name.empty() ? bundle->name() : loader.file.name] = bundle;
+        _animBundles[loader.name.empty() ? bundle->name() : loader.name] = bundle;
     } catch (const std::exception&) {
-        reportUnloadable(loader.file.path);
+        reportUnloadable(loader.path);
     }
 }
 
-void OAssetManager::loadFile(const QueuedFile& file) {
+void OAssetManager::loadFile(QueuedFile& file) {
+    if (file.unreadable) std::rethrow_exception(file.unreadable);
     const FilePath path = Files::installed(file.path);
-    if (path.extension() == ".png") {
-        _textures[file.name] = Texture::fromPng(Files::read(path), file.path, _scaleFactor);
+    if (file.picture.valid()) {
+        _textures[file.name] = file.picture.take();
     } else if (path.extension() == ".xml") {
         _atlases[file.name] = TextureAtlas::parse(takePictureOf(file), Files::readText(path), file.path);
     } else if (path.extension() == ".fnt") {

@@ -6,6 +6,7 @@
 #include "orvel/async/Future.h"
 #include "platform/anim/AnimBundle.h"
 #include "platform/audio/Sound.h"
+#include "platform/display/texture/PictureDecoder.h"
 #include "platform/display/texture/TextureAtlas.h"
 
 namespace orvel {
@@ -13,9 +14,14 @@ namespace orvel {
 /// Loads a queue of files of the install directory as one future, and finds each by its name: the file's without
 /// folder and extension. A picture and an ".xml" of one name make an atlas, a picture and a ".fnt" a font.
 /// What cannot be loaded is reported as a defect and left out.
+///
+/// Pictures are decoded off the frame loop from the moment that the load starts, and taken in queue order at a fixed
+/// share of pixels a frame, so a large queue spreads over several frames, and how many depends on its pictures alone.
 class OAssetManager : public Object {
 public:
     static constexpr double DEFAULT_SCALE_FACTOR = 2;
+    /// A decoding thread does this many in a few milliseconds, so it keeps ahead of the frames that take them.
+    static constexpr std::int64_t PIXELS_PER_FRAME = 500'000;
 
     explicit OAssetManager(double scaleFactor = DEFAULT_SCALE_FACTOR) : _scaleFactor(scaleFactor) {}
     ~OAssetManager() override;
@@ -49,16 +55,21 @@ private:
     struct QueuedFile {
         std::string path;
         std::string name;
+        /// Of a picture, once its load has started.
+        PictureDecoder::Job picture;
+        std::exception_ptr unreadable;
     };
     struct BundleLoader {
-        QueuedFile file;
+        std::string path;
+        std::string name;
         Future<AnimBundlePtr> bundle;
     };
 
     Future<> loadEverything();
-    void loadFiles();
+    Future<> loadFiles();
+    void startDecoding(QueuedFile& file);
     Future<> registerBundle(BundleLoader loader);
-    void loadFile(const QueuedFile& file);
+    void loadFile(QueuedFile& file);
     TexturePtr takePictureOf(const QueuedFile& description);
     void reportProgress();
 
@@ -71,6 +82,8 @@ private:
     ByName<Ref<Sound>> _sounds;
     ByName<AnimBundlePtr> _animBundles;
     std::vector<std::string> _fontNames;
+    /// Rises with every `dispose`, which ends a load that is under way.
+    int _disposals = 0;
 };
 
 }  // namespace orvel

@@ -146,16 +146,29 @@ AnimReader::AnimReader(ZipArchive archive, std::string fileName)
       _fileName(std::move(fileName)),
       _root(parseJson(asText(_archive.read("animation.json")), entryName("animation.json"))) {}
 
-AnimBundlePtr AnimReader::read() {
+void AnimReader::readAtlases() {
+    if (std::exchange(_hasAtlases, true)) return;
     try {
         for (const Json& name : _root.value("atlases", Json::array())) readAtlas(name);
+    } catch (const std::exception& error) {
+        throw placed(error);
+    }
+}
+
+AnimBundlePtr AnimReader::read() {
+    readAtlases();
+    try {
         for (const auto& [name, source] : _root.at("timelines").items()) timelineNamed(name);
         return std::make_shared<AnimBundle>(_root.value("name", std::filesystem::path(_fileName).stem().string()),
                                             std::move(_timelines));
     } catch (const std::exception& error) {
-        _place.insert(_place.begin(), _fileName);
-        throw FormatError(fmt::format("{}: {}", fmt::join(_place, ", "), error.what()));
+        throw placed(error);
     }
+}
+
+FormatError AnimReader::placed(const std::exception& error) {
+    _place.insert(_place.begin(), _fileName);
+    return FormatError(fmt::format("{}: {}", fmt::join(_place, ", "), error.what()));
 }
 
 void AnimReader::readAtlas(const std::string& name) {

@@ -15,13 +15,17 @@ namespace platform {
 /// Turns the files of an animation ZIP (docs/formats.md) into a bundle.
 class AnimReader {
 public:
+    /// Reads the archive's description. This and `readAtlases` touch nothing of the run, and may run on any thread.
     AnimReader(ZipArchive archive, std::string fileName);
 
+    /// Decodes the pictures; `read` does it when this has not been called.
+    void readAtlases();
     /// Throws a FormatError that names the file and the timeline, layer and frame at fault.
     AnimBundlePtr read();
 
 private:
     void readAtlas(const std::string& name);
+    FormatError placed(const std::exception& error);
     AnimTimelinePtr timelineNamed(const std::string& name);
     void readTimeline(const Json& source, AnimTimeline& timeline);
     AnimLayer readLayer(const Json& source, const AnimTimeline& timeline);
@@ -39,6 +43,7 @@ private:
     std::map<std::string, AnimTimelinePtr, std::less<>> _timelines;
     /// The steps that lead to what is being read.
     std::vector<std::string> _place;
+    bool _hasAtlases = false;
 };
 
 }  // namespace platform

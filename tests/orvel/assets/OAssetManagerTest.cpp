@@ -37,6 +37,56 @@ TEST_F(OAssetManagerTest, LoadsWhatItCanAndNamesTheRest) {
     EXPECT_NE(assets->loadQueueAsync(), loading);
 }
 
+TEST_F(OAssetManagerTest, ALargeQueueTakesAFrameForEachShareOfPixels) {
+    // Five pictures of half a share each: the load takes two frames more than a small one.
+    const int width = 1000;
+    const Bitmap half(width, static_cast<int>(OAssetManager::PIXELS_PER_FRAME / width / 2), 0xFF336699);
+    const Bytes halfPng = half.encodePng();
+    std::vector<std::string> names;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        names.push_back(fmt::format("img/{}.png", name));
+        Files::write(Files::installed(names.back()), halfPng);
+    }
+    Files::write(Files::installed("img/small.png"), Bitmap(4, 4).encodePng());
+    Files::write(Files::installed("img/broken.png"), toBytes("not a picture"));
+
+    const auto small = make<OAssetManager>();
+    small->enqueue({"img/small.png", "img/broken.png"});
+    const auto smallLoad = small->loadQueueAsync();
+    const auto assets = make<OAssetManager>();
+    for (const std::string& name : names) assets->enqueue(name);
+    const auto loading = assets->loadQueueAsync();
+    std::optional<int> smallFrames;
+    std::optional<int> largeFrames;
+    for (int frames = 1; frames <= 10; ++frames) {
+        frame();
+        if (!smallFrames && smallLoad.isCompleted()) smallFrames = frames;
+        if (!largeFrames && loading.isCompleted()) largeFrames = frames;
+    }
+    EXPECT_EQ(smallFrames, 1);
+    EXPECT_EQ(largeFrames, 3);
+    EXPECT_TRUE(log.contains("img/broken.png"));
+    EXPECT_EQ(assets->getTexture("e")->toBitmap(), half);
+    EXPECT_NE(small->getTexture("small"), nullptr);
+}
+
+TEST_F(OAssetManagerTest, DisposingDuringALoadEndsIt) {
+    const Bitmap share(1000, static_cast<int>(OAssetManager::PIXELS_PER_FRAME / 1000), 0xFF336699);
+    Files::write(Files::installed("img/a.png"), share.encodePng());
+    Files::write(Files::installed("img/b.png"), share.encodePng());
+    const auto assets = make<OAssetManager>();
+    assets->enqueue({"img/a.png", "img/b.png"});
+    const auto loading = assets->loadQueueAsync();
+    frame();
+    frame();
+    EXPECT_NE(assets->getTexture("a"), nullptr);
+    assets->dispose();
+    advance(0.1);
+    EXPECT_TRUE(loading.isCompleted());
+    EXPECT_EQ(assets->getTexture("a"), nullptr);
+    EXPECT_EQ(assets->getTexture("b"), nullptr);
+}
+
 TEST_F(OAssetManagerTest, JsonThatDoesNotParseFailsItsFuture) {
     Files::writeText(Files::installed("good.json"), "[1]");
     Files::writeText(Files::installed("bad.json"), "[1");

@@ -6,6 +6,7 @@
 #include "platform/display/QuadBatch.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/texture/TextureSheet.h"
 #include "platform/host/OffscreenContext.h"
 #include "platform/text/TextField.h"
 #include "support/StageTest.h"
@@ -119,6 +120,29 @@ TEST_F(RendererTest, FiltersShowAndFollowTheirSubject) {
     square->setColor(0xFF0000);
     square->setAlpha(0.5);
     EXPECT_THAT(shot().pixel(30, 30), IsAbout(0x800000));
+}
+
+TEST_F(RendererTest, AFilteredPixelArtPictureLooksAsItWouldThroughALayer) {
+    Bitmap pixels(4, 3, 0xFF204080);
+    pixels.setPixel(1, 0, 0x80FF0000);
+    pixels.setPixel(2, 1, 0x00000000);
+    pixels.setPixel(3, 2, 0xFF00FF00);
+    const auto art = std::make_shared<Texture>(std::make_shared<TextureSheet>(pixels), pixels.rect(), 1, true);
+    const auto holder = show<Sprite>();
+    const auto image = make<Image>(art);
+    holder->addChild(image);
+    image->setPosition(3.4, 5.7);
+    image->setScale(9.3);
+    image->setRotation(0.2);
+    for (const Filter& filter :
+         {Filter(ColorMatrixFilter().adjustBrightness(1)), Filter(ColorMatrixFilter().adjustSaturation(-1))}) {
+        holder->setFilter(filter);
+        const Bitmap throughLayer = shot();
+        holder->setFilters({});
+        image->setFilter(filter);
+        EXPECT_EQ(shot(), throughLayer);
+        image->setFilters({});
+    }
 }
 
 TEST_F(RendererTest, SlicesKeepTheirBorders) {

@@ -1,5 +1,7 @@
 #include "platform/core/Bytes.h"
+#include "platform/display/texture/PictureDecoder.h"
 #include "platform/display/texture/TextureAtlas.h"
+#include "platform/display/texture/TextureSheet.h"
 #include "support/StageTest.h"
 
 namespace platform {
@@ -21,6 +23,27 @@ TEST_F(TextureTest, APngKeepsItsPixelsAndADamagedOneIsNamed) {
     for (const Bytes& damaged : {Bytes{}, toBytes("not a picture"), Bytes(png.begin(), png.end() - 30), flipped}) {
         EXPECT_THAT([&] { Texture::fromPng(damaged, "img/bad.png"); },
                     ThrowsMessage<FormatError>(HasSubstr("img/bad.png")));
+    }
+}
+
+TEST_F(TextureTest, TheDecoderGivesEachPictureItsSizeAndEachDamagedOneItsError) {
+    PictureDecoder decoder(2);
+    Bitmap picture(30, 20, 0x80FF0000);
+    const Bytes png = picture.encodePng();
+    std::vector<PictureDecoder::Job> jobs;
+    for (int i = 0; i < 8; ++i) jobs.push_back(decoder.decode(png, "img/ok.png", 2));
+    PictureDecoder::Job damaged = decoder.decode(Bytes(png.begin(), png.end() - 30), "img/bad.png", 1);
+    PictureDecoder::Job unknown = decoder.decode(toBytes("not a picture"), "img/what.png", 1);
+
+    EXPECT_THAT([&] { damaged.take(); }, ThrowsMessage<FormatError>(HasSubstr("img/bad.png")));
+    EXPECT_EQ(unknown.pixels(), 0);
+    EXPECT_THROW(unknown.take(), FormatError);
+    picture.premultiply();
+    for (PictureDecoder::Job& job : jobs) {
+        EXPECT_EQ(job.pixels(), 600);
+        const TexturePtr texture = job.take();
+        EXPECT_EQ(texture->width(), 15);
+        EXPECT_EQ(texture->sheet()->premultipliedPixels(), picture);
     }
 }
 

@@ -69,7 +69,7 @@ game::Script ScriptWriter::write(const Outline& statements) {
 
 void ScriptWriter::addLeaving(cmd::Any command) {
     if (_once) setFlag(*_once, true);
-    const auto* warp = std::get_if<cmd::Warp>(&command);
+    const auto* warp = command.as<cmd::Warp>();
     _hasLeftForAnotherMap = warp && warp->event != scope.map.file();
     add(std::move(command));
 }

@@ -9,6 +9,7 @@
 #include "game/model/job/Job.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
+#include "game/model/record/UserData.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/SubStageType.h"
 #include "game/scenes/substage/StageListScene.h"

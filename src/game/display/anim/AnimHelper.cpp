@@ -1,6 +1,6 @@
 #include "game/display/anim/AnimHelper.h"
 
-#include "game/hooks/UrlUtil.h"
+#include "game/phone/UrlUtil.h"
 #include "kestrun/native/NativeUi.h"
 #include "orvel/assets/AnimUtil.h"
 

@@ -24,13 +24,6 @@ const PirukeSkill* asPirukeSkill(const Behavior* behavior) {
     return dynamic_cast<const PirukeSkill*>(behavior);
 }
 
-/// An action without a subject has no levels.
-double levelBonusOf(const Action& action, SkillLevelBonusType type, std::optional<int> level) {
-    const SkillUse* skill = action.behaviorAsSkillUse();
-    if (!skill || !action.subject) return 0;
-    return SkillUseUtil::getLevelBonusSum(skill, level.value_or(action.subject->getSkillLevel(skill)), type);
-}
-
 std::string percentText(double rate) {
     return std::to_string(toInt32(rate * 100)) + "%";
 }
@@ -39,6 +32,12 @@ std::string percentText(double rate) {
 
 Action::Action(BattlerPtr subject, const Behavior* behavior, BattlerPtr target)
     : subject(std::move(subject)), behavior(behavior), choicedTargetBattler(std::move(target)) {}
+
+double Action::levelBonusSum(SkillLevelBonusType type, std::optional<int> level) const {
+    const SkillUse* skill = behaviorAsSkillUse();
+    if (!skill) return 0;
+    return SkillUseUtil::getLevelBonusSum(skill, level.value_or(subject ? subject->getSkillLevel(skill) : 1), type);
+}
 
 const SkillUse* Action::behaviorAsSkillUse() const {
     return dynamic_cast<const SkillUse*>(behavior);
@@ -103,7 +102,7 @@ double Action::getPronounceMainValue(std::optional<int> level) const {
     const Skill* pronounced = skill ? $master().getSkillByRefName(skill->pronounceRefName) : nullptr;
     if (!pronounced) return 0;
     const double baseValue = Action(nullptr, dynamic_cast<const Behavior*>(pronounced)).getMainValue();
-    return baseValue + levelBonusOf(*this, SkillLevelBonusType::PRONOUNCE_MAIN_VALUE_ADD, level);
+    return baseValue + (subject ? levelBonusSum(SkillLevelBonusType::PRONOUNCE_MAIN_VALUE_ADD, level) : 0);
 }
 
 double Action::absorbHp(std::optional<int> level) const {
@@ -125,14 +124,15 @@ const StateInfo* Action::state() const {
 
 double Action::getStateChangeRate(std::optional<int> level) const {
     if (const SkillUse* skill = behaviorAsSkillUse()) {
-        return skill->stateChangeRate + levelBonusOf(*this, SkillLevelBonusType::ADD_STATE_HIT_RATE_ADD, level);
+        return skill->stateChangeRate +
+               (subject ? levelBonusSum(SkillLevelBonusType::ADD_STATE_HIT_RATE_ADD, level) : 0);
     }
     return isPirukeSkill() ? asPirukeSkill(behavior)->stateChangeRate : 0;
 }
 
 int Action::stateEffectiveTurn() const {
     if (const SkillUse* skill = behaviorAsSkillUse()) {
-        return toInt32(skill->stateEffectiveTurn + levelBonusOf(*this, SkillLevelBonusType::STATE_TURN_ADD, {}));
+        return toInt32(skill->stateEffectiveTurn + levelBonusSum(SkillLevelBonusType::STATE_TURN_ADD));
     }
     return isPirukeSkill() ? asPirukeSkill(behavior)->stateEffectiveTurn : 0;
 }

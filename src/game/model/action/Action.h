@@ -6,6 +6,7 @@
 
 #include "game/model/battler/BattlerFwd.h"
 #include "game/model/behavior/Behavior.h"
+#include "game/model/behavior/SkillLevelBonus.h"
 
 namespace game {
 
@@ -64,6 +65,10 @@ public:
     bool isNoMove() const;
 
     int wazaConsumeHp() const;
+    /// The sum of the skill's level bonuses of a kind gained up to the level. Without a level, the subject's learned
+    /// level; an action without a subject then stands at level 1, which has none. 0 for any other behaviour. The
+    /// window shows the bonus of a level that is named even without a subject; the action's own values do not.
+    double levelBonusSum(SkillLevelBonusType type, std::optional<int> level = {}) const;
     double mainValue() const { return getMainValue() + addValue; }
     /// Without `addValue`.
     double getMainValue(std::optional<int> level = {}) const;

@@ -1,5 +1,5 @@
 #include "game/display/Kit.h"
-#include "game/hooks/ShareUtil.h"
+#include "game/phone/ShareUtil.h"
 #include "game/scenes/developer/DebugPages.h"
 #include "game/service/achievement/AchievementService.h"
 #include "game/service/treasure/NotificationsUtil.h"

@@ -1,12 +1,12 @@
 #include "game/scenes/home/RoomSideButtons.h"
 
 #include "game/display/DravoniFadeTransition.h"
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/flag/TutorialHelper.h"
 #include "game/model/job/Job.h"
 #include "game/model/job/JobHelper.h"
 #include "game/model/job/ZukanHelper.h"
 #include "game/model/progress/LuckyBonusUtil.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/zukan/ZukanScene.h"
 #include "game/service/UserDataService.h"

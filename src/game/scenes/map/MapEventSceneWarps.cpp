@@ -6,6 +6,7 @@
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
 #include "orvel/async/Futures.h"
+#include "orvel/core/scene/SceneContainer.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/VelquinSetting.h"
 #include "game/display/DravoniFadeTransition.h"
-#include "game/hooks/SelfAdUtil.h"
+#include "game/phone/SelfAdUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/menu/CheatEntries.h"
 #include "game/scenes/menu/CrystalHistoryScene.h"

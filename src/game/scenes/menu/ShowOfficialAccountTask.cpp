@@ -1,7 +1,7 @@
 #include "game/scenes/menu/ShowOfficialAccountTask.h"
 
 #include "game/VelquinSetting.h"
-#include "game/hooks/UrlUtil.h"
+#include "game/phone/UrlUtil.h"
 #include "game/ui/Ui.h"
 #include "game/view/ui/Cells.h"
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "game/display/DravoniFadeTransition.h"
-#include "game/hooks/ShareUtil.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/item/ItemInfo.h"
 #include "game/model/job/Job.h"
+#include "game/phone/ShareUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/Ui.h"
 #include "kestrun/util/ScreenShotUtil.h"

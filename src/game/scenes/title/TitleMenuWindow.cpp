@@ -1,11 +1,11 @@
 #include "game/scenes/title/TitleMenuWindow.h"
 
-#include "game/hooks/SelfAdUtil.h"
 #include "game/model/event/MapEvent.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
+#include "game/phone/SelfAdUtil.h"
 #include "game/scenes/handover/HandOverTasks.h"
 #include "game/scenes/menu/ShowConfigWindowTask.h"
 #include "game/scenes/menu/ShowOfficialAccountTask.h"

@@ -1,7 +1,7 @@
 #include "game/scenes/title/TitleScene.h"
 
-#include "game/hooks/SelfAdUtil.h"
-#include "game/hooks/UpdateUtil.h"
+#include "game/phone/SelfAdUtil.h"
+#include "game/phone/UpdateUtil.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
 #include "game/scenes/title/TitleMenuWindow.h"
 #include "game/scenes/title/TitleSceneView.h"

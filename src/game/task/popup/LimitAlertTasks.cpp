@@ -1,7 +1,7 @@
 #include "game/task/popup/LimitAlertTasks.h"
 
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/util/DisplayStringUtil.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
 #include "game/service/UserDataService.h"
 #include "game/service/shop/ShopService.h"

@@ -1,6 +1,6 @@
 #include "game/task/popup/LuckyBonusTasks.h"
 
-#include "game/hooks/AdMovieUtil.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/Ui.h"
 #include "game/view/popup/LuckyBonusWindows.h"

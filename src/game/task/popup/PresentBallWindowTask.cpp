@@ -1,7 +1,7 @@
 #include "game/task/popup/PresentBallWindowTask.h"
 
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/stage/SubStageUtil.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/Ui.h"
 #include "game/view/popup/PresentBallWindow.h"

@@ -1,8 +1,8 @@
 #include "game/task/popup/RateTasks.h"
 
 #include "game/VelquinSetting.h"
-#include "game/hooks/RateWindows.h"
-#include "game/hooks/UrlUtil.h"
+#include "game/phone/RateWindows.h"
+#include "game/phone/UrlUtil.h"
 #include "game/ui/Ui.h"
 #include "game/view/popup/RateWindowViews.h"
 

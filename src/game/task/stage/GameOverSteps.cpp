@@ -1,8 +1,8 @@
 #include "game/task/stage/GameOverSteps.h"
 
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/record/UserData.h"
 #include "game/model/stage/StageState.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/task/ModalTask.h"
 #include "game/ui/Ui.h"
 #include "game/view/item/PickItemWindows.h"

@@ -1,8 +1,8 @@
 #include "game/task/stage/Intermission.h"
 
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/stage/Stage.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/scenes/battle/result/ContinueWindow.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/service/UserDataService.h"

@@ -1,7 +1,7 @@
 #include "game/view/item/HintKanbanButton.h"
 
-#include "game/hooks/AdMovieUtil.h"
 #include "game/model/flag/Progress.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/Ui.h"
 

@@ -26,12 +26,6 @@ struct LabelledValue {
     std::string value;
 };
 
-double levelBonusOf(const Action& action, std::optional<int> level, SkillLevelBonusType type) {
-    const SkillUse* skill = action.behaviorAsSkillUse();
-    return SkillUseUtil::getLevelBonusSum(
-        skill, level.value_or(action.subject ? action.subject->getSkillLevel(skill) : 1), type);
-}
-
 /// 0.29 x 100 falls just short of 29, which cutting the fraction alone would turn into 28.
 int wholePercentOf(double rate) {
     return toInt32(rate * 100 + 1e-9);
@@ -59,7 +53,7 @@ LabelledValue hitLineOf(const Action& action, std::optional<int> level) {
     if (!skill) return {};
     if (waza && action.isOfType(BehaviorType::DAMAGE) && waza->correctHit != 1) {
         if (waza->correctHit >= CERTAIN_HIT_FACTOR) return {"命中補正", "必中"};
-        const double percentagePoints = levelBonusOf(action, level, SkillLevelBonusType::HIT_RATE_ADD);
+        const double percentagePoints = action.levelBonusSum(SkillLevelBonusType::HIT_RATE_ADD, level);
         return {"命中補正", factorText(waza->correctHit + percentagePoints / 100)};
     }
     if ((skill->state || action.isOfType(BehaviorType::DEATH)) && skill->stateChangeRate < CERTAIN_STATE_RATE)
@@ -121,7 +115,7 @@ void ActionInfoWindow::showCost(const Action& action, std::optional<int> level) 
     double right = INFO_RIGHT;
     if (const SkillWaza* waza = action.behaviorAsWaza(); waza && action.subject) {
         const double rate =
-            waza->consumeHpRate - levelBonusOf(action, level, SkillLevelBonusType::CONSUME_VALUE_DIVEDE);
+            waza->consumeHpRate - action.levelBonusSum(SkillLevelBonusType::CONSUME_VALUE_DIVEDE, level);
         tfHpPercent = $label("", 30, 12, 8).y(tfConsume->y() + 4).addTo(this);
         right = endTextAt(tfHpPercent, fmt::format("({}%)", wholePercentOf(rate)), right);
     }

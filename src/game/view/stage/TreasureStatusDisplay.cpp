@@ -1,6 +1,6 @@
 #include "game/view/stage/TreasureStatusDisplay.h"
 
-#include "game/hooks/AdMovieUtil.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/service/UserDataService.h"
 #include "game/task/stage/ShowSpotItemWindowTask.h"
 #include "game/ui/Ui.h"

@@ -27,6 +27,11 @@ struct DisplayEffects {
 
     LayerRecipe recipe;
     TexturePtr layer;
+
+    /// A lone picture's texture with filters that change each pixel by itself, and what it was made from.
+    TexturePtr filteredPicture;
+    TexturePtr filteredFrom;
+    Filters filteredBy;
 };
 
 }  // namespace platform

@@ -108,7 +108,7 @@ private:
 
 }  // namespace
 
-GlDevice::GlDevice() : _plain(link(PLAIN_SHADER)), _textured(link(TEXTURED_SHADER)) {
+GlDevice::GlDevice() : _textured(link(TEXTURED_SHADER)) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -125,8 +125,17 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteProgram(_textured.handle);
-    glDeleteProgram(_plain.handle);
+    for (const auto& program : {_plain, _textured})
+        if (program) glDeleteProgram(program->handle);
+}
+
+const GlDevice::Program& GlDevice::use(std::optional<Program>& program, const char* fragmentSource) {
+    if (!program) {
+        program = link(fragmentSource);
+        glUseProgram(program->handle);
+        glUniform4f(program->projection, _projection[0], _projection[1], _projection[2], _projection[3]);
+    }
+    return *program;
 }
 
 GlDevice::Program GlDevice::link(const char* fragmentSource) {
@@ -164,16 +173,18 @@ void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRo
     clearTo(background);
     sendFacets(list);
     const float down = isTopRowFirst ? 1 : -1;
-    for (const Program& program : {_plain, _textured}) {
-        glUseProgram(program.handle);
-        glUniform4f(program.projection, 2.f / list.width, down * 2 / list.height, -1, -down);
+    _projection = {2.f / static_cast<float>(list.width), down * 2 / static_cast<float>(list.height), -1, -down};
+    for (const auto& program : {_plain, _textured}) {
+        if (!program) continue;
+        glUseProgram(program->handle);
+        glUniform4f(program->projection, _projection[0], _projection[1], _projection[2], _projection[3]);
     }
 
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     std::size_t firstFacet = 0;
     for (const DrawList::Batch& batch : list.batches) {
-        glUseProgram(batch.sheet ? _textured.handle : _plain.handle);
+        glUseProgram((batch.sheet ? use(_textured, TEXTURED_SHADER) : use(_plain, PLAIN_SHADER)).handle);
         if (batch.sheet) bindSheet(batch.sheet, batch.isSmooth);
         useBlendMode(batch.blendMode);
         const Rectangle& clip = batch.clip;
@@ -218,7 +229,7 @@ void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool 
 
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
-    glUniform2f(_textured.texelSize, 1.f / pixels.width(), 1.f / pixels.height());
+    glUniform2f(_textured->texelSize, 1.f / pixels.width(), 1.f / pixels.height());
 }
 
 void GlDevice::releaseUnusedSheets() {

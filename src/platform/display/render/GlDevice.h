@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/display/render/DrawList.h"
 
@@ -33,13 +35,18 @@ private:
     };
 
     static Program link(const char* fragmentSource);
+    /// Links the program at its first use: compiling a shader is the most of a first picture under a software driver,
+    /// and a splash screen needs only the textured one, which is linked at once, so that its failure shows there.
+    const Program& use(std::optional<Program>& program, const char* fragmentSource);
     void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst);
     void sendFacets(const DrawList& list);
     void bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth);
     void releaseUnusedSheets();
 
-    Program _plain;
-    Program _textured;
+    std::optional<Program> _plain;
+    std::optional<Program> _textured;
+    /// Of the list being drawn.
+    std::array<float, 4> _projection{};
     Handle _vertexArray = 0;
     Handle _vertexBuffer = 0;
     Handle _indexBuffer = 0;

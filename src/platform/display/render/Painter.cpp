@@ -4,6 +4,7 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/render/DisplayEffects.h"
+#include "platform/display/texture/TextureSheet.h"
 
 namespace platform {
 
@@ -69,7 +70,8 @@ void Painter::paintWithEffects(DisplayObject& object, const PaintState& state) {
     }
 
     if (!_clip.isEmpty()) {
-        if (shapedMask || !object.filters().empty()) {
+        if (!shapedMask && paintFilteredPicture(object, state)) {
+        } else if (shapedMask || !object.filters().empty()) {
             paintThroughLayer(object, state, shapedMask);
         } else {
             object.paintContent(*this, state);
@@ -101,6 +103,34 @@ void Painter::paintThroughLayer(DisplayObject& object, const PaintState& state, 
         effects.recipe = std::move(recipe);
     }
     add({area, effects.layer, TextureSmoothing::NONE}, {{}, state.alpha, state.blendMode});
+}
+
+bool Painter::paintFilteredPicture(DisplayObject& object, const PaintState& state) {
+    // Drawn by nearest texels, a picture filtered once in its own pixels looks as it would filtered on the screen, and
+    // costs nothing a frame however large it is drawn.
+    const auto* quad = as<Quad>(&object);
+    if (!quad || object.filters().empty() || filterReach(object.filters()) != 0) return false;
+    const Facet& facet = quad->facet();
+    const TexturePtr& texture = facet.texture;
+    if (!texture || (!texture->isPixelArt() && facet.smoothing != TextureSmoothing::NONE)) return false;
+    for (const Facet::Corner& corner : facet.corners)
+        if (corner.color != 0xFFFFFF || corner.alpha != 1) return false;
+
+    DisplayEffects& effects = *object._displayEffects;
+    if (effects.filteredFrom != texture || effects.filteredBy != object.filters()) {
+        Bitmap picture = texture->toBitmap();
+        applyFilters(picture, object.filters(), texture->scale());
+        const Rectangle whole = picture.rect();
+        effects.filteredPicture =
+            std::make_shared<Texture>(std::make_shared<TextureSheet>(std::move(picture)), whole, texture->scale(),
+                                      texture->isPixelArt(), texture->sliceGrid());
+        effects.filteredFrom = texture;
+        effects.filteredBy = object.filters();
+    }
+    Facet filtered = facet;
+    filtered.texture = effects.filteredPicture;
+    add(filtered, state);
+    return true;
 }
 
 DrawList::Batch& Painter::batchFor(const Facet& facet, BlendMode blendMode) {

@@ -45,6 +45,7 @@ public:
 private:
     DrawList::Batch& batchFor(const Facet& facet, BlendMode blendMode);
     void paintWithEffects(DisplayObject& object, const PaintState& state);
+    bool paintFilteredPicture(DisplayObject& object, const PaintState& state);
     void paintThroughLayer(DisplayObject& object, const PaintState& state, DisplayObject* shapedMask);
 
     DrawList& _list;

@@ -133,11 +133,13 @@ void HeadlessPhone::step() {
     if (NativeApplication::current().options.serverUrl && !HttpClient::current().isIdle())
         std::this_thread::sleep_for(std::chrono::duration<double>(Runtime::FRAME_SECONDS));
     if (onFrameMeasured) {
+        // The graphics context and its shaders, which a window makes before its first picture, are no frame's cost.
+        Renderer& batcher = renderer();
         const double start = processorSeconds();
         runtime.advanceFrame();
         const double updated = processorSeconds();
         Stage& stage = Stage::current();
-        renderer().batchFrame(stage, stage.screenWidth(), stage.screenHeight());
+        batcher.batchFrame(stage, stage.screenWidth(), stage.screenHeight());
         onFrameMeasured(updated - start, processorSeconds() - updated);
     } else {
         runtime.advanceFrame();

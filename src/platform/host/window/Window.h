@@ -28,6 +28,7 @@ public:
     /// Lets the input method work, with its candidates beside the caret (in the stage's units); none turns it off.
     void setCaret(std::optional<Rectangle> caret);
     void present();
+    bool hasPresented() const { return _presented; }
 
 private:
     struct Video {

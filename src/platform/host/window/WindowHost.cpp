@@ -31,7 +31,6 @@ WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, c
     single<Disk>().dataDirectory = dataDirectory;
     NativeApplication::current().options = options;
     HttpClient::current().realTime = true;
-    SoundSystem::current().mixer = _audio.mixer();
     Desktop::current().shell = &_shell;
     LocalNotifications::current();  // Takes up the reminders of earlier runs.
     Stage::current().setScreenSize(options.screen.width, options.screen.height);
@@ -42,6 +41,7 @@ WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, c
 void WindowHost::run() {
     // What the launch has put on the stage, such as a splash screen, shows before the first update begins to load.
     draw();
+    SoundSystem::current().mixer = _audio.emplace().mixer();
     while (!NativeApplication::current().hasExited()) turn();
     const auto deadline = std::chrono::steady_clock::now() + FAREWELL_LIMIT;
     while (!HttpClient::current().isIdle() && std::chrono::steady_clock::now() < deadline) turn();
@@ -80,9 +80,15 @@ void WindowHost::followCaret() {
 bool WindowHost::draw() {
     const PixelSize surface = _window.surfaceSize();
     bool drawn = false;
-    _runtime.guarded([&] { drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height); });
+    bool isShown = false;
+    _runtime.guarded([&] {
+        drawn = _renderer.drawFrame(Stage::current(), surface.width, surface.height);
+        isShown = true;
+    });
     if (drawn) _window.present();
-    if (drawn && !_readyNoted && takesTouches()) {
+    // Whether drawn now or unchanged since, the screen shows the stage as it is: ready once that takes a touch, even
+    // when nothing on it moves.
+    if (isShown && _window.hasPresented() && !_readyNoted && takesTouches()) {
         _readyNoted = true;
         noteMoment("ready");
     }

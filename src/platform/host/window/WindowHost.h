@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
@@ -33,7 +34,8 @@ private:
     DataDirectory _dataDirectory;
     Window _window;
     Renderer _renderer;
-    AudioDevice _audio;
+    /// Opened once the first picture shows, which it would otherwise hold up.
+    std::optional<AudioDevice> _audio;
     LinuxShell _shell;
     FramePacer _pacer;
     /// Whether the first picture that takes a touch has been noted, when moments are noted at all.

@@ -62,6 +62,10 @@ TEST_F(ActionTest, ExplainsASkillAtAnyLevel) {
     EXPECT_EQ(action.stateEffectiveTurn(), 4);
     EXPECT_EQ(action.stateChangeRate(), 40);
     EXPECT_EQ(action.getStateChangeRate(4), 45);
+    // A window names the level for a skill that no creature holds; the action's own rates stay at their base.
+    EXPECT_EQ(Action(nullptr, &magic).levelBonusSum(ADD_STATE_HIT_RATE_ADD, 4), 5);
+    EXPECT_EQ(Action(nullptr, &magic).levelBonusSum(ADD_STATE_HIT_RATE_ADD), 0);
+    EXPECT_EQ(Action(nullptr, &magic).getStateChangeRate(4), 40);
 }
 
 TEST_F(ActionTest, ATechniquesMainValueDependsOnItsTypeAndItsTrigger) {

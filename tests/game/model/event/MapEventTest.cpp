@@ -77,15 +77,13 @@ void changeAllValues(Json& json, int& counter) {
     }
 }
 
-template <class... Kinds>
-Script everyCommand(std::type_identity<std::variant<Kinds...>>) {
-    return makeScript(Kinds{}...);
-}
-
 TEST_F(MapEventTest, EveryFieldOfEveryCommandSurvivesASave) {
-    MapEvent blank;
-    blank.startupScript = everyCommand(std::type_identity<cmd::Any>{});
-    Json script = parseJson(MapEventUtil::toJson(blank), "test")["startupScript"];
+    // Each kind named alone reads as that kind with its fields as they start, and is written with all of them.
+    Json tags = Json::array();
+    for (std::size_t kind = 0; kind < cmd::All::SIZE; ++kind)
+        tags.push_back({{"@c", fmt::format(".{}", cmd::nameOf(kind))}});
+    Json script =
+        parseJson(MapEventUtil::toJson(*MapEventUtil::fromJSON({{"startupScript", tags}})), "test")["startupScript"];
     ASSERT_EQ(script.size(), 105u);
     int counter = 1000;
     changeAllValues(script, counter);

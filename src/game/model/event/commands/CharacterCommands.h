@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/model/event/JsonFields.h"
+#include "game/model/event/commands/CommandList.h"
 
 // Staging the characters of events. An `id` or `eventId` below 0 means the event whose script is running.
 namespace game::cmd {
@@ -117,5 +118,11 @@ struct EventChangeImage {
 struct EventErase {
     COMMAND_FIELDS(EventErase)
 };
+
+/// The kinds of this file, as `All` (Command.h) lists them.
+using CharacterCommands =
+    List<EventMove, EventDirection, EventDirectionLock, EventDirectionUnlock, EventLook, EventVisible, EventInvisible,
+         EventGhostShow, EventGhostHide, GhostAnimation, EventEmotion, DelEmotion, EventBlink, EventVibration,
+         EventStep, EventRotate, EventJump, EventChangeImage, EventErase>;
 
 }  // namespace game::cmd

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/model/event/JsonFields.h"
+#include "game/model/event/commands/CommandList.h"
 
 // Steering a script, testing the player's progress and keeping flags. A condition that holds jumps to its label.
 namespace game::cmd {
@@ -156,5 +157,10 @@ struct LFlagOff {
     int flag = 0;
     COMMAND_FIELDS(LFlagOff, flag)
 };
+
+/// The kinds of this file, as `All` (Command.h) lists them.
+using FlowCommands = List<Label, Jump, ScriptEnd, Blank, Comment, Wait, KeyWait, ExeScript, ExeSubScript, Generic,
+                          IfGFlagOn, IfGFlagOff, IfLFlagOn, IfLFlagOff, IfFlags, IfMoney, IfMember, IfItemOn, IfItemOff,
+                          IfStageClear, IfStageNotClear, IfStage, IfSkillLearned, GFlagOn, GFlagOff, LFlagOn, LFlagOff>;
 
 }  // namespace game::cmd

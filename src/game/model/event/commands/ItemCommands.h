@@ -93,6 +93,10 @@ struct HitogataSelect {
     COMMAND_FIELDS(HitogataSelect, jobRefNames, successLabel, failedLabel, saveId)
 };
 
+/// The kinds of this file, as `All` (Command.h) lists them.
+using ItemCommands = List<ItemOn, ItemOff, Money, MemberOn, MemberOff, AllHeal, OpenTreasure, Shop, MakeItem,
+                          Blacksmith, PirukeExp, HitogataSelect>;
+
 }  // namespace cmd
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/model/event/JsonFields.h"
+#include "game/model/event/commands/CommandList.h"
 
 namespace game {
 
@@ -45,6 +46,9 @@ struct FaceView {
 struct FaceDel {
     COMMAND_FIELDS(FaceDel)
 };
+
+/// The kinds of this file, as `All` (Command.h) lists them.
+using MessageCommands = List<ViewText, Select, FaceView, FaceDel>;
 
 }  // namespace cmd
 

@@ -89,4 +89,9 @@ struct Flip {
     COMMAND_FIELDS(Flip)
 };
 
+/// The kinds of this file, as `All` (Command.h) lists them.
+using PartyCommands =
+    List<PlayerMove, PlayerDirection, PlayerDirectionLock, PlayerDirectionUnlock, PlayerVisible, PlayerInvisible,
+         PlayerEmotion, GatherAll, ConflictMove, MovePoint, RecPos, ReturnPos, AnywherePass, StepStart, StepStop, Flip>;
+
 }  // namespace game::cmd

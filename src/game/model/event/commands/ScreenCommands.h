@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/model/event/JsonFields.h"
+#include "game/model/event/commands/CommandList.h"
 
 // The screen, the camera, sound and animations. Times are seconds and colours 0xRRGGBB.
 namespace game::cmd {
@@ -115,5 +116,10 @@ struct AnimationRemove {
     int id = -1;  // -1: all of them
     COMMAND_FIELDS(AnimationRemove, id)
 };
+
+/// The kinds of this file, as `All` (Command.h) lists them.
+using ScreenCommands = List<FadeIn, FadeOut, WipeIn, WipeOut, ScreenFlash, ScreenShake, FilterIn, FilterOut,
+                            ScreenScroll, ScrollReturn, ScrollModeRoom, ScrollModeSmooth, BgmPlay, BgmStop, BgmFadeOut,
+                            PlayMapBgm, SePlay, Animation, AnimationRemove>;
 
 }  // namespace game::cmd

@@ -65,4 +65,7 @@ struct Encounter {
     COMMAND_FIELDS(Encounter, monsters, sound, zoom, zoomX, zoomY, zoomW, zoomH)
 };
 
+/// The kinds of this file, as `All` (Command.h) lists them.
+using StageCommands = List<Warp, NextFloor, PrevFloor, RoomMove, StairIn, StageClear, Battle, Encounter>;
+
 }  // namespace game::cmd

@@ -1,6 +1,6 @@
 #include "game/scenes/battle/result/ContinueTask.h"
 
-#include "game/hooks/AdMovieUtil.h"
+#include "game/phone/AdMovieUtil.h"
 #include "game/scenes/battle/BattleLayout.h"
 #include "game/scenes/battle/result/ContinueWindow.h"
 #include "game/service/BattleService.h"

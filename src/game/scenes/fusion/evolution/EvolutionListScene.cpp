@@ -8,6 +8,7 @@
 #include "game/model/evolution/EvolutionHolder.h"
 #include "game/model/flag/SituationUtil.h"
 #include "game/model/job/Job.h"
+#include "game/model/member/Member.h"
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/GlobalHeader.h"

@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct Job;
+
 /// Which creature can evolve into which job.
 class EvolutionListScene : public FusionScene {
 public:

@@ -1,7 +1,7 @@
 #include "game/VelquinSetting.h"
-#include "game/hooks/AdMovieUtil.h"
-#include "game/hooks/UpdateUtil.h"
 #include "game/model/DebugConfig.h"
+#include "game/phone/AdMovieUtil.h"
+#include "game/phone/UpdateUtil.h"
 #include "orvel/ad/RewardVideoManager.h"
 #include "orvel/util/NativeApplicationUtil.h"
 #include "orvel/wobbix/model/Application.h"
@@ -17,7 +17,7 @@ TEST(UpdateUtil, ComparesVersionsPartByPart) {
     EXPECT_FALSE(UpdateUtil::isGreather("1.5x", "1"));
 }
 
-class HooksTest : public GameScreenTest {
+class PhoneTest : public GameScreenTest {
 protected:
     static void checkUpdate(const Json& versions) {
         Application record;
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(HooksTest, RecommendsAnUpdateOnceARunAndForcesOneForEver) {
+TEST_F(PhoneTest, RecommendsAnUpdateOnceARunAndForcesOneForEver) {
     checkUpdate(nullptr);
     checkUpdate({{"need_ver", NativeApplicationUtil::versionNumber()}});
     EXPECT_FALSE(phone().shows("古いバージョン"));
@@ -49,7 +49,7 @@ TEST_F(HooksTest, RecommendsAnUpdateOnceARunAndForcesOneForEver) {
               std::vector<std::string>{"https://store.example/store/apps/details?id=velquin"});
 }
 
-TEST_F(HooksTest, AVideoEndsOnlyThroughItsSignalsAndGivesTheSceneBack) {
+TEST_F(PhoneTest, AVideoEndsOnlyThroughItsSignalsAndGivesTheSceneBack) {
     const Scene* caller = $o()->container()->currentScene();
     EXPECT_FALSE(finish(AdMovieUtil::playIncentiveAd())) << "no network has been started";
     EXPECT_TRUE(phone().shows("動画広告の取得に失敗しました"));

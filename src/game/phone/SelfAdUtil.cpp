@@ -1,7 +1,7 @@
-#include "game/hooks/SelfAdUtil.h"
+#include "game/phone/SelfAdUtil.h"
 
 #include "game/VelquinSetting.h"
-#include "game/hooks/UrlUtil.h"
+#include "game/phone/UrlUtil.h"
 #include "orvel/util/RandomUtil.h"
 
 namespace game {

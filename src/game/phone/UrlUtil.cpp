@@ -1,4 +1,4 @@
-#include "game/hooks/UrlUtil.h"
+#include "game/phone/UrlUtil.h"
 
 #include "game/VelquinSetting.h"
 #include "game/ui/VelquinUi.h"

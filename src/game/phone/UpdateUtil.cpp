@@ -1,6 +1,6 @@
-#include "game/hooks/UpdateUtil.h"
+#include "game/phone/UpdateUtil.h"
 
-#include "game/hooks/UrlUtil.h"
+#include "game/phone/UrlUtil.h"
 #include "game/ui/VelquinUi.h"
 #include "orvel/util/NativeApplicationUtil.h"
 #include "orvel/util/StringUtil.h"

@@ -1,4 +1,4 @@
-#include "game/hooks/AdMovieUtil.h"
+#include "game/phone/AdMovieUtil.h"
 
 #include "game/display/DravoniFadeTransition.h"
 #include "game/display/Kit.h"

@@ -1,9 +1,9 @@
-#include "game/hooks/ReviewHelper.h"
+#include "game/phone/ReviewHelper.h"
 
 #include "game/display/Kit.h"
-#include "game/hooks/RateUtil.h"
-#include "game/hooks/RateWindows.h"
 #include "game/model/flag/Progress.h"
+#include "game/phone/RateUtil.h"
+#include "game/phone/RateWindows.h"
 #include "game/service/UserDataService.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/hooks/BannerUtil.h"
+#include "game/phone/BannerUtil.h"
 
 #include "game/ui/Ui.h"
 #include "orvel/display/ad/AdManagerWithBalances.h"

@@ -1,0 +1,9 @@
+#include "game/model/event/json/EventJson.h"
+
+namespace game::eventjson {
+
+void addItemFormats(CommandFormats& formats) {
+    addFormats(formats, cmd::ItemCommands{});
+}
+
+}  // namespace game::eventjson
