@@ -23,8 +23,9 @@ Future<bool> AdMovieUtil::playIncentiveAd() {
     BackKeyHandler::removeBackKeyFunc(scene);
     if (watched) co_await Futures::delayed(0.2);
 
-    // The caller goes on in its own scene, once that is the current one again.
-    co_await scenes->popScene();
+    // The caller goes on in its own scene, once that is the current one again. A tab pressed while the video came
+    // may have replaced the whole stack, and the video's scene with it.
+    if (scenes->isChanging() || scenes->currentScene() == scene) co_await scenes->popScene();
     co_await Futures::later();
     if (!watched) Toast::show("動画広告の取得に失敗しました", 1.5);
     co_return watched;

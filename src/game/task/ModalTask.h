@@ -20,12 +20,17 @@ class ModalTask : public FutureTask<Result>, protected ModalFrame {
 public:
     explicit ModalTask(DisplayObjectContainer* container) : ModalFrame(container) {}
 
-    /// Completes when all that the step showed is off the screen. The container keeps the step until then.
-    Future<Result> start() final { return runAndClear().keep(container(), this); }
+    /// Completes when all that the step showed is off the screen. The container keeps the step until then, and until
+    /// then the back key never reaches the screen below: it closes the step or does nothing.
+    Future<Result> start() final {
+        BackKeyHandler::swallowBackKey(_backKeyGuard.get());
+        return runAndClear().keep(container(), this);
+    }
 
     /// Takes everything off the screen at once. Unless the step has its answer already, it never completes.
     void remove() {
         removeAllObject();
+        BackKeyHandler::removeBackKeyFunc(_backKeyGuard.get());
         if (!isClosed()) this->cancelBindings();
     }
 
@@ -63,13 +68,17 @@ private:
             co_await outcome;
         } catch (...) {
             removeAllObject();
+            BackKeyHandler::removeBackKeyFunc(_backKeyGuard.get());
             throw;
         }
         removeAllObject();
+        BackKeyHandler::removeBackKeyFunc(_backKeyGuard.get());
         co_return outcome.value();
     }
 
     Completer<Result> _answer;
+    /// Owns the function that swallows the key while the step is on the screen, apart from the step's own.
+    const Ref<Object> _backKeyGuard = make<Object>();
 };
 
 }  // namespace game

@@ -105,7 +105,10 @@ TEST_F(ShowObjectTest, AnOkButtonIgnoresTheBackKeyAndRemovingAfterItsPushStillCo
     task->darkAlpha = 0;
     const auto done = task->start();
     advance(0.4);
-    EXPECT_FALSE(BackKeyHandler::handle());
+    // The key is swallowed while the popup is up: it neither closes it nor reaches what lies below.
+    EXPECT_TRUE(BackKeyHandler::handle());
+    advance(0.4);
+    EXPECT_FALSE(done.isCompleted());
     phone().tap("OK");
     task->remove();
     EXPECT_EQ(scene()->numChildren(), 0);

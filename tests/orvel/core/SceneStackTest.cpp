@@ -98,6 +98,46 @@ TEST_F(SceneStackTest, FailedLoadLeavesTheStackAsItWas) {
     EXPECT_TRUE(log.contains("no map"));
 }
 
+TEST_F(SceneStackTest, AChangeAskedForWhileAnotherRunsWaitsForItsEnd) {
+    push("A");
+    push("B");
+    // A pop, then a replace that a tab outside the stack asks for, as a back key and a tab pressed together do.
+    scenes()->popScene(SlideTransition::rightToLeft(0.3)).then([&] { trace += "popped "; });
+    scenes()->replaceScene<TracedScene>(nullptr, "C", &trace);
+    advance(0.5);
+    EXPECT_EQ(std::exchange(trace, ""),
+              "A.transition B.inactive popped A.active C.initialize C.transition A.inactive "
+              "C.active B.finalize A.finalize ");
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_EQ(scenes()->numChildren(), 1);
+    EXPECT_EQ(scenes()->getChildAt(0), scenes()->currentScene());
+    EXPECT_TRUE(scenes()->touchable());
+
+    // A push and a pop asked for at once end where they began.
+    const Scene* before = scenes()->currentScene();
+    scenes()->pushScene<TracedScene>(SlideTransition::rightToLeft(0.3), "D", &trace);
+    scenes()->popScene();
+    advance(1);
+    EXPECT_EQ(scenes()->currentScene(), before);
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_EQ(trace, "D.initialize D.transition C.inactive D.active C.transition D.inactive C.active D.finalize ");
+}
+
+TEST_F(SceneStackTest, APopThatAReplaceHasOvertakenDoesNothing) {
+    push("A");
+    // A scene that leaves as soon as it is active, as a video that fails at once does, while a tab replaces the stack.
+    scenes()->pushScene<TracedScene>(nullptr, "B", &trace).then([&](const Ref<Scene>&) {
+        scenes()->popScene().then([&](const Ref<Scene>&) { trace += "popped "; });
+    });
+    scenes()->replaceScene<TracedScene>(nullptr, "C", &trace);
+    advance(0.5);
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_EQ(scenes()->getChildAt(0), scenes()->currentScene());
+    EXPECT_EQ(trace,
+              "B.initialize B.transition A.inactive B.active C.initialize C.transition B.inactive C.active popped "
+              "B.finalize A.finalize ");
+}
+
 TEST_F(SceneStackTest, BackKeyRunsFunctionsFirstAndPopsOneSceneAtATime) {
     push("A");
     push("B");

@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <deque>
+
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
 #include "drive/player/Sight.h"
@@ -28,7 +32,8 @@ public:
                 _driver.checkHealth();
                 checkForDeadEnd();
             } catch (const Error& error) {
-                throw Error(fmt::format("at input {}: {}", input, error.what()));
+                throw Error(fmt::format("at input {}: {}\n  the last inputs: {}", input, error.what(),
+                                        fmt::join(_latest, ", ")));
             }
         }
     }
@@ -44,18 +49,38 @@ private:
     void act() {
         const double percent = 100 * draw();
         if (percent < 25 && UserInput::keyboardTarget()) return typeName();
-        if (percent < 60) return _phone.tap(pointOnListener());
-        if (percent < 80) return _phone.tap(anyPoint());
-        if (percent < 84) return _phone.hold(pointOnListener(), 1);
-        if (percent < 94) return _phone.drag(anyPoint(), anyPoint(), 0.15);
+        if (percent < 80) {
+            const Point point = percent < 60 ? pointOnListener() : anyPoint();
+            remember(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+            return _phone.tap(point);
+        }
+        if (percent < 84) {
+            const Point point = pointOnListener();
+            remember(fmt::format("hold {:.0f} {:.0f} 1", point.x, point.y));
+            return _phone.hold(point, 1);
+        }
+        if (percent < 94) {
+            const Point from = anyPoint(), to = anyPoint();
+            remember(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+            return _phone.drag(from, to, 0.15);
+        }
+        remember("back");
         _phone.back();
     }
 
     void typeName() {
         std::string name = pick(MONKEY_NAMES);
         if (draw() < 0.5) name += std::to_string(static_cast<int>(draw() * 1000));
+        remember(fmt::format("type \"{}\"", name));
         const Ref<StageText> field = UserInput::keyboardTarget();
         Runtime::current().guarded([&] { field->typeOver(name); });
+    }
+
+    /// The latest inputs, which a failure names, each with the scene that was current when it came.
+    void remember(std::string input) {
+        constexpr std::size_t KEPT = 12;
+        if (_latest.size() == KEPT) _latest.pop_front();
+        _latest.push_back(fmt::format("{} in {}", input, _driver.sceneName()));
     }
 
     Point anyPoint() {
@@ -95,6 +120,7 @@ private:
 
     Driver& _driver;
     HeadlessPhone& _phone;
+    std::deque<std::string> _latest;
     std::string _state;
     std::int64_t _frameOfChange = 0;
 };

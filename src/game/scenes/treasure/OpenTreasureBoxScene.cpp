@@ -101,15 +101,17 @@ Future<> OpenTreasureBoxScene::shootIcons() {
     }
 }
 
+/// The popups belong to the box's scene: a creature's card, opened from its popup, may lead to the sharing scene,
+/// which a popup on the top layer would stand over and could be answered from.
 Future<> OpenTreasureBoxScene::announceGains() {
     const TreasureBoxResult& result = _data.result;
-    if (result.getGold > 0) co_await make<ShowGetGoldWindowTask>(nullptr, result.getGold)->start();
-    for (const ItemPtr& stack : stacksOf(result.items)) co_await make<ShowGetItemWindowTask>(nullptr, stack)->start();
+    if (result.getGold > 0) co_await make<ShowGetGoldWindowTask>(this, result.getGold)->start();
+    for (const ItemPtr& stack : stacksOf(result.items)) co_await make<ShowGetItemWindowTask>(this, stack)->start();
     for (const MemberList& group : groupsOf(result.members)) {
         if (group.size() == 1) {
-            co_await make<ShowGetMemberWindowTask>(nullptr, group.front())->start();
+            co_await make<ShowGetMemberWindowTask>(this, group.front())->start();
         } else {
-            co_await make<ShowGetMultiMembersWindowTask>(nullptr, group)->start();
+            co_await make<ShowGetMultiMembersWindowTask>(this, group)->start();
         }
     }
 }

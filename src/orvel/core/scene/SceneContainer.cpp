@@ -7,6 +7,7 @@ namespace orvel {
 
 auto SceneContainer::pushScene(Ref<SceneProvider> provider, Ref<ISceneTransition> transition, bool replace)
     -> SceneFuture {
+    if (_changing) co_await awaitTurn();
     const int change = beginChange();
     const Ref<Scene> from = _currentScene;
     Ref<Scene> to;
@@ -38,12 +39,33 @@ auto SceneContainer::callScene(SceneProvider* provider, ISceneTransition* transi
 }
 
 auto SceneContainer::popScene(ISceneTransition* transition, int popNum) -> SceneFuture {
+    const Completer<Ref<Scene>> completer;
+    if (_changing) {
+        popWhenItsTurnComes(transition, popNum, completer);
+        return completer.future();
+    }
     if (popNum < 1 || popNum >= sceneNum()) throw IllegalOperationError("There is no scene to return to");
     Providers popped(_stack.end() - popNum, _stack.end());
     _stack.resize(_stack.size() - popNum);
-    const Completer<Ref<Scene>> completer;
     returnToScene(std::move(popped), transition, completer);
     return completer.future();
+}
+
+Future<> SceneContainer::popWhenItsTurnComes(ISceneTransition* transition, int popNum,
+                                             Completer<Ref<Scene>> completer) {
+    const Ref<ISceneTransition> held = transition;
+    const Ref<SceneProvider> top = _stack.empty() ? nullptr : _stack.back();
+    co_await awaitTurn();
+    // A change that came first, such as a tab's replace, has already left the scene that wanted to be left.
+    if (top && std::ranges::find(_stack, top) == _stack.end()) {
+        completer.complete(_currentScene);
+        co_return;
+    }
+    try {
+        completer.wrap(popScene(held, popNum));
+    } catch (...) {
+        completer.completeError(Failure::current());
+    }
 }
 
 Future<> SceneContainer::returnToScene(Providers popped, Ref<ISceneTransition> transition,
@@ -72,6 +94,11 @@ Future<> SceneContainer::returnToScene(Providers popped, Ref<ISceneTransition> t
     disposeScenes(std::move(popped));
 }
 
+Future<> SceneContainer::awaitTurn() {
+    // Each end of a change wakes every waiter; the first takes its turn, and the others wait for the next end.
+    while (_changing) co_await _changeEnded.future();
+}
+
 int SceneContainer::beginChange() {
     _changing = true;
     setTouchable(false);
@@ -83,6 +110,7 @@ void SceneContainer::endChange(int change) {
     if (change != _latestChange) return;
     _changing = false;
     setTouchable(true);
+    std::exchange(_changeEnded, {}).complete();
 }
 
 auto SceneContainer::playTransition(Ref<SceneProvider> provider, Ref<Scene> from, Ref<ISceneTransition> transition)

@@ -6,7 +6,9 @@
 namespace orvel {
 
 /// The stack of scenes. It takes no touches while a change runs. A null transition is the empty one.
-/// When a change fails, so does its future, and the stack is as it was.
+/// When a change fails, so does its future, and the stack is as it was. A change asked for while another runs, from
+/// a button outside the stack or from a scene that has just become active, waits until that one has ended; a pop
+/// whose scene has gone meanwhile does nothing.
 class SceneContainer : public ActorSprite {
 public:
     using SceneFuture = Future<Ref<Scene>>;
@@ -56,8 +58,11 @@ private:
         Completer<Ref<Scene>> completer;
     };
 
+    /// Completes at once when no change runs, and otherwise when the running one and those queued before have ended.
+    Future<> awaitTurn();
     int beginChange();
     void endChange(int change);
+    Future<> popWhenItsTurnComes(ISceneTransition* transition, int popNum, Completer<Ref<Scene>> completer);
     SceneFuture playTransition(Ref<SceneProvider> provider, Ref<Scene> from, Ref<ISceneTransition> transition);
     Future<> returnToScene(Providers popped, Ref<ISceneTransition> transition, Completer<Ref<Scene>> completer);
     void leave(Scene* from, Scene* to);
@@ -71,6 +76,7 @@ private:
     std::vector<Call> _calls;
     int _latestChange = 0;
     bool _changing = false;
+    Completer<> _changeEnded;
 };
 
 }  // namespace orvel
