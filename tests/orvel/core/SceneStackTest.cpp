@@ -72,19 +72,23 @@ TEST_F(SceneStackTest, ReplaceSlidesAndDisposesFromTheTopDown) {
     EXPECT_EQ(traceOfNextFrame(), "A.finalize ");
 }
 
-TEST_F(SceneStackTest, ChangeThatEndsLastTakesTheSceneOfAnEarlierOneOffTheStage) {
+TEST_F(SceneStackTest, TwoReplacesAskedForAtOnceLeaveOnlyTheLaterOnTheStage) {
+    // As a stage clear does: going home and the next map's event both replace the scene they start from.
     push("A");
+    const WeakRef<Scene> first = scenes()->currentScene();
     scenes()->replaceScene<TracedScene>(SlideTransition::rightToLeft(0.3), "C", &trace);
     scenes()->replaceScene<TracedScene>(nullptr, "B", &trace);
     frame();
-    const WeakRef<Scene> overtaken = scenes()->currentScene();
     trace.clear();
     advance(0.3);
-    EXPECT_EQ(trace, "A.finalize B.inactive C.active B.finalize ");
+    EXPECT_EQ(trace, "C.active B.initialize B.transition C.inactive A.finalize B.active ");
     EXPECT_EQ(scenes()->sceneNum(), 1);
     EXPECT_EQ(scenes()->numChildren(), 1);
+    EXPECT_EQ(scenes()->getChildAt(0), scenes()->currentScene());
+    trace.clear();
     frame();
-    EXPECT_FALSE(overtaken);
+    EXPECT_EQ(trace, "C.finalize ");
+    EXPECT_FALSE(first);
 }
 
 TEST_F(SceneStackTest, FailedLoadLeavesTheStackAsItWas) {

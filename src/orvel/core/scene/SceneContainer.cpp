@@ -18,7 +18,6 @@ auto SceneContainer::pushScene(Ref<SceneProvider> provider, Ref<ISceneTransition
         if (provider->scene() && provider->scene()->autoDispose) provider->scene()->dispose();
         throw;
     }
-    giveWayIfOvertaken(from, to);
     _currentScene = to;
     if (replace) disposeScenes(std::exchange(_stack, {}));
     _stack.push_back(provider);
@@ -84,7 +83,6 @@ Future<> SceneContainer::returnToScene(Providers popped, Ref<ISceneTransition> t
         completer.completeError(Failure::current());
         throw;
     }
-    giveWayIfOvertaken(from, to);
     _currentScene = to;
     Runtime::current().guarded([&] { completer.complete(to); });
     to->juggler()->resume();
@@ -136,15 +134,6 @@ void SceneContainer::leave(Scene* from, Scene* to) {
     from->inactive();
     from->sigInactive.dispatch(to);
     sigSceneInactive.dispatch(from, to);
-}
-
-void SceneContainer::giveWayIfOvertaken(Scene* from, Scene* to) {
-    // Another change, begun from the same scene, ended while this one ran. The scene that it made current is left
-    // as `from` was, or it would stay on the stage, under the new one, for good.
-    const Ref<Scene> overtaken = _currentScene;
-    if (!overtaken || overtaken == from || overtaken == to) return;
-    leave(overtaken, to);
-    overtaken->removeFromParent();
 }
 
 void SceneContainer::activate(Scene* from, Scene* to) {

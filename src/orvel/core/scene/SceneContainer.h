@@ -66,7 +66,6 @@ private:
     SceneFuture playTransition(Ref<SceneProvider> provider, Ref<Scene> from, Ref<ISceneTransition> transition);
     Future<> returnToScene(Providers popped, Ref<ISceneTransition> transition, Completer<Ref<Scene>> completer);
     void leave(Scene* from, Scene* to);
-    void giveWayIfOvertaken(Scene* from, Scene* to);
     void activate(Scene* from, Scene* to);
     std::optional<Completer<Ref<Scene>>> takeCall(const Scene* caller);
     Future<> disposeScenes(Providers providers);
