@@ -143,13 +143,13 @@ using CommandFormats = std::array<CommandFormat, cmd::All::SIZE>;
 
 template <class... Kinds>
 void addFormats(CommandFormats& formats, cmd::List<Kinds...> /*list*/) {
-    ((formats[cmd::KIND<Kinds>] =
-          {[](EventReader& reader, const Json& json) -> cmd::Any {
-               Kinds command;
-               reader.read(json, command);
-               return command;
-           },
-           [](const cmd::Any& command, Json tagged) { return EventWriter::write(*command.as<Kinds>(), tagged); }}),
+    ((formats[cmd::KIND<Kinds>] = {
+          [](EventReader& reader, const Json& json) -> cmd::Any {
+              Kinds command;
+              reader.read(json, command);
+              return command;
+          },
+          [](const cmd::Any& command, Json tagged) { return EventWriter::write(*command.as<Kinds>(), tagged); }}),
      ...);
 }
 
