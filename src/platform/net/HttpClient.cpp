@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <future>
 
+#include "platform/core/WorkerThreads.h"
 #include "platform/net/CurlPool.h"
 #include "platform/net/Url.h"
-#include "platform/net/WorkerThread.h"
 
 namespace platform {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 /// A request that a function of this process answers: on the worker, or without one when the answer is taken.
 class LocalTransfer : public HttpTransfer {
 public:
-    explicit LocalTransfer(std::function<HttpResponse()> answer, WorkerThread* worker = nullptr) {
+    explicit LocalTransfer(std::function<HttpResponse()> answer, WorkerThreads* worker = nullptr) {
         if (worker) {
             const auto job = std::make_shared<std::packaged_task<HttpResponse()>>(std::move(answer));
             _response = job->get_future();
@@ -98,7 +98,7 @@ void HttpClient::serve(std::string baseUrl, HttpHandler handler) {
 std::unique_ptr<HttpTransfer> HttpClient::begin(HttpRequest request) {
     for (const Route& route : _routes) {
         if (!request.url.starts_with(route.baseUrl)) continue;
-        if (realTime && !_worker) _worker = std::make_unique<WorkerThread>();
+        if (realTime && !_worker) _worker = std::make_unique<WorkerThreads>();
         return std::make_unique<LocalTransfer>(
             [handler = route.handler, request = std::move(request)] { return (*handler)(request); }, _worker.get());
     }

@@ -12,7 +12,7 @@ namespace platform {
 
 class CurlPool;
 class HttpTransfer;
-class WorkerThread;
+class WorkerThreads;
 
 /// The run's web requests. Certificates are checked, and plain HTTP goes to this machine only.
 class HttpClient : public Owner {
@@ -49,7 +49,7 @@ private:
     void poll();
 
     std::vector<Route> _routes;
-    std::unique_ptr<WorkerThread> _worker;
+    std::unique_ptr<WorkerThreads> _worker;
     std::unique_ptr<CurlPool> _network;
     std::vector<std::shared_ptr<Exchange>> _exchanges;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <thread>
 
 #include "platform/core/Runtime.h"
 
@@ -45,15 +46,9 @@ TexturePtr PictureDecoder::Job::take() {
     return PictureDecoder::take(_texture);
 }
 
-PictureDecoder::PictureDecoder(int threads) {
-    for (int i = 0; i < std::max(threads, 1); ++i)
-        _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
-}
+PictureDecoder::PictureDecoder(int threads) : _workers(threads) {}
 
-PictureDecoder::~PictureDecoder() {
-    for (std::jthread& thread : _threads) thread.request_stop();
-    _threads.clear();
-}
+PictureDecoder::~PictureDecoder() = default;
 
 PictureDecoder& PictureDecoder::current() {
     return single<PictureDecoder>();
@@ -68,7 +63,7 @@ PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double s
     auto promise = std::make_shared<std::promise<TexturePtr>>();
     const std::int64_t pixels = headerPixels(png);
     Job job(promise->get_future(), pixels);
-    post([this, promise, png = std::move(png), name = std::move(name), scale, pixels] {
+    _workers.post([this, promise, png = std::move(png), name = std::move(name), scale, pixels] {
         const double start = threadSeconds();
         try {
             promise->set_value(Texture::fromPng(png, name, scale));
@@ -78,23 +73,6 @@ PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double s
         noteDecoding(pixels, threadSeconds() - start);
     });
     return job;
-}
-
-void PictureDecoder::post(std::function<void()> job) {
-    const std::lock_guard lock(_mutex);
-    _jobs.push_back(std::move(job));
-    _wakeUp.notify_one();
-}
-
-void PictureDecoder::work(const std::stop_token& stop) {
-    std::unique_lock lock(_mutex);
-    while (_wakeUp.wait(lock, stop, [this] { return !_jobs.empty(); })) {
-        const std::function<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
-        lock.unlock();
-        job();
-        lock.lock();
-    }
 }
 
 PictureDecoder::Statistics PictureDecoder::takeStatistics() {

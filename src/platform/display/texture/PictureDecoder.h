@@ -1,16 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "platform/core/WorkerThreads.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/io/Files.h"
 
@@ -67,7 +64,7 @@ public:
     std::future<T> run(std::function<T()> work) {
         auto promise = std::make_shared<std::promise<T>>();
         std::future<T> result = promise->get_future();
-        post([promise, work = std::move(work)] {
+        _workers.post([promise, work = std::move(work)] {
             try {
                 promise->set_value(work());
             } catch (...) {
@@ -94,17 +91,14 @@ private:
         result.wait();
         current().noteWait(std::chrono::steady_clock::now() - start);
     }
-    void post(std::function<void()> job);
-    void work(const std::stop_token& stop);
     void noteDecoding(std::int64_t pixels, double seconds);
     void noteWait(std::chrono::steady_clock::duration waited);
 
     std::mutex _mutex;
-    std::condition_variable_any _wakeUp;
-    std::deque<std::function<void()>> _jobs;
     /// Guarded by the mutex.
     Statistics _statistics;
-    std::vector<std::jthread> _threads;
+    /// Last, so that its work ends before what the work reports to.
+    WorkerThreads _workers;
 };
 
 }  // namespace platform
