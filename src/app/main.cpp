@@ -16,6 +16,9 @@ int main(int argc, char** argv) try {
             fmt::format("The game's content is missing from {}. Run ./play.", Files::installDirectory().string()));
     }
 
+    // The display first, while the program has one thread (see Window::Display); the splash screen then decodes on a
+    // thread of its own while the window opens.
+    const Window::Display display;
     auto splash = game::decodeSplash();
     const FilePath& chosen = commandLine.dataDirectory;
     WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen);
