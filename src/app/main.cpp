@@ -21,7 +21,8 @@ int main(int argc, char** argv) try {
     const Window::Display display;
     auto splash = game::decodeSplash();
     const FilePath& chosen = commandLine.dataDirectory;
-    WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen);
+    WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen,
+                    DataDirectory::cachePath());
     server::embed(game::embeddedServerUrl());
     game::launchWithSplash(std::move(splash));
     host.run();

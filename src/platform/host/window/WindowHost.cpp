@@ -26,8 +26,12 @@ constexpr Seconds BACKGROUND_REST{5 * Runtime::FRAME_SECONDS};
 
 }  // namespace
 
-WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory)
-    : _dataDirectory(dataDirectory), _window(title, options.screen), _runtime(std::random_device{}()) {
+WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory,
+                       const FilePath& programCache)
+    : _dataDirectory(dataDirectory),
+      _window(title, options.screen),
+      _renderer(UploadedPixels::DROPPED, programCache),
+      _runtime(std::random_device{}()) {
     single<Disk>().dataDirectory = dataDirectory;
     NativeApplication::current().options = options;
     HttpClient::current().realTime = true;
