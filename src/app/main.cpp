@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <future>
+
 #include "game/Main.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/window/WindowHost.h"
+#include "platform/io/EncryptedStore.h"
 #include "server/Backend.h"
 
 int main(int argc, char** argv) try {
@@ -16,10 +19,11 @@ int main(int argc, char** argv) try {
             fmt::format("The game's content is missing from {}. Run ./play.", Files::installDirectory().string()));
     }
 
-    // The display first, while the program has one thread (see Window::Display); the splash screen then decodes on a
-    // thread of its own while the window opens.
+    // The display first, while the program has one thread (see Window::Display). While the window opens, the splash
+    // screen decodes on a thread of its own, and the crypto library, which the launch reads the keychain with, loads.
     const Window::Display display;
     auto splash = game::decodeSplash();
+    const auto crypto = std::async(std::launch::async, &EncryptedStore::prepare);
     const FilePath& chosen = commandLine.dataDirectory;
     WindowHost host(TITLE, commandLine.launch, chosen.empty() ? DataDirectory::standardPath() : chosen,
                     DataDirectory::cachePath());
