@@ -1,20 +1,21 @@
 #include "platform/net/Url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "platform/net/Curl.h"
+
 namespace platform {
 namespace {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+using CurlText = std::unique_ptr<char, decltype(Curl::free)>;
 
 std::string urlPiece(CURLU* url, CURLUPart which) {
     char* text = nullptr;
-    curl_url_get(url, which, &text, 0);
-    const CurlText owner(text, curl_free);
+    curl().url_get(url, which, &text, 0);
+    const CurlText owner(text, curl().free);
     return text ? text : "";
 }
 
@@ -22,7 +23,7 @@ std::string urlPiece(CURLU* url, CURLUPart which) {
 
 std::string percentEncode(std::string_view text) {
     if (text.empty()) return {};
-    const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    const CurlText encoded(curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl().free);
     if (!encoded) throw std::bad_alloc();
     return encoded.get();
 }
@@ -30,15 +31,16 @@ std::string percentEncode(std::string_view text) {
 std::string percentDecode(std::string_view text) {
     if (text.empty()) return {};
     int length = 0;
-    const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+    const CurlText decoded(curl().easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length),
+                           curl().free);
     if (!decoded) throw std::bad_alloc();
     return std::string(decoded.get(), length);
 }
 
 std::optional<WebAddress> WebAddress::parse(const std::string& url) {
     if (std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) return std::nullopt;
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(Curl::url_cleanup)> parsed(curl().url(), curl().url_cleanup);
+    if (!parsed || curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
     WebAddress address{urlPiece(parsed.get(), CURLUPART_SCHEME), urlPiece(parsed.get(), CURLUPART_HOST),
                        urlPiece(parsed.get(), CURLUPART_PATH), urlPiece(parsed.get(), CURLUPART_QUERY)};
     if (address.scheme != "http" && address.scheme != "https") return std::nullopt;
