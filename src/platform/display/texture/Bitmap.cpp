@@ -105,8 +105,11 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
 }
 
 void Bitmap::premultiply() {
-    for (Pixel& pixel : _pixels)
-        if (pixel.alpha != 255) pixel = pixel.premultiplied();
+    // A fresh glyph sheet is a million clear pixels, which this passes over at a few instructions each.
+    for (Pixel& pixel : _pixels) {
+        if (pixel.alpha == 255) continue;
+        pixel = pixel.alpha == 0 ? Pixel{} : pixel.premultiplied();
+    }
 }
 
 void Bitmap::unpremultiply() {
