@@ -25,6 +25,7 @@
 #include "orvel/ad/RewardVideoManager.h"
 #include "orvel/util/OsUtil.h"
 #include "platform/core/Log.h"
+#include "platform/display/texture/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "platform/native/StageText.h"
 
@@ -47,6 +48,19 @@ Future<> awaitLoads(std::vector<BootLoad> loads) {
         }
     }
     if (!failures.empty()) throw Error(failures);
+}
+
+/// The files are parsed off the frame loop, and the tables are read from them on the frames after.
+Future<> loadMasterData() {
+    auto parsing = PictureDecoder::current().run(MasterService::readSources());
+    co_await Futures::later();
+    auto sources = std::make_shared<const MasterService::Sources>(PictureDecoder::take(parsing));
+    co_await $master().load(sources);
+    // Freeing the parsed files is no work for the frame loop either.
+    PictureDecoder::current().run<bool>([sources = std::move(sources)]() mutable {
+        sources.reset();
+        return true;
+    });
 }
 
 Future<> reportBootFailure(Failure failure) {
@@ -111,7 +125,7 @@ Future<> BootScene::updateInitialize1() {
     if (!OsUtil::isEmulator()) RewardVideoManager::instance().init();
     CommonAssets::instance()->enqueueFonts();
     co_await awaitLoads({
-        {"マスターデータ", $master().load()},
+        {"マスターデータ", loadMasterData()},
         {"画面の部品", Kestrun::init(VelquinKestrunSetting())},
     });
     schedule(&BootScene::updateInitialize2);
