@@ -140,7 +140,7 @@ Future<> BootScene::updateInitialize3() {
     const auto saveResult = $userData().load();
     FileIOUtil::checkWritable();
     const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
-    const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText());
+    const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText(), warmLayers());
     co_await awaitLoads({
         {"顔のアニメーション", FaceAnim::instance().load()},
         {"画面の画像", Atlas_component_new::load()},
@@ -164,6 +164,18 @@ Future<> BootScene::warmNativeTextField() {
     // A text of alpha 0 would not be drawn at all.
     const auto field = $text("ミョルネ勇者", 160, 20).fontName(FontNames::GOTHIC).fontSize(14).color(0xFFFFFF);
     const auto shown = $(field.toTextField()).pos(80, 89).alpha(0.00001).addTo(this);
+    co_await Futures::delayed(0.1);
+    shown->removeFromParent();
+}
+
+/// The first text with a glow sets the graphics driver up to draw into a layer, which would otherwise fall on the first
+/// such text of the game, in the home room's first picture. A frame of its own, while the boot waits for its loads and
+/// after the first answers of the server.
+Future<> BootScene::warmLayers() {
+    co_await Futures::delayed(0.05);
+    const auto field = $text("ミョルネ", 80, 20).fontName(FontNames::GOTHIC).fontSize(14).color(0xFFFFFF);
+    const auto shown = $(field.toTextField()).pos(80, 120).alpha(0.00001).addTo(this);
+    shown->setFilter(GlowFilter{0x3A2410, 1, 2, 2, 6});
     co_await Futures::delayed(0.1);
     shown->removeFromParent();
 }
