@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "game/Main.h"
+#include "platform/core/Heap.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/window/WindowHost.h"
 #include "server/Backend.h"
 
 int main(int argc, char** argv) try {
     using namespace platform;
+    keepHeapCompact();
     constexpr const char* TITLE = "ミョルネ勇者";
 
     CommandLine commandLine("velquin", fmt::format("{}: an RPG in which names become creatures.", TITLE));
