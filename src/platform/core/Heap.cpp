@@ -24,10 +24,4 @@ void keepHeapCompact() {
 #endif
 }
 
-void returnFreeHeap() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace platform

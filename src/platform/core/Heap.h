@@ -7,7 +7,4 @@ namespace platform {
 /// To be called first thing, before any thread starts.
 void keepHeapCompact();
 
-/// Gives the system back what the heap holds free, for after a load has let go of its pictures.
-void returnFreeHeap();
-
 }  // namespace platform
