@@ -3,6 +3,7 @@
 #include <future>
 
 #include "game/Main.h"
+#include "platform/core/Heap.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/window/WindowHost.h"
 #include "platform/io/EncryptedStore.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) try {
     using namespace platform;
+    keepHeapCompact();
     constexpr const char* TITLE = "ミョルネ勇者";
 
     CommandLine commandLine("velquin", fmt::format("{}: an RPG in which names become creatures.", TITLE));

@@ -8,6 +8,7 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "game/Main.h"
+#include "platform/core/Heap.h"
 #include "platform/host/CommandLine.h"
 
 namespace drive {
@@ -56,6 +57,7 @@ int play(const DriverOptions& options, const std::string& script, const FilePath
 
 int main(int argc, char** argv) try {
     using namespace drive;
+    platform::keepHeapCompact();
     setenv("TZ", "JST-9", /*overwrite=*/0);  // Days begin at the same moment on every machine.
 
     std::string seed = "1", date, shots, times, window, script;

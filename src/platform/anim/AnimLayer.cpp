@@ -24,6 +24,11 @@ std::uint32_t AnimTrack::colorAt(int frame) const {
     return mixColors(static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to), ratio);
 }
 
+bool AnimLook::showsTheSameAs(const AnimLook& other) const {
+    return subject == other.subject && subjectSince == other.subjectSince && isVisible == other.isVisible &&
+           anchor == other.anchor && blendMode == other.blendMode && filters == other.filters;
+}
+
 const AnimLook* AnimLayer::lookAt(int frame) const {
     const auto next = std::ranges::upper_bound(looks, frame, {}, &AnimLook::frame);
     if (next == looks.begin()) return nullptr;

@@ -56,6 +56,8 @@ struct AnimLook {
         std::string string;
         TextFormat format;
         std::optional<double> width;
+
+        bool operator==(const Text&) const = default;
     };
     /// Nothing, a picture, a timeline, the size of a rectangle, or a text.
     using Subject = std::variant<std::monostate, TexturePtr, AnimTimelinePtr, Point, Text>;
@@ -68,6 +70,9 @@ struct AnimLook {
     Point anchor{0.5, 0.5};
     BlendMode blendMode = BlendMode::AUTO;
     Filters filters;
+
+    /// Whether the two show the same from their frames on.
+    bool showsTheSameAs(const AnimLook& other) const;
 };
 
 struct AnimLayer {

@@ -223,10 +223,12 @@ AnimLayer AnimReader::readLayer(const Json& source, const AnimTimeline& timeline
         }
         readStyle(key, look);
         readMoves(key, frame, layer);
-        layer.looks.push_back(look);
+        // A key that only moves the layer leaves its look as it was, and the look in force stands for it.
+        if (layer.looks.empty() || !layer.looks.back().showsTheSameAs(look)) layer.looks.push_back(look);
         _place.pop_back();
     }
     _place.pop_back();
+    layer.looks.shrink_to_fit();
     return layer;
 }
 

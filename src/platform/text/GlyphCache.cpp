@@ -36,7 +36,7 @@ TexturePtr GlyphCache::pack(const Bitmap& pixels) {
         const int begun = _sheetsBegun + 1;
         *this = {};
         _sheetsBegun = begun;
-        _sheet = std::make_shared<TextureSheet>(Bitmap(GLYPH_SHEET_SIDE, GLYPH_SHEET_SIDE), TextureSheet::Pixels::KEPT);
+        _sheet = TextureSheet::ofCoverage(GLYPH_SHEET_SIDE, GLYPH_SHEET_SIDE);
     }
     const Point corner{static_cast<double>(_nextX), static_cast<double>(_rowTop)};
     _sheet->write(pixels, _nextX, _rowTop);

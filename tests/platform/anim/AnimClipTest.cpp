@@ -66,6 +66,19 @@ TEST_F(AnimClipTest, EachPropertyMovesBetweenTheKeysThatMentionIt) {
     EXPECT_EQ(clip->numChildren(), 1);
 }
 
+TEST_F(AnimClipTest, KeysThatOnlyMoveALayerLeaveTheLookInForce) {
+    const AnimTimelinePtr fire = bundleOf(TIMELINES)->getTimeline("fire");
+    const auto framesOf = [](const AnimLayer& layer) {
+        std::vector<int> frames;
+        for (const AnimLook& look : layer.looks) frames.push_back(look.frame);
+        return frames;
+    };
+    EXPECT_THAT(framesOf(fire->layers.at(0)), ElementsAre(3, 6)) << "a key that hides the layer changes its look";
+    const AnimLayer& flame = fire->layers.at(1);
+    ASSERT_THAT(framesOf(flame), ElementsAre(1, 5));
+    for (int frame = 1; frame <= 9; ++frame) EXPECT_EQ(flame.lookAt(frame), &flame.looks.at(frame < 5 ? 0 : 1));
+}
+
 TEST_F(AnimClipTest, LabelsNameRunsOfFrames) {
     auto clip = showClip("fire");
     EXPECT_EQ(clip->timeline().sequenceAt(1), nullptr);

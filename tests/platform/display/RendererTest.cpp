@@ -245,6 +245,37 @@ TEST_F(RendererTest, BatchingAloneSeesTheSameChangesAndLeavesTheSurface) {
     EXPECT_FALSE(drawFrame()) << "what was batched counts as shown";
 }
 
+TEST_F(RendererTest, ASheetOfCoverageLooksExactlyAsTheSameWhitePictureInColour) {
+    Bitmap shape(12, 10, 0x00FFFFFF);
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width(); ++x)
+            shape.at(x, y).alpha = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+    const auto coverage = TextureSheet::ofCoverage(16, 16);
+    coverage->write(shape, 3, 2);
+    const Rectangle placed = shape.rect().translated({3, 2});
+    EXPECT_EQ(Texture(coverage, placed, 1).toBitmap(), Texture::fromBitmap(shape)->toBitmap());
+    EXPECT_THAT([&] { coverage->write(Bitmap(2, 2, 0x80FF0000), 0, 0); }, testing::Throws<ArgumentError>());
+
+    // Turned, stretched and tinted, smoothly and not, in the renderer for tests and in a window's.
+    Bitmap inColour(16, 16);
+    inColour.copyPixels(shape, shape.rect(), 3, 2);
+    const auto colourSheet = std::make_shared<TextureSheet>(inColour);
+    auto image = show<Image>(std::make_shared<Texture>(coverage, placed, 1));
+    image->setPosition(30, 4);
+    image->setScale(3.7);
+    image->setRotation(0.3);
+    image->setColor(0x40C080);
+    Renderer windows(UploadedPixels::DROPPED);
+    for (const TextureSmoothing smoothing : {TextureSmoothing::BILINEAR, TextureSmoothing::NONE}) {
+        image->setSmoothing(smoothing);
+        image->setTexture(std::make_shared<Texture>(coverage, placed, 1));
+        const Bitmap drawn = shot();
+        EXPECT_EQ(windows.capture(stage()), drawn);
+        image->setTexture(std::make_shared<Texture>(colourSheet, placed, 1));
+        EXPECT_EQ(shot(), drawn) << static_cast<int>(smoothing);
+    }
+}
+
 TEST_F(RendererTest, AWindowsRendererLetsGoOfUploadedPixelsButGlyphsStayWritable) {
     Renderer windows(UploadedPixels::DROPPED);
     auto picture = show<Image>(Texture::fromColor(8, 8, 0xFF00FF00));

@@ -182,6 +182,7 @@ GlDevice::GlDevice(bool dropsUploadedPixels, FilePath programCache)
     : _programCache(std::move(programCache)),
       _textured(link(TEXTURED_SHADER)),
       _dropsUploadedPixels(dropsUploadedPixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // Rows of coverage are as long as the sheet is wide.
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -279,28 +280,44 @@ void GlDevice::sendFacets(const DrawList& list) {
 
 void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth) {
     const auto [entry, isNew] = _uploads.try_emplace(sheet);
-    Upload& upload = entry->second;
-    if (isNew) glGenTextures(1, &upload.texture);
-    glBindTexture(GL_TEXTURE_2D, upload.texture);
+    Upload& uploaded = entry->second;
+    if (isNew) glGenTextures(1, &uploaded.texture);
+    glBindTexture(GL_TEXTURE_2D, uploaded.texture);
 
-    const Bitmap& pixels = sheet->premultipliedPixels();
     if (isNew) {
         if (!sheet->hasPixels()) throw IllegalOperationError("Another renderer has taken the sheet's pixels");
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.pixels().data());
+        upload(*sheet, 0, sheet->height(), true);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        if (sheet->isCoverage()) {
+            // Sampled as premultiplied white: the coverage in every channel.
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
         if (_dropsUploadedPixels) sheet->dropPixels();
-    } else if (upload.revision != sheet->revision()) {
-        const Rectangle rows = sheet->writtenSince(upload.revision);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, pixels.width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &pixels.at(0, static_cast<int>(rows.y)));
+    } else if (uploaded.revision != sheet->revision()) {
+        const Rectangle rows = sheet->writtenSince(uploaded.revision);
+        upload(*sheet, static_cast<int>(rows.y), static_cast<int>(rows.height), false);
     }
-    upload.revision = sheet->revision();
+    uploaded.revision = sheet->revision();
 
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
     glUniform2f(_textured->texelSize, 1.f / sheet->width(), 1.f / sheet->height());
+}
+
+void GlDevice::upload(const TextureSheet& sheet, int top, int rows, bool isWhole) {
+    const bool isCoverage = sheet.isCoverage();
+    const GLenum format = isCoverage ? GL_RED : GL_RGBA;
+    const std::size_t skipped = static_cast<std::size_t>(top) * sheet.width();
+    const void* firstRow = isCoverage ? static_cast<const void*>(sheet.coverage().data() + skipped)
+                                      : static_cast<const void*>(sheet.premultipliedPixels().pixels().data() + skipped);
+    if (isWhole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, sheet.width(), sheet.height(), 0, format,
+                     GL_UNSIGNED_BYTE, firstRow);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, sheet.width(), rows, format, GL_UNSIGNED_BYTE, firstRow);
+    }
 }
 
 void GlDevice::releaseUnusedSheets() {

@@ -47,6 +47,8 @@ private:
     void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst);
     void sendFacets(const DrawList& list);
     void bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth);
+    /// Rows of the bound texture's sheet, from `top` on; all of it, when `isWhole`, allocating the texture.
+    static void upload(const TextureSheet& sheet, int top, int rows, bool isWhole);
     void releaseUnusedSheets();
 
     FilePath _programCache;

@@ -33,7 +33,7 @@ TexturePtr Texture::subTexture(const Rectangle& region) const {
 
 Bitmap Texture::toBitmap() const {
     if (!_sheet->hasPixels()) throw IllegalOperationError("The pixels of this texture are on the graphics card only");
-    Bitmap picture = _sheet->premultipliedPixels().cropped(_pixelRegion);
+    Bitmap picture = _sheet->premultipliedArea(_pixelRegion);
     picture.unpremultiply();
     return picture;
 }
