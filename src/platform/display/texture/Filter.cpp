@@ -13,8 +13,12 @@ namespace {
 constexpr int BLUR_PASSES = 2;
 constexpr double PASS_WIDTH_SHARE = std::numbers::sqrt2 / 2;
 
+/// Rounds half away from zero, as `std::lround` does, without a call into the maths library for each pixel's channel.
 std::uint8_t clampedByte(double value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+    if (!(value > 0)) return 0;  // And not a number.
+    if (value >= 255) return 255;
+    const int whole = static_cast<int>(value);
+    return static_cast<std::uint8_t>(value - whole >= 0.5 ? whole + 1 : whole);
 }
 
 /// One premultiplied channel of a picture.
@@ -23,7 +27,11 @@ public:
     Channel(const Bitmap& bitmap, std::uint8_t Bitmap::Pixel::* member)
         : _width(bitmap.width()), _height(bitmap.height()) {
         _values.reserve(bitmap.pixels().size());
-        for (const Bitmap::Pixel pixel : bitmap.pixels()) _values.push_back(pixel.premultiplied().*member);
+        if (member == &Bitmap::Pixel::alpha) {  // Premultiplying leaves it as it is.
+            for (const Bitmap::Pixel pixel : bitmap.pixels()) _values.push_back(pixel.alpha);
+        } else {
+            for (const Bitmap::Pixel pixel : bitmap.pixels()) _values.push_back(pixel.premultiplied().*member);
+        }
     }
 
     float at(int x, int y) const { return x < 0 || y < 0 || x >= _width || y >= _height ? 0 : _values[y * _width + x]; }
