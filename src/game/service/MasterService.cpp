@@ -13,6 +13,7 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/util/Lists.h"
 #include "game/model/world/StageSelectMapHolder.h"
+#include "orvel/async/Futures.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Base64.h"
@@ -21,10 +22,6 @@
 namespace game {
 
 namespace {
-
-Json readInstalledJson(std::string_view name) {
-    return parseJson(Files::readText(Files::installed(name)), name);
-}
 
 template <class Record>
 const Record* findByText(const std::vector<const Record*>& records, std::string Record::* field,
@@ -50,12 +47,34 @@ MasterService& $master() {
 }
 
 Future<> MasterService::load() {
-    parseJson(readInstalledJson("_master/master.json"));
-    parsePassages(readInstalledJson("_tmx/passages.json"));
-    parseEventIndex(readInstalledJson("_master/eventIndex.json"));
+    const Sources sources = readSources()();
+    parseJson(sources.master);
+    parsePassages(sources.passages);
+    parseEventIndex(sources.eventIndex);
     _uniqueNames.load();
     _uniqueNames.update();
     co_return;
+}
+
+std::function<MasterService::Sources()> MasterService::readSources() {
+    constexpr std::string_view MASTER = "_master/master.json";
+    constexpr std::string_view PASSAGES = "_tmx/passages.json";
+    constexpr std::string_view EVENT_INDEX = "_master/eventIndex.json";
+    const auto text = [](std::string_view name) { return Files::readText(Files::installed(name)); };
+    return [master = text(MASTER), passages = text(PASSAGES), eventIndex = text(EVENT_INDEX), MASTER, PASSAGES,
+            EVENT_INDEX] {
+        return Sources{platform::parseJson(master, MASTER), platform::parseJson(passages, PASSAGES),
+                       platform::parseJson(eventIndex, EVENT_INDEX)};
+    };
+}
+
+Future<> MasterService::load(std::shared_ptr<const Sources> sources) {
+    parseJson(sources->master);
+    co_await Futures::later();
+    parsePassages(sources->passages);
+    parseEventIndex(sources->eventIndex);
+    _uniqueNames.load();
+    _uniqueNames.update();
 }
 
 void MasterService::parseJson(const Json& master) {

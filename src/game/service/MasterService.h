@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -17,9 +19,21 @@ class MasterService : public Owner {
 public:
     using StageList = std::vector<const Stage*>;
 
+    /// The installed files, parsed.
+    struct Sources {
+        Json master;
+        Json passages;
+        Json eventIndex;
+    };
+
     /// Reads the installed files, then looks for a newer name pack in the background. A fault in a file fails it with
     /// an error that names the place.
     Future<> load();
+    /// Reads the installed files at once, and gives the work of parsing them, which touches nothing of the run and may
+    /// be done on any thread.
+    static std::function<Sources()> readSources();
+    /// What `load` does with the parsed files, the tables on this frame and the rest on the next.
+    Future<> load(std::shared_ptr<const Sources> sources);
 
     // What `load` does with master.json, passages.json and eventIndex.json.
     void parseJson(const Json& master);

@@ -4,6 +4,7 @@
 #include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
 #include "game/ui/FontNames.h"
+#include "orvel/async/Futures.h"
 #include "orvel/util/OsUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/text/TextField.h"
@@ -45,9 +46,10 @@ struct NameSheet {
 
     static NameSheet& current() { return single<NameSheet>(); }
 
-    static NameSheet& begin(NameStyle style) {
-        return current() = {style, NativeTextFieldTexturePacker::build(512, 512, 2, NAME_PIXELS_PER_UNIT)};
+    static NameSheet fresh(NameStyle style) {
+        return {style, NativeTextFieldTexturePacker::build(512, 512, 2, NAME_PIXELS_PER_UNIT)};
     }
+    static NameSheet& begin(NameStyle style) { return current() = fresh(style); }
 
     bool place(const std::string& key, const std::string& name) {
         const std::string region = std::to_string(packer->textureNum());
@@ -101,6 +103,19 @@ void NameImageHolder::createByName(const std::vector<std::string>& names) {
     for (const std::string& name : names)
         if (!sheet.placeAndList(name, name)) break;
     sheet.pack();
+}
+
+Future<> NameImageHolder::createByNameOverFrames(std::vector<std::string> names) {
+    // A name costs some 0.4 ms to draw.
+    constexpr std::size_t NAMES_PER_FRAME = 6;
+    NameSheet sheet = NameSheet::fresh(BALLOON_NAME);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (index > 0 && index % NAMES_PER_FRAME == 0) co_await Futures::later();
+        if (!sheet.placeAndList(names[index], names[index])) break;
+    }
+    co_await Futures::later();
+    sheet.pack();
+    NameSheet::current() = std::move(sheet);
 }
 
 Ref<TextField> NameImageHolder::createRimmedName(const std::string& name, int fontSize) {

@@ -22,6 +22,8 @@ struct NameImageHolder {
     static void addMember(const MemberPtr& member, int index);
     /// Small brown names, each its own key, up to the first that finds no room.
     static void createByName(const std::vector<std::string>& names);
+    /// The same, a few names a frame, for a scene that is loading; the names of before stay until it completes.
+    static Future<> createByNameOverFrames(std::vector<std::string> names);
     /// A name in the look of `create` at another size, with two pixels to a unit.
     static Ref<TextField> createRimmedName(const std::string& name, int fontSize);
     static void dispose();

@@ -18,13 +18,13 @@ Future<AnimBundlePtr> AnimUtil::loadZip(const std::string& source) {
 }
 
 Future<AnimBundlePtr> AnimUtil::zipToAnimBundle(Bytes zip, const std::string& source) {
-    // The archive, its description and its pictures are read off the frame loop; the timelines, which hold sounds of
-    // the run, on the next frame.
+    // The archive, its description, its pictures and its timelines are read off the frame loop; the sounds, which
+    // belong to the run, on the next frame.
     using Reader = std::shared_ptr<AnimReader>;
     auto reader = std::make_shared<std::future<Reader>>(
         PictureDecoder::current().run<Reader>([zip = std::move(zip), source]() -> Reader {
             auto reader = std::make_shared<AnimReader>(ZipArchive::decode(zip, source), source);
-            reader->readAtlases();
+            reader->readTimelines();
             return reader;
         }));
     return converted(Futures::success(reader),

@@ -146,24 +146,23 @@ AnimReader::AnimReader(ZipArchive archive, std::string fileName)
       _fileName(std::move(fileName)),
       _root(parseJson(asText(_archive.read("animation.json")), entryName("animation.json"))) {}
 
-void AnimReader::readAtlases() {
-    if (std::exchange(_hasAtlases, true)) return;
+void AnimReader::readTimelines() {
+    if (std::exchange(_hasTimelines, true)) return;
     try {
         for (const Json& name : _root.value("atlases", Json::array())) readAtlas(name);
+        for (const auto& [name, source] : _root.at("timelines").items()) timelineNamed(name);
+        _name = _root.value("name", std::filesystem::path(_fileName).stem().string());
     } catch (const std::exception& error) {
         throw placed(error);
     }
+    // Freeing the description is no work for the frame loop either.
+    _root = Json();
 }
 
 AnimBundlePtr AnimReader::read() {
-    readAtlases();
-    try {
-        for (const auto& [name, source] : _root.at("timelines").items()) timelineNamed(name);
-        return std::make_shared<AnimBundle>(_root.value("name", std::filesystem::path(_fileName).stem().string()),
-                                            std::move(_timelines));
-    } catch (const std::exception& error) {
-        throw placed(error);
-    }
+    readTimelines();
+    makeSounds();
+    return std::make_shared<AnimBundle>(_name, std::move(_timelines));
 }
 
 FormatError AnimReader::placed(const std::exception& error) {
@@ -199,8 +198,12 @@ void AnimReader::readTimeline(const Json& source, AnimTimeline& timeline) {
     timeline.sequences = readSequences(source.value("labels", Json::object()), timeline.totalFrames);
     for (const Json& frame : source.value("stops", Json::array()))
         timeline.stopFrames.push_back(readFrame(frame, timeline.totalFrames));
-    for (const Json& cue : source.value("sounds", Json::array()))
-        timeline.sounds.push_back({readFrame(cue.at("frame"), timeline.totalFrames), soundNamed(cue.at("name"))});
+    for (const Json& cue : source.value("sounds", Json::array())) {
+        const std::string name = cue.at("name");
+        if (!_soundFiles.contains(name)) _soundFiles[name] = _archive.read(name + ".mp3");
+        _soundCues.push_back({&timeline, timeline.sounds.size(), name, _place});
+        timeline.sounds.push_back({readFrame(cue.at("frame"), timeline.totalFrames), nullptr});
+    }
     for (const Json& layer : source.at("layers")) timeline.layers.push_back(readLayer(layer, timeline));
 }
 
@@ -243,10 +246,19 @@ TexturePtr AnimReader::pictureNamed(const std::string& name) const {
     throw unknown("picture", name);
 }
 
-Ref<Sound> AnimReader::soundNamed(const std::string& name) {
-    Ref<Sound>& sound = _sounds[name];
-    if (!sound) sound = make<Sound>(_archive.read(name + ".mp3"), name + ".mp3");
-    return sound;
+void AnimReader::makeSounds() {
+    std::map<std::string, Ref<Sound>> sounds;
+    for (const SoundCue& cue : std::exchange(_soundCues, {})) {
+        Ref<Sound>& sound = sounds[cue.name];
+        try {
+            if (!sound) sound = make<Sound>(std::move(_soundFiles.at(cue.name)), cue.name + ".mp3");
+        } catch (const std::exception& error) {
+            _place = cue.place;
+            throw placed(error);
+        }
+        cue.timeline->sounds[cue.index].sound = sound;
+    }
+    _soundFiles.clear();
 }
 
 }  // namespace platform

@@ -48,4 +48,11 @@ FilePath DataDirectory::standardPath() {
     return FilePath(home) / ".local/share/velquin";
 }
 
+FilePath DataDirectory::cachePath() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && *cacheHome == '/') return FilePath(cacheHome) / "velquin";
+    const char* home = std::getenv("HOME");
+    return home && *home ? FilePath(home) / ".cache/velquin" : FilePath();
+}
+
 }  // namespace platform

@@ -14,6 +14,8 @@ public:
 
     /// `velquin` in the XDG data directory.
     static FilePath standardPath();
+    /// `velquin` in the XDG cache directory, for what the game can make anew: empty without a home directory.
+    static FilePath cachePath();
 
 private:
     DataDirectory(const FilePath& path, const std::pair<FilePath, int>& lock);

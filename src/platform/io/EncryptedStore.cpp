@@ -90,4 +90,11 @@ void EncryptedStore::removeItem(std::string_view name) {
     Files::remove(itemFile(name));
 }
 
+void EncryptedStore::prepare() {
+    sha256({});
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
+    if (cipher) EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, 1);
+}
+
 }  // namespace platform

@@ -16,6 +16,9 @@ struct EncryptedStore {
     /// All or nothing; throws an IoError.
     static void setItem(std::string_view name, ByteView value);
     static void removeItem(std::string_view name);
+    /// Has the crypto library load its configuration and the store's algorithms, which it does at their first use, so
+    /// that a launch can do that on a thread of its own, while its window opens. Needs no run.
+    static void prepare();
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/net/CurlPool.h"
 
-#include <curl/curl.h>
-
+#include "platform/net/Curl.h"
 #include "platform/net/Url.h"
 
 namespace platform {
@@ -20,19 +19,19 @@ public:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
-        curl_multi_add_handle(_multi, _easy.get());
+        curl().multi_add_handle(_multi, _easy.get());
     }
-    ~CurlTransfer() override { curl_multi_remove_handle(_multi, _easy.get()); }
+    ~CurlTransfer() override { curl().multi_remove_handle(_multi, _easy.get()); }
 
     void finish(CURLcode result) { _result = result; }
     bool isDone() const override { return _result.has_value(); }
 
     HttpResponse takeResponse() override {
-        if (_result != CURLE_OK) throw IoError(curl_easy_strerror(*_result));
+        if (_result != CURLE_OK) throw IoError(curl().easy_strerror(*_result));
         HttpResponse response{.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
                               .body = std::move(_received),
                               .url = info<char*>(CURLINFO_EFFECTIVE_URL)};
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = curl().easy_nextheader(_easy.get(), CURLH_HEADER, -1, header));) {
             response.headers.push_back({header->name, header->value});
         }
         return response;
@@ -45,12 +44,12 @@ public:
     }
 
 private:
-    void set(CURLoption option, auto value) { curl_easy_setopt(_easy.get(), option, value); }
+    void set(CURLoption option, auto value) { curl().easy_setopt(_easy.get(), option, value); }
 
     template <class T>
     T info(CURLINFO which) const {
         T value{};
-        curl_easy_getinfo(_easy.get(), which, &value);
+        curl().easy_getinfo(_easy.get(), which, &value);
         return value;
     }
 
@@ -83,7 +82,7 @@ private:
 
     void addHeaderLine(const std::string& line) {
         if (line.find_first_of("\r\n") != line.npos) throw IoError("a header holds a line break");
-        _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+        _headers.reset(curl().slist_append(_headers.release(), line.c_str()));
     }
 
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* transfer) {
@@ -95,8 +94,8 @@ private:
 
     CURLM* _multi;
     HttpRequest _request;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(Curl::slist_free_all)> _headers{nullptr, curl().slist_free_all};
+    std::unique_ptr<CURL, decltype(Curl::easy_cleanup)> _easy{curl().easy_init(), curl().easy_cleanup};
     Bytes _received;
     std::optional<CURLcode> _result;
 };
@@ -104,13 +103,13 @@ private:
 }  // namespace
 
 CurlPool::CurlPool() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl().multi_init();
 }
 
 CurlPool::~CurlPool() {
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    curl().multi_cleanup(_multi);
+    curl().global_cleanup();
 }
 
 std::unique_ptr<HttpTransfer> CurlPool::begin(HttpRequest request, const FilePath& trustedCertificates) {
@@ -119,15 +118,15 @@ std::unique_ptr<HttpTransfer> CurlPool::begin(HttpRequest request, const FilePat
 
 void CurlPool::pump(int waitMillis) {
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    curl().multi_perform(_multi, &running);
     if (running > 0 && waitMillis > 0) {
-        curl_multi_poll(_multi, nullptr, 0, waitMillis, nullptr);
-        curl_multi_perform(_multi, &running);
+        curl().multi_poll(_multi, nullptr, 0, waitMillis, nullptr);
+        curl().multi_perform(_multi, &running);
     }
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
+    while (const CURLMsg* message = curl().multi_info_read(_multi, &queued)) {
         char* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) reinterpret_cast<CurlTransfer*>(transfer)->finish(message->data.result);
     }
 }

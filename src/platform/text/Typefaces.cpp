@@ -1,5 +1,8 @@
 #include "platform/text/Typefaces.h"
 
+#include <array>
+#include <vector>
+
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
@@ -34,12 +37,18 @@ FT_Pos toFixedPoint(double pixels) {
 }
 
 Bitmap coverageOf(const FT_Bitmap& source) {
+    // Every coverage byte's alpha, worked out once rather than for each pixel of each glyph.
+    static const auto LIFTED = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (std::size_t coverage = 0; coverage < table.size(); ++coverage) {
+            table[coverage] = static_cast<std::uint8_t>(
+                std::lround(std::pow(static_cast<double>(coverage) / 255.0, COVERAGE_GAMMA) * 255));
+        }
+        return table;
+    }();
     Bitmap pixels(static_cast<int>(source.width), static_cast<int>(source.rows), 0x00FFFFFF);
     for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const double coverage = source.buffer[y * source.pitch + x] / 255.0;
-            pixels.at(x, y).alpha = static_cast<std::uint8_t>(std::lround(std::pow(coverage, COVERAGE_GAMMA) * 255));
-        }
+        for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y).alpha = LIFTED[source.buffer[y * source.pitch + x]];
     }
     return pixels;
 }
@@ -47,16 +56,27 @@ Bitmap coverageOf(const FT_Bitmap& source) {
 /// Stamps a soft-edged disc on every covered pixel, which gives round corners whatever the outline's overlaps.
 GlyphImage grown(const GlyphImage& glyph, double radius) {
     const int margin = static_cast<int>(std::ceil(radius));
-    Bitmap pixels(glyph.pixels.width() + 2 * margin, glyph.pixels.height() + 2 * margin, 0x00FFFFFF);
+    const int width = glyph.pixels.width();
+    const int height = glyph.pixels.height();
+    Bitmap pixels(width + 2 * margin, height + 2 * margin, 0x00FFFFFF);
+    // The covered pixels, each with its alpha, are stamped by each step of the disc in turn.
+    struct Covered {
+        int x;
+        int y;
+        std::uint8_t alpha;
+    };
+    std::vector<Covered> covered;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            if (const std::uint8_t alpha = glyph.pixels.at(x, y).alpha; alpha > 0) covered.push_back({x, y, alpha});
+    }
     for (int shiftY = 0; shiftY <= 2 * margin; ++shiftY) {
         for (int shiftX = 0; shiftX <= 2 * margin; ++shiftX) {
             const double strength = std::min(1.0, radius + 1 - std::hypot(shiftX - margin, shiftY - margin));
             if (strength <= 0) continue;
-            for (int y = 0; y < glyph.pixels.height(); ++y) {
-                for (int x = 0; x < glyph.pixels.width(); ++x) {
-                    std::uint8_t& alpha = pixels.at(x + shiftX, y + shiftY).alpha;
-                    alpha = std::max(alpha, static_cast<std::uint8_t>(glyph.pixels.at(x, y).alpha * strength));
-                }
+            for (const auto& [x, y, alpha] : covered) {
+                std::uint8_t& stamped = pixels.at(x + shiftX, y + shiftY).alpha;
+                stamped = std::max(stamped, static_cast<std::uint8_t>(alpha * strength));
             }
         }
     }

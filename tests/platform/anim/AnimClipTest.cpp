@@ -27,8 +27,9 @@ constexpr const char* TIMELINES = R"(
 
 class AnimClipTest : public StageTest {
 protected:
-    static AnimBundlePtr bundleOf(std::string_view timelines) {
+    static AnimBundlePtr bundleOf(std::string_view timelines, const std::map<std::string, Bytes>& more = {}) {
         ZipArchive zip;
+        for (const auto& [name, bytes] : more) zip.add(name, bytes);
         zip.add("animation.json",
                 toBytes(fmt::format(R"({{"frameRate": 30, "atlases": ["a"], "timelines": {{{}}}}})", timelines)));
         zip.add("a.png", Bitmap(16, 16).encodePng());
@@ -147,6 +148,21 @@ TEST_F(AnimClipTest, AnUnsoundBundleIsNamedWithThePlace) {
         EXPECT_THAT([&] { bundleOf(timelines); },
                     testing::ThrowsMessage<FormatError>(
                         AllOf(HasSubstr("effect/test.zip, timeline bad, layer 1"), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(AnimClipTest, AnUnsoundSoundIsNamedWithItsTimeline) {
+    constexpr const char* TIMELINES = R"(
+        "good": {"frames": 2, "layers": []},
+        "bad": {"frames": 2, "sounds": [{"frame": 1, "name": "boom"}], "layers": []})";
+    const std::pair<std::map<std::string, Bytes>, const char*> cases[] = {
+        {{}, "boom.mp3"},
+        {{{"boom.mp3", toBytes("no music here")}}, "boom.mp3"},
+    };
+    for (const auto& [files, complaint] : cases) {
+        EXPECT_THAT([&] { bundleOf(TIMELINES, files); },
+                    testing::ThrowsMessage<FormatError>(
+                        AllOf(HasSubstr("effect/test.zip, timeline bad"), HasSubstr(complaint))));
     }
 }
 

@@ -295,5 +295,33 @@ TEST_F(RendererTest, AWindowsRendererLetsGoOfUploadedPixelsButGlyphsStayWritable
     EXPECT_EQ(drawn, shot()) << "and the glyphs written since";
 }
 
+TEST_F(RendererTest, KeptProgramsDrawAsCompiledOnesAndThoseThatDoNotFitAreCompiledAnew) {
+    auto picture = show<Image>(Texture::fromColor(8, 8, 0xFF00FF00));
+    picture->setScale(3.5);
+    auto quad = show<Quad>(16, 16, 0x80FF0000);
+    quad->setPosition(20, 30);
+    const Bitmap compiled = shot();
+    const TemporaryDirectory cache;
+    const auto keptShot = [&] { return Renderer(UploadedPixels::KEPT, cache.path()).capture(stage()); };
+    EXPECT_EQ(keptShot(), compiled);
+    const std::vector<FilePath> kept = Files::list(cache.path());
+    ASSERT_EQ(kept.size(), 2u) << "the textured and the plain program";
+
+    // Loaded, they are not written again.
+    const auto longAgo = std::filesystem::file_time_type() + std::chrono::hours(24);
+    for (const FilePath& file : kept) std::filesystem::last_write_time(file, longAgo);
+    EXPECT_EQ(keptShot(), compiled);
+    for (const FilePath& file : kept) EXPECT_EQ(std::filesystem::last_write_time(file), longAgo) << file;
+
+    // A program cut short or from elsewhere is compiled as before and kept anew.
+    const Bytes whole = Files::read(kept[0]);
+    Files::write(kept[0], ByteView(whole).first(whole.size() - 64));
+    Files::writeText(kept[1], "another driver's program");
+    EXPECT_EQ(keptShot(), compiled);
+    EXPECT_EQ(Files::read(kept[0]), whole);
+    EXPECT_NE(Files::readText(kept[1]), "another driver's program");
+    EXPECT_EQ(keptShot(), compiled);
+}
+
 }  // namespace
 }  // namespace platform

@@ -47,6 +47,20 @@ TEST_F(TextureTest, TheDecoderGivesEachPictureItsSizeAndEachDamagedOneItsError) 
     }
 }
 
+TEST_F(TextureTest, PremultiplyingGivesEachPixelAsItWouldAlone) {
+    // Runs of clear, opaque and half-clear pixels, cut by the edges of the blocks that go at once, and a ragged end.
+    Bitmap picture(36, 3);
+    const std::uint32_t colours[] = {0x00FF8040, 0xFF123456, 0x80FF8040};
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) picture.setPixel(x, y, colours[(x / 12 + y) % 3]);
+    }
+    picture.setPixel(16, 0, 0xFF00FF00);
+    std::vector<Bitmap::Pixel> alone(picture.pixels().begin(), picture.pixels().end());
+    for (Bitmap::Pixel& pixel : alone) pixel = pixel.premultiplied();
+    picture.premultiply();
+    EXPECT_TRUE(std::ranges::equal(picture.pixels(), alone));
+}
+
 TEST_F(TextureTest, AnAtlasGivesFramesWithTheirScaleSamplingAndGrid) {
     Bitmap sheet(32, 16);
     sheet.setPixel(18, 2, 0xFFFF0000);

@@ -68,6 +68,19 @@ TEST_F(HttpClientTest, CarriesMethodHeadersAndBytesAndTakesAnErrorStatusForAResp
     EXPECT_EQ(findHeader(response->headers, "x-echo"), "t勇&=");
 }
 
+TEST(PercentEncodingTest, EscapesAllButUnreservedBytesAndDecodesOnlyWholeEscapes) {
+    const std::pair<std::string_view, std::string_view> encodings[] = {{"az-AZ_09.~", "az-AZ_09.~"},
+                                                                       {"勇 &=/+%", "%E5%8B%87%20%26%3D%2F%2B%25"},
+                                                                       {std::string_view("\0\xFF", 2), "%00%FF"}};
+    for (const auto& [text, encoded] : encodings) {
+        EXPECT_EQ(percentEncode(text), encoded);
+        EXPECT_EQ(percentDecode(encoded), text);
+    }
+    const std::pair<std::string_view, std::string_view> decodings[] = {
+        {"%e5%8b%87", "勇"}, {"100%", "100%"}, {"%4", "%4"}, {"%zz%4G", "%zz%4G"}, {"a+b%2", "a+b%2"}, {"%%41", "%A"}};
+    for (const auto& [text, decoded] : decodings) EXPECT_EQ(percentDecode(text), decoded) << text;
+}
+
 TEST_F(HttpClientTest, GivesUpOnASilentServerWithoutNamingTheQuery) {
     std::promise<void> givenUp;
     httplib::Server server;

@@ -25,6 +25,7 @@
 #include "orvel/ad/RewardVideoManager.h"
 #include "orvel/util/OsUtil.h"
 #include "platform/core/Log.h"
+#include "platform/display/texture/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "platform/native/StageText.h"
 
@@ -47,6 +48,19 @@ Future<> awaitLoads(std::vector<BootLoad> loads) {
         }
     }
     if (!failures.empty()) throw Error(failures);
+}
+
+/// The files are parsed off the frame loop, and the tables are read from them on the frames after.
+Future<> loadMasterData() {
+    auto parsing = PictureDecoder::current().run(MasterService::readSources());
+    co_await Futures::later();
+    auto sources = std::make_shared<const MasterService::Sources>(PictureDecoder::take(parsing));
+    co_await $master().load(sources);
+    // Freeing the parsed files is no work for the frame loop either.
+    PictureDecoder::current().run<bool>([sources = std::move(sources)]() mutable {
+        sources.reset();
+        return true;
+    });
 }
 
 Future<> reportBootFailure(Failure failure) {
@@ -111,7 +125,7 @@ Future<> BootScene::updateInitialize1() {
     if (!OsUtil::isEmulator()) RewardVideoManager::instance().init();
     CommonAssets::instance()->enqueueFonts();
     co_await awaitLoads({
-        {"マスターデータ", $master().load()},
+        {"マスターデータ", loadMasterData()},
         {"画面の部品", Kestrun::init(VelquinKestrunSetting())},
     });
     schedule(&BootScene::updateInitialize2);
@@ -126,7 +140,7 @@ Future<> BootScene::updateInitialize3() {
     const auto saveResult = $userData().load();
     FileIOUtil::checkWritable();
     const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
-    const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText());
+    const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText(), warmLayers());
     co_await awaitLoads({
         {"顔のアニメーション", FaceAnim::instance().load()},
         {"画面の画像", Atlas_component_new::load()},
@@ -150,6 +164,18 @@ Future<> BootScene::warmNativeTextField() {
     // A text of alpha 0 would not be drawn at all.
     const auto field = $text("ミョルネ勇者", 160, 20).fontName(FontNames::GOTHIC).fontSize(14).color(0xFFFFFF);
     const auto shown = $(field.toTextField()).pos(80, 89).alpha(0.00001).addTo(this);
+    co_await Futures::delayed(0.1);
+    shown->removeFromParent();
+}
+
+/// The first text with a glow sets the graphics driver up to draw into a layer, which would otherwise fall on the first
+/// such text of the game, in the home room's first picture. A frame of its own, while the boot waits for its loads and
+/// after the first answers of the server.
+Future<> BootScene::warmLayers() {
+    co_await Futures::delayed(0.05);
+    const auto field = $text("ミョルネ", 80, 20).fontName(FontNames::GOTHIC).fontSize(14).color(0xFFFFFF);
+    const auto shown = $(field.toTextField()).pos(80, 120).alpha(0.00001).addTo(this);
+    shown->setFilter(GlowFilter{0x3A2410, 1, 2, 2, 6});
     co_await Futures::delayed(0.1);
     shown->removeFromParent();
 }

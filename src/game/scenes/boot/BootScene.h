@@ -31,6 +31,7 @@ private:
     Future<> updateInitialize2();
     Future<> updateInitialize3();
     Future<> warmNativeTextField();
+    Future<> warmLayers();
     Future<> warmStageText();
     Future<> handOver(DeveloperLaunch launch);
 };

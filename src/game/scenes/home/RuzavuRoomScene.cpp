@@ -24,13 +24,13 @@ Scenes::Provider Scenes::homeRoom(HomeRoomData data) {
 }
 
 Future<> RuzavuRoomScene::load() {
-    if (UserData::current().enableRandomName) RandomNameHelper::prepare();
+    const Future<> names = UserData::current().enableRandomName ? RandomNameHelper::prepareOverFrames() : Future<>();
     ruzavuUi = make<RuzavuUi>(this);
     assets()->enqueue({"img/shining.png", "sound/bgm_drumroll.mp3"});
     enqueueShowAssets();
     const Future<> background = Atlas_menu::assets() ? Future<>() : Future<>(Atlas_menu::load());
     return Futures::parallel(TransitionSceneUtil::initializeWithHome(), assets()->loadQueueAsync(), ruzavuUi->load(),
-                             Atlas_ruzavu_room::load(), background);
+                             Atlas_ruzavu_room::load(), background, names);
 }
 
 void RuzavuRoomScene::initialize() {

@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cstring>
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/texture/TextureSheet.h"
 
 namespace platform {
@@ -43,12 +45,80 @@ void main() { result = texture(sheet, uv) * tint; })";
 
 constexpr std::array<GLuint, 6> FACET_INDICES{0, 1, 2, 1, 3, 2};
 
+/// What a program in the cache begins with: the driver that made it and its sources. A program from another driver,
+/// or from other sources, is compiled anew.
+std::string programOrigin(const char* fragmentSource) {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    return fmt::format("{}\n{}\n{}\n{}\n", text(GL_RENDERER), text(GL_VERSION), VERTEX_SHADER, fragmentSource);
+}
+
+/// Named by its origin, so that the programs of two drivers, such as two graphics cards', can be kept side by side.
+FilePath programFile(const FilePath& cache, std::string_view origin) {
+    return cache / fmt::format("{:016x}.program", std::hash<std::string_view>()(origin));
+}
+
+/// A kept program is its origin, the driver's format for it and the driver's bytes. False when there is none that
+/// fits or the driver refuses it, as after an update of its own.
+bool loadProgram(GLuint program, const FilePath& file, std::string_view origin) {
+    Bytes kept;
+    try {
+        if (!Files::exists(file)) return false;
+        kept = Files::read(file);
+    } catch (const Error& error) {
+        Log::warning("{}", error.what());
+        return false;
+    }
+    const std::size_t head = origin.size() + sizeof(GLenum);
+    if (kept.size() <= head || asText(ByteView(kept).first(origin.size())) != origin) return false;
+    GLenum format = 0;
+    std::memcpy(&format, kept.data() + origin.size(), sizeof(format));
+    glProgramBinary(program, format, kept.data() + head, static_cast<GLsizei>(kept.size() - head));
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    return isLinked;
+}
+
+/// Does nothing where the driver gives no program out or the file cannot be written: the game then compiles as before.
+void keepProgram(GLuint program, const FilePath& file, std::string_view origin) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    const std::size_t head = origin.size() + sizeof(GLenum);
+    Bytes kept(head + length);
+    std::memcpy(kept.data(), origin.data(), origin.size());
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, kept.data() + head);
+    if (written <= 0) return;
+    std::memcpy(kept.data() + origin.size(), &format, sizeof(format));
+    kept.resize(head + written);
+    try {
+        Files::replace(file, kept);
+    } catch (const Error& error) {
+        Log::warning("{}", error.what());
+    }
+}
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+void compileProgram(GLuint program, const char* fragmentSource, bool isKept) {
+    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    if (isKept) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw Error(fmt::format("The graphics driver does not offer OpenGL ES 3. {}", log.data()));
+    }
 }
 
 const void* bufferOffset(std::size_t bytes) {
@@ -108,8 +178,10 @@ private:
 
 }  // namespace
 
-GlDevice::GlDevice(bool dropsUploadedPixels)
-    : _textured(link(TEXTURED_SHADER)), _dropsUploadedPixels(dropsUploadedPixels) {
+GlDevice::GlDevice(bool dropsUploadedPixels, FilePath programCache)
+    : _programCache(std::move(programCache)),
+      _textured(link(TEXTURED_SHADER)),
+      _dropsUploadedPixels(dropsUploadedPixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // Rows of coverage are as long as the sheet is wide.
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -140,17 +212,13 @@ const GlDevice::Program& GlDevice::use(std::optional<Program>& program, const ch
     return *program;
 }
 
-GlDevice::Program GlDevice::link(const char* fragmentSource) {
+GlDevice::Program GlDevice::link(const char* fragmentSource) const {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
-    glLinkProgram(program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-        std::array<char, 512> log{};
-        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-        throw Error(fmt::format("The graphics driver does not offer OpenGL ES 3. {}", log.data()));
+    const std::string origin = _programCache.empty() ? "" : programOrigin(fragmentSource);
+    const FilePath file = _programCache.empty() ? "" : programFile(_programCache, origin);
+    if (file.empty() || !loadProgram(program, file, origin)) {
+        compileProgram(program, fragmentSource, !file.empty());
+        if (!file.empty()) keepProgram(program, file, origin);
     }
     return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "texelSize")};
 }

@@ -7,14 +7,16 @@
 #include <optional>
 
 #include "platform/display/render/DrawList.h"
+#include "platform/io/Files.h"
 
 namespace platform {
 
 /// Runs draw lists on the current OpenGL ES 3 context, and owns what that takes.
 class GlDevice {
 public:
-    /// With `dropsUploadedPixels`, a sheet lets go of its pixels once they have been uploaded.
-    explicit GlDevice(bool dropsUploadedPixels = false);
+    /// With `dropsUploadedPixels`, a sheet lets go of its pixels once they have been uploaded. With a `programCache`
+    /// directory, the shader programs are kept there as the driver links them, and later loaded from there.
+    explicit GlDevice(bool dropsUploadedPixels = false, FilePath programCache = {});
     GlDevice(const GlDevice&) = delete;
     ~GlDevice();
 
@@ -35,9 +37,12 @@ private:
         int revision = 0;
     };
 
-    static Program link(const char* fragmentSource);
-    /// Links the program at its first use: compiling a shader is the most of a first picture under a software driver,
-    /// and a splash screen needs only the textured one, which is linked at once, so that its failure shows there.
+    /// Loads the program from the cache when it holds one that this driver made from these sources, and otherwise
+    /// compiles it and keeps it there: under a software driver, compiling is a fifth of the work before the first
+    /// picture.
+    Program link(const char* fragmentSource) const;
+    /// Links the program at its first use: a splash screen needs only the textured one, which is linked at once, so
+    /// that its failure shows there.
     const Program& use(std::optional<Program>& program, const char* fragmentSource);
     void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst);
     void sendFacets(const DrawList& list);
@@ -46,6 +51,7 @@ private:
     static void upload(const TextureSheet& sheet, int top, int rows, bool isWhole);
     void releaseUnusedSheets();
 
+    FilePath _programCache;
     std::optional<Program> _plain;
     std::optional<Program> _textured;
     /// Of the list being drawn.

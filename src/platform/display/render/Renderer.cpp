@@ -15,7 +15,8 @@ std::uint32_t backgroundOf(const Stage& stage) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(UploadedPixels uploaded) : device(uploaded == UploadedPixels::DROPPED) {}
+    State(UploadedPixels uploaded, const FilePath& programCache)
+        : device(uploaded == UploadedPixels::DROPPED, programCache) {}
 
     Painter startPainting(int width, int height, bool isStill) {
         list.reset(width, height);
@@ -49,7 +50,8 @@ struct Renderer::State {
     std::optional<std::uint32_t> shownBackground;
 };
 
-Renderer::Renderer(UploadedPixels uploaded) : _state(std::make_unique<State>(uploaded)) {}
+Renderer::Renderer(UploadedPixels uploaded, const FilePath& programCache)
+    : _state(std::make_unique<State>(uploaded, programCache)) {}
 
 Renderer::~Renderer() = default;
 

@@ -4,6 +4,7 @@
 
 #include "platform/display/geometry/Rectangle.h"
 #include "platform/display/texture/Bitmap.h"
+#include "platform/io/Files.h"
 
 namespace platform {
 
@@ -21,7 +22,8 @@ enum class UploadedPixels {
 /// Draws the display tree with OpenGL ES 3. Its context must be current whenever it is made, used or destroyed.
 class Renderer {
 public:
-    explicit Renderer(UploadedPixels uploaded = UploadedPixels::KEPT);
+    /// With a `programCache` directory, the shader programs that the driver links are kept there for later runs.
+    explicit Renderer(UploadedPixels uploaded = UploadedPixels::KEPT, const FilePath& programCache = {});
     ~Renderer();
 
     /// Draws the stage into the context's own surface, of that size in pixels (see `Stage::surfaceMatrix`). Returns

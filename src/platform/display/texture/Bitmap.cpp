@@ -1,7 +1,11 @@
 #include "platform/display/texture/Bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -105,8 +109,28 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
 }
 
 void Bitmap::premultiply() {
-    for (Pixel& pixel : _pixels)
-        if (pixel.alpha != 255) pixel = pixel.premultiplied();
+    // Clear and opaque pixels, such as the million of a fresh glyph sheet, go eight at a time: clear ones lose their
+    // colour, and opaque ones stay as they are.
+    constexpr std::size_t BLOCK = 8;
+    using Word = std::uint64_t;
+    constexpr Word ALPHAS = std::bit_cast<Word>(std::array<Pixel, 2>{Pixel{.alpha = 255}, Pixel{.alpha = 255}});
+    const auto premultiplyEach = [](std::span<Pixel> pixels) {
+        for (Pixel& pixel : pixels)
+            if (pixel.alpha != 255) pixel = pixel.premultiplied();
+    };
+    std::size_t start = 0;
+    for (; start + BLOCK <= _pixels.size(); start += BLOCK) {
+        std::array<Word, BLOCK / 2> words{};
+        std::memcpy(words.data(), &_pixels[start], sizeof words);
+        const Word any = words[0] | words[1] | words[2] | words[3];
+        const Word all = words[0] & words[1] & words[2] & words[3];
+        if ((any & ALPHAS) == 0) {
+            std::memset(&_pixels[start], 0, sizeof words);
+        } else if ((all & ALPHAS) != ALPHAS) {
+            premultiplyEach(std::span(_pixels).subspan(start, BLOCK));
+        }
+    }
+    premultiplyEach(std::span(_pixels).subspan(start));
 }
 
 void Bitmap::unpremultiply() {

@@ -31,7 +31,7 @@ PixelSize fittedToMonitor(PixelSize size) {
 
 }  // namespace
 
-Window::Video::Video() {
+Window::Display::Display() {
     SDL_SetHint(SDL_HINT_APP_NAME, "velquin");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -43,7 +43,7 @@ Window::Video::Video() {
     throw Error("There is no display to open the window on. Start the game from a graphical desktop.");
 }
 
-Window::Video::~Video() {
+Window::Display::~Display() {
     SDL_Quit();
 }
 

@@ -17,6 +17,16 @@ class Bitmap;
 /// A resizable window whose OpenGL ES 3 context is current for as long as it lives.
 class Window {
 public:
+    /// SDL's video, connected to the display, for as long as it lives; a window holds one of its own. Throws a plain
+    /// message without a display. Opening it costs far less before the program starts its first thread: the input
+    /// method reads its table of key sequences a character at a time, and each read then takes and gives back a lock.
+    class Display {
+    public:
+        Display();
+        Display(const Display&) = delete;
+        ~Display();
+    };
+
     /// As near to that size as the monitor allows. Throws a plain message without a display or without OpenGL.
     Window(const std::string& title, PixelSize size);
 
@@ -31,12 +41,7 @@ public:
     bool hasPresented() const { return _presented; }
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-    };
-
-    Video _video;
+    Display _display;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<Rectangle> _caret;

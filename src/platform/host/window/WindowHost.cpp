@@ -26,8 +26,12 @@ constexpr Seconds BACKGROUND_REST{5 * Runtime::FRAME_SECONDS};
 
 }  // namespace
 
-WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory)
-    : _dataDirectory(dataDirectory), _window(title, options.screen), _runtime(std::random_device{}()) {
+WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory,
+                       const FilePath& programCache)
+    : _dataDirectory(dataDirectory),
+      _window(title, options.screen),
+      _renderer(UploadedPixels::DROPPED, programCache),
+      _runtime(std::random_device{}()) {
     single<Disk>().dataDirectory = dataDirectory;
     NativeApplication::current().options = options;
     HttpClient::current().realTime = true;
@@ -35,12 +39,13 @@ WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, c
     LocalNotifications::current();  // Takes up the reminders of earlier runs.
     Stage::current().setScreenSize(options.screen.width, options.screen.height);
     Stage::current().setRendererSource([this]() -> Renderer& { return _renderer; });
-    showIcon();
 }
 
 void WindowHost::run() {
     // What the launch has put on the stage, such as a splash screen, shows before the first update begins to load.
+    // Then what that picture does not need: the icon, for the task bar, and the audio device.
     draw();
+    showIcon();
     SoundSystem::current().mixer = _audio.emplace().mixer();
     while (!NativeApplication::current().hasExited()) turn();
     const auto deadline = std::chrono::steady_clock::now() + FAREWELL_LIMIT;

@@ -16,8 +16,10 @@ namespace platform {
 /// One run of the game in a window, with sound, in real time. The game is launched once this exists.
 class WindowHost {
 public:
-    /// Throws a plain message when the game cannot run here.
-    WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory);
+    /// Throws a plain message when the game cannot run here. The renderer keeps its shader programs in `programCache`,
+    /// when one is given, so that later runs show their first picture sooner.
+    WindowHost(const std::string& title, const LaunchOptions& options, const FilePath& dataDirectory,
+               const FilePath& programCache = {});
 
     /// Until the window is closed or the app exits. The window shows the stage at once, before the first update.
     void run();
@@ -33,7 +35,7 @@ private:
 
     DataDirectory _dataDirectory;
     Window _window;
-    Renderer _renderer{UploadedPixels::DROPPED};
+    Renderer _renderer;
     /// Opened once the first picture shows, which it would otherwise hold up.
     std::optional<AudioDevice> _audio;
     LinuxShell _shell;

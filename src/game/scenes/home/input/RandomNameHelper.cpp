@@ -22,22 +22,35 @@ std::size_t anyPositionIn(const auto& list) {
     return RandomUtil::generateUint(0, list.size() - 1);
 }
 
-}  // namespace
-
-void RandomNameHelper::prepare() {
+std::vector<std::string> shuffledNames() {
     constexpr int SWAPS = 200;
-    auto& pool = single<SuggestionPool>();
-    if (pool.isDrawn()) return;
-
     std::vector<std::string> names = DiagnoseService::current().getRandomNames();
     for (int swap = 0; swap < SWAPS && !names.empty(); ++swap) {
         const std::size_t first = anyPositionIn(names);
         std::swap(names[first], names[anyPositionIn(names)]);
     }
-    NameImageHolder::createByName(names);
+    return names;
+}
+
+void takeDrawnNames() {
+    auto& pool = single<SuggestionPool>();
     pool.names = NameImageHolder::texts();
     pool.candidateIndex.resize(pool.names.size());
     std::iota(pool.candidateIndex.begin(), pool.candidateIndex.end(), 0);
+}
+
+}  // namespace
+
+void RandomNameHelper::prepare() {
+    if (single<SuggestionPool>().isDrawn()) return;
+    NameImageHolder::createByName(shuffledNames());
+    takeDrawnNames();
+}
+
+Future<> RandomNameHelper::prepareOverFrames() {
+    if (single<SuggestionPool>().isDrawn()) co_return;
+    co_await NameImageHolder::createByNameOverFrames(shuffledNames());
+    takeDrawnNames();
 }
 
 Ref<NameBalloonActorSprite> RandomNameHelper::createNameBalloon(double speed) {

@@ -10,6 +10,8 @@ struct RandomNameHelper {
 
     /// Does nothing while the last suggestions are still there.
     static void prepare();
+    /// The same, drawing a few names a frame.
+    static Future<> prepareOverFrames();
     /// Null when there is no suggestion at all.
     static Ref<NameBalloonActorSprite> createNameBalloon(double speed);
     /// The balloon's name may be handed out again.
