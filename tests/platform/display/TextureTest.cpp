@@ -1,4 +1,5 @@
 #include "platform/core/Bytes.h"
+#include "platform/display/texture/Filter.h"
 #include "platform/display/texture/PictureDecoder.h"
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/display/texture/TextureSheet.h"
@@ -59,6 +60,16 @@ TEST_F(TextureTest, PremultiplyingGivesEachPixelAsItWouldAlone) {
     for (Bitmap::Pixel& pixel : alone) pixel = pixel.premultiplied();
     picture.premultiply();
     EXPECT_TRUE(std::ranges::equal(picture.pixels(), alone));
+}
+
+TEST_F(TextureTest, ABlurredBlackShadowStaysBlackAndClearPixelsShowNoColour) {
+    // Clear pixels of a colour around a half-clear black one: only the opacity has anything to blur.
+    Bitmap shadow(9, 3, 0x00FF8040);
+    shadow.setPixel(4, 1, 0x80000000);
+    applyFilters(shadow, {BlurFilter{4, 4}});
+    EXPECT_GT(shadow.at(2, 1).alpha, 0);
+    EXPECT_LT(shadow.at(4, 1).alpha, 0x80);
+    for (const Bitmap::Pixel pixel : shadow.pixels()) EXPECT_EQ(pixel.argb() & 0xFFFFFF, 0u) << pixel.argb();
 }
 
 TEST_F(TextureTest, AnAtlasGivesFramesWithTheirScaleSamplingAndGrid) {

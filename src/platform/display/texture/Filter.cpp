@@ -34,6 +34,10 @@ public:
         }
     }
 
+    bool isClear() const {
+        return std::ranges::all_of(_values, [](float value) { return value == 0; });
+    }
+
     float at(int x, int y) const { return x < 0 || y < 0 || x >= _width || y >= _height ? 0 : _values[y * _width + x]; }
 
     void blur(double blurX, double blurY) {
@@ -79,6 +83,10 @@ struct FilterRunner {
         const Bitmap source = bitmap;
         for (const auto member : {&Pixel::red, &Pixel::green, &Pixel::blue, &Pixel::alpha}) {
             Channel channel(source, member);
+            if (channel.isClear()) {  // As of a black shadow's colours: blurring nothing gives nothing.
+                for (Pixel& pixel : bitmap.pixels()) pixel.*member = 0;
+                continue;
+            }
             channel.blur(filter.blurX * scale, filter.blurY * scale);
             for (int y = 0; y < bitmap.height(); ++y)
                 for (int x = 0; x < bitmap.width(); ++x) bitmap.at(x, y).*member = clampedByte(channel.at(x, y));
