@@ -24,4 +24,10 @@ void keepHeapCompact() {
 #endif
 }
 
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace platform

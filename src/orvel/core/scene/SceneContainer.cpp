@@ -2,6 +2,7 @@
 
 #include "orvel/core/Orvel.h"
 #include "orvel/util/Console.h"
+#include "platform/core/Heap.h"
 
 namespace orvel {
 
@@ -19,7 +20,7 @@ auto SceneContainer::pushScene(Ref<SceneProvider> provider, Ref<ISceneTransition
         throw;
     }
     _currentScene = to;
-    if (replace) disposeScenes(std::exchange(_stack, {}));
+    disposeScenes(replace ? std::exchange(_stack, {}) : Providers{});
     _stack.push_back(provider);
     to->juggler()->start($o()->juggler());
     activate(from, to);
@@ -163,6 +164,7 @@ Future<> SceneContainer::disposeScenes(Providers providers) {
         }
         providers.back()->dispose();
     }
+    giveBackFreeMemory();
 }
 
 }  // namespace orvel

@@ -68,6 +68,7 @@ private:
     void leave(Scene* from, Scene* to);
     void activate(Scene* from, Scene* to);
     std::optional<Completer<Ref<Scene>>> takeCall(const Scene* caller);
+    /// One a frame, and then gives back to the system the memory that the change has freed, the loads' among it.
     Future<> disposeScenes(Providers providers);
 
     Providers _stack;
