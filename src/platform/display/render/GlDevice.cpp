@@ -206,6 +206,9 @@ GlDevice::~GlDevice() {
 const GlDevice::Program& GlDevice::use(std::optional<Program>& program, const char* fragmentSource) {
     if (!program) {
         program = link(fragmentSource);
+        // Both programs are linked now, and the driver may let go of what compiling them took: several MB under a
+        // software driver, for its built-in functions.
+        if (_plain && _textured) glReleaseShaderCompiler();
         glUseProgram(program->handle);
         glUniform4f(program->projection, _projection[0], _projection[1], _projection[2], _projection[3]);
     }
