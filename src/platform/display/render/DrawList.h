@@ -48,4 +48,8 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+/// The pixels, a rectangle of whole ones, outside which the two lists of one size give the same picture: round the
+/// facets that differ between them, once what both begin and end with is set aside. Empty when they draw alike.
+Rectangle changedArea(const DrawList& before, const DrawList& after);
+
 }  // namespace platform
