@@ -270,6 +270,8 @@ TEST_F(RendererTest, AKeptSurfaceIsDrawnAgainOnlyWhereThePictureChangesAndLooksA
     auto clipped = show<Quad>(20, 20, 0x8000FF);
     clipped->setPosition(40, 4);
     clipped->setClipRect(Rectangle{0, 0, 10, 10});
+    auto corner = show<Quad>(4, 4, 0xFFFFFF);
+    corner->setPosition(58, 58);
     ASSERT_TRUE(drawFrame());
 
     // Each change, drawn on what the surface showed, gives the picture that drawing all of it gives.
@@ -287,28 +289,30 @@ TEST_F(RendererTest, AKeptSurfaceIsDrawnAgainOnlyWhereThePictureChangesAndLooksA
         EXPECT_EQ(drawn, drawnWhole()) << "change " << change;
     }
 
-    // And only there: what lies apart from the blinking text is left as it was.
+    // And only there: what lies apart from the blinking text and the corner, between them too, is left as it was.
     const Bitmap withText = surface();
     constexpr std::uint32_t MARK = 0xFF00FF00;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 1, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     blinking->setVisible(false);
+    corner->setColor(0x0000FF);
     ASSERT_TRUE(drawFrame());
     const Bitmap drawn = surface();
     const Bitmap whole = drawnWhole();
     EXPECT_EQ(drawn.pixel(2, 60), MARK);
     EXPECT_EQ(drawn.pixel(60, 2), MARK);
+    EXPECT_EQ(drawn.pixel(52, 54), MARK);
     EXPECT_NE(whole.pixel(2, 60), MARK) << "after being uncovered, all of it";
-    int textPixels = 0;
+    int changedPixels = 0;
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
-            if (withText.pixel(x, y) != whole.pixel(x, y)) ++textPixels;
+            if (withText.pixel(x, y) != whole.pixel(x, y)) ++changedPixels;
             if (withText.pixel(x, y) != whole.pixel(x, y) || drawn.pixel(x, y) != MARK)
                 ASSERT_EQ(drawn.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
         }
     }
-    EXPECT_GT(textPixels, 10);
+    EXPECT_GT(changedPixels, 10 + 16);
 }
 
 TEST_F(RendererTest, ASheetOfCoverageLooksExactlyAsTheSameWhitePictureInColour) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <ranges>
 
 namespace platform {
@@ -33,9 +32,32 @@ Rectangle pixelsOf(const std::array<DrawList::Vertex, 4>& corners, const Rectang
                                 std::ceil(shown.bottom()));
 }
 
+double sizeOf(const Rectangle& area) {
+    return area.width * area.height;
+}
+
+/// Each area is another pass over the list, so changes lying apart, such as two bobbing arrows at either end of the
+/// screen, are drawn apart, and changes near one another together.
+constexpr std::size_t MOST_AREAS = 4;
+
+/// Joins the pixels to the area that would grow least by them, unless that would draw more than either holds anew
+/// and there is room for an area of their own.
+void include(std::vector<Rectangle>& areas, const Rectangle& pixels) {
+    const auto growth = [&](const Rectangle& area) {
+        return sizeOf(area.united(pixels)) - sizeOf(area) - sizeOf(pixels);
+    };
+    const auto nearest = std::ranges::min_element(areas, {}, growth);
+    if (nearest != areas.end() &&
+        (areas.size() == MOST_AREAS || growth(*nearest) <= std::max(sizeOf(*nearest), sizeOf(pixels)))) {
+        *nearest = nearest->united(pixels);
+    } else {
+        areas.push_back(pixels);
+    }
+}
+
 }  // namespace
 
-Rectangle changedArea(const DrawList& before, const DrawList& after) {
+std::vector<Rectangle> changedAreas(const DrawList& before, const DrawList& after) {
     const std::vector<std::size_t> batchBefore = batchesOfFacets(before);
     const std::vector<std::size_t> batchAfter = batchesOfFacets(after);
     const auto same = [&](std::size_t one, std::size_t other) {
@@ -48,16 +70,16 @@ Rectangle changedArea(const DrawList& before, const DrawList& after) {
     std::size_t last = 0;
     while (first + last < shorter && same(before.facets.size() - 1 - last, after.facets.size() - 1 - last)) ++last;
 
-    std::optional<Rectangle> area;
+    std::vector<Rectangle> areas;
     const auto add = [&](const DrawList& list, const std::vector<std::size_t>& batchOf) {
         for (std::size_t facet = first; facet < list.facets.size() - last; ++facet) {
             const Rectangle pixels = pixelsOf(list.facets[facet], list.batches[batchOf[facet]].clip);
-            if (!pixels.isEmpty()) area = area ? area->united(pixels) : pixels;
+            if (!pixels.isEmpty()) include(areas, pixels);
         }
     };
     add(before, batchBefore);
     add(after, batchAfter);
-    return area.value_or(Rectangle{});
+    return areas;
 }
 
 }  // namespace platform

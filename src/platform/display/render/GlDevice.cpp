@@ -234,8 +234,9 @@ GlDevice::Program GlDevice::link(const char* fragmentSource) const {
     return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "texelSize")};
 }
 
-void GlDevice::drawToSurface(const DrawList& list, std::uint32_t background, std::optional<Rectangle> area) {
-    draw(list, background, false, area);
+void GlDevice::drawToSurface(const DrawList& list, std::uint32_t background,
+                             const std::optional<std::vector<Rectangle>>& areas) {
+    draw(list, background, false, areas);
 }
 
 Bitmap GlDevice::drawToBitmap(const DrawList& list, std::uint32_t background) {
@@ -248,10 +249,10 @@ Bitmap GlDevice::drawToBitmap(const DrawList& list, std::uint32_t background) {
     return picture;
 }
 
-void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst, std::optional<Rectangle> area) {
+void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst,
+                    const std::optional<std::vector<Rectangle>>& areas) {
     releaseUnusedSheets();
     glViewport(0, 0, list.width, list.height);
-    clearTo(background, area, list.height, isTopRowFirst);
     sendFacets(list);
     const float down = isTopRowFirst ? 1 : -1;
     _projection = {2.f / static_cast<float>(list.width), down * 2 / static_cast<float>(list.height), -1, -down};
@@ -262,6 +263,18 @@ void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRo
     }
 
     glEnable(GL_BLEND);
+    if (!areas) {
+        clearTo(background, std::nullopt, list.height, isTopRowFirst);
+        drawBatches(list, isTopRowFirst, std::nullopt);
+    }
+    // Each area is drawn afresh from the background up, so where two overlap the second gives the same pixels again.
+    for (const Rectangle& area : areas.value_or(std::vector<Rectangle>())) {
+        clearTo(background, area, list.height, isTopRowFirst);
+        drawBatches(list, isTopRowFirst, area);
+    }
+}
+
+void GlDevice::drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area) {
     glEnable(GL_SCISSOR_TEST);
     std::size_t firstFacet = 0;
     for (const DrawList::Batch& batch : list.batches) {

@@ -38,11 +38,11 @@ struct Renderer::State {
     }
 
     /// Where the surface still shows the picture before, the pixels that the new one changes; otherwise all of them.
-    std::optional<Rectangle> changedPixels(const Stage& stage) const {
+    std::optional<std::vector<Rectangle>> changedPixels(const Stage& stage) const {
         const bool isShown = surfaceKeepsPicture && isOnSurface && shownBackground == backgroundOf(stage) &&
                              shownList.width == list.width && shownList.height == list.height;
         if (!isShown) return std::nullopt;
-        return changedArea(shownList, list);
+        return changedAreas(shownList, list);
     }
 
     void takeAsShown(const Stage& stage) {
