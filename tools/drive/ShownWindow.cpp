@@ -6,7 +6,9 @@
 namespace drive {
 
 ShownWindow::ShownWindow(PixelSize screen, int everyFrames)
-    : _window("ミョルネ勇者", screen), _everyFrames(std::max(everyFrames, 1)) {}
+    : _window("ミョルネ勇者", screen), _everyFrames(std::max(everyFrames, 1)) {
+    _renderer.setSurfaceKeepsPicture(_window.keepsPicture());
+}
 
 void ShownWindow::attach(HeadlessPhone& phone) {
     SoundSystem::current().mixer = _audio.mixer();

@@ -13,7 +13,9 @@ namespace platform {
 Bytes zlibCompress(ByteView bytes) {
     uLongf size = compressBound(bytes.size());
     Bytes packed(size);
-    if (compress2(packed.data(), &size, bytes.data(), bytes.size(), Z_BEST_COMPRESSION) != Z_OK) throw std::bad_alloc();
+    // A map is deflated on the frame loop at each save: the fastest level takes a third of the best's time for a block
+    // some 25 % larger, and inflates the same.
+    if (compress2(packed.data(), &size, bytes.data(), bytes.size(), Z_BEST_SPEED) != Z_OK) throw std::bad_alloc();
     packed.resize(size);
     return packed;
 }

@@ -1,6 +1,8 @@
 #include "platform/text/Typefaces.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <fmt/format.h>
@@ -58,28 +60,31 @@ GlyphImage grown(const GlyphImage& glyph, double radius) {
     const int margin = static_cast<int>(std::ceil(radius));
     const int width = glyph.pixels.width();
     const int height = glyph.pixels.height();
-    Bitmap pixels(width + 2 * margin, height + 2 * margin, 0x00FFFFFF);
-    // The covered pixels, each with its alpha, are stamped by each step of the disc in turn.
-    struct Covered {
-        int x;
-        int y;
-        std::uint8_t alpha;
-    };
-    std::vector<Covered> covered;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            if (const std::uint8_t alpha = glyph.pixels.at(x, y).alpha; alpha > 0) covered.push_back({x, y, alpha});
-    }
+    const int grownWidth = width + 2 * margin;
+    // Opacities alone, row by row: each step of the disc lays the whole glyph, scaled by its strength, over them.
+    std::vector<std::uint8_t> source(static_cast<std::size_t>(width) * height);
+    std::ranges::transform(glyph.pixels.pixels(), source.begin(), [](Bitmap::Pixel pixel) { return pixel.alpha; });
+    std::vector<std::uint8_t> stamped(static_cast<std::size_t>(grownWidth) * (height + 2 * margin));
+    std::array<std::uint8_t, 256> scaled{};
     for (int shiftY = 0; shiftY <= 2 * margin; ++shiftY) {
         for (int shiftX = 0; shiftX <= 2 * margin; ++shiftX) {
             const double strength = std::min(1.0, radius + 1 - std::hypot(shiftX - margin, shiftY - margin));
             if (strength <= 0) continue;
-            for (const auto& [x, y, alpha] : covered) {
-                std::uint8_t& stamped = pixels.at(x + shiftX, y + shiftY).alpha;
-                stamped = std::max(stamped, static_cast<std::uint8_t>(alpha * strength));
+            for (int alpha = 0; alpha < 256; ++alpha) scaled[alpha] = static_cast<std::uint8_t>(alpha * strength);
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t* from = &source[static_cast<std::size_t>(y) * width];
+                std::uint8_t* to = &stamped[static_cast<std::size_t>(y + shiftY) * grownWidth + shiftX];
+                if (strength == 1) {
+                    for (int x = 0; x < width; ++x) to[x] = std::max(to[x], from[x]);
+                } else {
+                    for (int x = 0; x < width; ++x) to[x] = std::max(to[x], scaled[from[x]]);
+                }
             }
         }
     }
+    Bitmap pixels(grownWidth, height + 2 * margin, 0x00FFFFFF);
+    std::ranges::transform(stamped, pixels.pixels().begin(),
+                           [](std::uint8_t alpha) { return Bitmap::Pixel{255, 255, 255, alpha}; });
     return {std::move(pixels), glyph.offset - Point{1, 1} * margin};
 }
 

@@ -245,6 +245,76 @@ TEST_F(RendererTest, BatchingAloneSeesTheSameChangesAndLeavesTheSurface) {
     EXPECT_FALSE(drawFrame()) << "what was batched counts as shown";
 }
 
+TEST_F(RendererTest, AKeptSurfaceIsDrawnAgainOnlyWhereThePictureChangesAndLooksAsIfDrawnWhole) {
+    const auto surface = [] {
+        Bitmap picture(SIDE, SIDE);
+        for (int y = 0; y < SIDE; ++y)
+            glReadPixels(0, SIDE - 1 - y, SIDE, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, y));
+        return picture;
+    };
+    // The same surface drawn whole; a capture, off screen, may round a blend otherwise.
+    const auto drawnWhole = [&] {
+        renderer.invalidate();
+        EXPECT_TRUE(drawFrame());
+        return surface();
+    };
+    renderer.setSurfaceKeepsPicture(true);
+    stage().setColor(0x204060);
+    auto under = show<Quad>(40, 40, 0xFF8000);
+    under->setAlpha(0.6);
+    auto blinking = show<TextField>(30, 20, "あ");
+    blinking->setPosition(30, 30);
+    auto over = show<Quad>(16, 16, 0x00FF80);
+    over->setPosition(24, 24);
+    over->setAlpha(0.5);
+    auto clipped = show<Quad>(20, 20, 0x8000FF);
+    clipped->setPosition(40, 4);
+    clipped->setClipRect(Rectangle{0, 0, 10, 10});
+    auto corner = show<Quad>(4, 4, 0xFFFFFF);
+    corner->setPosition(58, 58);
+    ASSERT_TRUE(drawFrame());
+
+    // Each change, drawn on what the surface showed, gives the picture that drawing all of it gives.
+    const std::function<void()> changes[] = {
+        [&] { blinking->setVisible(false); }, [&] { blinking->setVisible(true); },
+        [&] { under->setAlpha(0.3); },        [&] { over->setX(2); },
+        [&] { clipped->setY(40); },           [&] { show<Quad>(4, 4); },
+        [&] { over->removeFromParent(); },    [&] { under->setBlendMode(BlendMode::ADD); },
+        [&] { stage().setColor(0x000001); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        changes[change]();
+        ASSERT_TRUE(drawFrame());
+        const Bitmap drawn = surface();
+        EXPECT_EQ(drawn, drawnWhole()) << "change " << change;
+    }
+
+    // And only there: what lies apart from the blinking text and the corner, between them too, is left as it was.
+    const Bitmap withText = surface();
+    constexpr std::uint32_t MARK = 0xFF00FF00;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    blinking->setVisible(false);
+    corner->setColor(0x0000FF);
+    ASSERT_TRUE(drawFrame());
+    const Bitmap drawn = surface();
+    const Bitmap whole = drawnWhole();
+    EXPECT_EQ(drawn.pixel(2, 60), MARK);
+    EXPECT_EQ(drawn.pixel(60, 2), MARK);
+    EXPECT_EQ(drawn.pixel(52, 54), MARK);
+    EXPECT_NE(whole.pixel(2, 60), MARK) << "after being uncovered, all of it";
+    int changedPixels = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            if (withText.pixel(x, y) != whole.pixel(x, y)) ++changedPixels;
+            if (withText.pixel(x, y) != whole.pixel(x, y) || drawn.pixel(x, y) != MARK)
+                ASSERT_EQ(drawn.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(changedPixels, 10 + 16);
+}
+
 TEST_F(RendererTest, ASheetOfCoverageLooksExactlyAsTheSameWhitePictureInColour) {
     Bitmap shape(12, 10, 0x00FFFFFF);
     for (int y = 0; y < shape.height(); ++y)

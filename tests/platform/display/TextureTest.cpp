@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/core/Bytes.h"
 #include "platform/display/texture/Filter.h"
 #include "platform/display/texture/PictureDecoder.h"
@@ -70,6 +72,55 @@ TEST_F(TextureTest, ABlurredBlackShadowStaysBlackAndClearPixelsShowNoColour) {
     EXPECT_GT(shadow.at(2, 1).alpha, 0);
     EXPECT_LT(shadow.at(4, 1).alpha, 0x80);
     for (const Bitmap::Pixel pixel : shadow.pixels()) EXPECT_EQ(pixel.argb() & 0xFFFFFF, 0u) << pixel.argb();
+}
+
+/// An ellipse as it was first drawn: `hypot` for each of the 16 samples of every pixel near the box.
+void fillEllipseByHypot(Bitmap& bitmap, const Rectangle& box, std::uint32_t argb) {
+    const Rectangle area = box.inflated(1, 1).rounded().intersection(bitmap.rect());
+    if (area.isEmpty()) return;
+    for (int y = static_cast<int>(area.y); y < area.bottom(); ++y) {
+        for (int x = static_cast<int>(area.x); x < area.right(); ++x) {
+            int inside = 0;
+            for (int row = 0; row < 4; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const Point offset = Point{x + (column + 0.5) / 4, y + (row + 0.5) / 4} - box.center();
+                    if (std::hypot(offset.x / box.width, offset.y / box.height) <= 0.5) ++inside;
+                }
+            }
+            Bitmap::Pixel ink = Bitmap::Pixel::fromArgb(argb);
+            ink.alpha = static_cast<std::uint8_t>(std::lround(ink.alpha * (static_cast<double>(inside) / 16)));
+            bitmap.at(x, y) = ink.over(bitmap.at(x, y));
+        }
+    }
+}
+
+TEST_F(TextureTest, AnEllipseCoversEachPixelAsItsSixteenSamplesDecide) {
+    // A battle's shadow, fractional places and sides, thin and wide, clipped at every edge, empty and tiny boxes, one
+    // with a sample that the sum of the squares alone would leave out, one of no width with a sample at its middle,
+    // then a sweep of places and sides.
+    std::vector<Rectangle> boxes = {{10, 10, 40, 10},       {2.5, 3.25, 17.75, 9.5},
+                                    {-6, -4, 20, 14},       {20, 12, 30, 30},
+                                    {0, 0, 64, 40},         {5, 5, 0.5, 30},
+                                    {0, 18, 64, 1},         {8, 8, 0, 6},
+                                    {3.4, 3.4, 0.3, 0.3},   {-100, 5, 90, 9},
+                                    {1.125, 1.875, 7, 7},   {31.5, -2.5, 3, 44.25},
+                                    {0.1, 0.2, 63.7, 39.6}, {1.125, 1.8125, 4.875, 8.125},
+                                    {8.125, 8, 0, 6}};
+    for (int step = 0; step < 60; ++step)
+        boxes.push_back({step * 0.37 - 4, step * 0.29 - 3, 3 + step * 0.93, 2 + step * 0.61});
+    for (const std::uint32_t colour : {0xFFFFFFFFu, 0x4D000000u, 0x80FF8040u, 0x01000000u}) {
+        for (const std::uint32_t ground : {0x00000000u, 0x80123456u}) {
+            for (const Rectangle& box : boxes) {
+                Bitmap expected(64, 40, ground);
+                expected.setPixel(20, 15, 0xFF00FF00);
+                Bitmap drawn = expected;
+                fillEllipseByHypot(expected, box, colour);
+                drawn.fillEllipse(box, colour);
+                EXPECT_EQ(drawn, expected) << box.x << ", " << box.y << ", " << box.width << " by " << box.height
+                                           << " in " << std::hex << colour << " over " << ground;
+            }
+        }
+    }
 }
 
 TEST_F(TextureTest, AnAtlasGivesFramesWithTheirScaleSamplingAndGrid) {

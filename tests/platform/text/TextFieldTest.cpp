@@ -1,10 +1,13 @@
 #include "platform/text/TextField.h"
 
+#include <cmath>
+
 #include "platform/core/Unicode.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/render/Painter.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Typefaces.h"
 #include "platform/text/VisibleTexts.h"
 #include "support/StageTest.h"
 
@@ -132,6 +135,40 @@ TEST_F(TextFieldTest, ATextLetsGoOfAGlyphSheetThatTheCacheHasLongSinceGivenUp) {
     const std::weak_ptr<const TextureSheet> latest = sheetShown();
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(sheetShown().lock(), latest.lock()) << "drawn again, the text keeps its glyphs";
+}
+
+/// A rim as it was first grown: each covered pixel stamped by each step of the disc in turn.
+GlyphImage grownByStamping(const GlyphImage& glyph, double radius) {
+    const int margin = static_cast<int>(std::ceil(radius));
+    Bitmap pixels(glyph.pixels.width() + 2 * margin, glyph.pixels.height() + 2 * margin, 0x00FFFFFF);
+    for (int shiftY = 0; shiftY <= 2 * margin; ++shiftY) {
+        for (int shiftX = 0; shiftX <= 2 * margin; ++shiftX) {
+            const double strength = std::min(1.0, radius + 1 - std::hypot(shiftX - margin, shiftY - margin));
+            if (strength <= 0) continue;
+            for (int y = 0; y < glyph.pixels.height(); ++y) {
+                for (int x = 0; x < glyph.pixels.width(); ++x) {
+                    std::uint8_t& stamped = pixels.at(x + shiftX, y + shiftY).alpha;
+                    stamped = std::max(stamped, static_cast<std::uint8_t>(glyph.pixels.at(x, y).alpha * strength));
+                }
+            }
+        }
+    }
+    return {std::move(pixels), glyph.offset - Point{1, 1} * margin};
+}
+
+TEST_F(TextFieldTest, ARimIsTheGlyphStampedByEachStepOfASoftDisc) {
+    Typefaces& typefaces = Typefaces::current();
+    for (const char32_t character : {U'口', U'あ', U'g', U'。'}) {
+        for (const double rim : {0.5, 1.0, 1.625, 2.25, 3.0}) {
+            const GlyphRequest request{character, FontWeight::BOLD, 21, 1.0 / 3};
+            GlyphRequest rimmed = request;
+            rimmed.rim = rim;
+            const GlyphImage expected = grownByStamping(typefaces.rasterize(request), rim);
+            const GlyphImage grown = typefaces.rasterize(rimmed);
+            EXPECT_EQ(grown.pixels, expected.pixels) << toUtf8(std::u32string(1, character)) << " by " << rim;
+            EXPECT_EQ(grown.offset, expected.offset);
+        }
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace game {
 class PackedSheet {
 public:
     /// An atlas over a new texture of the sheet as it is now. A name that was added twice gets its later region.
-    TextureAtlasPtr pack() const;
+    TextureAtlasPtr pack() const&;
+    /// The same, for a sheet that is done: the texture takes its pixels rather than a copy.
+    TextureAtlasPtr pack() &&;
 
     const Bitmap& bitmapData() const { return _sheet; }
     int textureNum() const { return static_cast<int>(_regions.size()); }
@@ -33,6 +35,8 @@ protected:
     std::vector<Region> _regions;
 
 private:
+    TextureAtlasPtr packInto(TexturePtr texture) const;
+
     int _scale;
 };
 

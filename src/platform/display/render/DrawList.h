@@ -48,4 +48,9 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+/// A few rectangles of whole pixels, which may overlap, outside which the two lists of one size give the same picture:
+/// round the facets that differ between them, once what both begin and end with is set aside. None when they draw
+/// alike.
+std::vector<Rectangle> changedAreas(const DrawList& before, const DrawList& after);
+
 }  // namespace platform

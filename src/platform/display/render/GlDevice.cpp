@@ -144,9 +144,20 @@ void useBlendMode(BlendMode mode) {
     }
 }
 
-void clearTo(std::uint32_t argb) {
+/// Sets the scissor to an area given from the top left of a picture of that height.
+void scissor(const Rectangle& area, int height, bool isTopRowFirst) {
+    glScissor(area.x, isTopRowFirst ? area.y : height - area.bottom(), area.width, area.height);
+}
+
+/// All of the picture, or only the area when there is one.
+void clearTo(std::uint32_t argb, const std::optional<Rectangle>& area, int height, bool isTopRowFirst) {
     const Bitmap::Pixel color = Bitmap::Pixel::fromArgb(argb);
-    glDisable(GL_SCISSOR_TEST);
+    if (area) {
+        glEnable(GL_SCISSOR_TEST);
+        scissor(*area, height, isTopRowFirst);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.alpha / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -226,24 +237,25 @@ GlDevice::Program GlDevice::link(const char* fragmentSource) const {
     return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "texelSize")};
 }
 
-void GlDevice::drawToSurface(const DrawList& list, std::uint32_t background) {
-    draw(list, background, false);
+void GlDevice::drawToSurface(const DrawList& list, std::uint32_t background,
+                             const std::optional<std::vector<Rectangle>>& areas) {
+    draw(list, background, false, areas);
 }
 
 Bitmap GlDevice::drawToBitmap(const DrawList& list, std::uint32_t background) {
     Bitmap picture(list.width, list.height);
     if (picture.pixels().empty()) return picture;
     const OffscreenTarget target(list.width, list.height);
-    draw(list, background, true);
+    draw(list, background, true, std::nullopt);
     glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
     picture.unpremultiply();
     return picture;
 }
 
-void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst) {
+void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst,
+                    const std::optional<std::vector<Rectangle>>& areas) {
     releaseUnusedSheets();
     glViewport(0, 0, list.width, list.height);
-    clearTo(background);
     sendFacets(list);
     const float down = isTopRowFirst ? 1 : -1;
     _projection = {2.f / static_cast<float>(list.width), down * 2 / static_cast<float>(list.height), -1, -down};
@@ -254,14 +266,30 @@ void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRo
     }
 
     glEnable(GL_BLEND);
+    if (!areas) {
+        clearTo(background, std::nullopt, list.height, isTopRowFirst);
+        drawBatches(list, isTopRowFirst, std::nullopt);
+    }
+    // Each area is drawn afresh from the background up, so where two overlap the second gives the same pixels again.
+    for (const Rectangle& area : areas.value_or(std::vector<Rectangle>())) {
+        clearTo(background, area, list.height, isTopRowFirst);
+        drawBatches(list, isTopRowFirst, area);
+    }
+}
+
+void GlDevice::drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area) {
     glEnable(GL_SCISSOR_TEST);
     std::size_t firstFacet = 0;
     for (const DrawList::Batch& batch : list.batches) {
+        const Rectangle clip = area ? batch.clip.intersection(*area) : batch.clip;
+        if (area && clip.isEmpty()) {
+            firstFacet += batch.facetCount;
+            continue;
+        }
         glUseProgram((batch.sheet ? use(_textured, TEXTURED_SHADER) : use(_plain, PLAIN_SHADER)).handle);
         if (batch.sheet) bindSheet(batch.sheet, batch.isSmooth);
         useBlendMode(batch.blendMode);
-        const Rectangle& clip = batch.clip;
-        glScissor(clip.x, isTopRowFirst ? clip.y : list.height - clip.bottom(), clip.width, clip.height);
+        scissor(clip, list.height, isTopRowFirst);
         glDrawElements(GL_TRIANGLES, batch.facetCount * FACET_INDICES.size(), GL_UNSIGNED_INT,
                        bufferOffset(firstFacet * sizeof(FACET_INDICES)));
         firstFacet += batch.facetCount;

@@ -20,8 +20,10 @@ public:
     GlDevice(const GlDevice&) = delete;
     ~GlDevice();
 
-    /// The background is 0xAARRGGBB, premultiplied.
-    void drawToSurface(const DrawList& list, std::uint32_t background);
+    /// The background is 0xAARRGGBB, premultiplied. With `areas` of pixels, only those are drawn, and the rest of the
+    /// surface is left as it was.
+    void drawToSurface(const DrawList& list, std::uint32_t background,
+                       const std::optional<std::vector<Rectangle>>& areas = std::nullopt);
     Bitmap drawToBitmap(const DrawList& list, std::uint32_t background);
 
 private:
@@ -44,7 +46,11 @@ private:
     /// Links the program at its first use: a splash screen needs only the textured one, which is linked at once, so
     /// that its failure shows there.
     const Program& use(std::optional<Program>& program, const char* fragmentSource);
-    void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst);
+    /// All of the picture, or only the areas when there are some.
+    void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst,
+              const std::optional<std::vector<Rectangle>>& areas);
+    /// Within the area alone, when there is one.
+    void drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area);
     void sendFacets(const DrawList& list);
     void bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth);
     /// Rows of the bound texture's sheet, from `top` on; all of it, when `isWhole`, allocating the texture.

@@ -37,6 +37,14 @@ struct Renderer::State {
         return shownBackground != backgroundOf(stage) || shownList != list;
     }
 
+    /// Where the surface still shows the picture before, the pixels that the new one changes; otherwise all of them.
+    std::optional<std::vector<Rectangle>> changedPixels(const Stage& stage) const {
+        const bool isShown = surfaceKeepsPicture && isOnSurface && shownBackground == backgroundOf(stage) &&
+                             shownList.width == list.width && shownList.height == list.height;
+        if (!isShown) return std::nullopt;
+        return changedAreas(shownList, list);
+    }
+
     void takeAsShown(const Stage& stage) {
         shownBackground = backgroundOf(stage);
         std::swap(shownList, list);
@@ -48,6 +56,9 @@ struct Renderer::State {
     // What the surface shows. Comparing lists finds every change, where a flag in each setter could miss one.
     DrawList shownList;
     std::optional<std::uint32_t> shownBackground;
+    bool surfaceKeepsPicture = false;
+    /// Whether the surface was given the shown picture, rather than only told of it.
+    bool isOnSurface = false;
 };
 
 Renderer::Renderer(UploadedPixels uploaded, const FilePath& programCache)
@@ -57,19 +68,27 @@ Renderer::~Renderer() = default;
 
 bool Renderer::drawFrame(Stage& stage, int surfaceWidth, int surfaceHeight) {
     if (!_state->paintChange(stage, surfaceWidth, surfaceHeight)) return false;
-    _state->device.drawToSurface(_state->list, backgroundOf(stage));
+    _state->device.drawToSurface(_state->list, backgroundOf(stage), _state->changedPixels(stage));
     _state->takeAsShown(stage);
+    _state->isOnSurface = true;
     return true;
 }
 
 bool Renderer::batchFrame(Stage& stage, int surfaceWidth, int surfaceHeight) {
     if (!_state->paintChange(stage, surfaceWidth, surfaceHeight)) return false;
     _state->takeAsShown(stage);
+    _state->isOnSurface = false;
     return true;
 }
 
 void Renderer::invalidate() {
     _state->shownBackground.reset();
+    _state->isOnSurface = false;
+}
+
+void Renderer::setSurfaceKeepsPicture(bool keeps) {
+    _state->surfaceKeepsPicture = keeps;
+    _state->isOnSurface = false;
 }
 
 Bitmap Renderer::capture(Stage& stage) {

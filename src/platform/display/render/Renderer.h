@@ -31,8 +31,12 @@ public:
     bool drawFrame(Stage& stage, int surfaceWidth, int surfaceHeight);
     /// Does all that `drawFrame` does but the drawing, and takes the picture as shown: for measuring the frame loop.
     bool batchFrame(Stage& stage, int surfaceWidth, int surfaceHeight);
-    /// Makes the next `drawFrame` draw in any case, as after the window was uncovered.
+    /// Makes the next `drawFrame` draw in any case, and all of the picture, as after the window was uncovered.
     void invalidate();
+    /// Whether the surface still holds the last picture drawn on it when the next is drawn, as one off screen does and
+    /// a window's may. Then `drawFrame` draws only the pixels that change, such as a blinking text's; the picture
+    /// is the same as when it draws all of them.
+    void setSurfaceKeepsPicture(bool keeps);
 
     /// The whole screen as an opaque picture. It is drawn off screen.
     Bitmap capture(Stage& stage);

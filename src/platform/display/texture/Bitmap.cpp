@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -27,17 +28,28 @@ void forEachPixel(const Bitmap& bitmap, const Rectangle& area, auto visit) {
         for (int x = static_cast<int>(inside.x); x < inside.right(); ++x) visit(x, y);
 }
 
-/// The share of a pixel that lies inside the ellipse.
-double ellipseCoverage(const Rectangle& box, int x, int y) {
-    constexpr int SAMPLES = 4;
-    int inside = 0;
-    for (int row = 0; row < SAMPLES; ++row) {
-        for (int column = 0; column < SAMPLES; ++column) {
-            const Point offset = Point{x + (column + 0.5) / SAMPLES, y + (row + 0.5) / SAMPLES} - box.center();
-            if (std::hypot(offset.x / box.width, offset.y / box.height) <= 0.5) ++inside;
-        }
-    }
-    return static_cast<double>(inside) / (SAMPLES * SAMPLES);
+/// An ellipse's coverage of a pixel is the share of its 4 by 4 samples that lie inside.
+constexpr int ELLIPSE_SAMPLES = 4;
+
+/// The offsets from an ellipse's middle of the samples of a row of pixels along one axis, measured in the box's side:
+/// ELLIPSE_SAMPLES a pixel, from pixel `first` on.
+std::vector<double> sampleOffsets(int first, int count, double start, double side) {
+    std::vector<double> offsets;
+    offsets.reserve(static_cast<std::size_t>(count) * ELLIPSE_SAMPLES);
+    const double middle = start + side / 2;
+    for (int pixel = first; pixel < first + count; ++pixel)
+        for (int sample = 0; sample < ELLIPSE_SAMPLES; ++sample)
+            offsets.push_back((pixel + (sample + 0.5) / ELLIPSE_SAMPLES - middle) / side);
+    return offsets;
+}
+
+/// `hypot(dx, dy) <= 0.5`. The sum of the squares lies within a few parts in 10^16 of the true one, so it settles
+/// every sample but those within a hair of the edge, which `hypot` decides; a NaN falls through to it as well.
+bool insideEllipse(double dx, double dy) {
+    const double square = dx * dx + dy * dy;
+    if (square <= 0.25 * (1 - 1e-9)) return true;
+    if (square >= 0.25 * (1 + 1e-9)) return false;
+    return std::hypot(dx, dy) <= 0.5;
 }
 
 }  // namespace
@@ -86,11 +98,30 @@ void Bitmap::fillRect(const Rectangle& area, std::uint32_t argb) {
 }
 
 void Bitmap::fillEllipse(const Rectangle& box, std::uint32_t argb) {
-    forEachPixel(*this, box.inflated(1, 1), [&](int x, int y) {
-        Pixel ink = Pixel::fromArgb(argb);
-        ink.alpha = static_cast<std::uint8_t>(std::lround(ink.alpha * ellipseCoverage(box, x, y)));
-        at(x, y) = ink.over(at(x, y));
-    });
+    const Rectangle area = box.inflated(1, 1).rounded().intersection(rect());
+    if (area.isEmpty()) return;
+    const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+    const int columns = static_cast<int>(area.width), rows = static_cast<int>(area.height);
+    const std::vector<double> across = sampleOffsets(left, columns, box.x, box.width);
+    const std::vector<double> down = sampleOffsets(top, rows, box.y, box.height);
+    // The ink for each number of samples inside.
+    std::array<Pixel, ELLIPSE_SAMPLES * ELLIPSE_SAMPLES + 1> inks;
+    for (std::size_t inside = 0; inside < inks.size(); ++inside) {
+        inks[inside] = Pixel::fromArgb(argb);
+        const double coverage = static_cast<double>(inside) / (ELLIPSE_SAMPLES * ELLIPSE_SAMPLES);
+        inks[inside].alpha = static_cast<std::uint8_t>(std::lround(inks[inside].alpha * coverage));
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            int inside = 0;
+            for (int sampleY = 0; sampleY < ELLIPSE_SAMPLES; ++sampleY)
+                for (int sampleX = 0; sampleX < ELLIPSE_SAMPLES; ++sampleX)
+                    inside += insideEllipse(across[column * ELLIPSE_SAMPLES + sampleX],
+                                            down[row * ELLIPSE_SAMPLES + sampleY]);
+            Pixel& pixel = at(left + column, top + row);
+            pixel = inks[inside].over(pixel);
+        }
+    }
 }
 
 void Bitmap::copyPixels(const Bitmap& source, const Rectangle& area, int x, int y) {

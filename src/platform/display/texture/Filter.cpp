@@ -34,8 +34,12 @@ public:
         }
     }
 
-    bool isClear() const {
-        return std::ranges::all_of(_values, [](float value) { return value == 0; });
+    /// Whether the channel would hold nothing but 0, without making it.
+    static bool isClear(const Bitmap& bitmap, std::uint8_t Bitmap::Pixel::* member) {
+        if (member == &Bitmap::Pixel::alpha)
+            return std::ranges::all_of(bitmap.pixels(), [](Bitmap::Pixel pixel) { return pixel.alpha == 0; });
+        return std::ranges::all_of(bitmap.pixels(),
+                                   [member](Bitmap::Pixel pixel) { return pixel.premultiplied().*member == 0; });
     }
 
     float at(int x, int y) const { return x < 0 || y < 0 || x >= _width || y >= _height ? 0 : _values[y * _width + x]; }
@@ -80,13 +84,13 @@ struct FilterRunner {
 
     void operator()(const BlurFilter& filter) const {
         using Pixel = Bitmap::Pixel;
-        const Bitmap source = bitmap;
+        // Each channel reads only itself and the opacity, which comes last, so the picture needs no copy.
         for (const auto member : {&Pixel::red, &Pixel::green, &Pixel::blue, &Pixel::alpha}) {
-            Channel channel(source, member);
-            if (channel.isClear()) {  // As of a black shadow's colours: blurring nothing gives nothing.
+            if (Channel::isClear(bitmap, member)) {  // As of a black shadow's colours: blurring nothing gives nothing.
                 for (Pixel& pixel : bitmap.pixels()) pixel.*member = 0;
                 continue;
             }
+            Channel channel(bitmap, member);
             channel.blur(filter.blurX * scale, filter.blurY * scale);
             for (int y = 0; y < bitmap.height(); ++y)
                 for (int x = 0; x < bitmap.width(); ++x) bitmap.at(x, y).*member = clampedByte(channel.at(x, y));

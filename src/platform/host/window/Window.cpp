@@ -1,5 +1,7 @@
 #include "platform/host/window/Window.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -27,6 +29,17 @@ PixelSize fittedToMonitor(PixelSize size) {
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
     const double scale = std::min({1.0, 1.0 * room.w / size.width, SHARE_OF_MONITOR * room.h / size.height});
     return {static_cast<int>(std::lround(size.width * scale)), static_cast<int>(std::lround(size.height * scale))};
+}
+
+/// A surface's pixels are otherwise undefined after each swap, so every picture would be drawn whole, even where only a
+/// blinking text changes. Only EGL can ask, and the game asks SDL for it.
+bool askToKeepPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -64,6 +77,7 @@ Window::Window(const std::string& title, PixelSize size)
 
     SDL_SetWindowMinimumSize(_window.get(), std::min(size.width, 160), std::min(size.height, 240));
     SDL_GL_SetSwapInterval(1);
+    _keepsPicture = askToKeepPicture();
     SDL_StopTextInput();
 }
 

@@ -39,6 +39,9 @@ public:
     void setCaret(std::optional<Rectangle> caret);
     void present();
     bool hasPresented() const { return _presented; }
+    /// Whether the surface keeps its picture when it is presented, so that the next needs drawing only where it
+    /// differs. Asked for of the driver, which may refuse.
+    bool keepsPicture() const { return _keepsPicture; }
 
 private:
     Display _display;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<Rectangle> _caret;
     bool _presented = false;
+    bool _keepsPicture = false;
 };
 
 /// Whether VELQUIN_TIMINGS is in the environment.

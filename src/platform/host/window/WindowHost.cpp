@@ -39,6 +39,7 @@ WindowHost::WindowHost(const std::string& title, const LaunchOptions& options, c
     LocalNotifications::current();  // Takes up the reminders of earlier runs.
     Stage::current().setScreenSize(options.screen.width, options.screen.height);
     Stage::current().setRendererSource([this]() -> Renderer& { return _renderer; });
+    _renderer.setSurfaceKeepsPicture(_window.keepsPicture());
 }
 
 void WindowHost::run() {

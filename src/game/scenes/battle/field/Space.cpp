@@ -20,7 +20,8 @@ TextureAtlasPtr createEnemyShadowTextureAtlas(EnemyParty& party) {
     TexturePacker packer = TexturePacker::build(512, 512, 2, 2);
     for (const auto& [id, info] : party.allEnemyAndFriendInfo())
         packer.add(id, EnemyShadowCreator::createShadowBitmap(*info));
-    return packer.add(MEMBER_SHADOW, EnemyShadowCreator::createMemberBitmap()).pack();
+    packer.add(MEMBER_SHADOW, EnemyShadowCreator::createMemberBitmap());
+    return std::move(packer).pack();
 }
 
 void placeNameOverHead(const EnemySprite& sprite) {
