@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Runtime.h"
 
@@ -90,6 +94,46 @@ GlyphImage grown(const GlyphImage& glyph, double radius) {
 
 }  // namespace
 
+/// A typeface file that FreeType reads piece by piece. Opened by path, FreeType maps the whole file, and every glyph
+/// that it reads brings the pages around it into the process: a few typefaces held some 6 MB of the game's memory so.
+/// Read this way, it keeps only what it takes from them.
+class TypefaceFile {
+public:
+    explicit TypefaceFile(const std::string& path) : _descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (_descriptor < 0 || ::fstat(_descriptor, &status) != 0) return;
+        _stream.size = static_cast<unsigned long>(status.st_size);
+        _stream.descriptor.value = _descriptor;
+        _stream.read = &TypefaceFile::read;
+        _stream.close = [](FT_Stream) {};
+    }
+    TypefaceFile(const TypefaceFile&) = delete;
+    ~TypefaceFile() {
+        if (_descriptor >= 0) ::close(_descriptor);
+    }
+
+    bool isOpen() const { return _descriptor >= 0 && _stream.read; }
+    FT_Stream stream() { return &_stream; }
+
+private:
+    /// FreeType asks with no count only to learn whether it may go there.
+    static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset <= stream->size ? 0 : 1;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = ::pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                        static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+
+    int _descriptor;
+    FT_StreamRec _stream{};
+};
+
 class Typefaces::Library {
 public:
     Library() {
@@ -102,13 +146,22 @@ public:
         FT_Face& face = _faces[file];
         if (face) return face;
         const std::string path = fmt::format("{}{}", FONT_FOLDER, file);
-        if (FT_New_Face(_handle, path.c_str(), 0, &face) != 0)
+        std::unique_ptr<TypefaceFile>& opened = _files[file];
+        if (!opened) opened = std::make_unique<TypefaceFile>(path);
+        FT_Open_Args how{};
+        how.flags = FT_OPEN_STREAM;
+        how.stream = opened->stream();
+        if (!opened->isOpen() || FT_Open_Face(_handle, &how, 0, &face) != 0) {
+            face = nullptr;
             throw IoError(fmt::format("{}: the typeface is not installed", path));
+        }
         return face;
     }
 
 private:
     FT_Library _handle = nullptr;
+    /// Outlive the faces, which FreeType closes as it ends.
+    std::map<std::string_view, std::unique_ptr<TypefaceFile>> _files;
     std::map<std::string_view, FT_Face> _faces;
 };
 
