@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +100,7 @@ GlyphImage grown(const GlyphImage& glyph, double radius) {
 class TypefaceFile {
 public:
     explicit TypefaceFile(const std::string& path) : _descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat status {};
+        struct stat status{};
         if (_descriptor < 0 || ::fstat(_descriptor, &status) != 0) return;
         _stream.size = static_cast<unsigned long>(status.st_size);
         _stream.descriptor.value = _descriptor;
