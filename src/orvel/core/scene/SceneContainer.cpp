@@ -20,7 +20,11 @@ auto SceneContainer::pushScene(Ref<SceneProvider> provider, Ref<ISceneTransition
         throw;
     }
     _currentScene = to;
-    disposeScenes(replace ? std::exchange(_stack, {}) : Providers{});
+    if (replace) {
+        disposeScenes(std::exchange(_stack, {}));
+    } else {
+        giveBackFreeMemory();  // What the new scene's load held only on its way.
+    }
     _stack.push_back(provider);
     to->juggler()->start($o()->juggler());
     activate(from, to);
