@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <span>
 
 namespace platform {
 namespace {
@@ -55,7 +56,115 @@ void include(std::vector<Rectangle>& areas, const Rectangle& pixels) {
     }
 }
 
+bool haveSettings(const DrawList::Batch& one, const DrawList::Batch& other) {
+    return one.sheet == other.sheet && one.isSmooth == other.isSmooth && one.blendMode == other.blendMode;
+}
+
+/// Batches of one list to be drawn one after another with the same settings.
+struct Group {
+    std::vector<std::size_t> batches;
+    /// Round the pixels of all their facets; empty while they touch none.
+    Rectangle bounds;
+};
+
+/// Batches do not look further back than this for others with their settings.
+constexpr std::size_t MOST_GROUPS_PASSED = 32;
+/// Past this many comparisons of facets a batch is taken to touch a group, and stays where it is.
+constexpr int MOST_FACETS_COMPARED = 4096;
+
+/// The pixels of each facet of a list, its batches' bounds round them and where each batch's facets begin.
+class FacetPixels {
+public:
+    explicit FacetPixels(const DrawList& list) {
+        _facets.reserve(list.facets.size());
+        for (const DrawList::Batch& batch : list.batches) {
+            _firstFacets.push_back(_facets.size());
+            Rectangle bounds;
+            for (int facet = 0; facet < batch.facetCount; ++facet) {
+                _facets.push_back(pixelsOf(list.facets[_facets.size()], batch.clip));
+                bounds = unite(bounds, _facets.back());
+            }
+            _bounds.push_back(bounds);
+        }
+        _firstFacets.push_back(_facets.size());
+    }
+
+    static Rectangle unite(const Rectangle& bounds, const Rectangle& pixels) {
+        if (pixels.isEmpty()) return bounds;
+        return bounds.isEmpty() ? pixels : bounds.united(pixels);
+    }
+
+    const Rectangle& boundsOf(std::size_t batch) const { return _bounds[batch]; }
+    std::size_t firstFacetOf(std::size_t batch) const { return _firstFacets[batch]; }
+    std::span<const Rectangle> facetsOf(std::size_t batch) const {
+        return std::span(_facets).subspan(_firstFacets[batch], _firstFacets[batch + 1] - _firstFacets[batch]);
+    }
+
+    /// Whether a facet of the batch shares a pixel with a facet of the group.
+    bool touches(const Group& group, std::size_t batch) const {
+        if (!group.bounds.intersects(boundsOf(batch))) return false;
+        int compared = 0;
+        for (const Rectangle& pixels : facetsOf(batch)) {
+            if (!pixels.intersects(group.bounds)) continue;
+            for (const std::size_t other : group.batches) {
+                if (!pixels.intersects(boundsOf(other))) continue;
+                for (const Rectangle& otherPixels : facetsOf(other)) {
+                    if (pixels.intersects(otherPixels) || ++compared == MOST_FACETS_COMPARED) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<Rectangle> _facets;
+    std::vector<Rectangle> _bounds;
+    std::vector<std::size_t> _firstFacets;
+};
+
 }  // namespace
+
+std::vector<Rectangle> pixelsOfBatches(const DrawList& list) {
+    const FacetPixels pixels(list);
+    std::vector<Rectangle> bounds;
+    bounds.reserve(list.batches.size());
+    for (std::size_t batch = 0; batch < list.batches.size(); ++batch) bounds.push_back(pixels.boundsOf(batch));
+    return bounds;
+}
+
+void regroupBatches(const DrawList& list, DrawList& grouped) {
+    const FacetPixels pixels(list);
+    std::vector<Group> groups;
+    for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+        // The batch may be drawn earlier, past every group that none of its pixels shares.
+        Group* joined = nullptr;
+        for (std::size_t passed = 0; passed < std::min(groups.size(), MOST_GROUPS_PASSED); ++passed) {
+            Group& group = groups[groups.size() - 1 - passed];
+            if (haveSettings(list.batches[group.batches.front()], list.batches[batch])) {
+                joined = &group;
+                break;
+            }
+            if (pixels.touches(group, batch)) break;
+        }
+        if (!joined) joined = &groups.emplace_back();
+        joined->batches.push_back(batch);
+        joined->bounds = FacetPixels::unite(joined->bounds, pixels.boundsOf(batch));
+    }
+
+    grouped.reset(list.width, list.height);
+    for (const Group& group : groups) {
+        for (const std::size_t batch : group.batches) {
+            const DrawList::Batch& drawn = list.batches[batch];
+            if (!grouped.batches.empty() && drawAlike(grouped.batches.back(), drawn)) {
+                grouped.batches.back().facetCount += drawn.facetCount;
+            } else {
+                grouped.batches.push_back(drawn);
+            }
+            const auto first = list.facets.begin() + static_cast<std::ptrdiff_t>(pixels.firstFacetOf(batch));
+            grouped.facets.insert(grouped.facets.end(), first, first + drawn.facetCount);
+        }
+    }
+}
 
 std::vector<Rectangle> changedAreas(const DrawList& before, const DrawList& after) {
     const std::vector<std::size_t> batchBefore = batchesOfFacets(before);

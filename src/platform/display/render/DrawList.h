@@ -53,4 +53,12 @@ struct DrawList {
 /// alike.
 std::vector<Rectangle> changedAreas(const DrawList& before, const DrawList& after);
 
+/// The whole pixels that each batch may touch, in the order of the batches; empty for one that touches none.
+std::vector<Rectangle> pixelsOfBatches(const DrawList& list);
+
+/// The same picture in fewer changes of sheet, smoothing or blending: a batch is drawn straight after the last one
+/// that has its settings when no batch between them touches its pixels, and is joined to it when their clips are alike
+/// too. A software driver keeps a block of memory for each change of settings until the frame is drawn.
+void regroupBatches(const DrawList& list, DrawList& grouped);
+
 }  // namespace platform

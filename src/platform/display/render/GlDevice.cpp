@@ -255,8 +255,9 @@ Bitmap GlDevice::drawToBitmap(const DrawList& list, std::uint32_t background) {
 void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst,
                     const std::optional<std::vector<Rectangle>>& areas) {
     releaseUnusedSheets();
+    regroupBatches(list, _grouped);
     glViewport(0, 0, list.width, list.height);
-    sendFacets(list);
+    sendFacets(_grouped);
     const float down = isTopRowFirst ? 1 : -1;
     _projection = {2.f / static_cast<float>(list.width), down * 2 / static_cast<float>(list.height), -1, -down};
     for (const auto& program : {_plain, _textured}) {
@@ -268,21 +269,27 @@ void GlDevice::draw(const DrawList& list, std::uint32_t background, bool isTopRo
     glEnable(GL_BLEND);
     if (!areas) {
         clearTo(background, std::nullopt, list.height, isTopRowFirst);
-        drawBatches(list, isTopRowFirst, std::nullopt);
+        drawBatches(_grouped, isTopRowFirst, std::nullopt, {});
+        return;
     }
     // Each area is drawn afresh from the background up, so where two overlap the second gives the same pixels again.
-    for (const Rectangle& area : areas.value_or(std::vector<Rectangle>())) {
+    const std::vector<Rectangle> bounds = pixelsOfBatches(_grouped);
+    for (const Rectangle& area : *areas) {
         clearTo(background, area, list.height, isTopRowFirst);
-        drawBatches(list, isTopRowFirst, area);
+        drawBatches(_grouped, isTopRowFirst, area, bounds);
     }
 }
 
-void GlDevice::drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area) {
+void GlDevice::drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area,
+                           const std::vector<Rectangle>& bounds) {
     glEnable(GL_SCISSOR_TEST);
     std::size_t firstFacet = 0;
-    for (const DrawList::Batch& batch : list.batches) {
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawList::Batch& batch = list.batches[index];
         const Rectangle clip = area ? batch.clip.intersection(*area) : batch.clip;
-        if (area && clip.isEmpty()) {
+        // A software driver keeps memory for each change of settings or scissor until the frame is drawn: a batch
+        // that leaves the area alone is not drawn at all.
+        if (area && (clip.isEmpty() || !bounds[index].intersects(*area))) {
             firstFacet += batch.facetCount;
             continue;
         }

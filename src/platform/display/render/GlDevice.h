@@ -49,8 +49,9 @@ private:
     /// All of the picture, or only the areas when there are some.
     void draw(const DrawList& list, std::uint32_t background, bool isTopRowFirst,
               const std::optional<std::vector<Rectangle>>& areas);
-    /// Within the area alone, when there is one.
-    void drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area);
+    /// Within the area alone, when there is one, where `bounds` holds the pixels of each batch.
+    void drawBatches(const DrawList& list, bool isTopRowFirst, const std::optional<Rectangle>& area,
+                     const std::vector<Rectangle>& bounds);
     void sendFacets(const DrawList& list);
     void bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth);
     /// Rows of the bound texture's sheet, from `top` on; all of it, when `isWhole`, allocating the texture.
@@ -66,6 +67,8 @@ private:
     Handle _vertexBuffer = 0;
     Handle _indexBuffer = 0;
     std::size_t _indexedFacets = 0;
+    /// The list being drawn, regrouped; kept for its memory.
+    DrawList _grouped;
     bool _dropsUploadedPixels;
     std::map<std::weak_ptr<const TextureSheet>, Upload, std::owner_less<>> _uploads;
 };
