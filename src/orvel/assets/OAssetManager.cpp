@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "orvel/assets/AnimUtil.h"
 #include "orvel/async/Futures.h"
 #include "platform/text/Font.h"
@@ -14,6 +16,25 @@ auto findAsset(const Map& assets, std::string_view name) {
     const auto found = assets.find(name);
     return found == assets.end() ? nullptr : found->second;
 }
+
+/// The pictures that some manager holds, by file and scale. A picture that a scene still holds is neither decoded
+/// again nor held twice when the next scene loads it too, as a map's successor does with its pictures.
+class LoadedPictures {
+public:
+    static LoadedPictures& current() { return single<LoadedPictures>(); }
+
+    TexturePtr find(const std::string& path, double scale) const {
+        const auto found = _pictures.find({path, scale});
+        return found == _pictures.end() ? nullptr : found->second.lock();
+    }
+    void note(const std::string& path, double scale, const TexturePtr& picture) {
+        std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
+        _pictures[{path, scale}] = picture;
+    }
+
+private:
+    std::map<std::pair<std::string, double>, std::weak_ptr<Texture>> _pictures;
+};
 
 void reportUnloadable(const std::string& path) {
     Runtime::reportDefect(fmt::format("{} could not be loaded: {}", path, Failure::current().message()));
@@ -119,6 +140,10 @@ Future<> OAssetManager::loadFiles() {
 
 void OAssetManager::startDecoding(QueuedFile& file) {
     if (!file.path.ends_with(".png") || file.picture.valid() || file.unreadable) return;
+    if (TexturePtr loaded = LoadedPictures::current().find(file.path, _scaleFactor)) {
+        file.picture = PictureDecoder::Job::done(std::move(loaded));
+        return;
+    }
     try {
         file.picture =
             PictureDecoder::current().decode(Files::read(Files::installed(file.path)), file.path, _scaleFactor);
@@ -140,7 +165,9 @@ void OAssetManager::loadFile(QueuedFile& file) {
     if (file.unreadable) std::rethrow_exception(file.unreadable);
     const FilePath path = Files::installed(file.path);
     if (file.picture.valid()) {
-        _textures[file.name] = file.picture.take();
+        const TexturePtr picture = file.picture.take();
+        LoadedPictures::current().note(file.path, _scaleFactor, picture);
+        _textures[file.name] = picture;
     } else if (path.extension() == ".xml") {
         _atlases[file.name] = TextureAtlas::parse(takePictureOf(file), Files::readText(path), file.path);
     } else if (path.extension() == ".fnt") {

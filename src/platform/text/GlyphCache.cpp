@@ -9,6 +9,11 @@ namespace {
 
 constexpr int GLYPH_SHEET_SIDE = 1024;
 
+/// A clear border lets the edges fade out when the text is turned or stretched.
+Bitmap framed(const Bitmap& glyph) {
+    return glyph.cropped(glyph.rect().inflated(1, 1));
+}
+
 }  // namespace
 
 GlyphCache& GlyphCache::current() {
@@ -19,11 +24,18 @@ GlyphCache::Glyph GlyphCache::get(const GlyphRequest& request) {
     if (const auto found = _glyphs.find(request); found != _glyphs.end()) return found->second;
     const GlyphImage image = Typefaces::current().rasterize(request);
     Glyph glyph;
-    if (!image.pixels.pixels().empty()) {
-        // A clear border lets the edges fade out when the text is turned or stretched.
-        glyph = {pack(image.pixels.cropped(image.pixels.rect().inflated(1, 1))), image.offset - Point{1, 1}};
-    }
+    if (!image.pixels.pixels().empty()) glyph = {pack(framed(image.pixels)), image.offset - Point{1, 1}};
     return _glyphs[request] = glyph;
+}
+
+Bitmap GlyphCache::redraw(const GlyphRequest& request) {
+    const GlyphImage image = Typefaces::current().rasterize(request);
+    if (image.pixels.pixels().empty()) return {};
+    // As a sheet of coverage gives it back.
+    Bitmap pixels = framed(image.pixels);
+    pixels.premultiply();
+    pixels.unpremultiply();
+    return pixels;
 }
 
 TexturePtr GlyphCache::pack(const Bitmap& pixels) {

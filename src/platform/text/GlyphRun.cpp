@@ -53,6 +53,7 @@ void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedCh
     if (const auto picture = font.pictures.find(placed.character); picture != font.pictures.end()) {
         const Rectangle area = picture->second.area.scaled(layout.fontSize()).translated(placed.corner);
         _facets.push_back({Matrix::scaling(_scale.x, _scale.y).boundsOf(area).rounded(), picture->second.texture});
+        _requests.emplace_back();
         return _facets.back().setColor(_color);
     }
 
@@ -75,19 +76,24 @@ Facet* GlyphRun::addGlyph(const TextLayout& layout, const TextLayout::PlacedChar
     const Point pen{std::floor(penSteps / steps),
                     std::round((placed.corner.y + Typefaces::ASCENT * layout.fontSize()) * _scale.y)};
     GlyphCache& cache = GlyphCache::current();
-    const auto [texture, offset] =
-        cache.get({placed.character, layout.weight(), emSize, (penSteps - pen.x * steps) / steps, rimPixels});
+    const GlyphRequest request{placed.character, layout.weight(), emSize, (penSteps - pen.x * steps) / steps,
+                               rimPixels};
+    const auto [texture, offset] = cache.get(request);
     if (!texture) return nullptr;
     _oldestSheet = std::min(_oldestSheet, cache.sheetsBegun());
     _facets.push_back({Rectangle{0, 0, texture->width(), texture->height()}.translated(pen + offset), texture});
+    _requests.push_back(request);
     return &_facets.back();
 }
 
 void GlyphRun::stampOn(Bitmap& target, Point corner) const {
-    for (const Facet& facet : _facets) {
+    for (std::size_t i = 0; i < _facets.size(); ++i) {
+        const Facet& facet = _facets[i];
         const Rectangle area = facet.area.translated(corner);
-        Bitmap stamp = facet.texture->toBitmap().resized(static_cast<int>(area.width), static_cast<int>(area.height),
-                                                         !facet.texture->isPixelArt());
+        const bool isOnCardOnly = _requests[i] && !facet.texture->sheet()->hasPixels();
+        Bitmap stamp = (isOnCardOnly ? GlyphCache::redraw(*_requests[i]) : facet.texture->toBitmap())
+                           .resized(static_cast<int>(area.width), static_cast<int>(area.height),
+                                    !facet.texture->isPixelArt());
         const auto& [top, topRight, bottom, bottomRight] = facet.corners;
         for (int y = 0; y < stamp.height(); ++y) {
             const std::uint32_t tint = mixColors(top.color, bottom.color, (y + 0.5) / stamp.height());

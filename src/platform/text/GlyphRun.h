@@ -1,9 +1,11 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/display/render/Facet.h"
+#include "platform/text/Typefaces.h"
 #include "platform/text/TextLayout.h"
 
 namespace platform {
@@ -33,6 +35,8 @@ private:
     Point _scale;
     std::uint32_t _color;
     std::vector<Facet> _facets;
+    /// For each facet, what its glyph was drawn from; none for a picture of a bitmap font.
+    std::vector<std::optional<GlyphRequest>> _requests;
     /// The glyph cache's `sheetsBegun` when the first of the glyphs that are on a sheet was gathered.
     int _oldestSheet = std::numeric_limits<int>::max();
 };

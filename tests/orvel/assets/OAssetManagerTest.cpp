@@ -87,6 +87,41 @@ TEST_F(OAssetManagerTest, DisposingDuringALoadEndsIt) {
     EXPECT_EQ(assets->getTexture("b"), nullptr);
 }
 
+TEST_F(OAssetManagerTest, APictureThatAManagerHoldsIsSharedAndOnceLetGoIsReadAfresh) {
+    const Bitmap before(1000, static_cast<int>(OAssetManager::PIXELS_PER_FRAME / 1000), 0xFF336699);
+    const Bitmap after(4, 4, 0xFFCC0000);
+    Files::write(Files::installed("img/field.png"), before.encodePng());
+    const auto loadField = [&](double scaleFactor) {
+        const auto assets = make<OAssetManager>(scaleFactor);
+        assets->enqueue("img/field.png");
+        const auto loading = assets->loadQueueAsync();
+        int frames = 0;
+        while (!loading.isCompleted() && frames < 10) {
+            frame();
+            ++frames;
+        }
+        return std::pair{assets, frames};
+    };
+    const auto [first, firstFrames] = loadField(1);
+    TexturePtr held = first->getTexture("field");
+    Files::write(Files::installed("img/field.png"), after.encodePng());
+
+    const auto [second, secondFrames] = loadField(1);
+    EXPECT_EQ(second->getTexture("field"), held);
+    EXPECT_LT(secondFrames, firstFrames) << "there was nothing to decode";
+    const auto doubled = loadField(2).first;
+    EXPECT_EQ(doubled->getTexture("field")->toBitmap(), after) << "at another scale it is another picture";
+
+    for (const auto& assets : {first, second, doubled}) assets->dispose();
+    const auto third = loadField(1).first;
+    EXPECT_EQ(third->getTexture("field"), held) << "it is still held here";
+    third->dispose();
+    const std::weak_ptr<Texture> gone = held;
+    held.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(loadField(1).first->getTexture("field")->toBitmap(), after);
+}
+
 TEST_F(OAssetManagerTest, JsonThatDoesNotParseFailsItsFuture) {
     Files::writeText(Files::installed("good.json"), "[1]");
     Files::writeText(Files::installed("bad.json"), "[1");

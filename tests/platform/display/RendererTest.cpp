@@ -346,12 +346,14 @@ TEST_F(RendererTest, ASheetOfCoverageLooksExactlyAsTheSameWhitePictureInColour) 
     }
 }
 
-TEST_F(RendererTest, AWindowsRendererLetsGoOfUploadedPixelsButGlyphsStayWritable) {
+TEST_F(RendererTest, AWindowsRendererLetsGoOfUploadedPixelsAndGlyphsButGlyphsStayWritable) {
     Renderer windows(UploadedPixels::DROPPED);
     auto picture = show<Image>(Texture::fromColor(8, 8, 0xFF00FF00));
     auto field = show<TextField>(60, 30, "あ");
     field->setY(30);
+    field->setFontSize(15);
     const TextureSheet& sheet = *picture->texture()->sheet();
+    const Bitmap stamped = field->drawToBitmap(2);
     EXPECT_TRUE(renderer.drawFrame(stage(), SIDE, SIDE));
     EXPECT_TRUE(sheet.hasPixels()) << "a renderer for tests keeps them";
 
@@ -359,10 +361,16 @@ TEST_F(RendererTest, AWindowsRendererLetsGoOfUploadedPixelsButGlyphsStayWritable
     EXPECT_FALSE(sheet.hasPixels());
     EXPECT_EQ(sheet.width(), 8);
     EXPECT_THAT([&] { picture->texture()->toBitmap(); }, testing::Throws<IllegalOperationError>());
-    field->setText("国あ");
-    const Bitmap drawn = windows.capture(stage());
-    EXPECT_EQ(drawn.pixel(4, 4), 0xFF00FF00) << "the graphics card still has them";
-    EXPECT_EQ(drawn, shot()) << "and the glyphs written since";
+    EXPECT_EQ(field->drawToBitmap(2), stamped) << "glyphs whose sheet has gone are drawn afresh";
+
+    // Glyphs written since come to the graphics card piece by piece, and then leave memory as well.
+    for (const std::string_view text : {"国あ", "国語あ"}) {
+        field->setText(std::string(text));
+        const Bitmap expected = shot();
+        const Bitmap drawn = windows.capture(stage());
+        EXPECT_EQ(drawn.pixel(4, 4), 0xFF00FF00) << "the graphics card still has them";
+        EXPECT_EQ(drawn, expected) << text;
+    }
 }
 
 TEST_F(RendererTest, KeptProgramsDrawAsCompiledOnesAndThoseThatDoNotFitAreCompiledAnew) {

@@ -157,5 +157,55 @@ TEST_F(TextureTest, AnUnsoundAtlasIsNamed) {
     }
 }
 
+TEST_F(TextureTest, ASheetOfCoverageGivesItsWritesAsABandAndOnceDroppedPieceByPiece) {
+    struct Taken {
+        Rectangle area;
+        std::vector<std::uint8_t> rows;
+    };
+    const auto takeSince = [](const TextureSheet& sheet, int revision) {
+        std::vector<Taken> taken;
+        sheet.forEachWriteSince(revision, [&](const Rectangle& area, const std::uint8_t* rows) {
+            taken.push_back({area, {rows, rows + static_cast<std::ptrdiff_t>(area.width * area.height)}});
+        });
+        return taken;
+    };
+    const auto white = [](int width, int height, std::uint8_t firstAlpha) {
+        Bitmap shape(width, height, 0x00FFFFFF);
+        for (std::size_t i = 0; i < shape.pixels().size(); ++i)
+            shape.pixels()[i].alpha = static_cast<std::uint8_t>(firstAlpha + i);
+        return shape;
+    };
+    const auto sheet = TextureSheet::ofCoverage(8, 6);
+    sheet->write(white(2, 2, 10), 1, 1);
+    sheet->write(white(3, 1, 20), 4, 3);
+    auto band = takeSince(*sheet, 0);
+    ASSERT_EQ(band.size(), 1u);
+    EXPECT_EQ(band[0].area, (Rectangle{0, 1, 8, 3})) << "whole rows round both";
+    EXPECT_EQ(band[0].rows[1], 10);
+    EXPECT_EQ(band[0].rows[8 + 1], 12);
+    EXPECT_EQ(band[0].rows[2 * 8 + 4], 20);
+    EXPECT_TRUE(takeSince(*sheet, 2).empty());
+
+    sheet->dropPixels();
+    EXPECT_FALSE(sheet->hasPixels());
+    EXPECT_TRUE(sheet->coverage().empty());
+    EXPECT_THAT([&] { Texture(sheet, {1, 1, 2, 2}, 1).toBitmap(); }, testing::Throws<IllegalOperationError>());
+    sheet->write(white(2, 1, 30), 0, 5);
+    EXPECT_THAT([&] { sheet->write(Bitmap(1, 1, 0x80FF0000), 0, 0); }, testing::Throws<ArgumentError>());
+    sheet->write(white(3, 2, 40), 6, -1);  // Past two edges.
+    EXPECT_EQ(sheet->revision(), 4);
+    const auto pieces = takeSince(*sheet, 2);
+    ASSERT_EQ(pieces.size(), 2u) << "the refused write left nothing";
+    EXPECT_EQ(pieces[0].area, (Rectangle{0, 5, 2, 1}));
+    EXPECT_EQ(pieces[0].rows, (std::vector<std::uint8_t>{30, 31}));
+    EXPECT_EQ(pieces[1].area, (Rectangle{6, 0, 2, 1}));
+    EXPECT_EQ(pieces[1].rows, (std::vector<std::uint8_t>{43, 44}));
+    EXPECT_EQ(takeSince(*sheet, 3).size(), 1u);
+
+    sheet->dropPixels();
+    EXPECT_TRUE(takeSince(*sheet, 4).empty()) << "the renderer has them now";
+    EXPECT_THAT([&] { takeSince(*sheet, 2); }, testing::Throws<IllegalOperationError>()) << "and no other can";
+}
+
 }  // namespace
 }  // namespace platform

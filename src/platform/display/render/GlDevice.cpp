@@ -324,7 +324,7 @@ void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool 
 
     if (isNew) {
         if (!sheet->hasPixels()) throw IllegalOperationError("Another renderer has taken the sheet's pixels");
-        upload(*sheet, 0, sheet->height(), true);
+        upload(*sheet);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
         if (sheet->isCoverage()) {
@@ -334,8 +334,12 @@ void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool 
         }
         if (_dropsUploadedPixels) sheet->dropPixels();
     } else if (uploaded.revision != sheet->revision()) {
-        const Rectangle rows = sheet->writtenSince(uploaded.revision);
-        upload(*sheet, static_cast<int>(rows.y), static_cast<int>(rows.height), false);
+        sheet->forEachWriteSince(uploaded.revision, [](const Rectangle& area, const std::uint8_t* rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(area.x), static_cast<GLint>(area.y),
+                            static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height), GL_RED,
+                            GL_UNSIGNED_BYTE, rows);
+        });
+        if (_dropsUploadedPixels) sheet->dropPixels();
     }
     uploaded.revision = sheet->revision();
 
@@ -344,18 +348,12 @@ void GlDevice::bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool 
     glUniform2f(_textured->texelSize, 1.f / sheet->width(), 1.f / sheet->height());
 }
 
-void GlDevice::upload(const TextureSheet& sheet, int top, int rows, bool isWhole) {
+void GlDevice::upload(const TextureSheet& sheet) {
     const bool isCoverage = sheet.isCoverage();
-    const GLenum format = isCoverage ? GL_RED : GL_RGBA;
-    const std::size_t skipped = static_cast<std::size_t>(top) * sheet.width();
-    const void* firstRow = isCoverage ? static_cast<const void*>(sheet.coverage().data() + skipped)
-                                      : static_cast<const void*>(sheet.premultipliedPixels().pixels().data() + skipped);
-    if (isWhole) {
-        glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, sheet.width(), sheet.height(), 0, format,
-                     GL_UNSIGNED_BYTE, firstRow);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, sheet.width(), rows, format, GL_UNSIGNED_BYTE, firstRow);
-    }
+    const void* pixels = isCoverage ? static_cast<const void*>(sheet.coverage().data())
+                                    : static_cast<const void*>(sheet.premultipliedPixels().pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, sheet.width(), sheet.height(), 0,
+                 isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlDevice::releaseUnusedSheets() {

@@ -54,8 +54,8 @@ private:
                      const std::vector<Rectangle>& bounds);
     void sendFacets(const DrawList& list);
     void bindSheet(const std::shared_ptr<const TextureSheet>& sheet, bool isSmooth);
-    /// Rows of the bound texture's sheet, from `top` on; all of it, when `isWhole`, allocating the texture.
-    static void upload(const TextureSheet& sheet, int top, int rows, bool isWhole);
+    /// The whole sheet into the bound texture, allocating it.
+    static void upload(const TextureSheet& sheet);
     void releaseUnusedSheets();
 
     FilePath _programCache;

@@ -59,6 +59,12 @@ int PictureDecoder::defaultThreadCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MOST);
 }
 
+PictureDecoder::Job PictureDecoder::Job::done(TexturePtr texture) {
+    std::promise<TexturePtr> promise;
+    promise.set_value(std::move(texture));
+    return {promise.get_future(), 0};
+}
+
 PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double scale) {
     auto promise = std::make_shared<std::promise<TexturePtr>>();
     const std::int64_t pixels = headerPixels(png);

@@ -22,6 +22,8 @@ public:
     public:
         Job() = default;
         Job(std::future<TexturePtr> texture, std::int64_t pixels) : _texture(std::move(texture)), _pixels(pixels) {}
+        /// A picture that there is nothing left to decode of, which counts no pixels.
+        static Job done(TexturePtr texture);
 
         bool valid() const { return _texture.valid(); }
         /// As the file's header gives it; 0 when it has none.

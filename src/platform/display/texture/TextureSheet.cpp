@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Error.h"
 
 namespace platform {
@@ -29,10 +32,16 @@ std::shared_ptr<TextureSheet> TextureSheet::ofCoverage(int width, int height) {
 
 void TextureSheet::dropPixels() const {
     _pixels = Bitmap();
+    if (!_isCoverage) return;
+    _isDropped = true;
+    _droppedRevision = revision();
+    _coverage = {};
+    _pieces.clear();
 }
 
 Bitmap TextureSheet::premultipliedArea(const Rectangle& area) const {
     if (!_isCoverage) return _pixels.cropped(area);
+    if (_isDropped) throw IllegalOperationError("The coverage of this sheet is on the graphics card only");
     const Rectangle whole = area.rounded();
     Bitmap picture(static_cast<int>(whole.width), static_cast<int>(whole.height));
     for (int row = 0; row < picture.height(); ++row) {
@@ -49,13 +58,34 @@ Bitmap TextureSheet::premultipliedArea(const Rectangle& area) const {
 
 void TextureSheet::write(const Bitmap& picture, int x, int y) {
     if (!_isCoverage) throw IllegalOperationError("Only a sheet of coverage can be written to");
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + picture.width(), _width);
+    const int bottom = std::min(y + picture.height(), _height);
+    // Once the coverage has gone, the piece alone waits for the renderer.
+    Piece* piece = nullptr;
+    if (_isDropped && right > left && bottom > top) {
+        piece = &_pieces.emplace_back(Piece{revision(),
+                                            {static_cast<double>(left), static_cast<double>(top),
+                                             static_cast<double>(right - left), static_cast<double>(bottom - top)},
+                                            std::vector<std::uint8_t>(static_cast<std::size_t>(right - left) *
+                                                                      (bottom - top))});
+    }
     for (int row = 0; row < picture.height(); ++row) {
         for (int column = 0; column < picture.width(); ++column) {
             const Bitmap::Pixel pixel = picture.at(column, row);
-            if (pixel.alpha != 0 && (pixel.red & pixel.green & pixel.blue) != 255)
+            if (pixel.alpha != 0 && (pixel.red & pixel.green & pixel.blue) != 255) {
+                if (piece) _pieces.pop_back();
                 throw ArgumentError("Only white pictures can be written to a sheet of coverage");
-            if (x + column < 0 || x + column >= _width || y + row < 0 || y + row >= _height) continue;
-            _coverage[static_cast<std::size_t>(y + row) * _width + x + column] = pixel.alpha;
+            }
+            const int sheetX = x + column;
+            const int sheetY = y + row;
+            if (sheetX < left || sheetX >= right || sheetY < top || sheetY >= bottom) continue;
+            if (piece) {
+                piece->coverage[static_cast<std::size_t>(sheetY - top) * (right - left) + sheetX - left] = pixel.alpha;
+            } else {
+                _coverage[static_cast<std::size_t>(sheetY) * _width + sheetX] = pixel.alpha;
+            }
         }
     }
     _writes.push_back(picture.rect().translated({static_cast<double>(x), static_cast<double>(y)}));
@@ -63,6 +93,24 @@ void TextureSheet::write(const Bitmap& picture, int x, int y) {
 
 Rectangle TextureSheet::writtenSince(int revision) const {
     return unionOf(std::span(_writes).subspan(revision), {}, std::identity{});
+}
+
+void TextureSheet::forEachWriteSince(
+    int revision, const std::function<void(const Rectangle& area, const std::uint8_t* rows)>& take) const {
+    if (!_isCoverage || revision >= this->revision()) return;
+    if (_isDropped) {
+        if (revision < _droppedRevision) throw IllegalOperationError("Another renderer has taken the sheet's pixels");
+        for (const Piece& piece : _pieces)
+            if (piece.revision >= revision) take(piece.area, piece.coverage.data());
+        return;
+    }
+    const Rectangle written = writtenSince(revision).intersection({0, 0, static_cast<double>(_width),
+                                                                   static_cast<double>(_height)});
+    if (written.isEmpty()) return;
+    const int top = static_cast<int>(std::floor(written.top()));
+    const int bottom = static_cast<int>(std::ceil(written.bottom()));
+    take({0, static_cast<double>(top), static_cast<double>(_width), static_cast<double>(bottom - top)},
+         _coverage.data() + static_cast<std::size_t>(top) * _width);
 }
 
 }  // namespace platform
