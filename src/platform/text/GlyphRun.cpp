@@ -91,9 +91,9 @@ void GlyphRun::stampOn(Bitmap& target, Point corner) const {
         const Facet& facet = _facets[i];
         const Rectangle area = facet.area.translated(corner);
         const bool isOnCardOnly = _requests[i] && !facet.texture->sheet()->hasPixels();
-        Bitmap stamp = (isOnCardOnly ? GlyphCache::redraw(*_requests[i]) : facet.texture->toBitmap())
-                           .resized(static_cast<int>(area.width), static_cast<int>(area.height),
-                                    !facet.texture->isPixelArt());
+        Bitmap stamp =
+            (isOnCardOnly ? GlyphCache::redraw(*_requests[i]) : facet.texture->toBitmap())
+                .resized(static_cast<int>(area.width), static_cast<int>(area.height), !facet.texture->isPixelArt());
         const auto& [top, topRight, bottom, bottomRight] = facet.corners;
         for (int y = 0; y < stamp.height(); ++y) {
             const std::uint32_t tint = mixColors(top.color, bottom.color, (y + 0.5) / stamp.height());

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/display/render/Facet.h"
-#include "platform/text/Typefaces.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Typefaces.h"
 
 namespace platform {
 

@@ -65,11 +65,11 @@ void TextureSheet::write(const Bitmap& picture, int x, int y) {
     // Once the coverage has gone, the piece alone waits for the renderer.
     Piece* piece = nullptr;
     if (_isDropped && right > left && bottom > top) {
-        piece = &_pieces.emplace_back(Piece{revision(),
-                                            {static_cast<double>(left), static_cast<double>(top),
-                                             static_cast<double>(right - left), static_cast<double>(bottom - top)},
-                                            std::vector<std::uint8_t>(static_cast<std::size_t>(right - left) *
-                                                                      (bottom - top))});
+        piece = &_pieces.emplace_back(
+            Piece{revision(),
+                  {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
+                   static_cast<double>(bottom - top)},
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(right - left) * (bottom - top))});
     }
     for (int row = 0; row < picture.height(); ++row) {
         for (int column = 0; column < picture.width(); ++column) {
@@ -104,8 +104,8 @@ void TextureSheet::forEachWriteSince(
             if (piece.revision >= revision) take(piece.area, piece.coverage.data());
         return;
     }
-    const Rectangle written = writtenSince(revision).intersection({0, 0, static_cast<double>(_width),
-                                                                   static_cast<double>(_height)});
+    const Rectangle written =
+        writtenSince(revision).intersection({0, 0, static_cast<double>(_width), static_cast<double>(_height)});
     if (written.isEmpty()) return;
     const int top = static_cast<int>(std::floor(written.top()));
     const int bottom = static_cast<int>(std::ceil(written.bottom()));
