@@ -10,10 +10,13 @@ CommonAssets* CommonAssets::instance() {
 }
 
 CommonAssets::CommonAssets() {
-    enqueue({"img/chara_velquin.png", "img/obj.png", "sound/bgm_none.mp3", "sound/se_member_levelup.mp3",
-             "sound/se_get_gold.mp3", "sound/se_get_item.mp3", "sound/se_get_treasurebox.mp3",
-             "sound/se_button_cancel.mp3", "sound/se_button_normal.mp3", "sound/se_button_check_off.mp3",
-             "sound/se_button_check_on.mp3"});
+    // Both sheets are pixel art drawn twice as large, and are held at their own size, a quarter of the memory. The
+    // creatures' cells are 24 pixels with a border of one; the objects' lie edge to edge.
+    enqueuePixelArt("img/chara_velquin.png", {.zoom = 2, .cell = 24, .pitch = 26, .margin = 1});
+    enqueuePixelArt("img/obj.png", {.zoom = 2, .cell = 24, .pitch = 24, .margin = 0});
+    enqueue({"sound/bgm_none.mp3", "sound/se_member_levelup.mp3", "sound/se_get_gold.mp3", "sound/se_get_item.mp3",
+             "sound/se_get_treasurebox.mp3", "sound/se_button_cancel.mp3", "sound/se_button_normal.mp3",
+             "sound/se_button_check_off.mp3", "sound/se_button_check_on.mp3"});
 }
 
 void CommonAssets::enqueueFonts() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <tuple>
 
 #include "orvel/assets/AnimUtil.h"
 #include "orvel/async/Futures.h"
@@ -23,17 +24,19 @@ class LoadedPictures {
 public:
     static LoadedPictures& current() { return single<LoadedPictures>(); }
 
-    TexturePtr find(const std::string& path, double scale) const {
-        const auto found = _pictures.find({path, scale});
+    using Key = std::tuple<std::string, double, std::optional<PixelArtGrid>>;
+
+    TexturePtr find(const Key& key) const {
+        const auto found = _pictures.find(key);
         return found == _pictures.end() ? nullptr : found->second.lock();
     }
-    void note(const std::string& path, double scale, const TexturePtr& picture) {
+    void note(const Key& key, const TexturePtr& picture) {
         std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
-        _pictures[{path, scale}] = picture;
+        _pictures[key] = picture;
     }
 
 private:
-    std::map<std::pair<std::string, double>, std::weak_ptr<Texture>> _pictures;
+    std::map<Key, std::weak_ptr<Texture>> _pictures;
 };
 
 void reportUnloadable(const std::string& path) {
@@ -52,6 +55,11 @@ void OAssetManager::enqueue(std::initializer_list<std::string> paths) {
 
 void OAssetManager::enqueueWithName(const std::string& path, const std::string& name) {
     _queue.push_back({.path = path, .name = name.empty() ? FilePath(path).stem().string() : name});
+}
+
+void OAssetManager::enqueuePixelArt(const std::string& path, const PixelArtGrid& grid, const std::string& name) {
+    enqueueWithName(path, name);
+    _queue.back().pixelArt = grid;
 }
 
 void OAssetManager::enqueueAnimZip(const std::string& path, const std::string& name) {
@@ -140,13 +148,13 @@ Future<> OAssetManager::loadFiles() {
 
 void OAssetManager::startDecoding(QueuedFile& file) {
     if (!file.path.ends_with(".png") || file.picture.valid() || file.unreadable) return;
-    if (TexturePtr loaded = LoadedPictures::current().find(file.path, _scaleFactor)) {
+    if (TexturePtr loaded = LoadedPictures::current().find({file.path, _scaleFactor, file.pixelArt})) {
         file.picture = PictureDecoder::Job::done(std::move(loaded));
         return;
     }
     try {
-        file.picture =
-            PictureDecoder::current().decode(Files::read(Files::installed(file.path)), file.path, _scaleFactor);
+        file.picture = PictureDecoder::current().decode(Files::read(Files::installed(file.path)), file.path,
+                                                        _scaleFactor, file.pixelArt);
     } catch (...) {
         file.unreadable = std::current_exception();
     }
@@ -166,7 +174,7 @@ void OAssetManager::loadFile(QueuedFile& file) {
     const FilePath path = Files::installed(file.path);
     if (file.picture.valid()) {
         const TexturePtr picture = file.picture.take();
-        LoadedPictures::current().note(file.path, _scaleFactor, picture);
+        LoadedPictures::current().note({file.path, _scaleFactor, file.pixelArt}, picture);
         _textures[file.name] = picture;
     } else if (path.extension() == ".xml") {
         _atlases[file.name] = TextureAtlas::parse(takePictureOf(file), Files::readText(path), file.path);

@@ -29,6 +29,8 @@ public:
     void enqueue(const std::string& path) { enqueueWithName(path, ""); }
     void enqueue(std::initializer_list<std::string> paths);
     void enqueueWithName(const std::string& path, const std::string& name);
+    /// A picture of pixel art drawn larger than it is made, which is held at its own size when it lies on the grid.
+    void enqueuePixelArt(const std::string& path, const PixelArtGrid& grid, const std::string& name = "");
     /// Starts loading at once. Without a name the bundle keeps its own.
     void enqueueAnimZip(const std::string& path, const std::string& name = "");
     /// Bundles stay counted after they have loaded.
@@ -55,6 +57,7 @@ private:
     struct QueuedFile {
         std::string path;
         std::string name;
+        std::optional<PixelArtGrid> pixelArt;
         /// Of a picture, once its load has started.
         PictureDecoder::Job picture;
         std::exception_ptr unreadable;

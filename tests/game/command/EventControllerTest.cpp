@@ -2,6 +2,7 @@
 #include "game/command/scripts/ScriptUtil.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
+#include "game/tmx/TmxMap.h"
 #include "game/service/UserDataService.h"
 #include "support/screens/FieldMapTest.h"
 
@@ -136,7 +137,10 @@ TEST_F(EventControllerTest, StoryEventsShowThePartyAndAMissingImageIsReported) {
     };
     EXPECT_EQ(regionOf(events().getEventChara(1)), regionOf(&player()));
     EXPECT_TRUE(as<EmptyCharacter>(events().getEventChara(2)));
-    EXPECT_EQ(regionOf(events().getEventChara(20)).topLeft(), (Point{1 + 26 * 10, 1 + 26 * 3}));
+    // Its figure stands in the first tile set, cell 10, 3 as it faces now, and is cut as the map cuts tiles.
+    const TexturePtr tiles = scene().map->getTileTexture(*scene().map->tmxMap()->getTileSetByIndex(0));
+    EXPECT_EQ(regionOf(events().getEventChara(20)),
+              tiles->subTexture({1 + 26 * 10, 1 + 26 * 3, 24, 24})->pixelRegion());
     EXPECT_THAT(std::exchange(defects, {}), ElementsAre("ending01.event: event 21: there is no image 2021"));
 }
 

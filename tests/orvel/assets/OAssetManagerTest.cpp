@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/display/texture/Bitmap.h"
+#include "platform/display/texture/TextureSheet.h"
 #include "support/RunTest.h"
 
 namespace orvel {
@@ -120,6 +121,26 @@ TEST_F(OAssetManagerTest, APictureThatAManagerHoldsIsSharedAndOnceLetGoIsReadAfr
     held.reset();
     EXPECT_TRUE(gone.expired());
     EXPECT_EQ(loadField(1).first->getTexture("field")->toBitmap(), after);
+}
+
+TEST_F(OAssetManagerTest, PixelArtIsHeldAtItsOwnSizeAndApartFromTheSameFileReadWhole) {
+    // Two cells of 2 by 2 squares, edge to edge.
+    Bitmap drawn(8, 4, 0xFF336699);
+    drawn.fillRect({4, 0, 2, 2}, 0xFFCC0000);
+    Files::write(Files::installed("img/obj.png"), drawn.encodePng());
+    const auto assets = make<OAssetManager>(2);
+    assets->enqueuePixelArt("img/obj.png", {.zoom = 2, .cell = 4, .pitch = 4, .margin = 0});
+    assets->enqueueWithName("img/obj.png", "whole");
+    const auto loading = assets->loadQueueAsync();
+    for (int frames = 0; !loading.isCompleted() && frames < 10; ++frames) frame();
+
+    const TexturePtr art = assets->getTexture("obj");
+    const TexturePtr whole = assets->getTexture("whole");
+    ASSERT_TRUE(art && whole);
+    EXPECT_EQ(art->sheet()->width(), 4);
+    EXPECT_EQ(whole->sheet()->width(), 8);
+    EXPECT_EQ(art->width(), whole->width());
+    EXPECT_EQ(art->subTexture({2, 0, 1, 1})->toBitmap().pixel(0, 0), 0xFFCC0000);
 }
 
 TEST_F(OAssetManagerTest, JsonThatDoesNotParseFailsItsFuture) {

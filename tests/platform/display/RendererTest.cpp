@@ -156,6 +156,29 @@ TEST_F(RendererTest, AFilteredPixelArtPictureLooksAsItWouldThroughALayer) {
     EXPECT_EQ(windows.capture(stage()), throughLayer);
 }
 
+TEST_F(RendererTest, PixelArtHeldAtItsOwnSizeLooksAsItDidAtTheDrawnSize) {
+    // A cell of 4 by 4 squares of 2 pixels inside a border of 1, as sheets of figures and tiles are drawn.
+    Bitmap drawn(10, 10, 0xFF000000);
+    for (int y = 1; y < 9; ++y)
+        for (int x = 1; x < 9; ++x) drawn.setPixel(x, y, 0xFF000000 | (x - 1) / 2 * 0x400000 | (y - 1) / 2 * 0x40);
+    const Bytes png = drawn.encodePng();
+    const PixelArtGrid grid{.zoom = 2, .cell = 8, .pitch = 10, .margin = 1};
+    const TexturePtr small = Texture::fromPixelArtPng(png, "img/art.png", 2, grid)->subTexture({0.5, 0.5, 4, 4});
+    const TexturePtr whole = Texture::fromPng(png, "img/art.png", 2)->subTexture({0.5, 0.5, 4, 4});
+    ASSERT_EQ(small->sheet()->width(), 5);
+
+    const auto image = show<Image>(whole);
+    image->setSmoothing(TextureSmoothing::NONE);
+    for (const auto& [x, y, scale] : {std::tuple{3.0, 5.0, 10.0}, {3.37, 5.71, 9.3}, {-2.6, 0.45, 13.77}}) {
+        image->setPosition(x, y);
+        image->setScale(scale);
+        image->setTexture(whole);
+        const Bitmap before = shot();
+        image->setTexture(small);
+        EXPECT_EQ(shot(), before) << x << ", " << y << " at " << scale;
+    }
+}
+
 TEST_F(RendererTest, SlicesKeepTheirBorders) {
     Bitmap frame(6, 6, 0xFFFF0000);
     frame.fillRect({2, 2, 2, 2}, 0xFF0000FF);

@@ -50,6 +50,88 @@ TEST_F(TextureTest, TheDecoderGivesEachPictureItsSizeAndEachDamagedOneItsError) 
     }
 }
 
+/// Cells of 2 by 2 squares of 2 pixels, 6 pixels apart from 1 pixel in, each with a border that repeats its edges, as
+/// pixel art is drawn twice as large; and the art itself, a pixel a square.
+struct DrawnArt {
+    static constexpr PixelArtGrid GRID{.zoom = 2, .cell = 4, .pitch = 6, .margin = 1};
+    Bitmap art{5, 5};
+    Bitmap drawn{13, 13};
+
+    DrawnArt() {
+        const std::uint32_t colours[] = {0xFF204080, 0x80FF0000, 0x00000000, 0xFF00FF00, 0xFFFFFFFF};
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x) art.setPixel(x, y, colours[(x * 3 + y) % 5]);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                // A border pixel repeats the edge of the cell before it, or after it at the start.
+                const int cellX = std::clamp((x - 1) / 6, 0, 1);
+                const int cellY = std::clamp((y - 1) / 6, 0, 1);
+                const int inX = std::clamp(x - 1 - cellX * 6, 0, 3);
+                const int inY = std::clamp(y - 1 - cellY * 6, 0, 3);
+                drawn.setPixel(x, y, art.pixel(cellX * 3 + inX / 2, cellY * 3 + inY / 2));
+            }
+        }
+    }
+};
+
+TEST_F(TextureTest, PixelArtOnItsGridIsReadAtItsOwnSize) {
+    const DrawnArt sample;
+    const auto art = Bitmap::decodePixelArtPng(sample.drawn.encodePng(), DrawnArt::GRID);
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->width, 13);
+    EXPECT_EQ(art->height, 13);
+    ASSERT_EQ(art->pixels.width(), 6);
+    for (int cell = 0; cell < 4; ++cell) {
+        const int x = cell % 2 * 3;
+        const int y = cell / 2 * 3;
+        EXPECT_EQ(art->pixels.cropped({double(x), double(y), 2, 2}), sample.art.cropped({double(x), double(y), 2, 2}))
+            << cell;
+    }
+
+    // Borders and clear pixels may hold anything; a square of a cell holds one colour, or the picture is no such art.
+    struct Case {
+        const char* what;
+        int x, y;
+        std::uint32_t argb;
+        PixelArtGrid grid;
+        bool isArt;
+    };
+    const Case cases[] = {
+        {"a border pixel", 6, 3, 0xFF123456, DrawnArt::GRID, true},
+        {"a clear pixel of another colour", 4, 10, 0x00FFFFFF, DrawnArt::GRID, true},
+        {"a pixel of a cell's square", 8, 2, 0xFF123456, DrawnArt::GRID, false},
+        {"a pixel of the last row of a cell", 4, 10, 0xFF123456, DrawnArt::GRID, false},
+        {"a grid whose cells are no whole squares", 0, 0, 0, {.zoom = 2, .cell = 3, .pitch = 6, .margin = 1}, false},
+    };
+    for (const Case& change : cases) {
+        Bitmap drawn = sample.drawn;
+        if (change.argb) drawn.setPixel(change.x, change.y, change.argb);
+        EXPECT_EQ(Bitmap::decodePixelArtPng(drawn.encodePng(), change.grid).has_value(), change.isArt) << change.what;
+    }
+    EXPECT_FALSE(Bitmap::decodePixelArtPng(toBytes("not a picture"), DrawnArt::GRID));
+}
+
+TEST_F(TextureTest, PixelArtIsHeldSmallButDrawnAndCutAsBeforeAndAnyOtherPictureAsAlways) {
+    const DrawnArt sample;
+    const TexturePtr whole = Texture::fromPng(sample.drawn.encodePng(), "img/art.png", 2);
+    const TexturePtr small = Texture::fromPixelArtPng(sample.drawn.encodePng(), "img/art.png", 2, DrawnArt::GRID);
+    EXPECT_EQ(small->sheet()->width(), 6);
+    EXPECT_TRUE(small->isPixelArt());
+    EXPECT_EQ(small->width(), whole->width());
+    EXPECT_EQ(small->height(), whole->height());
+    // The cells, in units: half a unit in, three apart.
+    const Rectangle cell{3.5, 0.5, 2, 2};
+    EXPECT_EQ(small->subTexture(cell)->toBitmap().resized(4, 4, false), whole->subTexture(cell)->toBitmap());
+
+    Bitmap notArt = sample.drawn;
+    notArt.setPixel(8, 2, 0xFF123456);
+    const TexturePtr kept = Texture::fromPixelArtPng(notArt.encodePng(), "img/art.png", 2, DrawnArt::GRID);
+    EXPECT_EQ(kept->sheet()->width(), 13);
+    EXPECT_FALSE(kept->isPixelArt());
+    EXPECT_THAT([&] { Texture::fromPixelArtPng(toBytes("not a picture"), "img/bad.png", 2, DrawnArt::GRID); },
+                ThrowsMessage<FormatError>(HasSubstr("img/bad.png")));
+}
+
 TEST_F(TextureTest, PremultiplyingGivesEachPixelAsItWouldAlone) {
     // Runs of clear, opaque and half-clear pixels, cut by the edges of the blocks that go at once, and a ragged end.
     Bitmap picture(36, 3);

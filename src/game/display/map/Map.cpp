@@ -83,8 +83,19 @@ Future<> Map::loadTileImages(const std::string& tmxFile) {
     for (TmxTileSet& tileSet : _tmxMap->tileSets) {
         tileSet.spacing = TILE_SPACING;
         tileSet.margin = TILE_MARGIN;
-        const std::string image = convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource);
-        _tileAssets->enqueueWithName(StringUtil::replaceFirst(image, "_tmx", "_tmxImg"), tileSet.name);
+        const std::string image = StringUtil::replaceFirst(
+            convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource), "_tmx", "_tmxImg");
+        // The tiles are pixel art drawn twice as large, and are held at their own size.
+        if (tileSet.tileWidth == tileSet.tileHeight) {
+            _tileAssets->enqueuePixelArt(image,
+                                         {.zoom = 2,
+                                          .cell = tileSet.tileWidth,
+                                          .pitch = tileSet.tileWidth + TILE_SPACING,
+                                          .margin = TILE_MARGIN},
+                                         tileSet.name);
+        } else {
+            _tileAssets->enqueueWithName(image, tileSet.name);
+        }
     }
     return _tileAssets->loadQueueAsync();
 }

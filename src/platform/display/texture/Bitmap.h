@@ -1,7 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,21 @@
 #include "platform/display/geometry/Rectangle.h"
 
 namespace platform {
+
+/// Where pixel art that is drawn `zoom` times as large lies in a picture: in cells `cell` pixels square, `pitch` pixels
+/// apart, the first `margin` pixels from the top left, each made of squares `zoom` pixels large. What lies between the
+/// cells, such as a border that keeps smoothing off a neighbour, is never drawn.
+struct PixelArtGrid {
+    int zoom = 2;
+    int cell = 0;
+    int pitch = 0;
+    int margin = 0;
+
+    /// Cells and their spacing are whole squares.
+    bool isSound() const;
+    bool operator==(const PixelArtGrid&) const = default;
+    auto operator<=>(const PixelArtGrid&) const = default;
+};
 
 /// A picture in memory: rows from the top, straight (not premultiplied) alpha. Colours are 0xAARRGGBB.
 class Bitmap {
@@ -39,6 +56,11 @@ public:
 
     /// Throws an error that holds `name` when the bytes are no sound PNG.
     static Bitmap decodePng(std::span<const std::uint8_t> bytes, std::string_view name);
+    /// Pixel art at its own size, a pixel a square of the grid, when every square of every cell is of one colour; none
+    /// when one is not, or when the PNG is of a kind that only `decodePng` reads, such as an interlaced or a damaged
+    /// one, which that names. The picture is never held at its drawn size.
+    struct PixelArt;
+    static std::optional<PixelArt> decodePixelArtPng(std::span<const std::uint8_t> bytes, const PixelArtGrid& grid);
     static Bitmap loadPng(const std::filesystem::path& path);
     std::vector<std::uint8_t> encodePng() const;
     /// Makes the folders that the path needs.
@@ -83,6 +105,13 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<Pixel> _pixels;
+};
+
+struct Bitmap::PixelArt {
+    Bitmap pixels;
+    /// Of the picture as drawn.
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace platform

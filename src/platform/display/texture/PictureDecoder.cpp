@@ -65,14 +65,16 @@ PictureDecoder::Job PictureDecoder::Job::done(TexturePtr texture) {
     return {promise.get_future(), 0};
 }
 
-PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double scale) {
+PictureDecoder::Job PictureDecoder::decode(Bytes png, std::string name, double scale,
+                                           std::optional<PixelArtGrid> grid) {
     auto promise = std::make_shared<std::promise<TexturePtr>>();
     const std::int64_t pixels = headerPixels(png);
     Job job(promise->get_future(), pixels);
-    _workers.post([this, promise, png = std::move(png), name = std::move(name), scale, pixels] {
+    _workers.post([this, promise, png = std::move(png), name = std::move(name), scale, grid, pixels] {
         const double start = threadSeconds();
         try {
-            promise->set_value(Texture::fromPng(png, name, scale));
+            promise->set_value(grid ? Texture::fromPixelArtPng(png, name, scale, *grid)
+                                    : Texture::fromPng(png, name, scale));
         } catch (...) {
             promise->set_exception(std::current_exception());
         }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/WorkerThreads.h"
+#include "platform/display/texture/Bitmap.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/io/Files.h"
 
@@ -59,8 +60,8 @@ public:
     /// Leaves a core to the frame loop, and takes no more than a phone has to spare.
     static int defaultThreadCount();
 
-    /// `name` is for the error, which the job's `take` throws.
-    Job decode(Bytes png, std::string name, double scale);
+    /// `name` is for the error, which the job's `take` throws. Pixel art on the grid is held at its own size.
+    Job decode(Bytes png, std::string name, double scale, std::optional<PixelArtGrid> grid = std::nullopt);
     /// Any other decoding, which must touch nothing of the run.
     template <class T>
     std::future<T> run(std::function<T()> work) {

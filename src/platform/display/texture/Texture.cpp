@@ -22,6 +22,19 @@ TexturePtr Texture::fromPng(std::span<const std::uint8_t> bytes, std::string_vie
     return fromBitmap(Bitmap::decodePng(bytes, name), scale);
 }
 
+TexturePtr Texture::fromPixelArtPng(std::span<const std::uint8_t> bytes, std::string_view name, double scale,
+                                    const PixelArtGrid& grid) {
+    if (auto art = Bitmap::decodePixelArtPng(bytes, grid)) {
+        // A texel stands for the square that begins at it, so the picture as drawn starts a fraction of one before.
+        const double zoom = grid.zoom;
+        const double start = -grid.margin / zoom;
+        const Rectangle drawn{start, start, art->width / zoom, art->height / zoom};
+        return std::make_shared<Texture>(std::make_shared<TextureSheet>(std::move(art->pixels)), drawn, scale / zoom,
+                                         /*isPixelArt=*/true);
+    }
+    return fromPng(bytes, name, scale);
+}
+
 TexturePtr Texture::fromColor(int width, int height, std::uint32_t argb) {
     return fromBitmap(Bitmap(width, height, argb));
 }

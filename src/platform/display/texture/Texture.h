@@ -11,6 +11,7 @@
 namespace platform {
 
 class Bitmap;
+struct PixelArtGrid;
 class Texture;
 class TextureSheet;
 
@@ -28,6 +29,10 @@ public:
     static TexturePtr fromBitmap(Bitmap bitmap, double scale = 1);
     /// Throws an error that holds `name` when the bytes are no sound PNG.
     static TexturePtr fromPng(std::span<const std::uint8_t> bytes, std::string_view name, double scale = 1);
+    /// Pixel art that lies on the grid is held at its own size, a pixel a square, and never smoothed: drawn by nearest
+    /// texels it looks as it would at the drawn size. Any other picture is held as `fromPng` holds it.
+    static TexturePtr fromPixelArtPng(std::span<const std::uint8_t> bytes, std::string_view name, double scale,
+                                      const PixelArtGrid& grid);
     /// A plain rectangle of the given logical size.
     static TexturePtr fromColor(int width, int height, std::uint32_t argb = 0xFFFFFFFF);
 
