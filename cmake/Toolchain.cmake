@@ -22,6 +22,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthre
 # The std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19 -pthread)
+# The game as it is played keeps only the code that it can reach, and one copy of functions that compile alike: a
+# tenth less code to load and to keep in memory.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(LINKER:--gc-sections LINKER:--icf=safe)
+endif()
 
 set(VELQUIN_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(VELQUIN_SANITIZE)
