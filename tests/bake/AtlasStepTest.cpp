@@ -21,8 +21,8 @@ protected:
 TEST_F(AtlasStepTest, AnAtlasPrefersItsOwnPictureToTheSharedOne) {
     put("art/atlases/atlases.def", "ATLAS(Atlas_menu, COMMON)\nFRAME(coin10000)\nFRAME(mist)\nEND_ATLAS");
     const std::string xml = runJob(bakeFirstAtlas).at({false, "img/menu.xml"});
-    EXPECT_THAT(xml, testing::ContainsRegex(R"(name="coin10000"[^>]* width="2")"));
-    EXPECT_THAT(xml, testing::ContainsRegex(R"(name="mist"[^>]* width="6")"));
+    EXPECT_THAT(xml, testing::ContainsRegex(R"(name="coin10000"[^>]* width="1")"));
+    EXPECT_THAT(xml, testing::ContainsRegex(R"(name="mist"[^>]* width="3")"));
 }
 
 TEST_F(AtlasStepTest, AFrameThatNobodyDrewFailsAtItsLine) {

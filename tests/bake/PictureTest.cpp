@@ -1,6 +1,9 @@
 #include "bake/BakeFixture.h"
 #include "bake/picture/PackedAtlas.h"
 #include "bake/picture/PictureFolder.h"
+#include "platform/display/texture/TextureAtlas.h"
+
+#include <gmock/gmock.h>
 
 namespace bake {
 namespace {
@@ -111,6 +114,78 @@ TEST(PackedAtlasTest, EveryFrameIsWhereTheDescriptionSaysWithItsOwnColourAroundI
                              frame.attribute("width").as_double(), frame.attribute("height").as_double()};
         const Bitmap bled(picture.bitmap.width() + 2, picture.bitmap.height() + 2, picture.bitmap.pixel(0, 0));
         EXPECT_EQ(atlas.image.cropped(area.inflated(1, 1)), bled) << picture.name;
+    }
+}
+
+/// Squares of `side` pixels, `columns` by `rows`, each of its own colour; the first is clear.
+Bitmap squares(int side, int columns, int rows) {
+    Bitmap bitmap(side * columns, side * rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = row == 0 ? 1 : 0; column < columns; ++column) {
+            bitmap.fillRect(Rectangle{1.0 * column, 1.0 * row, 1, 1}.scaled(side), RED + column * 0x51 + row * 0x3700);
+        }
+    }
+    return bitmap;
+}
+
+/// The frames, as the game reads them.
+TextureAtlasPtr load(const PackedAtlas& packed) {
+    return TextureAtlas::parse(Texture::fromBitmap(packed.image, PIXELS_PER_UNIT), packed.xml, "test.xml");
+}
+
+TEST(PackedAtlasTest, CrispFramesMadeOfSquaresAreStoredAtOnePixelASquareAndLookTheSame) {
+    // A line across a square that differs from it in its opacity alone.
+    const auto crossed = [](const Rectangle& line) {
+        Bitmap bitmap = squares(4, 2, 2);
+        bitmap.fillRect(line, bitmap.pixel(4, 0) - 0x01000000);
+        return bitmap;
+    };
+    const struct {
+        Picture picture;
+        int storedWidth, storedHeight;
+        const char* scale;
+    } cases[] = {
+        {{.name = "fours", .bitmap = squares(4, 3, 2), .isCrisp = true}, 3, 2, "0.5"},
+        {{.name = "twos", .bitmap = squares(2, 4, 2), .isCrisp = true}, 4, 2, "1"},
+        {{.name = "narrow", .bitmap = Bitmap(6, 8, BLUE), .isCrisp = true}, 3, 4, "1"},
+        {{.name = "striped", .bitmap = crossed({4, 2, 4, 1}), .isCrisp = true}, 8, 8, ""},
+        {{.name = "barred", .bitmap = crossed({5, 0, 1, 4}), .isCrisp = true}, 8, 8, ""},
+        {{.name = "smooth", .bitmap = squares(4, 2, 2)}, 8, 8, ""},
+    };
+    std::vector<Picture> pictures;
+    for (const auto& each : cases) pictures.push_back(each.picture);
+    const PackedAtlas packed = packAtlas("test", pictures);
+    pugi::xml_document description;
+    ASSERT_TRUE(description.load_string(packed.xml.c_str()));
+    const TextureAtlasPtr atlas = load(packed);
+
+    for (const auto& [picture, storedWidth, storedHeight, scale] : cases) {
+        const auto element = description.document_element().find_child_by_attribute("name", picture.name.c_str());
+        EXPECT_EQ(element.attribute("width").as_int(), storedWidth) << picture.name;
+        EXPECT_EQ(element.attribute("height").as_int(), storedHeight) << picture.name;
+        EXPECT_STREQ(element.attribute("scale").value(), scale) << picture.name;
+
+        // Stretched back to the picture's size by the nearest pixel, the frame gives back every pixel of it.
+        const TexturePtr frame = atlas->requireTexture(picture.name);
+        const int width = picture.bitmap.width();
+        const int height = picture.bitmap.height();
+        EXPECT_EQ(frame->width() * PIXELS_PER_UNIT, width) << picture.name;
+        EXPECT_EQ(frame->height() * PIXELS_PER_UNIT, height) << picture.name;
+        EXPECT_EQ(frame->isPixelArt(), picture.isCrisp) << picture.name;
+        EXPECT_EQ(frame->toBitmap().resized(width, height, false), picture.bitmap) << picture.name;
+    }
+}
+
+TEST(PackedAtlasTest, AShrunkNineSliceKeepsItsGrid) {
+    const std::pair<Rectangle, const char*> cases[] = {
+        {{4, 4, 8, 4}, "1 1 2 1"},
+        {{2, 4, 8, 4}, "1 2 4 2"},
+    };
+    for (const auto& [grid, stored] : cases) {
+        const PackedAtlas packed =
+            packAtlas("test", {{.name = "window", .bitmap = squares(4, 4, 3), .isCrisp = true, .grid = grid}});
+        EXPECT_THAT(packed.xml, testing::HasSubstr(fmt::format(R"(grid="{}")", stored)));
+        EXPECT_EQ(load(packed)->requireTexture("window")->sliceGrid(), grid.scaled(1.0 / PIXELS_PER_UNIT));
     }
 }
 
