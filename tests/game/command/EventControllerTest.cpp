@@ -2,8 +2,8 @@
 #include "game/command/scripts/ScriptUtil.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
-#include "game/tmx/TmxMap.h"
 #include "game/service/UserDataService.h"
+#include "game/tmx/TmxMap.h"
 #include "support/screens/FieldMapTest.h"
 
 namespace game {
