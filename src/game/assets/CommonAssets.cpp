@@ -9,11 +9,19 @@ CommonAssets* CommonAssets::instance() {
     return &single<Instance>();
 }
 
+namespace {
+
+/// Both sheets are pixel art drawn a square of pixels to a point, and are held at their own size.
+PixelArtGrid pixelArtOf(const CommonAssets::FigureGrid& grid, double pixelsPerPoint) {
+    const auto pixels = [&](double points) { return static_cast<int>(points * pixelsPerPoint); };
+    return {.zoom = pixels(1), .cell = pixels(grid.cell), .pitch = pixels(grid.pitch), .margin = pixels(grid.margin)};
+}
+
+}  // namespace
+
 CommonAssets::CommonAssets() {
-    // Both sheets are pixel art drawn twice as large, and are held at their own size, a quarter of the memory. The
-    // creatures' cells are 24 pixels with a border of one; the objects' lie edge to edge.
-    enqueuePixelArt("img/chara_velquin.png", {.zoom = 2, .cell = 24, .pitch = 26, .margin = 1});
-    enqueuePixelArt("img/obj.png", {.zoom = 2, .cell = 24, .pitch = 24, .margin = 0});
+    enqueuePixelArt("img/chara_velquin.png", pixelArtOf(CHARA_GRID, scaleFactor()));
+    enqueuePixelArt("img/obj.png", pixelArtOf(OBJ_GRID, scaleFactor()));
     enqueue({"sound/bgm_none.mp3", "sound/se_member_levelup.mp3", "sound/se_get_gold.mp3", "sound/se_get_item.mp3",
              "sound/se_get_treasurebox.mp3", "sound/se_button_cancel.mp3", "sound/se_button_normal.mp3",
              "sound/se_button_check_off.mp3", "sound/se_button_check_on.mp3"});

@@ -9,6 +9,16 @@ namespace game {
 /// The sprite sheets and sounds that all scenes share. The boot loads them, and they stay for the run.
 class CommonAssets : public OAssetManager {
 public:
+    /// Where a sheet of figures has its cells, in points: each `cell` square, `pitch` apart, the first `margin` in.
+    struct FigureGrid {
+        double cell;
+        double pitch;
+        double margin;
+    };
+    /// The creatures' cells have a gutter of a point between them; the objects' lie edge to edge.
+    static constexpr FigureGrid CHARA_GRID{12, 13, 0.5};
+    static constexpr FigureGrid OBJ_GRID{12, 12, 0};
+
     static CommonAssets* instance();
 
     /// Adds the fonts of the game's own to the queue.

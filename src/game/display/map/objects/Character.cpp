@@ -17,15 +17,9 @@ constexpr double GHOST_BOB_SECONDS = 1.5;
 constexpr double GHOST_RISE = 18;
 
 /// In units of the sheet's texture.
-struct SheetGrid {
-    double cell;
-    double pitch;
-    double margin;
-};
-
-SheetGrid gridOf(const TexturePtr& sheet) {
-    if (sheet == CommonAssets::instance()->charaTexture()) return {12, 13, 0.5};
-    if (sheet == CommonAssets::instance()->objTexture()) return {12, 12, 0};
+CommonAssets::FigureGrid gridOf(const TexturePtr& sheet) {
+    if (sheet == CommonAssets::instance()->charaTexture()) return CommonAssets::CHARA_GRID;
+    if (sheet == CommonAssets::instance()->objTexture()) return CommonAssets::OBJ_GRID;
     return {24, 26, 1};
 }
 
