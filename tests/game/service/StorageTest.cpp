@@ -132,18 +132,22 @@ TEST_F(StorageTest, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
 }
 
 TEST_F(StorageTest, AFileOfZerosIsDamageAndTheBackupStaysWhole) {
-    for (const bool hasFingerprints : {true, false}) {
-        saveWithGold(1);
-        saveWithGold(2);
-        if (!hasFingerprints) forgetFingerprints();
-        const Bytes backup = file("userData.bak");
-        Files::write(Files::stored("userData"), Bytes(300, 0));
+    // 134 zeros are as long as a record of version 0 with nothing in it, so only the version gives them away.
+    for (const size_t length : {134, 300}) {
+        for (const bool hasFingerprints : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} zeros, {}", length, hasFingerprints ? "listed" : "unlisted"));
+            saveWithGold(1);
+            saveWithGold(2);
+            if (!hasFingerprints) forgetFingerprints();
+            const Bytes backup = file("userData.bak");
+            Files::write(Files::stored("userData"), Bytes(length, 0));
 
-        EXPECT_EQ(restart(), LoadResult::FROM_BACKUP) << hasFingerprints;
-        EXPECT_EQ(record().money(), 1) << hasFingerprints;
-        EXPECT_EQ(file($userData().keptSave()), Bytes(300, 0)) << hasFingerprints;
-        saveWithGold(3);
-        EXPECT_EQ(file("userData.bak"), backup) << hasFingerprints;
+            EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
+            EXPECT_EQ(record().money(), 1);
+            EXPECT_EQ(file($userData().keptSave()), Bytes(length, 0));
+            saveWithGold(3);
+            EXPECT_EQ(file("userData.bak"), backup);
+        }
     }
 }
 
@@ -278,6 +282,36 @@ TEST_F(StorageTest, ASaveThatStopsAtAnyFileOperationLeavesTheOldRecord) {
                 if (!isNew) EXPECT_EQ(record().money(), 2);
                 if (!interrupted) break;
             }
+        }
+    }
+}
+
+TEST_F(StorageTest, ASaveThatStopsAtAnyFileOperationLeavesEveryWholeFileKnown) {
+    const auto readsWhole = [](ByteView bytes) {
+        UserData scratch;
+        UserDataService::readSaveFile(bytes, scratch);
+    };
+    const std::function<void()> saves[] = {[] { saveWithGold(3); },
+                                           [] { $userData().savePlayerPosition({.enable = true}); }};
+    for (const auto& save : saves) {
+        for (int operation = 0;; ++operation) {
+            saveWithGold(1);
+            saveWithGold(2);
+            restart();
+            const bool interrupted = isInterrupted(operation, save);
+            // A half-written file does not read whole; one that does is a generation, and has to be found sound.
+            for (const std::string name : {"userData", "userData.bak"}) {
+                if (!Files::exists(Files::stored(name))) continue;
+                const Bytes bytes = file(name);
+                bool isWhole = true;
+                try {
+                    readsWhole(bytes);
+                } catch (const std::exception&) {
+                    isWhole = false;
+                }
+                if (isWhole) EXPECT_TRUE(FileIOUtil::loadFile(name, readsWhole)) << name << " after " << operation;
+            }
+            if (!interrupted) break;
         }
     }
 }
