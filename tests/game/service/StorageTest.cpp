@@ -390,6 +390,38 @@ TEST_F(StorageTest, TypedNamesKeepTheFirstTenAndTheLatestThreeThousand) {
     EXPECT_EQ(InputNames::load().latest.back(), "12:名3000");
 }
 
+TEST_F(StorageTest, DamagedTypedNamesFallBackToTheirBackupAndNeverBecomeIt) {
+    for (const bool hasFingerprints : {true, false}) {
+        InputNames names;
+        names.add(3, "まえ");
+        names.save();
+        names.add(3, "あと");
+        names.save();
+        const Bytes saved = file("names.bin"), backup = file("names.bin.bak");
+        Bytes flipped = saved, appended = saved;
+        flipped[saved.size() - 2] ^= 0x01;
+        appended.push_back(0);
+        std::vector<std::pair<std::string, Bytes>> damages = {
+            {"12 zeros", Bytes(12, 0)}, {"300 zeros", Bytes(300, 0)}, {"a byte appended", appended}};
+        if (hasFingerprints) {
+            damages.emplace_back("a bit changed", flipped);
+        } else {
+            Files::remove(Files::stored("names.bin.sum"));
+        }
+
+        for (const auto& [damage, bytes] : damages) {
+            SCOPED_TRACE(fmt::format("{}, {}", damage, hasFingerprints ? "listed" : "unlisted"));
+            Files::write(Files::stored("names.bin"), bytes);
+            InputNames loaded = InputNames::load();
+            EXPECT_TRUE(loaded.contains("まえ"));
+            EXPECT_FALSE(loaded.contains("あと"));
+            loaded.save();
+            EXPECT_EQ(file("names.bin.bak"), backup);
+            Files::write(Files::stored("names.bin"), saved);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace game
