@@ -50,7 +50,10 @@ UserDataService::LoadResult UserDataService::load() {
             return hasFailed ? LoadResult::FROM_BACKUP : LoadResult::LOADED;
         }
         // The game that wrote it will want it back as it is, and the file before it too.
-        if (isNewer) return LoadResult::NEWER;
+        if (isNewer) {
+            _keptSave = file;
+            return LoadResult::NEWER;
+        }
         try {
             std::string keptAs = FileIOUtil::setAside(file);
             if (keptAs.empty()) continue;

@@ -55,7 +55,7 @@ public:
     /// Once, after the master data: reads the save file, or else its backup, into the live record.
     LoadResult load();
     bool isLoaded() const { return _isLoaded; }
-    /// The name that the load set the damaged save file aside as.
+    /// The name that the load set the damaged save file aside as, or the save file of a newer game.
     const std::string& keptSave() const { return _keptSave; }
     /// Writes the whole record. A resumed map then starts from the map's own position.
     void save();

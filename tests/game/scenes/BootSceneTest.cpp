@@ -32,6 +32,7 @@ TEST_F(BootSceneTest, TellsOfAnUnreadableSave) {
     phone().wait(1);
     shot("boot-unreadable-save");
     EXPECT_TRUE(phone().shows("セーブデータを読み込めませんでした"));
+    EXPECT_TRUE(phone().shows("userData.unreadable1"));
 }
 
 TEST_F(BootSceneTest, TellsThatTheLastSaveCouldNotBeReadAndGoesOnFromTheOneBefore) {
@@ -66,6 +67,7 @@ TEST_F(BootSceneTest, SaysThatASaveOfANewerGameNeedsTheNewerGameAndTouchesNothin
     phone().wait(1);
     shot("boot-newer-save");
     EXPECT_TRUE(phone().shows("新しいバージョン"));
+    EXPECT_TRUE(phone().shows("「userData」"));
     EXPECT_FALSE(phone().shows("最初から"));
     phone().tap("終了");
     EXPECT_TRUE(NativeApplication::current().hasExited());

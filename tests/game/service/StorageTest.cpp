@@ -359,6 +359,22 @@ TEST_F(StorageTest, AFullOrReadOnlyStorageIsToldOnceAndDestroysNoSave) {
     EXPECT_FALSE(Files::exists(Files::stored("probe.tmp")));
 }
 
+TEST_F(StorageTest, AFolderWhereASaveWritesIsSetAsideAndSavesGoOn) {
+    for (const char* name : {"userData.tmp", "userData.bak", "userData.sum", "userData.bak.tmp", "userData.sum.tmp"}) {
+        saveWithGold(1);
+        saveWithGold(2);
+        Files::remove(Files::stored(name));
+        Files::write(Files::stored(std::string(name) + "/inside"), Bytes{1});
+
+        saveWithGold(3);
+        EXPECT_THAT(takeAlerts(), testing::IsEmpty()) << name;
+        EXPECT_FALSE(record().needFullSave) << name;
+        damage("userData");
+        EXPECT_EQ(restart(), LoadResult::FROM_BACKUP) << name;
+        EXPECT_EQ(record().money(), 2) << name << ": the backup is whole too";
+    }
+}
+
 TEST_F(StorageTest, AnUnreadableSaveThatCannotBeMovedAsideStillStartsTheGame) {
     saveWithGold(1);
     Files::writeAt(Files::stored("userData"), 3, Bytes{62});

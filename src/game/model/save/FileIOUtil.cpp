@@ -44,9 +44,26 @@ std::string ownerOf(const std::string& file) {
     return file.ends_with(suffix) ? file.substr(0, file.size() - suffix.size()) : file;
 }
 
+/// Something that no save can write over, such as a folder, is set aside first.
+void clearWay(const std::string& name) {
+    if (std::filesystem::is_directory(Files::stored(name))) FileIOUtil::setAside(name);
+}
+
+/// Writes a file that nothing reads, whatever stood in its place: a leftover, a folder, one without permission.
+void writeAfresh(const std::string& name, ByteView bytes) {
+    Files::remove(Files::stored(name));
+    Files::write(Files::stored(name), bytes);
+}
+
+/// All or nothing: a kill leaves the file as it was or as it is meant to be.
+void replaceFile(const std::string& name, ByteView bytes) {
+    clearWay(name);
+    writeAfresh(name + ".tmp", bytes);
+    Files::move(Files::stored(name + ".tmp"), Files::stored(name));
+}
+
 /// The list, big-endian sizes and digests, then the digest of all that. None when it is missing or damaged.
-std::optional<Fingerprints> readFingerprints(const std::string& name) {
-    const FilePath file = Files::stored(FileIOUtil::fingerprintsName(name));
+std::optional<Fingerprints> readFingerprints(const FilePath& file) {
     if (!Files::exists(file)) return std::nullopt;
     try {
         const Bytes bytes = Files::read(file);
@@ -69,6 +86,10 @@ std::optional<Fingerprints> readFingerprints(const std::string& name) {
     }
 }
 
+std::optional<Fingerprints> readFingerprints(const std::string& name) {
+    return readFingerprints(Files::stored(FileIOUtil::fingerprintsName(name)));
+}
+
 void writeFingerprints(const std::string& name, const Fingerprints& known) {
     Bytes bytes;
     for (const Fingerprint& entry : known) {
@@ -77,10 +98,10 @@ void writeFingerprints(const std::string& name, const Fingerprints& known) {
     }
     const Bytes digest = sha256(bytes);
     bytes.insert(bytes.end(), digest.begin(), digest.end());
-    Files::replace(Files::stored(FileIOUtil::fingerprintsName(name)), bytes);
+    replaceFile(FileIOUtil::fingerprintsName(name), bytes);
 }
 
-bool isKnown(const Fingerprints& known, ByteView bytes) {
+bool knows(const Fingerprints& known, ByteView bytes) {
     return std::ranges::find(known, Fingerprint::of(bytes)) != known.end();
 }
 
@@ -90,7 +111,7 @@ bool isKnownSize(const Fingerprints& known, uint64_t size) {
 
 /// Neither failed to load in this run nor, when there is a list, unknown to it.
 bool isSound(const std::string& name, const std::optional<Fingerprints>& known, ByteView bytes) {
-    return !single<DamagedFiles>().names.contains(name) && (!known || isKnown(*known, bytes));
+    return !single<DamagedFiles>().names.contains(name) && (!known || knows(*known, bytes));
 }
 
 }  // namespace
@@ -99,7 +120,8 @@ void FileIOUtil::saveByteArray(const std::string& name, ByteView bytes) {
     const FilePath current = Files::stored(name);
     const FilePath temporary = Files::stored(name + ".tmp");
     const FilePath backup = Files::stored(backupName(name));
-    Files::write(temporary, bytes);
+    writeAfresh(name + ".tmp", bytes);
+    clearWay(name);
 
     // The current file becomes the backup only when it is a sound generation.
     const std::optional<Fingerprints> known = readFingerprints(name);
@@ -121,7 +143,7 @@ void FileIOUtil::saveByteArray(const std::string& name, ByteView bytes) {
     writeFingerprints(name, kept);
 
     if (sound) {
-        Files::write(backup, *sound);
+        replaceFile(backupName(name), *sound);
     } else if (hasCurrent) {
         setAside(name);
     }
@@ -196,7 +218,7 @@ std::optional<Bytes> FileIOUtil::loadFile(const std::string& name, const Check& 
         if (known && !isKnownSize(*known, Files::size(file)))
             throw FormatError(fmt::format("no save wrote {} bytes", Files::size(file)));
         Bytes bytes = Files::read(file);
-        if (known && !isKnown(*known, bytes)) throw FormatError("its bytes are not those of any save");
+        if (known && !knows(*known, bytes)) throw FormatError("its bytes are not those of any save");
         if (check) check(bytes);
         return bytes;
     } catch (const std::exception& error) {
@@ -204,6 +226,11 @@ std::optional<Bytes> FileIOUtil::loadFile(const std::string& name, const Check& 
         single<DamagedFiles>().names.insert(name);
         return std::nullopt;
     }
+}
+
+bool FileIOUtil::isKnown(const FilePath& directory, const std::string& file, ByteView bytes) {
+    const std::optional<Fingerprints> known = readFingerprints(directory / fingerprintsName(ownerOf(file)));
+    return !known || knows(*known, bytes);
 }
 
 std::string FileIOUtil::setAside(const std::string& name) {

@@ -6,11 +6,13 @@
 
 #include "game/model/Prelude.h"
 #include "platform/core/Bytes.h"
+#include "platform/io/Files.h"
 
 namespace game {
 
 /// Named files in the storage directory that an interrupted save cannot ruin: the new bytes go to "name.tmp", the
-/// current file is copied to "name.bak", and only then is it replaced.
+/// current file is copied to "name.bak" (by way of "name.bak.tmp", so the backup is never half written), and only then
+/// is it replaced. A folder where a save has to write is set aside, and a leftover temporary file is written afresh.
 ///
 /// Beside them "name.sum" holds the size and the digest of every generation that a save wrote and that may still lie
 /// on the disk: a file whose bytes are none of those is damaged, however well it reads. The list is replaced whole
@@ -44,6 +46,9 @@ public:
     static std::optional<Bytes> loadFile(const std::string& name, const Check& check = {});
     /// Moves a file to a name that nothing overwrites, which it gives. Empty when there is no such file.
     static std::string setAside(const std::string& name);
+
+    /// Whether the list beside the file in that directory knows these bytes of it; true without a sound list.
+    static bool isKnown(const FilePath& directory, const std::string& file, ByteView bytes);
 
     static std::string backupName(const std::string& name) { return name + ".bak"; }
     static std::string fingerprintsName(const std::string& name) { return name + ".sum"; }

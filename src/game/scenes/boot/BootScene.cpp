@@ -74,9 +74,10 @@ Future<bool> reportLoad(UserDataService::LoadResult result) {
     using enum UserDataService::LoadResult;
     switch (result) {
         case UNREADABLE:
-            co_await NativeUi::showAlert("セーブデータ",
-                                         "セーブデータを読み込めませんでした。\n最初からはじめます。\n"
-                                         "読み込めなかったファイルは、消さずに残してあります。");
+            co_await NativeUi::showAlert(
+                "セーブデータ", fmt::format("セーブデータを読み込めませんでした。\n最初からはじめます。\n"
+                                            "読み込めなかったファイルは\n「{}」として\n消さずに残してあります。",
+                                            $userData().keptSave()));
             break;
         case FROM_BACKUP:
             co_await NativeUi::showAlert(
@@ -87,12 +88,13 @@ Future<bool> reportLoad(UserDataService::LoadResult result) {
                             $userData().keptSave()));
             break;
         case NEWER:
-            co_await NativeUi::showAlert("セーブデータ",
-                                         "このセーブデータは、新しいバージョンの\n"
-                                         "ミョルネ勇者で保存されています。\n"
-                                         "アプリを最新版にアップデートして\nから、また遊んでね。\n"
-                                         "セーブデータには\nなにも手をつけていません。",
-                                         "終了");
+            co_await NativeUi::showAlert(
+                "セーブデータ",
+                fmt::format("このセーブデータは、新しいバージョンの\nミョルネ勇者で保存されています。\n"
+                            "アプリを最新版にアップデートして\nから、また遊んでね。\n"
+                            "セーブデータ「{}」には\nなにも手をつけていません。",
+                            $userData().keptSave()),
+                "終了");
             NativeApplication::current().exit();
             co_return false;
         case LOADED:
