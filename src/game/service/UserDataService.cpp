@@ -35,16 +35,20 @@ UserDataService::LoadResult UserDataService::load() {
 
     int savedVersion = 0;
     bool isNewer = false;
-    const auto readRecord = [&](ByteView bytes) {
-        // Only a file that its own save wrote gets here, so its version is no damage.
-        isNewer = bytes.size() >= 4 && ByteReader(bytes).readInt() > DataWriter::SCHEMA_VERSION;
-        savedVersion = readSaveFile(bytes, currentData());
-    };
-
     // A damaged file is moved away at once, or the next save would copy it over the sound backup.
     bool hasFailed = false;
     for (const std::string& file : {std::string(SAVE_FILE), FileIOUtil::backupName(SAVE_FILE)}) {
+        // The live record takes the file only once it has passed every check.
+        UserData candidate;
+        const auto readRecord = [&](ByteView bytes) {
+            candidate = currentData();
+            // A version that its own save wrote is no damage.
+            isNewer = bytes.size() >= 4 && ByteReader(bytes).readInt() > DataWriter::SCHEMA_VERSION &&
+                      FileIOUtil::isKnown(Files::storageDirectory(), file, bytes);
+            savedVersion = readSaveFile(bytes, candidate);
+        };
         if (FileIOUtil::loadFile(file, readRecord)) {
+            currentData() = std::move(candidate);
             // Saving a position stamps the current version on the file, so the rest has to be current too.
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
             return hasFailed ? LoadResult::FROM_BACKUP : LoadResult::LOADED;

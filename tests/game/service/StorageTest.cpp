@@ -188,6 +188,17 @@ TEST_F(StorageTest, AnyChangedByteAndAnyBytesAfterTheRecordAreDamage) {
     EXPECT_EQ(record().money(), 1);
 }
 
+TEST_F(StorageTest, TheCheckSeesEachFileAndTheListRejectsWhatItPasses) {
+    FileIOUtil::saveByteArray("x", Bytes{1, 2, 3});
+    FileIOUtil::saveByteArray("x", Bytes{4, 5, 6});
+    int checks = 0;
+    const auto count = [&](ByteView) { ++checks; };
+    Files::write(Files::stored("x"), Bytes{4, 5, 7});
+    EXPECT_EQ(FileIOUtil::loadByteArray("x", count), (Bytes{1, 2, 3}));
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(file("x.unreadable1"), (Bytes{4, 5, 7}));
+}
+
 TEST_F(StorageTest, ADamagedListOfWhatWasSavedLeavesTheFilesToTheirOwnCheck) {
     saveWithGold(1);
     saveWithGold(2);

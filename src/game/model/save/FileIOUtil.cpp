@@ -105,10 +105,6 @@ bool knows(const Fingerprints& known, ByteView bytes) {
     return std::ranges::find(known, Fingerprint::of(bytes)) != known.end();
 }
 
-bool isKnownSize(const Fingerprints& known, uint64_t size) {
-    return std::ranges::any_of(known, [&](const Fingerprint& entry) { return entry.size == size; });
-}
-
 /// Neither failed to load in this run nor, when there is a list, unknown to it.
 bool isSound(const std::string& name, const std::optional<Fingerprints>& known, ByteView bytes) {
     return !single<DamagedFiles>().names.contains(name) && (!known || knows(*known, bytes));
@@ -213,13 +209,11 @@ std::optional<Bytes> FileIOUtil::loadFile(const std::string& name, const Check& 
     const FilePath file = Files::stored(name);
     if (!Files::exists(file)) return std::nullopt;
     try {
-        const std::optional<Fingerprints> known = readFingerprints(ownerOf(name));
-        // A size that no save wrote is damage, and a file grown huge is not worth reading.
-        if (known && !isKnownSize(*known, Files::size(file)))
-            throw FormatError(fmt::format("no save wrote {} bytes", Files::size(file)));
         Bytes bytes = Files::read(file);
-        if (known && !knows(*known, bytes)) throw FormatError("its bytes are not those of any save");
+        // The caller's check sees every file, whatever the list says after it.
         if (check) check(bytes);
+        const std::optional<Fingerprints> known = readFingerprints(ownerOf(name));
+        if (known && !knows(*known, bytes)) throw FormatError("its bytes are not those of any save");
         return bytes;
     } catch (const std::exception& error) {
         Log::debug("{} is passed over: {}", name, error.what());
