@@ -177,7 +177,7 @@ void watchSaves(Driver& driver, const Arguments&) {
 /// Where a kill inside the saves of the player's record stands.
 struct SaveKill {
     int left = 0;
-    /// Counts the saves as they start: a full save with its write, a position save with its read of the save.
+    /// Tells the saves apart as they start: a full save with a write, a position save with a read of the save.
     bool isSaving = false;
     bool isPosition = false;
     /// While the hooks before this one look at the disk themselves.
