@@ -6,6 +6,7 @@
 #include "game/scenes/fusion/MemberListScene.h"
 #include "game/scenes/fusion/SelectGattaiTypeScene.h"
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
+#include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
@@ -124,6 +125,23 @@ TEST_F(Fusion, ACaptiveIsNoMaterialOfAnEvolution) {
     EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 1);
     record().lockedMemberId.push_back(candidate->memberId);
     EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 0);
+}
+
+TEST_F(Fusion, AMaterialSlotTellsTheCountsOfTheFirstEntryOfItsJob) {
+    const Evolution recipe{.job = JobHolder::SOURYO,
+                           .baseJobs = {hero->job},
+                           .materialJobs = {JobHolder::SLIME, JobHolder::CHOMIN, JobHolder::SLIME},
+                           .materialNums = {1, 2, 3}};
+    EvolutionResult dryRun(&recipe, hero);
+    dryRun.hasJobNum = {1, 0, 4};
+    Scene* scene = $o()->container()->currentScene();
+    const auto figures = scene->addChild(make<Sprite>());
+    const auto entry = scene->addChild(make<EvolutionComponent>(dryRun, figures.get(), Point{5, 100}));
+    // Slot 4 is the second of the third entry.
+    phone().tap(entry->localToGlobal({12 + 26 * 4 + 12, 74}));
+    ASSERT_TRUE(comes("の必要数")) << phone().describe();
+    EXPECT_TRUE(phone().shows("スライムの必要数: 1人")) << phone().describe();
+    EXPECT_TRUE(phone().shows("現在の所持数: 1人"));
 }
 
 TEST_F(Fusion, ARefusedEvolutionSaysWhyAndPlaysNoShow) {
