@@ -35,8 +35,7 @@ bool AdmobRewardVideo::init() {
     network.sigReceived.add(this, [this](AdKind kind) {
         if (kind == AdKind::REWARD_VIDEO) endPreload();
     });
-    // The network's failure report does not say reliably whose load failed, so a banner's failure ends a pending
-    // video load as well; the caller may simply try again.
+    // A failure to receive any ad, a banner's too, ends a pending video load; the caller may simply try again.
     network.sigFailed.add(this, [this](AdKind) { endPreload(Error("No reward video was received")); });
     network.sigVideo.add(this, [this](VideoReport report) {
         if (report == VideoReport::REWARDED) earnReward();
