@@ -98,6 +98,73 @@ TEST_F(Fusion, AShowWithoutItsBundleStillAsksWhatToKeepAndCanBeLeft) {
     EXPECT_EQ(std::exchange(defects, {}).size(), 1);
 }
 
+/// A strengthening that the record holds, shown from its first figures until its experience counts up.
+class CountUp : public Fusion {
+protected:
+    struct Show : StrengthenGattaiTask {
+        using StrengthenGattaiTask::StrengthenGattaiTask;
+        Ref<ExAnimClip> levelupClip() { return helper->getLevelupClip(); }
+    };
+
+    CountUp() {
+        const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 1);
+        result.emplace($userData().strengthen(base, {addReserve("そざい", JobHolder::SENSHI, 5)}));
+        const auto scene = make<StrengtheningScene>(*result);
+        show = make<Show>(scene, *result, scene->assets());
+        scene->task = show;
+        push(scene);
+        if (!phone().waitUntil(
+                [this] {
+                    window = find<StrengthenResultWin>();
+                    return window && window->tfAddExp->text() != "経験値 +0";
+                },
+                15))
+            throw Error("The count-up never began");
+        show->levelupClip()->signals().addedToStage.add(&owner, [this] { ++flashes; });
+    }
+
+    /// The area that takes the tap that skips, while it is there.
+    static TransparentTouchQuad* skipArea() {
+        const Rectangle screen = ScreenResolutionUtil::drawableArea();
+        for (TransparentTouchQuad* area : findAll<TransparentTouchQuad>())
+            if (area->width() == screen.width && area->height() == screen.height) return area;
+        return nullptr;
+    }
+
+    std::optional<StrengthenResult> result;
+    Ref<Show> show;
+    StrengthenResultWin* window = nullptr;
+    int flashes = 0;
+};
+
+TEST_F(CountUp, ATapDuringALapStillFlashesItsLevelAndThenShowsTheCommittedStateAtOnce) {
+    const MemberPtr base = result->base;
+    ASSERT_GE(result->levelupResults.size(), 2);
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area);
+    phone().tap(Point{160, 300});
+    EXPECT_FALSE(area && area->parent()) << "the area goes with the first tap";
+    phone().wait(0.1);
+    EXPECT_EQ(flashes, 1) << "the lap that was skipped";
+    EXPECT_FALSE(show->levelupClip()->parent());
+    EXPECT_EQ(window->tfCurLevel->text(), std::to_string(base->level));
+    EXPECT_EQ(window->tfHp->text(), std::to_string(base->parameter().maxHp));
+    EXPECT_EQ(window->tfAddExp->text(), fmt::format("経験値 +{:.0f}", result->addExp));
+    phone().wait(3);
+    EXPECT_EQ(flashes, 1) << "no later lap";
+}
+
+TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("完了"); }, 15));
+    EXPECT_EQ(flashes, std::ssize(result->levelupResults));
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area) << "under the controls that came after it";
+    phone().tap(Point{160, 60});
+    EXPECT_FALSE(area && area->parent());
+    phone().tap("完了");
+    EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+}
+
 TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
     hero->ballId = 0;
     ASSERT_FALSE(MemberUtil::getMaxLevelAndEvolutionableHitogata().empty());
