@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/texture/PictureDecoder.h"
 #include "platform/io/Files.h"
+#include "platform/io/InstalledFiles.h"
 #include "platform/native/StageText.h"
 
 namespace game {
@@ -48,6 +49,18 @@ Future<> awaitLoads(std::vector<BootLoad> loads) {
         }
     }
     if (!failures.empty()) throw Error(failures);
+}
+
+/// Every file of the install against the list that came with it, off the frame loop: a damaged picture, sound or map
+/// is named before the first screen that would need it. Taken on the next frame, as the master data is, so that a run
+/// takes as many frames however fast the disk is.
+Future<> checkInstalledFiles() {
+    auto checking = PictureDecoder::current().run<bool>([directory = Files::installDirectory()] {
+        InstalledFiles::check(directory);
+        return true;
+    });
+    co_await Futures::later();
+    PictureDecoder::take(checking);
 }
 
 /// The files are parsed off the frame loop, and the tables are read from them on the frames after.
@@ -125,6 +138,7 @@ Future<> BootScene::updateInitialize1() {
     if (!OsUtil::isEmulator()) RewardVideoManager::instance().init();
     CommonAssets::instance()->enqueueFonts();
     co_await awaitLoads({
+        {"ゲームのファイル", checkInstalledFiles()},
         {"マスターデータ", loadMasterData()},
         {"画面の部品", Kestrun::init(VelquinKestrunSetting())},
     });
