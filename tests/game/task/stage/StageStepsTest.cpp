@@ -3,6 +3,9 @@
 #include "game/model/stage/StageState.h"
 #include "game/task/stage/GameOverSteps.h"
 #include "game/task/stage/Intermission.h"
+#include "game/task/stage/StageStateStep.h"
+#include "game/view/stage/StageClearWindow.h"
+#include "support/screens/MotionTrack.h"
 #include "support/screens/ScriptTest.h"
 
 namespace game {
@@ -52,6 +55,36 @@ TEST_F(StageSteps, SuspendingCostsTenCrystalsAndKeepsTheFindsOnce) {
     EXPECT_EQ(record().money(), 345);
     EXPECT_EQ(record().getItemNum(LIFE_BALL), 3);
     EXPECT_EQ(record().suspendedStages.at(tower.id).floorIndex, 1);
+}
+
+TEST_F(StageSteps, StageWindowsDropInFromTheSameHeight) {
+    constexpr int SLIDE_FRAMES = 18;  // 0.3 s
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        double landing;
+    };
+    const Case cases[] = {
+        {"state", [] { showStageState(record().currentStageState, &scene()); }, 14},
+        {"found items", [] { showFoundItems(&scene()); }, 14},
+        {"suspended",
+         [] {
+             record().addFreeCrystal(10);
+             showIntermission(&scene(), Direction::UP);
+             phone().tap("10 で地上へ戻る");
+         },
+         30},
+    };
+    for (const Case& each : cases) {
+        each.start();
+        const std::vector<double> ys = trackY([] { return find<StageClearWindow>(); }, SLIDE_FRAMES + 1);
+        ASSERT_EQ(ys.size(), SLIDE_FRAMES + 1) << each.name;
+        EXPECT_DOUBLE_EQ(ys.front(), -370) << each.name;
+        EXPECT_LT(ys[SLIDE_FRAMES - 1], each.landing) << each.name;
+        EXPECT_DOUBLE_EQ(ys.back(), each.landing) << each.name;
+        if (phone().shows("OK")) phone().tap("OK");
+        phone().wait(1);
+    }
 }
 
 TEST_F(StageSteps, GoingOnCarriesTheFindsToTheNextFloor) {
