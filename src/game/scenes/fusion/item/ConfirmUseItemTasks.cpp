@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+/// Where the book's and the seed's displays wait above the screen.
+constexpr double SKILL_ITEM_ABOVE_SCREEN = -380;
+
 class ConfirmUseHappySeedWin : public FramedWindow {
 public:
     explicit ConfirmUseHappySeedWin(const StrengthenResult& test)
@@ -49,19 +52,20 @@ Future<bool> ConfirmUseItemTask::run() {
     co_return wasUsed;
 }
 
-Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, Point place, Signal<>* sigUse,
+Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, const Entry& entry, Signal<>* sigUse,
                                          Signal<>* sigCancel) {
-    constexpr double ABOVE_SCREEN = -380;
     // Before and after the question, the key must not close the screen that waits for this step.
     BackKeyHandler::swallowBackKey(this);
     co_await fadeInBackdrop(0.7, 0.2);
-    dropIn(window, {.x = place.x, .from = ABOVE_SCREEN, .to = place.y});
+    dropIn(window, entry);
     closeOn(*sigUse, true);
     closeOn(*sigCancel, false);
     const bool isConfirmed = co_await answer();
     BackKeyHandler::swallowBackKey(this);
 
-    const Exit exit{.to = isConfirmed ? ScreenResolutionUtil::bottomY() : ABOVE_SCREEN, .easing = Easing::EASE_OUT};
+    const Exit exit{.to = isConfirmed ? ScreenResolutionUtil::bottomY() : entry.from,
+                    .seconds = entry.seconds,
+                    .easing = Easing::EASE_OUT};
     co_await (isConfirmed ? dropOut(window, exit) : liftOut(window, exit));
     dismiss(window);
     co_return isConfirmed;
@@ -69,7 +73,9 @@ Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, Point place,
 
 Future<bool> ConfirmUseHappySeedTask::confirmAndUse() {
     const auto window = make<ConfirmUseHappySeedWin>(_testResult);
-    if (!co_await confirm(window, {15, 150}, &window->sigUse, &window->sigCancel)) co_return false;
+    if (!co_await confirm(window, {.x = 15, .from = -250, .to = 150, .seconds = 0.2}, &window->sigUse,
+                          &window->sigCancel))
+        co_return false;
     removeAllObject();
     co_await UseStrengthenItemScene::present<UseHappySeedTask>($userData().levelupByItem(choicedMember));
     co_return true;
@@ -77,7 +83,9 @@ Future<bool> ConfirmUseHappySeedTask::confirmAndUse() {
 
 Future<bool> ConfirmUseSkillBookTask::confirmAndUse() {
     const auto window = make<ConfirmUseSkillBookDisplay>(choicedMember, _bookInfo);
-    if (!co_await confirm(window, {15, 65}, &window->sigUse, &window->sigCancel)) co_return false;
+    if (!co_await confirm(window, {.x = 15, .from = SKILL_ITEM_ABOVE_SCREEN, .to = 65}, &window->sigUse,
+                          &window->sigCancel))
+        co_return false;
 
     const auto skillUses = choicedMember->skillUses;
     const auto abilities = choicedMember->abilities;
@@ -126,7 +134,9 @@ Future<bool> ConfirmUseSkillBookTask::choiceLeaveSkills(bool isAbility) {
 
 Future<bool> ConfirmUseSkillSeedTask::confirmAndUse() {
     const auto window = make<ConfirmUseSkillSeedDisplay>(choicedMember, _seedInfo);
-    if (!co_await confirm(window, {12, 35}, &window->sigUse, &window->sigCancel)) co_return false;
+    if (!co_await confirm(window, {.x = 12, .from = SKILL_ITEM_ABOVE_SCREEN, .to = 35}, &window->sigUse,
+                          &window->sigCancel))
+        co_return false;
     const AddSkillExpResult result = $userData().addSkillExp(_seedInfo->id, choicedMember, window->useNum);
     if (!result.isSuccess()) {
         co_await VelquinUi::showAlert(*result.status);

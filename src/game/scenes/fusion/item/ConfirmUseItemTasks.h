@@ -19,8 +19,9 @@ protected:
     /// False when the player has said no, or the use was refused.
     virtual Future<bool> confirmAndUse() = 0;
 
-    /// Drops the window in over a backdrop. It leaves downwards when the answer is yes.
-    Future<bool> confirm(Ref<DisplayObject> window, Point place, Signal<>* sigUse, Signal<>* sigCancel);
+    /// Drops the window in over a backdrop, from `from` to `to`. It leaves downwards when the answer is yes and back up
+    /// to `from` when it is no, taking as long as it took to come.
+    Future<bool> confirm(Ref<DisplayObject> window, const Entry& entry, Signal<>* sigUse, Signal<>* sigCancel);
 
     const MemberPtr choicedMember;
 
