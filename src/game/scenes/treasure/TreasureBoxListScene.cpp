@@ -48,7 +48,7 @@ private:
         _tileCount = 0;
         const UserData& record = UserData::current();
         for (const TreasureBoxPtr& box : record.unlockedTreasureBoxes())
-            addTile(box, box->itemInfo(), ButtonFace::YELLOW)->addNote("開けられます");
+            addTile(box, box->itemInfo(), ButtonFace::YELLOW)->addNote("開けられます", TreasureTile::TIME_X - 12, 110);
         for (const TreasureBoxPtr& box : record.unlockingTreasureBoxes()) addUnlocking(box);
         for (const TreasureBoxItemPtr& item : record.treasureBoxItems) addClosed(item);
         _list->setVerticalScrollPosition(scrolled);
@@ -56,7 +56,7 @@ private:
 
     void addUnlocking(const TreasureBoxPtr& box) {
         TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::DARK);
-        addTime(*tile, TreasureBoxHelper::restTimeText(*box));
+        addTime(*tile, TreasureBoxHelper::restTimeText(*box), 90);
         tile->tfName->setWidth(56);
         $label("開けています", 80, 17, 8)
             .color(UiColors::STRONG_TEXT_COLOR)
@@ -73,11 +73,11 @@ private:
         tile->addNote(std::to_string(item->info()->needHitogataNum), 126);
     }
 
-    static void addTime(TreasureTile& tile, const std::string& time) {
+    static void addTime(TreasureTile& tile, const std::string& time, double width = 0) {
         $icon(Atlas_component_new::icon_time0000(), 11)
             .pos(TreasureTile::TEXT_X, TreasureTile::NOTE_Y + 1)
             .addTo(tile.upSprite());
-        tile.addNote(time, TreasureTile::TEXT_X + 13);
+        tile.addNote(time, TreasureTile::TIME_X, width);
     }
 
     TreasureTile* addTile(AnyTreasureBox box, const ItemInfoTreasureBox* info, ButtonFace face) {
