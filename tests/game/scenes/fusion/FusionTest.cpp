@@ -14,6 +14,7 @@
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/GlobalUiManager.h"
+#include "game/view/item/ItemGridWindow.h"
 #include "game/view/member/ChoiceItem.h"
 #include "game/view/skill/ConfirmUseSkillItemDisplay.h"
 #include "game/view/ui/FramedWindow.h"
@@ -183,6 +184,23 @@ TEST_F(Fusion, EachUseConfirmationComesAndGoesByItsOwnPath) {
         EXPECT_NEAR(framesTo(going, each.hidden), each.frames, 1) << each.name;
         EXPECT_FALSE(finish(used)) << each.name;
     }
+}
+
+TEST_F(Fusion, APickerEntryKeepsItsLayoutsBoxesAndSaysWhyItIsRefused) {
+    hero->learnSkill($master().getSkillById(FIRST_MAGIC));
+    const ItemPtr book = Item::create(ItemInfoBook::getBookItemId(FIRST_MAGIC), 1);
+    record().addItem(book->itemInfoId(), 1);
+    push(make<ChoiceSkillBookScene>(hero));
+    const Point at = find<ItemButton>()->position();
+    const auto boxOf = [](std::string_view text) {
+        for (const TextField* field : findAll<TextField>())
+            if (field->text() == text) return field->bounds();
+        throw Error(fmt::format("No text {}", text));
+    };
+    EXPECT_EQ(boxOf(book->name()), (Rectangle{at.x + 19.5, at.y + 2, 104.525, 28}));
+    EXPECT_EQ(boxOf("1個"), (Rectangle{at.x + 41.8, at.y + 16, 81.725, 22}));
+    EXPECT_EQ(boxOf("既におぼえています"), (Rectangle{at.x, at.y + 10, 130, 30}));
+    shot("book-picker-refused");
 }
 
 TEST_F(Fusion, TheRosterLimitCannotBeBoughtPastItsMaximum) {
