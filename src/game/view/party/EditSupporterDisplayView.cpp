@@ -70,9 +70,10 @@ void EditSupporterDisplayView::addSlot(int index) {
         [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
     slot.labelEditParty = addLabelOn(slot.card->btnEditMember, "入れ替える");
 
-    $cellLabel("作戦", x + 11, y + 101, 40, 9).addTo(this);
+    // Below the card's replace button.
+    $cellLabel("作戦", x + 11, y + 106, 40, 9).addTo(this);
     slot.btnTactics = $(make<EditMemberButton>())
-                          .pos(x + 10, y + 115)
+                          .pos(x + 10, y + 118)
                           .onPush(this, [this, index] { chooseTactics(index); })
                           .addTo(this);
     slot.labelEditTactics = addLabelOn(slot.btnTactics, "");
