@@ -67,6 +67,10 @@ TEST_F(PictureBookTest, ASkillRowHasItsNameBoxKindIconAndTouchAreaInPlace) {
     for (int index = 0; index < page->imageContainer->numChildren(); ++index)
         images.push_back(page->imageContainer->getChildAt(index)->position());
     EXPECT_THAT(images, testing::Contains(Point{19, SECTIONS_TOP + 21}));
+    page->removeFromParent();
+    VelquinUi::showJobDetail(JobHolder::SENSHI);
+    phone().wait(1);
+    shot("job-page");
 }
 
 TEST_F(PictureBookTest, APageClosedWhileItFadesInLeavesTheSceneVisible) {

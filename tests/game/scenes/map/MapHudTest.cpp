@@ -80,6 +80,7 @@ TEST_F(MapHudTest, ArrowsAndGoalSignsFollowTheRoom) {
     }
     // The sign lies over the arrow that it marks.
     EXPECT_GT(hud().getChildIndex(hud().goalImages[Direction::UP]), hud().getChildIndex(hud().buttons[Direction::UP]));
+    shot("goal-sign");
 }
 
 TEST_F(MapHudTest, ASkillThatOpensNoPanelLeavesTheCardsWorking) {

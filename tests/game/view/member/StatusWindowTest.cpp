@@ -238,8 +238,11 @@ TEST_F(StatusWindowTest, TheLastSectionsAndTheStateListStandWhereTheLayoutPutsTh
             end = child->y();
     EXPECT_EQ(end, favourite + 20);
 
+    content->removeFromParent();
     member->addState(StateInfoHolder::BURN, 3);
-    const auto list = $o()->topLayer()->addChild(make<StateDetailWindow>(*member, member->states));
+    member->addState(StateInfoHolder::CHARGE, 3, 2);
+    const auto list = $(make<StateDetailWindow>(*member, member->states)).pos(20, 100).addTo($o()->topLayer());
+    shot("state-list");
     const Rectangle title = textOf(*list, member->displayName + "の状態").bounds();
     EXPECT_EQ((std::array{title.x, title.y, title.width}), (std::array{0.0, 9.0, StateDetailWindow::WIDTH}));
     const Rectangle name = textOf(*list, member->states.front().displayText()).bounds();

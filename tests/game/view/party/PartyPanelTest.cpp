@@ -104,6 +104,8 @@ TEST_F(PartyPanelTest, TheTreasureStatusSitsInTheTitleRowOfACompactSpotWindow) {
     ASSERT_TRUE(spot);
     for (const auto& [isCompact, place] : {std::pair{true, Point{143, 11}}, {false, Point{202, 93}}})
         EXPECT_EQ(make<StageInfoWindow>(spot, isCompact)->treasureStatusDisplay->position(), place) << isCompact;
+    $(make<StageInfoWindow>(spot, true)).pos(5, 40).addTo($o()->topLayer());
+    shot("spot-window-compact");
 }
 
 }  // namespace game
