@@ -180,8 +180,17 @@ TEST_F(Fusion, EachUseConfirmationComesAndGoesByItsOwnPath) {
         EXPECT_NEAR(framesTo(coming, each.landing), each.frames, 1) << each.name;
 
         UserInput::back();  // without the phone's wait, so that the whole way up is seen
-        const std::vector<double> going = trackY(each.window, 30);
+        std::vector<double> going;
+        int framesToEnd = 0;
+        phone().waitUntil(
+            [&] {
+                if (const DisplayObject* window = each.window()) going.push_back(window->y());
+                ++framesToEnd;
+                return used.isCompleted();
+            },
+            3);
         EXPECT_NEAR(framesTo(going, each.hidden), each.frames, 1) << each.name;
+        EXPECT_NEAR(framesToEnd, each.frames, 2) << each.name << ": the backdrop fades as the window leaves";
         EXPECT_FALSE(finish(used)) << each.name;
     }
 }

@@ -47,7 +47,7 @@ public:
 Future<bool> ConfirmUseItemTask::run() {
     $userData().currentMember = choicedMember;
     const bool wasUsed = co_await confirmAndUse();
-    co_await fadeOutBackdrop();
+    if (backdrop() && backdrop()->alpha() > 0) co_await fadeOutBackdrop();
     BackKeyHandler::removeBackKeyFunc(this);
     co_return wasUsed;
 }
@@ -66,7 +66,10 @@ Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, const Entry&
     const Exit exit{.to = isConfirmed ? ScreenResolutionUtil::bottomY() : entry.from,
                     .seconds = entry.seconds,
                     .easing = Easing::EASE_OUT};
-    co_await (isConfirmed ? dropOut(window, exit) : liftOut(window, exit));
+    // A refusal takes the backdrop along; a use keeps it for what follows, unless it is the happy seed's.
+    const bool isBackdropLeaving = !isConfirmed || backdropLeavesOnUse;
+    co_await Futures::parallel(isConfirmed ? dropOut(window, exit) : liftOut(window, exit),
+                               isBackdropLeaving ? fadeOutBackdrop() : Future<>());
     dismiss(window);
     co_return isConfirmed;
 }

@@ -24,6 +24,8 @@ protected:
     Future<bool> confirm(Ref<DisplayObject> window, const Entry& entry, Signal<>* sigUse, Signal<>* sigCancel);
 
     const MemberPtr choicedMember;
+    /// The backdrop fades with the window also when the answer is yes.
+    bool backdropLeavesOnUse = false;
 
 private:
     Future<bool> run() final;
@@ -32,7 +34,9 @@ private:
 class ConfirmUseHappySeedTask : public ConfirmUseItemTask {
 public:
     explicit ConfirmUseHappySeedTask(StrengthenResult testResult)
-        : ConfirmUseItemTask(testResult.base), _testResult(std::move(testResult)) {}
+        : ConfirmUseItemTask(testResult.base), _testResult(std::move(testResult)) {
+        backdropLeavesOnUse = true;
+    }
 
 private:
     Future<bool> confirmAndUse() override;
