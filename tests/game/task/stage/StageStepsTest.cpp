@@ -4,6 +4,7 @@
 #include "game/task/stage/GameOverSteps.h"
 #include "game/task/stage/Intermission.h"
 #include "game/task/stage/StageStateStep.h"
+#include "game/view/item/PickItemWindows.h"
 #include "game/view/stage/StageClearWindow.h"
 #include "support/screens/MotionTrack.h"
 #include "support/screens/ScriptTest.h"
@@ -107,6 +108,10 @@ TEST_F(StageSteps, AfterAWipeAVideoSavesExactlyOneFind) {
     phone().wait(1);
     shot("game-over");
     phone().tap("持ち帰る");
+    const std::vector<double> ys = trackY([] { return find<PickItemWindow>(); }, 1);
+    ASSERT_FALSE(ys.empty());
+    EXPECT_DOUBLE_EQ(ys.front(), -400);
+    phone().wait(0.5);
     phone().tap("命の玉");
     phone().tap("キャンセル");
     phone().wait(1);
