@@ -1,4 +1,7 @@
+#include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/model/treasure/TreasureBox.h"
+#include "game/model/treasure/TreasureBoxItem.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/treasure/TreasureTile.h"
 #include "orvel/time/DateSource.h"
@@ -33,6 +36,25 @@ TEST_F(TreasureBoxListTest, TheTimeLineOfABoxFillsTheLowerRowAsItsStateAsks) {
     const Rectangle openable = boxOf("開けられます");
     EXPECT_EQ((std::array{openable.x, openable.width}), (std::array{TreasureTile::TEXT_X + 13 - 12, 110.0}));
     EXPECT_EQ(boxOf("あと").width, 90);
+}
+
+TEST_F(TreasureBoxListTest, ABoxsScreenTellsItsTimeAndTheThievesItNeeds) {
+    constexpr int WOODEN_BOX = 5000;
+    record().treasureBoxItems.push_back(std::make_shared<TreasureBoxItem>(WOODEN_BOX, 1));
+    finish($o()->container()->pushScene(Scenes::treasureBoxList()));
+    phone().tap("木の宝箱");
+    phone().wait(1);
+    shot("treasure-box");
+    const ItemInfoTreasureBox& info = *record().treasureBoxItems.front()->info();
+    const TextField* time = nullptr;
+    const TextField* count = nullptr;
+    for (const TextField* field : findAll<TextField>())
+        if (field->text() == DisplayStringUtil::time(info.openMin)) time = field;
+    ASSERT_TRUE(time) << "the time stands alone, with no blank after it";
+    for (const TextField* field : findAll<TextField>())
+        if (field->parent() == time->parent() && field->text() == std::to_string(info.needHitogataNum)) count = field;
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->x(), time->bounds().right() + 9 + 12) << "after the thief, which stands 9 after the time";
 }
 
 }  // namespace
