@@ -41,11 +41,15 @@ public:
 
 private:
     static constexpr double LIST_TOP = 15;
+    /// The list scrolls on to a blank square this far below the top of its last tile.
+    static constexpr double SPACER_TOP = 20;
+    static constexpr double SPACER_HEIGHT = 50;
 
     void rebuild() {
         const double scrolled = _list->verticalScrollPosition();
         _list->clear();
         _tileCount = 0;
+        _list->nextY = SPACER_TOP + SPACER_HEIGHT;
         const UserData& record = UserData::current();
         for (const TreasureBoxPtr& box : record.unlockedTreasureBoxes())
             addTile(box, box->itemInfo(), ButtonFace::YELLOW)->addNote("開けられます", TreasureTile::TIME_X - 12, 110);
@@ -82,7 +86,7 @@ private:
 
     TreasureTile* addTile(AnyTreasureBox box, const ItemInfoTreasureBox* info, ButtonFace face) {
         const Point position = TreasureTile::positionOf(_tileCount++, LIST_TOP);
-        _list->nextY = position.y + 90;
+        _list->nextY = position.y + SPACER_TOP + SPACER_HEIGHT;
         return $(make<TreasureTile>(info, face)).point(position).onPush([box] { onPushBox(box); }).addTo(_list);
     }
 

@@ -4,6 +4,7 @@
 #include "game/model/util/DisplayStringUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/treasure/TreasureTile.h"
+#include "game/view/ui/ScrollList.h"
 #include "orvel/time/DateSource.h"
 #include "support/screens/GameScreenTest.h"
 
@@ -36,6 +37,8 @@ TEST_F(TreasureBoxListTest, TheTimeLineOfABoxFillsTheLowerRowAsItsStateAsks) {
     const Rectangle openable = boxOf("開けられます");
     EXPECT_EQ((std::array{openable.x, openable.width}), (std::array{TreasureTile::TEXT_X + 13 - 12, 110.0}));
     EXPECT_EQ(boxOf("あと").width, 90);
+    // The list scrolls on to a square of 50 from 20 below its last tile.
+    EXPECT_EQ(find<ScrollList>()->nextY, findAll<TreasureTile>().back()->y() + 70);
 }
 
 TEST_F(TreasureBoxListTest, ABoxsScreenTellsItsTimeAndTheThievesItNeeds) {
