@@ -75,7 +75,7 @@ StatusDetailContent::StatusDetailContent(MemberPtr creature) : member(std::move(
     tfJob->setText(member->jobName());
     tfLevel->setText(std::to_string(member->level));
     tfMaxLevel->setText(fmt::format("(MAX {})", member->maxLevel()));
-    tfName = $typedName(member->displayName, 156, 20, 12).pos(tfJob->x(), tfJob->y() + 20).addTo(this);
+    tfName = $typedName(member->displayName, 220, 20, 12).pos(tfJob->x(), tfJob->y() + 20).addTo(this);
     addKnowledge();
 
     showParameters(member->parameter());

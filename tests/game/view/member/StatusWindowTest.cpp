@@ -225,6 +225,7 @@ TEST_F(StatusWindowTest, StateIconsKeepToTheirLimitAndFollowRemovals) {
 TEST_F(StatusWindowTest, TheLastSectionsAndTheStateListStandWhereTheLayoutPutsThem) {
     const MemberPtr member = addCreature();
     const auto content = $o()->topLayer()->addChild(make<StatusDetailContent>(member));
+    EXPECT_EQ((std::array{content->tfName->width(), content->tfName->height()}), (std::array{220.0, 20.0}));
     const DisplayObjectContainer& texts = *content->textContainer;
     // Section titles stand 1 above their bands.
     const double origin = textOf(texts, "出生").y() + 1;
