@@ -33,7 +33,7 @@ FilePath BattleTestReporter::folder() {
 void BattleTestReporter::outputToFile() const {
     if (!Files::exists(folder())) {
         for (const char* name : RESOURCES)
-            Files::copy(Files::installDirectory() / "battle_test/report_resource" / name, folder() / name);
+            Files::copy(Files::installed("battle_test/report_resource") / name, folder() / name);
     }
     const FilePath dated = folder() / (toMMDD_HHMM(DateSource::currentDate()) + ".html");
     Files::writeText(dated, fmt::format(REPORT_PAGE, log.toHtml()));
