@@ -176,6 +176,13 @@ TEST_F(TallHintTest, TheHintAndSpotWindowsWaitTheirHeightAndTenAboveTheLayout) {
         const std::vector<double> ys = trackY(each.window, 2);
         ASSERT_FALSE(ys.empty()) << each.name;
         EXPECT_DOUBLE_EQ(ys.front(), -height - 10) << each.name;
+        if (const SpotItemWindow* spotItems = find<SpotItemWindow>()) {
+            bool hasFooterBar = false;
+            for (int index = 0; index < spotItems->numChildren(); ++index)
+                hasFooterBar |= as<Quad>(spotItems->getChildAt(index)) &&
+                                spotItems->getChildAt(index)->y() == spotItems->height() - 22.1;
+            EXPECT_TRUE(hasFooterBar);
+        }
         phone().wait(1);
         phone().back();
         finish(closed);

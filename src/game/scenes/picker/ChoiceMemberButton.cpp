@@ -18,7 +18,6 @@ namespace {
 constexpr double LONG_PUSH_SECONDS = 0.75;
 constexpr double TILE_LEVEL_Y = 50;
 constexpr int THREE_DIGITS = 100;
-/// Clear of the frame's corner.
 
 bool isAtWork(const MemberPtr& member) {
     const MemberList workers = MemberUtil::getWorkingMembers();
