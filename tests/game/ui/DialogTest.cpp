@@ -64,6 +64,8 @@ TEST_F(DialogTest, BannersAndToastsLeaveByThemselves) {
     shot("dialog-banners");
     EXPECT_EQ(find<VxNoticeDisplay>()->y() - find<VxSimpleNoticeDisplay>()->y(), 35);
     EXPECT_EQ(findAll<ImportantToast>().size(), 1);
+    const TextField& toastText = *find<ImportantToast>()->tfExplain;
+    EXPECT_EQ((std::array{toastText.y(), toastText.width(), toastText.height()}), (std::array{2.25, 288.5, 32.5}));
 
     advance(2.9);
     EXPECT_TRUE(simple.isCompleted());

@@ -8,14 +8,20 @@
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
 #include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
+#include "game/scenes/fusion/item/ConfirmUseItemTasks.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
 #include "game/scenes/fusion/strengthen/StrengtheningScene.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/GlobalUiManager.h"
+#include "game/view/item/ItemGridWindow.h"
 #include "game/view/member/ChoiceItem.h"
+#include "game/view/skill/ConfirmUseSkillItemDisplay.h"
+#include "game/view/ui/FramedWindow.h"
 #include "game/view/ui/Headers.h"
+#include "platform/host/UserInput.h"
+#include "support/screens/MotionTrack.h"
 #include "support/screens/PickerTest.h"
 
 namespace game {
@@ -221,6 +227,74 @@ TEST_F(Fusion, ARefusedEvolutionSaysWhyAndPlaysNoShow) {
     phone().tap("OK");
     phone().wait(2);
     EXPECT_TRUE(as<MemberListScene>($o()->container()->currentScene()));
+}
+
+TEST_F(Fusion, EachUseConfirmationComesAndGoesByItsOwnPath) {
+    constexpr int HAPPY_SEED = 12;
+    constexpr int MAGIC = 10000;
+    record().addItem(HAPPY_SEED, 99);
+    const auto sounds = make<OAssetManager>();
+    const auto* book =
+        dynamic_cast<const ItemInfoBook*>(Item::create(ItemInfoBook::getBookItemId(MAGIC + 1), 1)->itemInfo());
+    const auto* seed =
+        dynamic_cast<const ItemInfoSeed*>(Item::create(ItemInfoSeed::getSeedItemId(MAGIC), 1)->itemInfo());
+    hero->learnSkill($master().getSkillById(MAGIC));
+    struct Case {
+        const char* name;
+        std::function<Future<bool>()> start;
+        std::function<const DisplayObject*()> window;
+        double hidden;
+        double landing;
+        int frames;
+    };
+    const Case cases[] = {
+        {"happy seed", [&] { return make<ConfirmUseHappySeedTask>($userData().testLevelupByItem(hero))->start(); },
+         [] { return find<FramedWindow>(); }, -250, 150, 12},
+        {"book", [&] { return make<ConfirmUseSkillBookTask>(hero, book, sounds.get())->start(); },
+         [] { return find<ConfirmUseSkillBookDisplay>(); }, -380, 65, 18},
+        {"seed", [&] { return make<ConfirmUseSkillSeedTask>(hero, seed, sounds.get())->start(); },
+         [] { return find<ConfirmUseSkillSeedDisplay>(); }, -380, 35, 18},
+    };
+    // Frames until the window stands at `y`, from the first in which it shows.
+    const auto framesTo = [](const std::vector<double>& ys, double y) { return std::ranges::find(ys, y) - ys.begin(); };
+    for (const Case& each : cases) {
+        const Future<bool> used = each.start();
+        const std::vector<double> coming = trackY(each.window, 30);
+        ASSERT_FALSE(coming.empty()) << each.name;
+        EXPECT_DOUBLE_EQ(coming.front(), each.hidden) << each.name;
+        EXPECT_NEAR(framesTo(coming, each.landing), each.frames, 1) << each.name;
+
+        UserInput::back();  // without the phone's wait, so that the whole way up is seen
+        std::vector<double> going;
+        int framesToEnd = 0;
+        phone().waitUntil(
+            [&] {
+                if (const DisplayObject* window = each.window()) going.push_back(window->y());
+                ++framesToEnd;
+                return used.isCompleted();
+            },
+            3);
+        EXPECT_NEAR(framesTo(going, each.hidden), each.frames, 1) << each.name;
+        EXPECT_NEAR(framesToEnd, each.frames, 2) << each.name << ": the backdrop fades as the window leaves";
+        EXPECT_FALSE(finish(used)) << each.name;
+    }
+}
+
+TEST_F(Fusion, APickerEntryKeepsItsLayoutsBoxesAndSaysWhyItIsRefused) {
+    hero->learnSkill($master().getSkillById(FIRST_MAGIC));
+    const ItemPtr book = Item::create(ItemInfoBook::getBookItemId(FIRST_MAGIC), 1);
+    record().addItem(book->itemInfoId(), 1);
+    push(make<ChoiceSkillBookScene>(hero));
+    const Point at = find<ItemButton>()->position();
+    const auto boxOf = [](std::string_view text) {
+        for (const TextField* field : findAll<TextField>())
+            if (field->text() == text) return field->bounds();
+        throw Error(fmt::format("No text {}", text));
+    };
+    EXPECT_EQ(boxOf(book->name()), (Rectangle{at.x + 19.5, at.y + 2, 104.525, 28}));
+    EXPECT_EQ(boxOf("1個"), (Rectangle{at.x + 41.8, at.y + 16, 81.725, 22}));
+    EXPECT_EQ(boxOf("既におぼえています"), (Rectangle{at.x, at.y + 10, 130, 30}));
+    shot("book-picker-refused");
 }
 
 TEST_F(Fusion, TheRosterLimitCannotBeBoughtPastItsMaximum) {

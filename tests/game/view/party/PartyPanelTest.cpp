@@ -1,7 +1,10 @@
 #include "game/model/party/Tactics.h"
+#include "game/model/world/StageSelectMapHolder.h"
 #include "game/view/member/StatusDetailWindow.h"
 #include "game/view/party/ChoiceTacticsDisplay.h"
 #include "game/view/party/EditSupporterDisplayView.h"
+#include "game/view/stage/StageInfoWindow.h"
+#include "game/view/stage/TreasureStatusDisplay.h"
 #include "support/screens/CreatureWindowTest.h"
 
 namespace game {
@@ -101,6 +104,10 @@ TEST_F(PartyPanelTest, SupportersTakeTacticsSinglyOrAllAtOnce) {
     record().setSupporter(addMember("ポチ", JobHolder::DOG), 3);
     const auto display = $o()->topLayer()->addChild(make<EditSupporterDisplayView>());
     shot("supporters");
+    for (const auto& slot : display->slots) {
+        EXPECT_EQ(slot.card->position() - slot.win->position(), (Point{5, 30}));
+        EXPECT_EQ(display->getChildIndex(slot.card), display->getChildIndex(slot.win) + 1) << "under the slot's texts";
+    }
     tap(display->slots[0].btnTactics);
     EXPECT_FALSE(find<ChoiceTacticsDisplay>());
 
@@ -123,6 +130,16 @@ TEST_F(PartyPanelTest, SupportersTakeTacticsSinglyOrAllAtOnce) {
     const Future<> closed = Futures::next(display->sigRemoved);
     phone().back();
     EXPECT_TRUE(closed.isCompleted() && !display->parent());
+}
+
+TEST_F(PartyPanelTest, TheTreasureStatusSitsInTheTitleRowOfACompactSpotWindow) {
+    finish(StageSelectMapHolder::load());
+    const SpotPtr spot = $master().getSpotByStageId(1);
+    ASSERT_TRUE(spot);
+    for (const auto& [isCompact, place] : {std::pair{true, Point{143, 11}}, {false, Point{202, 93}}})
+        EXPECT_EQ(make<StageInfoWindow>(spot, isCompact)->treasureStatusDisplay->position(), place) << isCompact;
+    $(make<StageInfoWindow>(spot, true)).pos(5, 40).addTo($o()->topLayer());
+    shot("spot-window-compact");
 }
 
 }  // namespace game
