@@ -135,13 +135,17 @@ TEST_F(DialogTest, AStepGoesWithTheSceneThatItDrawsIn) {
     EXPECT_FALSE(task);
 }
 
-TEST_F(DialogTest, ACancelButtonInALockedWindowKeepsTheBackKeyForLater) {
+TEST_F(DialogTest, ACancelButtonInALockedWindowSwallowsOnePressAndAnswersAgainOnlyOnceAddedAgain) {
     int pushes = 0;
     const auto window = $(make<FramedWindow>(200, 100)).untouchable().addTo(scene());
     $(make<MiniButtonCancel2>()).onPush(&owner, [&] { ++pushes; }).addTo(window);
     phone().back();
     EXPECT_EQ(pushes, 0);
     window->setTouchable(true);
+    phone().back();
+    EXPECT_EQ(pushes, 0);
+    window->removeFromParent();
+    scene()->addChild(window);
     phone().back();
     EXPECT_EQ(pushes, 1);
 }

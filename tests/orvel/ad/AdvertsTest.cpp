@@ -5,6 +5,8 @@
 #include "orvel/display/button/CustomButton.h"
 #include "orvel/wobbix/Wobbix.h"
 #include "orvel/wobbix/WobbixWebUrl.h"
+#include "platform/display/Sprite.h"
+#include "platform/host/NativeApplication.h"
 #include "platform/native/Desktop.h"
 #include "platform/native/ads/SampleVideoView.h"
 #include "support/orvel/KitTest.h"
@@ -38,7 +40,7 @@ TEST_F(AdvertsTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_TRUE(watched.value());
 }
 
-TEST_F(AdvertsTest, VideosAndBannersKeepTheirReportsApart) {
+TEST_F(AdvertsTest, AnyFailureToReceiveFailsAPendingVideoButOnlyABannersOwnFailsTheBanner) {
     network.intercept = [](const std::string&) {};
     AdmobRewardVideo video;
     video.init();
@@ -48,13 +50,40 @@ TEST_F(AdvertsTest, VideosAndBannersKeepTheirReportsApart) {
     banner->show();
     const Future<> loading = video.preload();
 
-    network.sigFailed.dispatch(AdKind::BANNER);
+    network.sigReceived.dispatch(AdKind::BANNER);
     frame();
-    EXPECT_FALSE(loading.isFailed());
-    network.sigFailed.dispatch(AdKind::REWARD_VIDEO);
+    EXPECT_FALSE(loading.isCompleted());
+    network.sigFailed.dispatch(AdKind::BANNER);
     frame();
     EXPECT_TRUE(loading.isFailed());
     EXPECT_EQ(bannerFailures, 1);
+
+    const Future<> again = video.preload();
+    EXPECT_FALSE(again.isCompleted());
+    network.sigFailed.dispatch(AdKind::REWARD_VIDEO);
+    frame();
+    EXPECT_TRUE(again.isFailed());
+    EXPECT_EQ(bannerFailures, 1);
+}
+
+TEST_F(AdvertsTest, TheDisplayRestsWhileTheAppIsAway) {
+    RewardVideoManager::instance().init();
+    RewardVideoManager::instance().init();
+    int frames = 0;
+    const auto ticking = make<platform::Sprite>();
+    ticking->signals().enterFrame.add(&owner, [&] { ++frames; });
+    platform::Stage::current().addChild(ticking);
+    advance(0.5);
+    EXPECT_GT(frames, 0);
+
+    platform::NativeApplication::current().deactivate();
+    const int whenLeft = frames;
+    advance(0.5);
+    EXPECT_EQ(frames, whenLeft);
+    platform::NativeApplication::current().activate();
+    advance(0.5);
+    EXPECT_GT(frames, whenLeft);
+    ticking->removeFromParent();
 }
 
 TEST_F(AdvertsTest, TheHouseBannerLeadsToTheGameListOnlyWhereThereIsASite) {

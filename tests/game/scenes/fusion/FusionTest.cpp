@@ -6,6 +6,7 @@
 #include "game/scenes/fusion/MemberListScene.h"
 #include "game/scenes/fusion/SelectGattaiTypeScene.h"
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
+#include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
@@ -97,6 +98,73 @@ TEST_F(Fusion, AShowWithoutItsBundleStillAsksWhatToKeepAndCanBeLeft) {
     EXPECT_EQ(std::exchange(defects, {}).size(), 1);
 }
 
+/// A strengthening that the record holds, shown from its first figures until its experience counts up.
+class CountUp : public Fusion {
+protected:
+    struct Show : StrengthenGattaiTask {
+        using StrengthenGattaiTask::StrengthenGattaiTask;
+        Ref<ExAnimClip> levelupClip() { return helper->getLevelupClip(); }
+    };
+
+    CountUp() {
+        const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 1);
+        result.emplace($userData().strengthen(base, {addReserve("そざい", JobHolder::SENSHI, 5)}));
+        const auto scene = make<StrengtheningScene>(*result);
+        show = make<Show>(scene, *result, scene->assets());
+        scene->task = show;
+        push(scene);
+        if (!phone().waitUntil(
+                [this] {
+                    window = find<StrengthenResultWin>();
+                    return window && window->tfAddExp->text() != "経験値 +0";
+                },
+                15))
+            throw Error("The count-up never began");
+        show->levelupClip()->signals().addedToStage.add(&owner, [this] { ++flashes; });
+    }
+
+    /// The area that takes the tap that skips, while it is there.
+    static TransparentTouchQuad* skipArea() {
+        const Rectangle screen = ScreenResolutionUtil::drawableArea();
+        for (TransparentTouchQuad* area : findAll<TransparentTouchQuad>())
+            if (area->width() == screen.width && area->height() == screen.height) return area;
+        return nullptr;
+    }
+
+    std::optional<StrengthenResult> result;
+    Ref<Show> show;
+    StrengthenResultWin* window = nullptr;
+    int flashes = 0;
+};
+
+TEST_F(CountUp, ATapDuringALapStillFlashesItsLevelAndThenShowsTheCommittedStateAtOnce) {
+    const MemberPtr base = result->base;
+    ASSERT_GE(result->levelupResults.size(), 2);
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area);
+    phone().tap(Point{160, 300});
+    EXPECT_FALSE(area && area->parent()) << "the area goes with the first tap";
+    phone().wait(0.1);
+    EXPECT_EQ(flashes, 1) << "the lap that was skipped";
+    EXPECT_FALSE(show->levelupClip()->parent());
+    EXPECT_EQ(window->tfCurLevel->text(), std::to_string(base->level));
+    EXPECT_EQ(window->tfHp->text(), std::to_string(base->parameter().maxHp));
+    EXPECT_EQ(window->tfAddExp->text(), fmt::format("経験値 +{:.0f}", result->addExp));
+    phone().wait(3);
+    EXPECT_EQ(flashes, 1) << "no later lap";
+}
+
+TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("完了"); }, 15));
+    EXPECT_EQ(flashes, std::ssize(result->levelupResults));
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area) << "under the controls that came after it";
+    phone().tap(Point{160, 60});
+    EXPECT_FALSE(area && area->parent());
+    phone().tap("完了");
+    EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+}
+
 TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
     hero->ballId = 0;
     ASSERT_FALSE(MemberUtil::getMaxLevelAndEvolutionableHitogata().empty());
@@ -124,6 +192,23 @@ TEST_F(Fusion, ACaptiveIsNoMaterialOfAnEvolution) {
     EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 1);
     record().lockedMemberId.push_back(candidate->memberId);
     EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 0);
+}
+
+TEST_F(Fusion, AMaterialSlotTellsTheCountsOfTheFirstEntryOfItsJob) {
+    const Evolution recipe{.job = JobHolder::SOURYO,
+                           .baseJobs = {hero->job},
+                           .materialJobs = {JobHolder::SLIME, JobHolder::CHOMIN, JobHolder::SLIME},
+                           .materialNums = {1, 2, 3}};
+    EvolutionResult dryRun(&recipe, hero);
+    dryRun.hasJobNum = {1, 0, 4};
+    Scene* scene = $o()->container()->currentScene();
+    const auto figures = scene->addChild(make<Sprite>());
+    const auto entry = scene->addChild(make<EvolutionComponent>(dryRun, figures.get(), Point{5, 100}));
+    // Slot 4 is the second of the third entry.
+    phone().tap(entry->localToGlobal({12 + 26 * 4 + 12, 74}));
+    ASSERT_TRUE(comes("の必要数")) << phone().describe();
+    EXPECT_TRUE(phone().shows("スライムの必要数: 1人")) << phone().describe();
+    EXPECT_TRUE(phone().shows("現在の所持数: 1人"));
 }
 
 TEST_F(Fusion, ARefusedEvolutionSaysWhyAndPlaysNoShow) {

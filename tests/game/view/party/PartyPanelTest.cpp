@@ -45,6 +45,40 @@ TEST_F(PartyPanelTest, ACardShowsWhatItsListIsSortedByAndForgetsItsLastMember) {
     EXPECT_EQ(locked->tfName->text() + locked->tfHp->text() + locked->tfLevel->text(), "");
 }
 
+TEST_F(PartyPanelTest, TheGhostOfAnOpenSlotFloatsUpAndDownWhileItsCardIsOnTheStage) {
+    const auto card = make<PartyMemberComponent>(nullptr, PartyMemberComponent::Stats::HP_AND_MP, 0, true);
+    const auto ghosts = [&] {
+        std::vector<Image*> found;
+        for (DisplayObject* child : card->children())
+            if (auto* image = as<Image>(child); image && image != card->chara_bg) found.push_back(image);
+        return found;
+    };
+    ASSERT_EQ(ghosts().size(), 1);
+    Image* ghost = ghosts().front();
+    // The figure's top is at 17: the ghost sinks from 21 above it to 16 above it, fading, and rises again.
+    const auto expectAt = [&](double y, double alpha, const char* when) {
+        EXPECT_NEAR(ghost->y(), y, 0.05) << when;
+        EXPECT_NEAR(ghost->alpha(), alpha, 0.005) << when;
+    };
+    expectAt(-4, 0.8, "made");
+    advance(1);
+    expectAt(-4, 0.8, "off the stage");
+
+    for (const char* entry : {"first on the stage", "back on the stage"}) {
+        $o()->topLayer()->addChild(card);
+        expectAt(-4, 0.7, entry);
+        advance(0.75);
+        expectAt(-1.5, 0.55, "halfway down");
+        advance(0.75);
+        expectAt(1, 0.4, "at the bottom");
+        advance(0.75);
+        expectAt(-1.5, 0.55, "halfway up");
+        card->removeFromParent();
+        advance(0.5);
+        expectAt(-1.5, 0.55, "taken off the stage");
+    }
+}
+
 TEST_F(PartyPanelTest, TheChooserAnswersWithATacticsOrWithNothing) {
     const auto chosen = ChoiceTacticsDisplay::choice(Tactics::RESTRICT_MAGIC_AND_WAZA);
     shot("tactics");
