@@ -1,6 +1,9 @@
 #include "bake/core/Baker.h"
 
 #include "bake/BakeFixture.h"
+
+#include <gmock/gmock.h>
+
 #include "platform/io/InstalledFiles.h"
 
 namespace bake {
@@ -78,14 +81,14 @@ TEST_F(BakerTest, RemovesItsOwnStaleOutputsAndNothingElse) {
 
 TEST_F(BakerTest, ListsEveryFileOfTheInstallWithItsDigestAfterEachBake) {
     bake();
-    EXPECT_EQ(output(std::string(platform::InstalledFiles::LIST)),
-              fmt::format("{}  a\n{}  b\n{}  count\n", digestOf("1"), digestOf("2"), digestOf("2")));
+    const std::string lines = fmt::format("{}  a\n{}  b\n{}  count\n", digestOf("1"), digestOf("2"), digestOf("2"));
+    EXPECT_EQ(output(std::string(platform::InstalledFiles::LIST)), lines + "# " + digestOf(lines) + "\n");
     // A bake of one job lists the files of the others too, and no longer lists what it removed.
     remove(root / "content/notes/a.txt");
     options.only = "notes/*";
     bake();
-    EXPECT_EQ(output(std::string(platform::InstalledFiles::LIST)),
-              fmt::format("{}  b\n{}  count\n", digestOf("2"), digestOf("2")));
+    EXPECT_THAT(output(std::string(platform::InstalledFiles::LIST)),
+                testing::StartsWith(fmt::format("{}  b\n{}  count\n#", digestOf("2"), digestOf("2"))));
     EXPECT_NO_THROW(platform::InstalledFiles::check(options.out));
 }
 

@@ -134,6 +134,23 @@ TEST(Driver, APopupThatMayNotComeIsClosedWhenItDoes) {
     EXPECT_THAT(playToy("tap clock while shown"), HasSubstr("still shows after 30 taps"));
 }
 
+TEST(Driver, KeepsScreenshotsOutOfTheCurrentDirectoryUnlessTold) {
+    const FilePath name = "driver-test-shot.png";
+    const FilePath temporary = std::filesystem::temp_directory_path() / "velquin-drive" / name;
+    Files::remove(temporary);
+    EXPECT_EQ(playToy("shot " + name.string() + "\n"), "");
+    EXPECT_TRUE(Files::exists(temporary));
+    EXPECT_FALSE(Files::exists(name));
+    Files::remove(temporary);
+
+    const TemporaryDirectory chosen;
+    DriverOptions options = toyGame();
+    options.shotsDirectory = chosen.path();
+    EXPECT_EQ(playToy("shot " + name.string() + "\n", options), "");
+    EXPECT_TRUE(Files::exists(chosen.path() / name));
+    EXPECT_FALSE(Files::exists(temporary));
+}
+
 TEST(Driver, AnObjectThatOutlivesTheRunFailsIt) {
     Ref<Sprite> leaked;
     DriverOptions options;

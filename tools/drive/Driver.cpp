@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "drive/Command.h"
@@ -97,7 +98,9 @@ void Driver::look() const {
 }
 
 FilePath Driver::saveShot(const FilePath& name) const {
-    const FilePath file = _options.shotsDirectory / name;
+    const FilePath folder = _options.shotsDirectory.empty() ? std::filesystem::temp_directory_path() / "velquin-drive"
+                                                            : _options.shotsDirectory;
+    const FilePath file = folder / name;
     phone().saveScreenshot(file);
     return file;
 }

@@ -25,7 +25,8 @@ struct DriverOptions {
     LaunchOptions launch;
     /// Empty for a temporary one.
     FilePath dataDirectory;
-    /// What the file names of screenshots are relative to.
+    /// What the file names of screenshots are relative to; when empty, velquin-drive in the temporary directory, never
+    /// the current one, which may be anybody's.
     FilePath shotsDirectory;
     std::uint64_t seed = 1;
     Millis date = DEFAULT_DATE;

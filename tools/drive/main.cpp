@@ -34,11 +34,6 @@ void showFailure(const Driver& driver, const std::exception& error, const FilePa
     fmt::print(stderr, "screenshot: {}\n", driver.saveShot(shot).string());
 }
 
-/// Not the current directory, which may be anybody's.
-FilePath defaultShotsDirectory() {
-    return std::filesystem::temp_directory_path() / "velquin-drive";
-}
-
 void writeTimes(const Driver& driver, const FilePath& file) {
     if (driver.frameTimes()) std::ofstream(file) << driver.frameTimes()->report();
 }
@@ -84,7 +79,7 @@ int main(int argc, char** argv) try {
     DriverOptions options{.launchGame = game::launch,
                           .launch = commandLine.launch,
                           .dataDirectory = commandLine.dataDirectory,
-                          .shotsDirectory = shots.empty() ? defaultShotsDirectory() : FilePath(shots),
+                          .shotsDirectory = shots,
                           .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
                           .timesFrames = !times.empty(),
                           .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0))};

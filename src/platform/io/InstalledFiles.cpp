@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t DIGEST_DIGITS = 64;
+/// Begins the last line, which holds the digest of the lines above it: damage to the list is told from damage to a
+/// file.
+constexpr std::string_view SEAL = "# ";
 /// Enough to find each, and short enough for the alert that shows them.
 constexpr std::size_t MOST_NAMED = 5;
 
@@ -30,7 +33,7 @@ std::string problemWith(const FilePath& directory, const InstalledFiles::Entry& 
 std::string InstalledFiles::list(const std::map<std::string, std::string>& digestsByPath) {
     std::string lines;
     for (const auto& [path, digest] : digestsByPath) lines += fmt::format("{}  {}\n", digest, path);
-    return lines;
+    return fmt::format("{}{}{}\n", lines, SEAL, toHex(sha256(asBytes(lines))));
 }
 
 std::vector<InstalledFiles::Entry> InstalledFiles::read(const FilePath& directory) {
@@ -40,8 +43,15 @@ std::vector<InstalledFiles::Entry> InstalledFiles::read(const FilePath& director
     } catch (const std::exception&) {
         throw IoError(fmt::format("{} is missing or cannot be read", LIST));
     }
+    constexpr std::size_t SEAL_LENGTH = SEAL.size() + DIGEST_DIGITS + 1;
+    const std::size_t sealAt = text.size() - std::min(text.size(), SEAL_LENGTH);
+    const std::string_view listed = std::string_view(text).substr(0, sealAt);
+    const bool sealed = text.size() >= SEAL_LENGTH && text.compare(sealAt, SEAL.size(), SEAL) == 0 &&
+                        text.ends_with('\n') && (listed.empty() || listed.ends_with('\n')) &&
+                        text.compare(sealAt + SEAL.size(), DIGEST_DIGITS, toHex(sha256(asBytes(listed)))) == 0;
+    if (!sealed) throw IoError(fmt::format("{} is damaged", LIST));
     std::vector<Entry> entries;
-    std::istringstream lines(text);
+    std::istringstream lines{std::string(listed)};
     for (std::string line; std::getline(lines, line);) {
         const bool wellFormed = line.size() > DIGEST_DIGITS + 2 && line.compare(DIGEST_DIGITS, 2, "  ") == 0 &&
                                 line.find_first_not_of("0123456789abcdef") == DIGEST_DIGITS;
@@ -55,7 +65,7 @@ std::vector<InstalledFiles::Entry> InstalledFiles::read(const FilePath& director
         if (path.empty()) throw IoError(fmt::format("{} is damaged at line {}", LIST, entries.size() + 1));
         entries.push_back({std::move(path), line.substr(0, DIGEST_DIGITS)});
     }
-    if (entries.empty() || !text.ends_with('\n')) throw IoError(fmt::format("{} is damaged", LIST));
+    if (entries.empty()) throw IoError(fmt::format("{} lists no file", LIST));
     return entries;
 }
 

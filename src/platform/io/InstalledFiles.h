@@ -25,7 +25,7 @@ struct InstalledFiles {
     };
 
     /// One line a file, in the order of the paths: the digest, two spaces and the path below the install, as
-    /// `sha256sum` writes them.
+    /// `sha256sum` writes them; then "# " and the digest of those lines, which `sha256sum -c` passes over.
     static std::string list(const std::map<std::string, std::string>& digestsByPath);
     /// The list of the install in `directory`. Throws an IoError that names it when it is missing or damaged.
     static std::vector<Entry> read(const FilePath& directory);

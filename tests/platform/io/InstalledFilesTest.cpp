@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(InstalledFilesTest, ListsEachFileAsSha256sumDoes) {
-    EXPECT_EQ(InstalledFiles::list({{"b", digest("")}, {"a/c", digest("x")}}),
-              digest("x") + "  a/c\n" + digest("") + "  b\n");
+    const std::string lines = digest("x") + "  a/c\n" + digest("") + "  b\n";
+    EXPECT_EQ(InstalledFiles::list({{"b", digest("")}, {"a/c", digest("x")}}), lines + "# " + digest(lines) + "\n");
     EXPECT_NO_THROW(check());
     Files::writeText(path("extra.txt"), "not listed");
     EXPECT_NO_THROW(check());
@@ -70,12 +70,24 @@ TEST_F(InstalledFilesTest, NamesEveryFileThatIsNotAsItWasInstalled) {
 
 TEST_F(InstalledFilesTest, NamesTheListWhenItIsDamaged) {
     const std::string list = Files::readText(path(InstalledFiles::LIST));
-    for (const std::string& damaged : {std::string(), list.substr(0, list.size() - 5), std::string(list.size(), '\0'),
-                                       list + "more", "0" + list, list.substr(0, 64) + "  ../outside\n"}) {
+    // A byte flipped in a path, in a digest and in the seal; cut after a line, and in one; zeros; lines added.
+    const std::string firstLine = list.substr(0, list.find('\n') + 1);
+    std::vector<std::string> damages = {std::string(),   list.substr(0, list.size() - 5),
+                                        firstLine,       std::string(list.size(), '\0'),
+                                        list + "more\n", firstLine + list};
+    for (const std::size_t at : {std::size_t{70}, std::size_t{3}, list.size() - 3}) {
+        damages.push_back(list);
+        damages.back()[at] = static_cast<char>(damages.back()[at] ^ 0xFF);
+    }
+    for (const std::string& damaged : damages) {
         SCOPED_TRACE(damaged);
         Files::writeText(path(InstalledFiles::LIST), damaged);
-        EXPECT_THAT([this] { check(); }, ThrowsMessage<IoError>(HasSubstr("contents.sha256")));
+        EXPECT_THAT([this] { check(); }, ThrowsMessage<IoError>(HasSubstr("contents.sha256 is damaged")));
     }
+    // Well sealed, but leading out of the install.
+    const std::string outside = digest("x") + "  ../outside\n";
+    Files::writeText(path(InstalledFiles::LIST), outside + "# " + digest(outside) + "\n");
+    EXPECT_THAT([this] { check(); }, ThrowsMessage<IoError>(HasSubstr("contents.sha256 is damaged at line 1")));
     Files::remove(path(InstalledFiles::LIST));
     EXPECT_THAT([this] { check(); }, ThrowsMessage<IoError>(HasSubstr("contents.sha256")));
 }
