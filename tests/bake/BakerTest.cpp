@@ -26,6 +26,14 @@ std::vector<Job> planCount(Sources&) {
     return {{"all", [](JobContext& job) { job.write("count", std::to_string(job.list("notes").size())); }}};
 }
 
+/// Copies the file of the system that "outside" names, or says that there is none.
+std::vector<Job> planOutside(Sources&) {
+    return {{"copy", [](JobContext& job) {
+                 const std::string& path = job.read("outside");
+                 job.write("copy", job.exists(path) ? job.read(path) : "absent");
+             }}};
+}
+
 class BakerTest : public BakeFixture {
 protected:
     BakerTest() {
@@ -123,6 +131,29 @@ TEST_F(BakerTest, AnotherTreeTakesOnlySoundMatchingResultsFromTheCache) {
     put("notes/a.txt", "1");
     EXPECT_EQ(bake().fromCache, 4);
     EXPECT_EQ(output("a"), "1");
+}
+
+TEST_F(BakerTest, AFileOfTheSystemIsAnInputLikeOneOfTheContent) {
+    const std::filesystem::path system = root / "system/library.js";
+    replaceFile(system, "v1");
+    put("outside", system.string());
+    steps = {{"outside", planOutside, "1"}};
+    options.cache = root / "cache";
+    EXPECT_EQ(bake().baked, 1);
+    EXPECT_EQ(output("copy"), "v1");
+    EXPECT_EQ(bake().upToDate, 1);
+
+    // A newer package is copied again, and the older one comes back from the cache.
+    replaceFile(system, "v2");
+    EXPECT_EQ(bake().baked, 1);
+    EXPECT_EQ(output("copy"), "v2");
+    replaceFile(system, "v1");
+    EXPECT_EQ(bake().fromCache, 1);
+    EXPECT_EQ(output("copy"), "v1");
+
+    remove(system);
+    EXPECT_EQ(bake().baked, 1);
+    EXPECT_EQ(output("copy"), "absent");
 }
 
 }  // namespace

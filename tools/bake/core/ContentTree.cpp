@@ -15,16 +15,25 @@ ContentTree::ContentTree(const std::filesystem::path& root) : _root(root) {
 }
 
 const ContentTree::File* ContentTree::load(const std::string& path) {
-    const auto found = _files.find(path);
-    if (found == _files.end()) {
+    const bool isOutside = path.starts_with('/');
+    File* file = nullptr;
+    if (isOutside) {
+        const std::scoped_lock lock(_outsideMutex);
+        file = &_outside[path];
+    } else if (const auto found = _files.find(path); found != _files.end()) {
+        file = &found->second;
+    } else {
         return nullptr;
     }
-    File& file = found->second;
-    std::call_once(file.loaded, [&] {
-        file.bytes = Files::readText(_root / path);
-        file.digest = digestOf(file.bytes);
+    std::call_once(file->loaded, [&] {
+        const std::filesystem::path where = isOutside ? std::filesystem::path(path) : _root / path;
+        file->present = !isOutside || std::filesystem::is_regular_file(where);
+        if (file->present) {
+            file->bytes = Files::readText(where);
+            file->digest = digestOf(file->bytes);
+        }
     });
-    return &file;
+    return file->present ? file : nullptr;
 }
 
 const std::string* ContentTree::find(const std::string& path) {

@@ -20,7 +20,8 @@ struct Input {
 };
 
 /// The content directory. Each file is read once, so that an edit during a bake cannot split a result from its digest.
-/// All paths are relative and use "/". Safe to share between threads.
+/// Paths are relative and use "/", but for a file of the system outside the content, such as one that a package
+/// installs, which is named by its absolute path and read when first asked for. Safe to share between threads.
 class ContentTree {
 public:
     explicit ContentTree(const std::filesystem::path& root);
@@ -37,6 +38,7 @@ public:
 private:
     struct File {
         std::once_flag loaded;
+        bool present = true;
         std::string bytes;
         std::string digest;
     };
@@ -45,6 +47,8 @@ private:
 
     std::filesystem::path _root;
     std::map<std::string, File> _files;
+    std::mutex _outsideMutex;  // guards the one below; its files themselves load as those of the content do
+    std::map<std::string, File> _outside;
 };
 
 }  // namespace bake

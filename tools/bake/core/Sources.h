@@ -10,7 +10,8 @@
 namespace bake {
 
 /// A job's only way to the content. Whatever is looked at through it is thereby declared an input of the job,
-/// so a job runs again exactly when one of these answers would differ. Paths are relative to content/.
+/// so a job runs again exactly when one of these answers would differ. Paths are relative to content/; a file of the
+/// system outside it is named by its absolute path, and may be asked after and read but not listed.
 class Sources {
 public:
     explicit Sources(ContentTree& tree) : _tree(tree) {}

@@ -9,6 +9,16 @@ std::vector<Job> planPlainFiles(Sources& sources) {
         for (const std::string& path : sources.list(folder, extension))
             jobs.push_back({path, [path](JobContext& job) { job.write(path, job.read(path)); }});
     }
+    for (const auto& [system, installed] : REPORT_RESOURCES) {
+        jobs.push_back(
+            {installed, [system, installed](JobContext& job) {
+                 if (!job.exists(system)) {
+                     throw std::runtime_error(fmt::format(
+                         "{} is missing; it comes with the packages libjs-bootstrap and libjs-jquery", system));
+                 }
+                 job.write(installed, job.read(system));
+             }});
+    }
     return jobs;
 }
 
