@@ -69,7 +69,8 @@ Json readEnvelope(const HttpRequest& request) {
 
 }  // namespace
 
-Backend::Backend(const FilePath& databaseFile) : _db(databaseFile), _wrongTries(_db) {
+Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
+    : _db(databaseFile), _wrongTries(_db), _signUpsAnHour(signUpsAnHour) {
     _db.execute(SCHEMA);
     _db.transaction([this] {
         const int taken = _db.value("PRAGMA user_version");
@@ -83,7 +84,7 @@ Backend::Backend(const FilePath& databaseFile) : _db(databaseFile), _wrongTries(
 
 HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
     const auto [path, query] = splitAt(request.url, '?');
-    Call call{_db, _wrongTries, request, address, request.sentAt};
+    Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
     return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
 }

@@ -13,6 +13,8 @@ struct Call {
 
     Database& db;
     WrongTries& wrongTries;
+    /// New logins that one network address may make in an hour.
+    int signUpsAnHour;
     const HttpRequest& request;
     std::string address;
     Millis now;

@@ -29,7 +29,7 @@ Json publishTokens(Call& call) {
     call.text(0);
     if (!call.address.empty()) {
         call.db.run("DELETE FROM signUps WHERE moment <= ?", call.now - MILLIS_PER_HOUR);
-        if (call.db.value("SELECT count(*) FROM signUps WHERE address = ?", call.address) >= SIGN_UPS_AN_HOUR)
+        if (call.db.value("SELECT count(*) FROM signUps WHERE address = ?", call.address) >= call.signUpsAnHour)
             throw Refusal(Refusal::TOO_MANY_TRIES, "Too many logins from this address; try again later");
         call.db.run("INSERT INTO signUps VALUES (?, ?)", call.address, call.now);
     }
