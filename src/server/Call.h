@@ -34,6 +34,7 @@ struct Call {
     /// Empty when there is none.
     std::string queryValue(const std::string& key) const;
     std::string accessToken() const;
+    bool hasAccessToken() const;
     /// Who the access token belongs to.
     std::string userId() const;
 };

@@ -59,7 +59,7 @@ TEST_F(BackendTest, NamesWhatIsWrongWithARequest) {
         {"_jsonrpc/account", call(R"("method":"publishTokens","params":[1])"), -32602},
         {"_jsonrpc/people", call(R"("method":"publishTokens")"), -32601},
         {"_jsonrpc/people", call(R"("method":"getSelf")"), 401},
-        {"_jsonrpc/people", call(R"("method":"getCachedProfile","params":["someone"])"), 401},
+        {"_jsonrpc/people", call(R"("method":"getCachedProfile","params":["someone"])"), 403},
         {"_rest/velquin/debugData", "bytes", 401},
         {"_rest/velquin/userData", std::string(Backend::MAX_BODY_BYTES + 1, 'x'), 413},
         {"elsewhere", "", -32601},
@@ -205,6 +205,10 @@ TEST_F(BackendTest, AnAccessTokenBuysNothingThatOutlivesIt) {
     EXPECT_EQ(bought["accessToken"], tokens["accessToken"]);
     EXPECT_EQ(bought["refreshToken"], "");
     EXPECT_TRUE(rpc("_jsonrpc/account", "refreshAppTokens", tokens["refreshToken"]).contains("accessToken"));
+
+    authorization = "OAuth " + tokens["accessToken"].get<std::string>();
+    const std::string self = rpc("_jsonrpc/people", "getSelf")["id"];
+    EXPECT_EQ(rpc("_jsonrpc/people", "getCachedProfile", self)["id"], self);
 
     now += ACCESS_TOKEN_LIFE;
     EXPECT_EQ(rpc("_jsonrpc/account", "getAppTokens", tokens["accessToken"])["code"], 1102);

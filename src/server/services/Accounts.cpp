@@ -72,8 +72,10 @@ Json profileOf(Call& call, const std::string& userId) {
     return person;
 }
 
-/// Nothing in the game asks for another player's profile, so only a player may ask.
+/// Nothing in the game asks for another player's profile, so only a signed-in player may ask. The client sends this
+/// call without its token, and must not take the refusal for a void login.
 Json getCachedProfile(Call& call) {
+    if (!call.hasAccessToken()) throw Refusal(Refusal::FORBIDDEN, "A profile is shown to a signed-in player only");
     call.userId();
     return profileOf(call, call.text(0));
 }

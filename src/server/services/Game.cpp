@@ -26,7 +26,8 @@ Json getTrends(Call& call) {
              "SELECT name FROM names WHERE typed > ? GROUP BY name ORDER BY count(*) DESC, max(typed) DESC, name "
              "LIMIT ?",
              call.now - TREND_PERIOD, TREND_COUNT)) {
-        names.push_back(row["name"]);
+        // What an earlier version took stays out too.
+        if (row["name"].is_string() && isDiagnosisName(row["name"].get<std::string>())) names.push_back(row["name"]);
     }
     return names;
 }
