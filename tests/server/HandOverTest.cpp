@@ -1,5 +1,6 @@
 // A hand-over between devices whose runs end at the worst moments, on their own save files.
 
+#include "platform/io/Files.h"
 #include "server/Install.h"
 
 namespace game {
@@ -61,6 +62,27 @@ TEST_F(HandOverTest, TheReceiverFinishesAtItsNextStartAndTheCodeServesNoThirdDev
     launch("third");
     EXPECT_EQ(install->errorCode($userData().downloadUserData(code)), 404);
     EXPECT_NE(record().heroName, "たろう");
+    EXPECT_FALSE(launch("giver").answer($userData().trackAccess()));
+}
+
+TEST_F(HandOverTest, ASaveThatDoesNotGetThroughIsMadeAgainBeforeTheGiverIsWiped) {
+    launch("giver");
+    record().heroName = "たろう";
+    const std::string code = install->answer($userData().uploadUserData(true));
+
+    launch("receiver");
+    single<Disk>().fails = [](FileOperation operation, const FilePath& file) {
+        return operation == FileOperation::WRITE && file.filename().string().starts_with("userData");
+    };
+    install->answer($userData().downloadUserData(code));
+    EXPECT_EQ(deletes, 0);
+    EXPECT_TRUE(launch("giver").answer($userData().trackAccess()));
+
+    launch("receiver");
+    EXPECT_EQ(record().heroName, "たろう");
+    EXPECT_EQ(deletes, 1);
+    launch("receiver");
+    EXPECT_EQ(record().heroName, "たろう");
     EXPECT_FALSE(launch("giver").answer($userData().trackAccess()));
 }
 

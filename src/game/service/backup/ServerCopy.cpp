@@ -118,7 +118,9 @@ Future<> UserDataService::downloadUserData(std::string code, bool deleteOnServer
     Backup::restore(reply.body);
     if (deleteOnServer) keepHandOver({code, false, reply.body});
     save();
-    if (deleteOnServer) {
+    // A save that did not get through is made again from the kept backup at the next start, and only then is the
+    // giving device told to wipe itself.
+    if (deleteOnServer && !currentData().needFullSave) {
         keepHandOver({code, true});
         finishOnServer(code).then([] {}, [] {});  // tried again at the next start
     }
@@ -132,6 +134,7 @@ void UserDataService::finishHandOver() {
         // The save may or may not have been written when the game stopped: it is written again from the same bytes.
         Backup::restore(pending->backup);
         save();
+        if (currentData().needFullSave) return;
         keepHandOver({pending->code, true});
     }
     finishOnServer(pending->code).then([] {}, [] {});
