@@ -1,6 +1,7 @@
 #include "bake/core/Baker.h"
 
 #include "bake/BakeFixture.h"
+#include "platform/io/InstalledFiles.h"
 
 namespace bake {
 namespace {
@@ -73,6 +74,19 @@ TEST_F(BakerTest, RemovesItsOwnStaleOutputsAndNothingElse) {
     EXPECT_EQ(output("a"), "none");
     EXPECT_EQ(output("b"), "2");
     EXPECT_EQ(output("foreign"), "mine");
+}
+
+TEST_F(BakerTest, ListsEveryFileOfTheInstallWithItsDigestAfterEachBake) {
+    bake();
+    EXPECT_EQ(output(std::string(platform::InstalledFiles::LIST)),
+              fmt::format("{}  a\n{}  b\n{}  count\n", digestOf("1"), digestOf("2"), digestOf("2")));
+    // A bake of one job lists the files of the others too, and no longer lists what it removed.
+    remove(root / "content/notes/a.txt");
+    options.only = "notes/*";
+    bake();
+    EXPECT_EQ(output(std::string(platform::InstalledFiles::LIST)),
+              fmt::format("{}  b\n{}  count\n", digestOf("2"), digestOf("2")));
+    EXPECT_NO_THROW(platform::InstalledFiles::check(options.out));
 }
 
 TEST_F(BakerTest, AFaultIsReportedOnEveryBakeAndStopsNoOtherJob) {

@@ -40,8 +40,11 @@ TEST_F(MasterStepTest, JoinsFilesAndFillsInWhatTheyLeaveOut) {
     table("SkillWaza/a",
           "id,name,behaviorType,target:range,correctHit,levelBonus,explain\n"
           "11000,斬る,DAMAGE,SINGLE,,HIT_RATE_ADD:5 STATE_TURN_ADD:1,上\\n下");
-    table("SkillAbilityParameterChange/a", "id,name,br:hpLessThan\n13000,底力,30\n13001,怪力");
-    table("EnemyInfo/forest", "# a remark\n\nid,name,textureName,t:fire,behaviors,drops\n1,蛇,snake,0,11000:3,1:500");
+    table("SkillAbilityParameterChange/a",
+          "id,name,br:hpMoreThan,br:hpLessThan\n13000,底力,,30\n13001,怪力\n13002,根性,50,");
+    table("EnemyInfo/forest",
+          "# a remark\n\nid,name,textureName,t:fire,t:sleep,behaviors,drops\n"
+          "1,蛇,snake,0,,11000:3,1:500\n3,蜘蛛,spider,150");
     table("EnemyInfo/cave", "name,id,textureName\n蝙蝠,2,bat");
     table("Stage/a", "id,event,reward\n1,a.event,1@2\n,b.event");
     table("ItemInfoTreasureBox/a", "id,name,candidates\n5001,箱,1:2 3:4");
@@ -53,7 +56,8 @@ TEST_F(MasterStepTest, JoinsFilesAndFillsInWhatTheyLeaveOut) {
     master.parseJson(platform::parseJson(baked, "master.json"));
 
     const auto& waza = dynamic_cast<const game::SkillWaza&>(*master.getSkillById(11000));
-    EXPECT_EQ(waza.correctHit, 1);
+    // A cell written empty is 0 to the game, and only a column that the file leaves out takes the default.
+    EXPECT_EQ(std::pair(waza.correctHit, waza.correctImpact), std::pair(0.0, 1.0));
     EXPECT_EQ(waza.maxLevel(), 3);
     EXPECT_EQ(waza.explain, "上\n下");
 
@@ -62,9 +66,17 @@ TEST_F(MasterStepTest, JoinsFilesAndFillsInWhatTheyLeaveOut) {
     };
     EXPECT_EQ(requirementOf(13000).value().spLessThan, 1000);
     EXPECT_FALSE(requirementOf(13001));
+    EXPECT_EQ(std::pair(requirementOf(13002).value().hpLessThan, requirementOf(13002).value().spLessThan),
+              std::pair(0, 1000));
 
-    EXPECT_EQ(master.getEnemyById(1)->tolerance.attribute[0], 0);
-    EXPECT_EQ(master.getEnemyById(2)->tolerance.attribute[0], 100);
+    // So a tolerance cell left empty is immune.
+    const auto fireAndSleep = [&](int id) {
+        const game::Tolerance& tolerance = master.getEnemyById(id)->tolerance;
+        return std::pair(tolerance.attribute[game::AttributeId::FIRE], tolerance.state[game::StateId::SLEEP]);
+    };
+    EXPECT_EQ(fireAndSleep(1), std::pair(0, 0));
+    EXPECT_EQ(fireAndSleep(2), std::pair(100, 100));
+    EXPECT_EQ(fireAndSleep(3), std::pair(150, 0));
     EXPECT_EQ(master.getEnemyById(1)->behaviorCandidates.at(0).behavior, &waza);
     EXPECT_EQ(master.getEnemyById(1)->dropItems.at(0).rate, 500);
     EXPECT_EQ(master.getStageById(1)->limitJobRank, -1);

@@ -34,6 +34,11 @@ void showFailure(const Driver& driver, const std::exception& error, const FilePa
     fmt::print(stderr, "screenshot: {}\n", driver.saveShot(shot).string());
 }
 
+/// Not the current directory, which may be anybody's.
+FilePath defaultShotsDirectory() {
+    return std::filesystem::temp_directory_path() / "velquin-drive";
+}
+
 void writeTimes(const Driver& driver, const FilePath& file) {
     if (driver.frameTimes()) std::ofstream(file) << driver.frameTimes()->report();
 }
@@ -46,7 +51,7 @@ int play(const DriverOptions& options, const std::string& script, const FilePath
         writeTimes(driver, timesFile);
         return 0;
     } catch (const std::exception& error) {
-        showFailure(driver, error, options.shotsDirectory.empty() ? "build/shots/failure.png" : "failure.png");
+        showFailure(driver, error, "failure.png");
         writeTimes(driver, timesFile);
         return 1;
     }
@@ -64,7 +69,10 @@ int main(int argc, char** argv) try {
     CommandLine commandLine("velquin-drive", "Plays the game from a script, without a window; see docs/testing.md.");
     commandLine.addOption("--seed", "N", seed, "The seed of all chance; 1 by default");
     commandLine.addOption("--date", "ISO8601", date, "Where the wall clock starts");
-    commandLine.addOption("--shots", "DIR", shots, "What the file names of screenshots are relative to");
+    commandLine.addOption(
+        "--shots", "DIR", shots,
+        "What the file names of screenshots are relative to; velquin-drive in the temporary directory "
+        "by default");
     commandLine.addOption("--frame-times", "FILE", times,
                           "Measures the processor time of every frame and writes a summary there at the end");
     commandLine.addOption("--window", "N", window,
@@ -76,7 +84,7 @@ int main(int argc, char** argv) try {
     DriverOptions options{.launchGame = game::launch,
                           .launch = commandLine.launch,
                           .dataDirectory = commandLine.dataDirectory,
-                          .shotsDirectory = shots,
+                          .shotsDirectory = shots.empty() ? defaultShotsDirectory() : FilePath(shots),
                           .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
                           .timesFrames = !times.empty(),
                           .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0))};

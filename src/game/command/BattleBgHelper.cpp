@@ -28,12 +28,6 @@ constexpr std::pair<std::string_view, const char*> BACKGROUND_OF_TILE_SET[] = {
     {"forest2_mao.png", "battle_bg_forest_mao"},
     {"ghost_mountain.png", "battle_bg_ghost_mountain"},
     {"seiryu_tainai.png", "battle_bg_seiryu_tainai"},
-    {"dusk_forest.png", "battle_bg_forest"},
-    {"autumn_forest.png", "battle_bg_forest"},
-    {"dunes.png", "battle_bg_desert"},
-    {"oasis.png", "battle_bg_desert"},
-    {"volcano.png", "battle_bg_mountain"},
-    {"wasteland.png", "battle_bg_mountain"},
 };
 
 }  // namespace

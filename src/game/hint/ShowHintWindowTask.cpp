@@ -13,8 +13,7 @@ Future<> ShowHintWindowTask::run() {
 
     const Ref<HintContent> page = co_await _contentCreateFunc();
     const double winHeight = ScreenResolutionUtil::drawableArea().height - 50;
-    // On a tall screen the layout begins below the screen's edge.
-    const double hiddenY = aboveScreenFor(winHeight) - 10;
+    const double hiddenY = -winHeight - 10;
     const auto window = make<HintWindow>(toInt32(winHeight), page);
     co_await $o()->juggler()->delay(0.01);
     co_await dropIn(window, {.x = 10, .from = hiddenY, .to = 8 - ScreenResolutionUtil::offsetY()});

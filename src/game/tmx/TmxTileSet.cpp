@@ -22,18 +22,14 @@ struct HarmfulFloor {
     int damage;
 };
 
+/// The only floors that hurt; the tile sets drawn after them give no damage.
 constexpr HarmfulFloor HARMFUL_FLOORS[] = {
     {"dessert.png", {}, 1},
     {"forest2.png", SWAMP_TILES, 5},
     {"forest2_mao.png", SWAMP_TILES, 5},
-    {"dusk_forest.png", SWAMP_TILES, 5},
-    {"fairy_wood.png", SWAMP_TILES, 5},
     {"dokutsu.png", CAVE_POOL_TILES, 5},
     {"seiryu_tainai.png", CAVE_POOL_TILES, 5},
     {"mountain.png", MOUNTAIN_POOL_TILES, 5},
-    {"storm_peak.png", MOUNTAIN_POOL_TILES, 5},
-    {"volcano.png", MOUNTAIN_POOL_TILES, 5},
-    {"wasteland.png", MOUNTAIN_POOL_TILES, 5},
 };
 
 bool isAmong(std::span<const int> tiles, int localId) {

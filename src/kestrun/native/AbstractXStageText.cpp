@@ -27,6 +27,7 @@ void AbstractXStageText::createStageText() {
     const Rectangle area = _box.inflated(-paddingWidth(), -paddingHeight()).translated(localToGlobal({0, 0}));
     _field = StageTextHelper::creaate(_text, area, _style);
     _field->sigChange.add(this, [this] { sigChangeText.dispatch(); });
+    _field->sigShownChange.add(this, [this] { sigChangeShown.dispatch(); });
     _field->sigSoftKeyboardActivating.add(this, [this] { sigKeybordActivating.dispatch(); });
     _field->sigSoftKeyboardActivate.add(this, [this] { sigKeybordActive.dispatch(); });
     _field->sigSoftKeyboardDeactivate.add(this, [this] { sigKeybordDeactive.dispatch(); });

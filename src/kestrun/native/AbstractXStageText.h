@@ -22,6 +22,8 @@ public:
 
     /// What the field holds; without one, the text that it will be given.
     std::string text() const { return _field ? _field->text() : _text; }
+    /// An input method's text shows in the field, not yet part of text().
+    bool composing() const { return _field && _field->composing(); }
     void setText(std::string text);
     /// Decimal, or hexadecimal after "0x"; an empty text is 0, and anything else throws.
     double textAsNumber() const;
@@ -43,6 +45,8 @@ public:
     void setVisible(bool visible) override;
 
     Signal<> sigChangeText;
+    /// What the field shows has changed, by the text or by a composition.
+    Signal<> sigChangeShown;
     Signal<> sigKeybordActivating;
     Signal<> sigKeybordActive;
     Signal<> sigKeybordDeactive;

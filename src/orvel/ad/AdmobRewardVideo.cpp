@@ -35,9 +35,8 @@ bool AdmobRewardVideo::init() {
     network.sigReceived.add(this, [this](AdKind kind) {
         if (kind == AdKind::REWARD_VIDEO) endPreload();
     });
-    network.sigFailed.add(this, [this](AdKind kind) {
-        if (kind == AdKind::REWARD_VIDEO) endPreload(Error("No reward video was received"));
-    });
+    // A failure to receive any ad, a banner's too, ends a pending video load; the caller may simply try again.
+    network.sigFailed.add(this, [this](AdKind) { endPreload(Error("No reward video was received")); });
     network.sigVideo.add(this, [this](VideoReport report) {
         if (report == VideoReport::REWARDED) earnReward();
         if (report == VideoReport::CLOSED) endPlay();

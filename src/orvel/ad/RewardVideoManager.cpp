@@ -5,6 +5,7 @@
 #include "orvel/wobbix/Wobbix.h"
 #include "orvel/wobbix/model/Application.h"
 #include "platform/display/Stage.h"
+#include "platform/host/NativeApplication.h"
 
 namespace orvel {
 
@@ -12,6 +13,11 @@ void RewardVideoManager::init() {
     _next = nullptr;
     appLovin = started(std::make_unique<AppLovinRewardVideo>());
     admob = started(std::make_unique<AdmobRewardVideo>());
+    if (!std::exchange(_isFollowingTheApp, true)) {
+        platform::NativeApplication& app = platform::NativeApplication::current();
+        app.sigDeactivate.add(this, [] { platform::Stage::current().stop(); });
+        app.sigActivate.add(this, [] { platform::Stage::current().start(); });
+    }
 
     const Json stored = $w() && $w()->application().ad ? $w()->application().ad->weightsOfThisSystem() : Json();
     initWeightedRandom(stored.is_null() ? Json{{"r_adMob", 50}, {"r_appLovin", 50}} : stored);

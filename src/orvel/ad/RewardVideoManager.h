@@ -28,6 +28,7 @@ private:
 
     WeightedRandomChoicer<RewardVideo*> _pool;
     RewardVideo* _next = nullptr;
+    bool _isFollowingTheApp = false;
 };
 
 }  // namespace orvel

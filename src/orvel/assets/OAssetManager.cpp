@@ -190,7 +190,9 @@ void OAssetManager::loadFile(QueuedFile& file) {
 
 TexturePtr OAssetManager::takePictureOf(const QueuedFile& description) {
     const auto picture = _textures.extract(description.name);
-    if (!picture) throw FormatError("its picture is missing");
+    if (!picture)
+        throw FormatError(
+            fmt::format("its picture {} is missing", FilePath(description.path).replace_extension(".png").string()));
     return picture.mapped();
 }
 

@@ -23,6 +23,9 @@ struct Setting {
     std::string appLovinSdkKey;
     std::string admobRewardUnitForAndroid;
     std::string admobRewardUnitForIos;
+    /// The host of the platform's web site, such as "example.com", which a deployment sets: without one, nothing
+    /// leads the player's browser to the platform's pages.
+    std::string webHost;
 
     /// The app's record until the server has sent one.
     Application defaultApplication() const;

@@ -156,9 +156,11 @@ std::string Wobbix::connectUrl() const {
 }
 
 std::string Wobbix::webUrl() const {
-    if (_setting.development) return fmt::format("http://{}.dev.{}/", appSpotId(), WobbixWebUrl::HOST);
-    if (_setting.id == OWN_PROJECT_APP_ID) return fmt::format("https://{}.{}/", appSpotId(), WobbixWebUrl::HOST);
-    return fmt::format("http://{}/", WobbixWebUrl::HOST);
+    const std::string& host = _setting.webHost;
+    if (host.empty()) return {};
+    if (_setting.development) return fmt::format("http://{}.dev.{}/", appSpotId(), host);
+    if (_setting.id == OWN_PROJECT_APP_ID) return fmt::format("https://{}.{}/", appSpotId(), host);
+    return fmt::format("http://{}/", host);
 }
 
 std::string Wobbix::gameListUrl() const {

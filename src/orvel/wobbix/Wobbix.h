@@ -64,10 +64,11 @@ public:
     std::string jsonRpcBase() const { return appSpotUrl() + "_jsonrpc/"; }
     std::string restBase() const { return appSpotUrl() + "_rest/"; }
     std::string connectUrl() const;
+    /// Each is empty when the setting names no web host.
     std::string webUrl() const;
     std::string gameListUrl() const;
-    std::string rankingUrl() const { return webUrl() + "r/" + _setting.id; }
-    std::string gameDetailUrl() const { return webUrl() + "g/" + _setting.id; }
+    std::string rankingUrl() const { return webUrl().empty() ? "" : webUrl() + "r/" + _setting.id; }
+    std::string gameDetailUrl() const { return webUrl().empty() ? "" : webUrl() + "g/" + _setting.id; }
     std::string inquiryUrl() const;
 
     // Binding the login to an account, by way of the browser (WobbixSignIn.cpp).

@@ -9,7 +9,14 @@ namespace orvel {
 namespace {
 
 std::string siteRoot(std::string_view releasePrefix) {
-    return fmt::format("https://{}{}/", Wobbix::appSetting().development ? "dev." : releasePrefix, WobbixWebUrl::HOST);
+    const Setting& setting = Wobbix::appSetting();
+    if (setting.webHost.empty()) return {};
+    return fmt::format("https://{}{}/", setting.development ? "dev." : releasePrefix, setting.webHost);
+}
+
+/// A page below a root that may be missing.
+std::string below(const std::string& root, const std::string& page) {
+    return root.empty() ? root : root + page;
 }
 
 }  // namespace
@@ -27,7 +34,15 @@ std::string WobbixWebUrl::GAME_LIST() {
 }
 
 std::string WobbixWebUrl::RANKING() {
-    return DOMAIN() + "r/" + Wobbix::appSetting().id;
+    return below(DOMAIN(), "r/" + Wobbix::appSetting().id);
+}
+
+std::string WobbixWebUrl::GAME_PLACE(const std::string& id) {
+    return below(DOMAIN(), "g/" + id);
+}
+
+std::string WobbixWebUrl::STORE(const std::string& id) {
+    return below(DOMAIN(), "s/" + id);
 }
 
 std::string WobbixWebUrl::INQUIRY() {
@@ -36,11 +51,11 @@ std::string WobbixWebUrl::INQUIRY() {
 }
 
 std::string WobbixWebUrl::gameListAt(const std::string& root, const std::string& appId) {
-    return root + "?utm_source=" + appId + "&utm_medium=WobbixAppli#/gamelist";
+    return below(root, "?utm_source=" + appId + "&utm_medium=WobbixAppli#/gamelist");
 }
 
 std::string WobbixWebUrl::inquiryAt(const std::string& root, const std::string& subject) {
-    return root + "#/inquiry?title=" + escape(subject + "について");
+    return below(root, "#/inquiry?title=" + escape(subject + "について"));
 }
 
 std::string WobbixWebUrl::escape(std::string_view text) {

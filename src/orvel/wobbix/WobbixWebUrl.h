@@ -5,11 +5,10 @@
 
 namespace orvel {
 
-/// The pages of the platform's web site. The hosts are reserved names until somebody publishes the game with a site.
+/// The pages of the platform's web site, on the host of the app's setting. Without a host, every page is the empty
+/// address, which opens nothing.
 struct WobbixWebUrl {
     WobbixWebUrl() = delete;
-
-    static constexpr std::string_view HOST = "wobbix.example";
 
     /// Both end in "/"; development builds have one site for the two.
     static std::string DOMAIN();
@@ -17,11 +16,11 @@ struct WobbixWebUrl {
 
     static std::string GAME_LIST();
     static std::string RANKING();
-    static std::string GAME_PLACE(const std::string& id) { return DOMAIN() + "g/" + id; }
-    static std::string STORE(const std::string& id) { return DOMAIN() + "s/" + id; }
+    static std::string GAME_PLACE(const std::string& id);
+    static std::string STORE(const std::string& id);
     static std::string INQUIRY();
 
-    /// The same pages below any root.
+    /// The same pages below any root; none below none.
     static std::string gameListAt(const std::string& root, const std::string& appId);
     static std::string inquiryAt(const std::string& root, const std::string& subject);
     /// Percent-encodes all but letters, digits and "@*_+-./", as the site expects.

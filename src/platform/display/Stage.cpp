@@ -52,6 +52,7 @@ void Stage::injectKey(int keyCode, bool isDown) {
 }
 
 void Stage::advanceTime(double seconds) {
+    if (_isStopped) return;
     const auto followsTime = [](const DisplayObject& object) {
         return object._passesTime || (object._signalSet && object._signalSet->enterFrame.numListeners() > 0);
     };

@@ -46,8 +46,11 @@ public:
     /// Scrolls the innermost scroller under the point; positive notches go towards the end of its content.
     void injectWheel(Point global, double notches);
     void injectKey(int keyCode, bool isDown);
-    /// Runs one frame of the tree; the frame loop calls it.
+    /// Runs one frame of the tree; the frame loop calls it. A stopped stage lets its frames pass without running them.
     void advanceTime(double seconds);
+    void stop() { _isStopped = true; }
+    void start() { _isStopped = false; }
+    bool isStopped() const { return _isStopped; }
 
     /// The stage itself is hit wherever nothing else is.
     DisplayObject* hitTest(Point local) override;
@@ -70,6 +73,7 @@ private:
     std::optional<Rectangle> _viewport;
     TouchRouter _touches;
     std::function<Renderer&()> _rendererSource;
+    bool _isStopped = false;
 };
 
 /// A display object that answers the mouse wheel over itself.

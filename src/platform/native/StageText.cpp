@@ -166,9 +166,11 @@ void StageText::edit(const std::function<void()>& change) {
     if (!_editable) return;
     assignFocus();
     const std::string before = text();
+    const std::u32string shownBefore = _editor.shownText();
     change();
     refresh();
     if (text() != before) sigChange.dispatch();
+    if (_editor.shownText() != shownBefore) sigShownChange.dispatch();
 }
 
 void StageText::refresh() {

@@ -23,6 +23,8 @@ public:
     void dispose() override;
 
     std::string text() const { return _editor.text(); }
+    /// An input method is composing: its text shows in the field, but is not yet part of text().
+    bool composing() const { return !_editor.composition().isEmpty(); }
     /// Sends no sigChange.
     void setText(const std::string& text);
     bool multiline() const { return _editor.isMultiline(); }
@@ -62,6 +64,8 @@ public:
 
     /// The player has changed the text.
     Signal<> sigChange;
+    /// What the field shows has changed: the text, or an input method's composition.
+    Signal<> sigShownChange;
     /// The enter key ends the editing of a single line.
     Signal<> sigEnter;
     Signal<> sigSoftKeyboardActivating;

@@ -187,6 +187,32 @@ TEST_F(MapStepTest, WhatIsPlacedMustBeReachable) {
     EXPECT_EQ(faultsOf("chest B2 薬草\npassage A1:1,1 B1:4,6 down\n"), "no error");
 }
 
+TEST_F(MapStepTest, NoWeatherFallsIndoors) {
+    const std::string inn = R"(tiles town fill=_
+start A1:4,6 up
+rooms A1 B1
+  _________ SSSS.SSSS
+  WWWWWWWWW S.......S
+  W4WW5WW4W S.......S
+  WffffffeW S.......S
+  WffffhnfW S.......S
+  WqfrrrffW S.......S
+  WffffffxW S.......S
+  WWWWfWWWW S.......S
+  WWWWfWWWW SSSS.SSSS
+)";
+    // The town is misty by its name, the second stage by its fog, and the stage's cellar by being reached from it.
+    put("maps/area1/town1_rolan.map", inn + "passage A1:4,7 B1:4,5 down\n");
+    put("maps/area1/stage1_2.map", inn + "goal B1 down\ndoorway B1:4,1 cellar A1:4,6 up\n");
+    put("maps/area1/cellar.map", inn);
+    const std::string faults = faultsOf("");
+    for (const std::string_view map : {"town1_rolan", "stage1_2", "cellar"}) {
+        EXPECT_THAT(faults, HasSubstr(fmt::format("{}.map: weather falls on this map, and A1 lies indoors", map)));
+    }
+    EXPECT_THAT(faults, testing::Not(HasSubstr("B1 lies indoors")));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("town1_rolan_rooms.map: weather")));
+}
+
 TEST_F(MapStepTest, SpotsAndTheIndexKnowWhatTheirMapsHold) {
     runJob([](JobContext& job) {
         Catalogue catalogue(job);

@@ -1,3 +1,4 @@
+#include "game/command/BattleBgHelper.h"
 #include "game/command/Flags.h"
 #include "game/command/ViewText.h"
 #include "game/model/stage/Stage.h"
@@ -206,6 +207,25 @@ TEST_F(CommandTest, ABattleCountsAndSetsItsFlagOnlyWhenWon) {
         EXPECT_EQ(record().getDefeatEnemyCount(2), won ? 2 : 0);
         EXPECT_EQ(record().currentStageState->getDefeatEnemyCount(1), won ? 1 : 0);
         EXPECT_EQ($o()->topLayer()->numChildren(), 0) << "the flash is gone";
+    }
+}
+
+TEST_F(CommandTest, EachStageFightsOnItsOwnGround) {
+    struct Case {
+        const char* tileSet;
+        int stageId;
+        std::string_view background;
+    };
+    const Case cases[] = {
+        {"forest2", 1, "battle_bg_forest"},
+        {"forest2", 4, "battle_bg_river"},  // the ford: woods on its map, water in its fights
+        {"dusk_forest", 6, "battle_bg_dusk_forest"},
+        {"wasteland", 106, "battle_bg_wasteland"},
+    };
+    for (const Case& each : cases) {
+        sketched = maps.draw("sketch", SketchedMaps::openGround(2), each.tileSet);
+        playInStage(each.stageId);
+        EXPECT_EQ(BattleBgHelper::getName(scene()), each.background) << each.stageId;
     }
 }
 

@@ -176,6 +176,9 @@ TEST_F(HookTest, GenbuTalksFromBehindTheWindowUntilHisFaceIsPutAway) {
     EXPECT_EQ(turtle->position(), (Point{-4, window.uiMessage->y() - 130}));
     EXPECT_TRUE(window.uiTalkerName->visible());
     shot("genbu-behind-the-window");
+    const int frame = turtle->currentFrame();
+    advance(0.5);
+    EXPECT_NE(turtle->currentFrame(), frame) << "he breathes";
 
     hook("hide_face_anime");
     EXPECT_FALSE(as<ExAnimClip>(window.getChildAt(0)));

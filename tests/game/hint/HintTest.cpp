@@ -13,7 +13,10 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/world/Spot.h"
 #include "game/service/MasterService.h"
+#include "game/task/stage/ShowSpotItemWindowTask.h"
+#include "game/view/stage/SpotItemWindow.h"
 #include "support/screens/GameScreenTest.h"
+#include "support/screens/MotionTrack.h"
 
 namespace game {
 namespace {
@@ -145,6 +148,45 @@ TEST_F(HintTest, AFailedVideoLeavesAHintLockedButIsNotAskedAboutAgain) {
     EXPECT_TRUE(finish(HintUtil::showHint(hint, nullptr)));
     EXPECT_TRUE(hint->isUnlocked());
     EXPECT_FALSE(finish(HintUtil::showHint(hint, nullptr)));
+}
+
+class TallHintTest : public GameScreenTest {
+protected:
+    TallHintTest() : GameScreenTest({.screen = TALL_SCREEN, .realMaster = true}) {}
+};
+
+TEST_F(TallHintTest, TheHintAndSpotWindowsWaitTheirHeightAndTenAboveTheLayout) {
+    struct Case {
+        const char* name;
+        std::function<Future<>()> start;
+        std::function<const DisplayObject*()> window;
+    };
+    const Case cases[] = {
+        {"hint", [] { return showHintPage(HintContentSystem::pirukeHelp); }, [] { return find<HintWindow>(); }},
+        {"spot items",
+         [] {
+             return make<ShowSpotItemWindowTask>(nullptr, std::vector<TreasureStatus>{}, PirukeExpEventStatus{})
+                 ->start();
+         },
+         [] { return find<SpotItemWindow>(); }},
+    };
+    const double height = ScreenResolutionUtil::drawableArea().height - 50;
+    for (const Case& each : cases) {
+        const Future<> closed = each.start();
+        const std::vector<double> ys = trackY(each.window, 2);
+        ASSERT_FALSE(ys.empty()) << each.name;
+        EXPECT_DOUBLE_EQ(ys.front(), -height - 10) << each.name;
+        if (const SpotItemWindow* spotItems = find<SpotItemWindow>()) {
+            bool hasFooterBar = false;
+            for (int index = 0; index < spotItems->numChildren(); ++index)
+                hasFooterBar |= as<Quad>(spotItems->getChildAt(index)) &&
+                                spotItems->getChildAt(index)->y() == spotItems->height() - 22.1;
+            EXPECT_TRUE(hasFooterBar);
+        }
+        phone().wait(1);
+        phone().back();
+        finish(closed);
+    }
 }
 
 }  // namespace

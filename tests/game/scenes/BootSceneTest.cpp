@@ -7,6 +7,8 @@
 #include "platform/io/Files.h"
 #include "support/screens/GameScreenTest.h"
 
+#include <filesystem>
+
 namespace game {
 
 class BootSceneTest : public ScreenTest {
@@ -46,6 +48,78 @@ TEST_F(BootSceneTest, TellsOfAStorageThatTakesNothingAndGoesOn) {
     EXPECT_EQ($o()->container()->currentScene()->className(), "OpeningNameInputScene");
     EXPECT_TRUE(log.contains("probe.tmp"));
 }
+
+/// A copy of the install, made of links, in which one file is replaced by the bytes given, or is missing.
+class DamagedInstall {
+public:
+    DamagedInstall(const FilePath& name, const std::optional<Bytes>& bytes) {
+        mirror(Files::installDirectory(), _directory.path(), name);
+        if (bytes) Files::write(_directory.path() / name, *bytes);
+        single<Disk>().installDirectory = _directory.path();
+    }
+
+private:
+    /// Links every entry of `from` but the one on the way to `damaged`, whose folders are made anew.
+    static void mirror(const FilePath& from, const FilePath& to, const FilePath& damaged) {
+        const FilePath first = *damaged.begin();
+        for (const FilePath& entry : Files::list(from)) {
+            if (entry.filename() != first) {
+                std::filesystem::create_symlink(entry, to / entry.filename());
+            } else if (damaged != first) {
+                std::filesystem::create_directory(to / first);
+                mirror(entry, to / first, damaged.lexically_relative(first));
+            }
+        }
+    }
+
+    TemporaryDirectory _directory;
+};
+
+struct TitleDamage {
+    const char* name;
+    std::function<std::optional<Bytes>(Bytes)> damage;
+
+    friend void PrintTo(const TitleDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedTitlePictureTest : public BootSceneTest, public testing::WithParamInterface<TitleDamage> {};
+
+TEST_P(DamagedTitlePictureTest, StopsTheBootAtOnceNamingTheFile) {
+    const Bytes picture = Files::read(Files::installed("img/title.png"));
+    const DamagedInstall install("img/title.png", GetParam().damage(picture));
+    launch();
+    phone().wait(1);
+    shot("boot-damaged-title-" + std::string(GetParam().name));
+    EXPECT_TRUE(phone().shows("起動できません"));
+    EXPECT_TRUE(phone().shows("img/title.png"));
+    phone().tap("終了");
+    EXPECT_TRUE(NativeApplication::current().hasExited());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedTitlePictureTest,
+                         testing::Values(TitleDamage{"missing", [](const Bytes&) { return std::optional<Bytes>(); }},
+                                         TitleDamage{"empty",
+                                                     [](const Bytes&) { return std::optional<Bytes>(Bytes()); }},
+                                         TitleDamage{"truncated",
+                                                     [](Bytes png) {
+                                                         png.resize(png.size() / 2);
+                                                         return std::optional<Bytes>(png);
+                                                     }},
+                                         TitleDamage{"random",
+                                                     [](Bytes png) {
+                                                         for (std::size_t i = 0; i < png.size(); ++i)
+                                                             png[i] = (i * 2654435761U) >> 13;
+                                                         return std::optional<Bytes>(png);
+                                                     }},
+                                         // The header claims 60000 × 60000 pixels.
+                                         TitleDamage{"huge",
+                                                     [](Bytes png) {
+                                                         for (const std::size_t side : {16, 20})
+                                                             std::ranges::copy(Bytes{0, 0, 0xEA, 0x60},
+                                                                               png.begin() + side);
+                                                         return std::optional<Bytes>(png);
+                                                     }}),
+                         [](const testing::TestParamInfo<TitleDamage>& info) { return std::string(info.param.name); });
 
 class DeveloperLaunchTest : public GameScreenTest {
 protected:

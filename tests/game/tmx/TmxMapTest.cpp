@@ -75,6 +75,19 @@ TEST(TmxMap, GivesEachIdToOneTileSet) {
     EXPECT_EQ(padded.getRect(5 + 21), (TmxTileSet::PixelRect{53, 27, 24, 24}));
 }
 
+TEST(TmxTileSet, OnlyTheListedFloorsHurt) {
+    const std::tuple<const char*, int, int> floors[] = {
+        {"dessert.png", 0, 1},      {"dessert.png", 400, 1},      {"forest2.png", 190, 5},
+        {"forest2.png", 232, 5},    {"forest2.png", 195, 0},      {"forest2_mao.png", 209, 5},
+        {"dokutsu.png", 81, 5},     {"seiryu_tainai.png", 20, 5}, {"seiryu_tainai.png", 23, 0},
+        {"mountain.png", 297, 5},   {"mountain.png", 260, 0},     {"dusk_forest.png", 190, 0},
+        {"fairy_wood.png", 228, 0}, {"storm_peak.png", 257, 0},   {"volcano.png", 257, 0},
+        {"wasteland.png", 297, 0},  {"mountain_mao.png", 257, 0}, {"dessert_mao.png", 0, 0},
+    };
+    for (const auto& [image, localId, damage] : floors)
+        EXPECT_EQ(TmxTileSet{.imageSource = image}.getDamage(localId), damage) << image << " " << localId;
+}
+
 TEST(TmxMap, KeepsLayersAndObjectGroupsInOneOrder) {
     const TmxMap map = mapOf(R"(
         <tileset firstgid="1"><tile id="2"><properties><property name="kind" value="sign"/></properties></tile></tileset>

@@ -64,6 +64,8 @@ TEST_F(DialogTest, BannersAndToastsLeaveByThemselves) {
     shot("dialog-banners");
     EXPECT_EQ(find<VxNoticeDisplay>()->y() - find<VxSimpleNoticeDisplay>()->y(), 35);
     EXPECT_EQ(findAll<ImportantToast>().size(), 1);
+    const TextField& toastText = *find<ImportantToast>()->tfExplain;
+    EXPECT_EQ((std::array{toastText.y(), toastText.width(), toastText.height()}), (std::array{2.25, 288.5, 32.5}));
 
     advance(2.9);
     EXPECT_TRUE(simple.isCompleted());
@@ -135,13 +137,17 @@ TEST_F(DialogTest, AStepGoesWithTheSceneThatItDrawsIn) {
     EXPECT_FALSE(task);
 }
 
-TEST_F(DialogTest, ACancelButtonInALockedWindowKeepsTheBackKeyForLater) {
+TEST_F(DialogTest, ACancelButtonInALockedWindowSwallowsOnePressAndAnswersAgainOnlyOnceAddedAgain) {
     int pushes = 0;
     const auto window = $(make<FramedWindow>(200, 100)).untouchable().addTo(scene());
     $(make<MiniButtonCancel2>()).onPush(&owner, [&] { ++pushes; }).addTo(window);
     phone().back();
     EXPECT_EQ(pushes, 0);
     window->setTouchable(true);
+    phone().back();
+    EXPECT_EQ(pushes, 0);
+    window->removeFromParent();
+    scene()->addChild(window);
     phone().back();
     EXPECT_EQ(pushes, 1);
 }

@@ -31,4 +31,23 @@ TEST_F(GuideTest, TypesEachPageWaitsForItsTapAndLeavesNothingBehind) {
     EXPECT_FALSE(Atlas_ruzavu_room::assets());
 }
 
+TEST_F(GuideTest, TheBalloonBeginsWithItsTopEdgeAtTheTopOfTheTallestScreen) {
+    const auto guide = make<RuzavuUi>(scene());
+    finish(guide->load());
+    finish(guide->showFukidashi(true));
+    const DisplayObject& frame = *guide->fukidashi->getChildAt(0);
+    EXPECT_EQ(frame.globalBounds().top(), 0);
+
+    // Its top edge lies wholly in the top region, above the rows that are stretched down to its foot, which are alike.
+    const TexturePtr texture = Atlas_ruzavu_room::baloon_tail0000();
+    const Bitmap picture = texture->toBitmap();
+    const int middle = picture.width() / 2;
+    const auto row = [&](double y) { return picture.pixel(middle, static_cast<int>(y * texture->scale())); };
+    EXPECT_EQ(row(3), row(14.5));
+    bool isEdged = false;
+    for (double y = 0; y < 3; y += 1 / texture->scale()) isEdged = isEdged || row(y) != row(3);
+    EXPECT_TRUE(isEdged);
+    guide->dispose();
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/ui/NameImageHolder.h"
 #include "game/ui/message/UiManager.h"
 #include "game/ui/message/UiMessageSet.h"
+#include "game/ui/widget/Blinking.h"
 #include "game/ui/widget/Fukidashi.h"
 #include "game/util/BigCharaHelper.h"
 #include "orvel/assets/AnimUtil.h"
@@ -110,6 +111,19 @@ TEST_F(MessageWindowTest, TheHeroNameStandsInTheTextUntilTheMessageEnds) {
     EXPECT_TRUE(names.empty());
 }
 
+TEST_F(MessageWindowTest, TheBlanksUnderANameCoverAllOfItsImage) {
+    for (const char* name : {"ミョルネ", "ゆうしゃ", "髙橋"}) {
+        record().heroName = name;
+        NameImageHolder::createForParty();
+        say("$hero");
+        const double width = window().uiMessage->nameImages.back()->width();
+        std::string blanks;
+        for (double left = width; left > 0; left -= left >= 14 ? 14 : 7) blanks += left >= 14 ? "\u3000" : " ";
+        EXPECT_EQ(page(), blanks) << name << " " << width;
+        window().uiMessage->removeNameImages();
+    }
+}
+
 TEST_F(MessageWindowTest, EachKindOfTalkerHasItsPlateAndBust) {
     struct Case {
         std::string key;
@@ -202,6 +216,21 @@ TEST_F(MessageWindowTest, TheHeroRepeatsTheBalloonThatWasChosenFirst) {
     EXPECT_FALSE(answer.isCompleted());
     tapOn();
     EXPECT_EQ(finish(answer), 1);
+}
+
+TEST_F(MessageWindowTest, TheBalloonsCaptionStaysAHundredBelowTheirTopWhateverTheirNumber) {
+    for (const std::vector<std::string>& answers :
+         std::vector<std::vector<std::string>>{{"はい", "いいえ"}, {"あ", "い", "う"}, {"あ", "い", "う", "え"}}) {
+        ui->fukidashiSelect(answers, BigChara::GHOST_HERO_IMAGE);
+        advance(0.3);
+        const double firstBalloon = findAll<FukidashiButton>().front()->y();
+        const double top = firstBalloon + 6 - (answers.size() == 2 ? 18 : 0);
+        EXPECT_EQ(find<BlinkAlphaText>()->y(), top + 100) << answers.size();
+        tap(findAll<FukidashiButton>().front());
+        advance(1);
+        tapOn();
+        advance(0.5);
+    }
 }
 
 TEST_F(MessageWindowTest, TheStackHidesWhatItCoversAndDeactivationReachesTheButtons) {

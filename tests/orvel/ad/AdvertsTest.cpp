@@ -1,6 +1,13 @@
 #include "orvel/ad/AdmobRewardVideo.h"
 #include "orvel/ad/RewardVideoManager.h"
+#include "orvel/display/ad/AdSelfBanner.h"
 #include "orvel/display/ad/AdmobBanner.h"
+#include "orvel/display/button/CustomButton.h"
+#include "orvel/wobbix/Wobbix.h"
+#include "orvel/wobbix/WobbixWebUrl.h"
+#include "platform/display/Sprite.h"
+#include "platform/host/NativeApplication.h"
+#include "platform/native/Desktop.h"
 #include "platform/native/ads/SampleVideoView.h"
 #include "support/orvel/KitTest.h"
 
@@ -33,7 +40,7 @@ TEST_F(AdvertsTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_TRUE(watched.value());
 }
 
-TEST_F(AdvertsTest, VideosAndBannersKeepTheirReportsApart) {
+TEST_F(AdvertsTest, AnyFailureToReceiveFailsAPendingVideoButOnlyABannersOwnFailsTheBanner) {
     network.intercept = [](const std::string&) {};
     AdmobRewardVideo video;
     video.init();
@@ -43,13 +50,70 @@ TEST_F(AdvertsTest, VideosAndBannersKeepTheirReportsApart) {
     banner->show();
     const Future<> loading = video.preload();
 
-    network.sigFailed.dispatch(AdKind::BANNER);
+    network.sigReceived.dispatch(AdKind::BANNER);
     frame();
-    EXPECT_FALSE(loading.isFailed());
-    network.sigFailed.dispatch(AdKind::REWARD_VIDEO);
+    EXPECT_FALSE(loading.isCompleted());
+    network.sigFailed.dispatch(AdKind::BANNER);
     frame();
     EXPECT_TRUE(loading.isFailed());
     EXPECT_EQ(bannerFailures, 1);
+
+    const Future<> again = video.preload();
+    EXPECT_FALSE(again.isCompleted());
+    network.sigFailed.dispatch(AdKind::REWARD_VIDEO);
+    frame();
+    EXPECT_TRUE(again.isFailed());
+    EXPECT_EQ(bannerFailures, 1);
+}
+
+TEST_F(AdvertsTest, TheDisplayRestsWhileTheAppIsAway) {
+    RewardVideoManager::instance().init();
+    RewardVideoManager::instance().init();
+    int frames = 0;
+    const auto ticking = make<platform::Sprite>();
+    ticking->signals().enterFrame.add(&owner, [&] { ++frames; });
+    platform::Stage::current().addChild(ticking);
+    advance(0.5);
+    EXPECT_GT(frames, 0);
+
+    platform::NativeApplication::current().deactivate();
+    const int whenLeft = frames;
+    advance(0.5);
+    EXPECT_EQ(frames, whenLeft);
+    platform::NativeApplication::current().activate();
+    advance(0.5);
+    EXPECT_GT(frames, whenLeft);
+    ticking->removeFromParent();
+}
+
+TEST_F(AdvertsTest, TheHouseBannerLeadsToTheGameListOnlyWhereThereIsASite) {
+    // Where the picture with a site draws its button.
+    const auto tapBanner = [this] {
+        phone().tap({282, 568 - AdBanner::BANNER_HEIGHT / 2});
+        advance(0.1);
+    };
+    const auto plain = make<AdSelfBanner>();
+    plain->show();
+    tapBanner();
+    EXPECT_THAT(Desktop::current().openedUrls(), testing::IsEmpty());
+    const DisplayObject* shown = $o()->gpu()->getChildByName("self_ad");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(dynamic_cast<const CustomButton*>(shown), nullptr);
+    EXPECT_EQ(shown->y(), 568 - AdBanner::BANNER_HEIGHT);
+    plain->dispose();
+    for (const std::string& page : {WobbixWebUrl::GAME_LIST(), WobbixWebUrl::INQUIRY(), WobbixWebUrl::RANKING(),
+                                    WobbixWebUrl::STORE("1"), WobbixWebUrl::DOMAIN_WWW()})
+        EXPECT_EQ(page, "");
+
+    Wobbix::init({.id = "Velquin", .name = "ミョルネ勇者", .webHost = "example.com"});
+    EXPECT_EQ(WobbixWebUrl::GAME_LIST(),
+              "https://www.example.com/?utm_source=Velquin&utm_medium=WobbixAppli#/gamelist");
+    EXPECT_EQ(WobbixWebUrl::STORE("7"), "https://example.com/s/7");
+    const auto linked = make<AdSelfBanner>();
+    linked->show();
+    tapBanner();
+    EXPECT_EQ(Desktop::current().openedUrls(), std::vector<std::string>{"https://www.example.com/#/gamelist"});
+    linked->dispose();
 }
 
 }  // namespace

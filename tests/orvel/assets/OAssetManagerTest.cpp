@@ -50,9 +50,13 @@ TEST_F(OAssetManagerTest, ALargeQueueTakesAFrameForEachShareOfPixels) {
     }
     Files::write(Files::installed("img/small.png"), Bitmap(4, 4).encodePng());
     Files::write(Files::installed("img/broken.png"), toBytes("not a picture"));
+    // A header that claims 60000 × 60000 pixels costs no frames: the decoding refuses it at once.
+    Bytes huge = Bitmap(4, 4).encodePng();
+    for (const std::size_t side : {16, 20}) std::ranges::copy(Bytes{0, 0, 0xEA, 0x60}, huge.begin() + side);
+    Files::write(Files::installed("img/huge.png"), huge);
 
     const auto small = make<OAssetManager>();
-    small->enqueue({"img/small.png", "img/broken.png"});
+    small->enqueue({"img/small.png", "img/broken.png", "img/huge.png"});
     const auto smallLoad = small->loadQueueAsync();
     const auto assets = make<OAssetManager>();
     for (const std::string& name : names) assets->enqueue(name);
@@ -66,7 +70,7 @@ TEST_F(OAssetManagerTest, ALargeQueueTakesAFrameForEachShareOfPixels) {
     }
     EXPECT_EQ(smallFrames, 1);
     EXPECT_EQ(largeFrames, 3);
-    EXPECT_TRUE(log.contains("img/broken.png"));
+    EXPECT_TRUE(log.contains("img/broken.png") && log.contains("img/huge.png"));
     EXPECT_EQ(assets->getTexture("e")->toBitmap(), half);
     EXPECT_NE(small->getTexture("small"), nullptr);
 }

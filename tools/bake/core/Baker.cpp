@@ -5,6 +5,8 @@
 
 #include <fnmatch.h>
 
+#include "platform/io/InstalledFiles.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -54,6 +56,7 @@ public:
 
     BakeReport finish() {
         removeOutputsOtherThan(claimOutputs());
+        replaceFile(_options.out / platform::InstalledFiles::LIST, platform::InstalledFiles::list(installedDigests()));
         replaceFile(_options.out / LEDGER_FILE, nlohmann::json(_after).dump());
         return {_baked, _fromCache, _upToDate, {_errors.begin(), _errors.end()}};
     }
@@ -150,6 +153,19 @@ private:
             }
         }
         return makers;
+    }
+
+    /// Of every current output that the install holds, by its path there.
+    std::map<std::string, std::string> installedDigests() const {
+        std::map<std::string, std::string> digests;
+        for (const auto& [name, record] : _after) {
+            for (const auto& [output, digest] : record.outputDigests) {
+                if (!output.isSheet) {
+                    digests[output.path] = digest;
+                }
+            }
+        }
+        return digests;
     }
 
     /// Only files that an earlier bake wrote are ever removed.

@@ -31,6 +31,8 @@ private:
     void checkStoryMaps(Faults& faults) const;
     void checkNamedMaps(Faults& faults) const;
     void checkStoryHooks(Faults& faults) const;
+    /// No mist or sunbeams indoors.
+    void checkWeather(Faults& faults) const;
     /// The world map and every field map.
     std::vector<const CompiledMap*> allMaps() const;
 

@@ -76,6 +76,18 @@ const NamedMap NAMED_MAPS[] = {
     {"maou_castle5"},
 };
 
+/// The maps to which the game gives weather by their names: mist, sunbeams or wind over the whole screen.
+constexpr const char* WEATHER_MAPS[] = {
+    "opening_meefa",  "town1_meefa",       "town1_rolan",    "town2_chloe",    "town3_tadan_1f",
+    "town4_rude_lv1", "town4_rude_lv2",    "town4_rude_lv3", "town4_rude_lv4", "town4_rude_lv5",
+    "town4_rude_lv6", "town4_rude_lv6_2f", "town5_monstil",  "town6_ragadan",  "stage6_3",
+    "stage6_4",       "stage6_5",          "stage6_6",       "stage6_7",       "ending01",
+};
+
+/// Rooms under a roof that keep the sunbeams of their map all the same: Rude's tavern, whose crowd the game knows by
+/// that map, and the room over it, which the game lights by its own name.
+constexpr std::pair<const char*, const char*> SUNLIT_ROOMS[] = {{"town4_rude_lv6", "G4"}, {"town4_rude_lv6_2f", "A1"}};
+
 bool isWithinReach(const Landmark& landmark, const std::set<PointInt>& reached, const MapGrid& grid) {
     if (landmark.reach == Landmark::Reach::NONE) return true;
     if (landmark.reach == Landmark::Reach::ON) return reached.contains(landmark.tile);
@@ -111,6 +123,7 @@ void Campaign::check() const {
     checkStoryMaps(faults);
     checkNamedMaps(faults);
     checkStoryHooks(faults);
+    checkWeather(faults);
     faults.raise();
 }
 
@@ -188,6 +201,33 @@ void Campaign::checkNamedMaps(Faults& faults) const {
         for (const PointInt tile : fixedTiles) {
             if (tile.x >= size.x || tile.y >= size.y)
                 faults.add({map->path}, "the game points at tile {}, {}, outside the map", tile.x, tile.y);
+        }
+    }
+}
+
+void Campaign::checkWeather(Faults& faults) const {
+    // A stage's fog name gives weather to its floors and to all that they lead to.
+    std::set<std::string> weathered;
+    for (const char* name : WEATHER_MAPS) weathered.insert(std::string(name) + ".event");
+    for (const game::Stage* stage : game::$master().getAllStage()) {
+        if (stage->fog.empty()) continue;
+        std::vector<std::string> floors;
+        for (int floor = 0; floor < stage->totalFloor(); ++floor)
+            floors.push_back(stage->getMapInitialData(floor)->event);
+        weathered.merge(withLinked(floors));
+    }
+    for (const std::string& file : weathered) {
+        const CompiledMap* map = find(file);
+        if (!map) continue;
+        for (const PointInt room : map->grid.rooms()) {
+            const std::string name = MapGrid::nameOfRoom(room);
+            const auto isSunlit = [&](const auto& sunlit) {
+                return map->file() == sunlit.first + std::string(".event") && name == sunlit.second;
+            };
+            if (map->grid.isIndoors(room) && std::ranges::none_of(SUNLIT_ROOMS, isSunlit)) {
+                faults.add({map->path}, "weather falls on this map, and {} lies indoors: give it a map of its own",
+                           name);
+            }
         }
     }
 }

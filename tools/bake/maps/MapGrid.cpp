@@ -161,6 +161,16 @@ bool MapGrid::isRoute(PointInt tile) const {
     return isDrawn(tile) && _layout->terrainAt(tile.x, tile.y).kind == Terrain::Kind::ROUTE;
 }
 
+bool MapGrid::isIndoors(PointInt room) const {
+    const PointInt corner = cornerOf(room);
+    for (int y = corner.y; y < corner.y + _roomSize.y; ++y) {
+        for (int x = corner.x; x < corner.x + _roomSize.x; ++x) {
+            if (isDrawn({x, y}) && _layout->terrainAt(x, y).isIndoors) return true;
+        }
+    }
+    return false;
+}
+
 std::set<PointInt> MapGrid::walkFrom(PointInt tile, const std::set<PointInt>& obstacles) const {
     std::set<PointInt> reached = {tile};
     for (std::vector<PointInt> open = {tile}; !open.empty();) {

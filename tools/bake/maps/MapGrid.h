@@ -41,6 +41,8 @@ public:
     bool isDrawn(PointInt tile) const { return _cells.contains(tile); }
     bool isWalkable(PointInt tile) const;
     bool isRoute(PointInt tile) const;
+    /// Some ground of that room lies under a roof.
+    bool isIndoors(PointInt room) const;
     /// The tiles of its room that can be walked to from that one.
     std::set<PointInt> walkFrom(PointInt tile, const std::set<PointInt>& obstacles = {}) const;
 

@@ -22,7 +22,8 @@ struct Column {
 
     std::string name;
     Type type = Type::TEXT;
-    /// Stands in for an empty or missing cell. Without one the game reads 0, false or nothing.
+    /// Stands in for the cells of a column that a file leaves out. A cell written empty reaches the game empty, which
+    /// it reads as 0, false or nothing.
     std::string fallback;
     Lookup lookup;
     bool isRequired = false;

@@ -26,15 +26,18 @@ void spreadList(SourceTable::Row& row, const ListColumn& list) {
 }
 
 /// A requirement with an upper bound of 0 asks for exactly 0 %, and a row without any bound has no requirement. So
-/// the upper bounds can only get their default once it is known that there is one.
+/// the upper bounds that a file leaves out can only get their default once it is known that there is one. A bound
+/// written empty is 0.
 void openUnsaidBounds(SourceTable::Row& row) {
     const auto isBound = [](const auto& cell) { return cell.first.starts_with("br:"); };
     if (std::ranges::none_of(row.cells, isBound)) return;
-    for (const char* bound : {"br:hpLessThan", "br:spLessThan"}) row.cells.try_emplace(bound, "1000");
+    for (const char* bound : {"br:hpLessThan", "br:spLessThan"})
+        if (!row.blanks.contains(bound)) row.cells.try_emplace(bound, "1000");
 }
 
 Json typedCell(const SourceTable::Row& row, const Column& column) {
-    const std::string text = row.cells.contains(column.name) ? row.text(column.name) : column.fallback;
+    const bool isWritten = row.cells.contains(column.name) || row.blanks.contains(column.name);
+    const std::string text = isWritten ? row.text(column.name) : column.fallback;
     if (text.empty()) {
         if (column.isRequired) row.fail(fmt::format("{} is missing", column.name));
         return text;

@@ -3,10 +3,7 @@
 namespace bake {
 
 std::vector<Job> planPlainFiles(Sources& sources) {
-    constexpr std::pair<const char*, const char*> KINDS[] = {{"doc", ".htm"},
-                                                             {"battle_test", ".csv"},
-                                                             {"battle_test/report_resource", ".css"},
-                                                             {"battle_test/report_resource", ".js"}};
+    constexpr std::pair<const char*, const char*> KINDS[] = {{"doc", ".htm"}, {"battle_test", ".csv"}};
     std::vector<Job> jobs;
     for (const auto& [folder, extension] : KINDS) {
         for (const std::string& path : sources.list(folder, extension))

@@ -55,6 +55,8 @@ void readOption(Terrain& terrain, const std::string& option) {
         terrain.hurts = true;
     } else if (option == "bare") {
         terrain.isBare = true;
+    } else if (option == "indoors") {
+        terrain.isIndoors = true;
     } else if (key == "rim") {
         terrain.rim = value;
     } else if (key == "face") {

@@ -28,6 +28,8 @@ struct Terrain {
     bool hurts = false;
     /// A patch that never runs on under props, although it neither blocks nor hurts.
     bool isBare = false;
+    /// Under a roof, where no weather falls.
+    bool isIndoors = false;
     /// Tile ids that the game gives a meaning. Tiles beyond these lists get free ids.
     std::vector<int> ids;
     std::vector<int> edgeIds;

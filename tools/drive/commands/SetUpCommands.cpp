@@ -9,10 +9,13 @@
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/SoulRank.h"
+#include "game/model/shop/ShopItem.h"
 #include "game/model/stage/Stage.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/shop/DailyStock.h"
+#include "orvel/time/DateSource.h"
 #include "platform/core/Json.h"
 
 namespace drive {
@@ -22,6 +25,15 @@ int integerBetween(const Arguments& arguments, std::size_t index, int lowest, in
     const int value = arguments.integer(index);
     if (value < lowest || value > highest) throw Error(fmt::format("{} is not from {} to {}", value, lowest, highest));
     return value;
+}
+
+const ItemInfo* itemNamedBy(const Arguments& arguments, std::size_t index) {
+    const std::string& name = arguments.text(index);
+    const ItemInfo* item = $master().getItemInfoByRefName(name);
+    if (!item && name.find_first_not_of("0123456789") == name.npos)
+        item = $master().getItemInfoById(arguments.integer(index));
+    if (!item) throw Error("there is no item " + name);
+    return item;
 }
 
 void setRank(Driver& driver, const Arguments& arguments) {
@@ -68,13 +80,31 @@ void setCrystal(Driver& driver, const Arguments& arguments) {
 
 void giveItem(Driver& driver, const Arguments& arguments) {
     UserData& record = loadedRecord(driver);
-    const std::string& name = arguments.text(0);
-    const ItemInfo* item = $master().getItemInfoByRefName(name);
-    if (!item && name.find_first_not_of("0123456789") == name.npos)
-        item = $master().getItemInfoById(arguments.integer(0));
-    if (!item) throw Error("there is no item " + name);
+    const ItemInfo* item = itemNamedBy(arguments, 0);
     // One at a time, because that is how treasure boxes come.
     for (int left = arguments.integer(1); left > 0; --left) record.addItem(item->rawId, 1);
+}
+
+/// A product of the day's stock, until the next renewal, at a price that no draw depends on.
+void setDailyProduct(Driver& driver, const Arguments& arguments, decltype(ShopItem::nativeProduct) ware) {
+    DailyShop& stock = loadedRecord(driver).dailyShop;
+    if (stock.expire() <= DateSource::currentDate()) stock = game::drawDailyShop();
+    const int slot = integerBetween(arguments, 0, 1, static_cast<int>(stock.products.size()));
+    ShopItem product{.index = -slot, .price = integerBetween(arguments, 2, 1, INT32_LARGEST), .nativeProduct = ware};
+    product.productName = product.job() ? product.job()->displayName : product.itemInfo()->name;
+    stock.products.at(slot - 1) = std::make_shared<ShopItem>(product);
+}
+
+void setDailyItem(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver);
+    setDailyProduct(driver, arguments, itemNamedBy(arguments, 1));
+}
+
+void setDailyJob(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver);
+    const Job* job = JobHolder::get(arguments.integer(1));
+    if (!job) throw Error("there is no job " + arguments.text(1));
+    setDailyProduct(driver, arguments, job);
 }
 
 MemberPtr diagnoseWithoutBall(Driver& driver, const Arguments& arguments) {
@@ -142,6 +172,8 @@ Commands setUpCommands() {
          [](Driver& driver, const Arguments& args) { loadedRecord(driver).itemLimit = args.integer(0); }},
         {"set stamina N", setStamina},
         {"set crystal N", setCrystal},
+        {"set daily SLOT ITEM PRICE", setDailyItem},
+        {"set daily-job SLOT JOB PRICE", setDailyJob},
         {"give ITEM COUNT", giveItem},
         {"member NAME BALL", addDiagnosedMember},
         {"set roster N", fillRoster},

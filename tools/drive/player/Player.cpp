@@ -161,7 +161,8 @@ const game::Stage* Player::fairyForest() const {
     return easiest;
 }
 
-/// Every clear of the forest gives a fairy. A defeat only costs the stamina.
+/// Every clear of the forest gives its fairy, the same one back again once it has been used up. A defeat only costs
+/// the stamina.
 void Player::fetchFairy(const game::Stage& forest) {
     try {
         playSubStage(forest);

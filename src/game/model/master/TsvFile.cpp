@@ -46,8 +46,11 @@ TsvFile::TsvFile(std::string_view fileName, std::string_view text,
         }
         if (cells.size() > columns.size())
             row.fail(fmt::format("{} cells for {} columns", cells.size(), columns.size()));
-        for (size_t index = 0; index < cells.size(); ++index) {
-            if (!cells[index].empty()) row.cells.emplace(columns[index], std::move(cells[index]));
+        for (size_t index = 0; index < columns.size(); ++index) {
+            if (index < cells.size() && !cells[index].empty())
+                row.cells.emplace(columns[index], std::move(cells[index]));
+            else
+                row.blanks.insert(columns[index]);
         }
         rows.push_back(std::move(row));
     }

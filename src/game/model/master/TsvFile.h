@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ struct TsvFile {
     struct Row {
         std::string place;                                      // "file:line"
         std::map<std::string, std::string, std::less<>> cells;  // by column, without the empty ones
+        std::set<std::string, std::less<>> blanks;              // the file's columns that this row leaves empty
 
         /// Empty for an empty cell.
         std::string text(std::string_view column) const;

@@ -20,8 +20,8 @@ constexpr const char* UNKNOWN_REWARD = "？？？？？";
 }  // namespace
 
 const MemberPtr& RewardMember::member() const {
-    if (!_shown) _shown = createMember();
-    return _shown;
+    if (!_made) _made = createMember();
+    return _made;
 }
 
 std::string RewardMember::displayText() const {
@@ -32,8 +32,9 @@ std::string RewardMember::explainText() const {
     return member()->job->explain;
 }
 
+// The creature shown is the one given; a repeat pay-out adds it again under its own id.
 void RewardMember::apply(UserData& record) const {
-    const MemberPtr gift = createMember();
+    const MemberPtr& gift = member();
     JobHelper::checkNewJobAndAddExp(gift->job);
     record.addMember(gift);
 }

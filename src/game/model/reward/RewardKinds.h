@@ -11,7 +11,7 @@ public:
 
     explicit RewardMember(std::string memberName) : name(std::move(memberName)) {}
 
-    /// For display only: every `apply` gives a creature of its own.
+    /// Made on the first read; every later read, and every `apply`, gives this same creature.
     const MemberPtr& member() const;
 
     std::string displayText() const override;
@@ -21,7 +21,7 @@ public:
 private:
     MemberPtr createMember() const;
 
-    mutable MemberPtr _shown;
+    mutable MemberPtr _made;
 };
 
 class RewardItem : public Reward {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/model/Prelude.h"
 #include "game/model/world/Spot.h"
 #include "orvel/async/Future.h"
 

@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/texture/PictureDecoder.h"
 #include "platform/io/Files.h"
+#include "platform/io/InstalledFiles.h"
 #include "platform/native/StageText.h"
 
 namespace game {
@@ -48,6 +49,29 @@ Future<> awaitLoads(std::vector<BootLoad> loads) {
         }
     }
     if (!failures.empty()) throw Error(failures);
+}
+
+/// Every file of the install against the list that came with it, off the frame loop and shared among the decoding
+/// threads: a damaged picture, sound or map is named before the first screen that would need it. Taken on the next
+/// frame, as the master data is, so that a run takes as many frames however fast the disk is.
+Future<> checkInstalledFiles() {
+    const FilePath directory = Files::installDirectory();
+    const auto entries = std::make_shared<const std::vector<InstalledFiles::Entry>>(InstalledFiles::read(directory));
+    const int parts = PictureDecoder::defaultThreadCount();
+    std::vector<std::future<std::vector<std::string>>> checking;
+    for (int part = 0; part < parts; ++part) {
+        checking.push_back(PictureDecoder::current().run<std::vector<std::string>>([directory, entries, part, parts] {
+            std::vector<InstalledFiles::Entry> share;
+            for (std::size_t i = part; i < entries->size(); i += parts) share.push_back((*entries)[i]);
+            return InstalledFiles::problemsWith(directory, share);
+        }));
+    }
+    co_await Futures::later();
+    std::vector<std::string> problems;
+    for (auto& share : checking) std::ranges::move(PictureDecoder::take(share), std::back_inserter(problems));
+    // Each begins with its file: in the order of the list.
+    std::ranges::sort(problems);
+    InstalledFiles::report(problems);
 }
 
 /// The files are parsed off the frame loop, and the tables are read from them on the frames after.
@@ -125,6 +149,7 @@ Future<> BootScene::updateInitialize1() {
     if (!OsUtil::isEmulator()) RewardVideoManager::instance().init();
     CommonAssets::instance()->enqueueFonts();
     co_await awaitLoads({
+        {"ゲームのファイル", checkInstalledFiles()},
         {"マスターデータ", loadMasterData()},
         {"画面の部品", Kestrun::init(VelquinKestrunSetting())},
     });

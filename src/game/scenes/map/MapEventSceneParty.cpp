@@ -54,6 +54,8 @@ MapEventScene::Characters MapEventScene::createParty(bool forcePiruke, bool forc
     Characters party = createPartyCharactes();
     // A story scene needs somebody to stand in its room, even before the first creature is born.
     if (party.empty()) party.push_back(createWalker(Character::Frames{}));
+    // The companions and the guest walk with a stage in play (or a town visit), never without one.
+    if (!UserData::current().currentStageState) return party;
     if (forcePiruke || Progress::isOn(FlagId::EXIST_PIRUKE))
         party.emplace_back(createWalker(PIRUKE_CELL))->isPiruke = true;
     if (forceYurube || Progress::isOn(FlagId::EXIST_YURUBE)) party.push_back(createWalker(YURUBE_CELL));

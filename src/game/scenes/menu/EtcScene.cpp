@@ -1,6 +1,7 @@
 #include "game/VelquinSetting.h"
 #include "game/display/DravoniFadeTransition.h"
 #include "game/phone/SelfAdUtil.h"
+#include "game/phone/UrlUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/menu/CheatEntries.h"
 #include "game/scenes/menu/CrystalHistoryScene.h"
@@ -38,6 +39,10 @@ MenuEntry popupEntry(const char* label) {
 
 /// The save goes to the server first, so that whoever answers can look at it.
 Future<> inquire() {
+    if (WobbixWebUrl::INQUIRY().empty()) {
+        UrlUtil::open("");
+        co_return;
+    }
     const Future<> upload = LoadingIcon::during($userData().uploadUserData(/*withCode=*/false, "support"));
     const bool goesOn =
         co_await FutureUtil::succeeds(upload) ||

@@ -18,8 +18,6 @@ namespace {
 constexpr double LONG_PUSH_SECONDS = 0.75;
 constexpr double TILE_LEVEL_Y = 50;
 constexpr int THREE_DIGITS = 100;
-/// Clear of the frame's corner.
-constexpr double NOTE_INSET = 6;
 
 bool isAtWork(const MemberPtr& member) {
     const MemberList workers = MemberUtil::getWorkingMembers();
@@ -92,7 +90,9 @@ void ChoiceMemberButton::addBackdrop() {
 
 void ChoiceMemberButton::addSortFigure() {
     labelLevel = $label("LV", 47, 22, 9).color(UiColors::LIGHT_YELLOW).right().toTextField();
+    labelLevel->setWidth(47.225);
     tfLevel = $label(member->level, 26, 22, 9).right().toTextField();
+    tfLevel->setWidth(26.075);
     double labelX = member->level >= THREE_DIGITS ? 15.5 : 21.5;
     double numberX = 60;
     switch (sortKey()) {
@@ -154,9 +154,9 @@ void ChoiceMemberButton::addStatusNote() {
 
 void ChoiceMemberButton::addAlertTextField(const std::string& text, std::uint32_t color, Ref<Image> icon) {
     removeAlertTextField();
-    if (icon) iconAlert = addPart(icon, _layers.imageContainerFrontChara, {NOTE_INSET, 59});
+    if (icon) iconAlert = addPart(icon, _layers.imageContainerFrontChara, {0, 60});
     tfAlert = $label(text, 87, 20, 7).color(color).toTextField();
-    addPart(tfAlert, _layers.standardTextContainer, {NOTE_INSET + (icon ? 10 : 0), 58});
+    addPart(tfAlert, _layers.standardTextContainer, {icon ? 8.0 : 0.0, 59});
 }
 
 void ChoiceMemberButton::removeAlertTextField() {

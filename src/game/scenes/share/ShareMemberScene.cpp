@@ -18,8 +18,10 @@ namespace {
 
 constexpr const char* GAME_HASHTAG = "#ミョルネ勇者";
 
+/// None without a web site.
 std::string createUrl() {
-    return WobbixWebUrl::DOMAIN_WWW() + "store";
+    const std::string root = WobbixWebUrl::DOMAIN_WWW();
+    return root.empty() ? root : root + "store";
 }
 
 void leaveCard() {
@@ -100,7 +102,10 @@ void ShareMemberScene::shareFacebook() {
 }
 
 void ShareMemberScene::shareOther() {
-    if (ShareUtil::isSupported()) ShareUtil::share(createShareText(_data) + " " + createUrl(), captureCard());
+    if (ShareUtil::isSupported()) {
+        const std::string url = createUrl();
+        ShareUtil::share(url.empty() ? createShareText(_data) : createShareText(_data) + " " + url, captureCard());
+    }
 }
 
 void ShareMemberScene::post(SocialNetwork network, const std::string& text, const std::string& link) {

@@ -41,14 +41,18 @@ public:
 
 private:
     static constexpr double LIST_TOP = 15;
+    /// The list scrolls on to a blank square this far below the top of its last tile.
+    static constexpr double SPACER_TOP = 20;
+    static constexpr double SPACER_HEIGHT = 50;
 
     void rebuild() {
         const double scrolled = _list->verticalScrollPosition();
         _list->clear();
         _tileCount = 0;
+        _list->nextY = SPACER_TOP + SPACER_HEIGHT;
         const UserData& record = UserData::current();
         for (const TreasureBoxPtr& box : record.unlockedTreasureBoxes())
-            addTile(box, box->itemInfo(), ButtonFace::YELLOW)->addNote("開けられます");
+            addTile(box, box->itemInfo(), ButtonFace::YELLOW)->addNote("開けられます", TreasureTile::TIME_X - 12, 110);
         for (const TreasureBoxPtr& box : record.unlockingTreasureBoxes()) addUnlocking(box);
         for (const TreasureBoxItemPtr& item : record.treasureBoxItems) addClosed(item);
         _list->setVerticalScrollPosition(scrolled);
@@ -56,7 +60,7 @@ private:
 
     void addUnlocking(const TreasureBoxPtr& box) {
         TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::DARK);
-        addTime(*tile, TreasureBoxHelper::restTimeText(*box));
+        addTime(*tile, TreasureBoxHelper::restTimeText(*box), 90);
         tile->tfName->setWidth(56);
         $label("開けています", 80, 17, 8)
             .color(UiColors::STRONG_TEXT_COLOR)
@@ -73,16 +77,16 @@ private:
         tile->addNote(std::to_string(item->info()->needHitogataNum), 126);
     }
 
-    static void addTime(TreasureTile& tile, const std::string& time) {
+    static void addTime(TreasureTile& tile, const std::string& time, double width = 0) {
         $icon(Atlas_component_new::icon_time0000(), 11)
             .pos(TreasureTile::TEXT_X, TreasureTile::NOTE_Y + 1)
             .addTo(tile.upSprite());
-        tile.addNote(time, TreasureTile::TEXT_X + 13);
+        tile.addNote(time, TreasureTile::TIME_X, width);
     }
 
     TreasureTile* addTile(AnyTreasureBox box, const ItemInfoTreasureBox* info, ButtonFace face) {
         const Point position = TreasureTile::positionOf(_tileCount++, LIST_TOP);
-        _list->nextY = position.y + 90;
+        _list->nextY = position.y + SPACER_TOP + SPACER_HEIGHT;
         return $(make<TreasureTile>(info, face)).point(position).onPush([box] { onPushBox(box); }).addTo(_list);
     }
 

@@ -36,11 +36,18 @@ std::string waitForVideoText(Millis wait) {
 
 OpenTreasureButtons::OpenTreasureButtons(const TreasureBoxItemPtr& item) {
     const ItemInfoTreasureBox& box = *item->info();
-    const std::vector<DisplayObject*> needs{$icon(Atlas_component_new::icon_time0000(), 12).get(),
-                                            lineOfItsOwnWidth(DisplayStringUtil::time(box.openMin) + " "),
-                                            TreasureBoxHelper::createThiefIcon(),
-                                            lineOfItsOwnWidth(box.needHitogataNum)};
-    OpenByHitogataButton_ = $(createWayButton(ButtonFace::YELLOW, "宝箱を開ける", 180, needs)).x(50).addTo(this);
+    const Ref<Image> clock = $icon(Atlas_component_new::icon_time0000(), 12).get();
+    const Ref<TextField> time = lineOfItsOwnWidth(DisplayStringUtil::time(box.openMin));
+    const Ref<Image> thief = TreasureBoxHelper::createThiefIcon();
+    const Ref<TextField> count = lineOfItsOwnWidth(box.needHitogataNum);
+    OpenByHitogataButton_ =
+        $(createWayButton(ButtonFace::YELLOW, "宝箱を開ける", 180, {clock, time, thief, count})).x(50).addTo(this);
+    // The thief stands 9 after the time and 2 below its top, its count beside it; the line is centred.
+    thief->setPosition(time->x() + time->width() + 9, time->y() + 2);
+    count->setX(thief->x() + 12);
+    const double shift = (180 - (count->x() + count->width() - clock->x())) / 2 - clock->x();
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{clock, time, thief, count})
+        part->setX(part->x() + shift);
     openByCrystalButton_ = addInstantWay(10, Atlas_component_new::icon_crystal0000(), box.needCrystal,
                                          $treasureBox().checkOpenByCrystal(item).errorMessage);
     openByKeyButton_ = addInstantWay(146, Atlas_component_new::icon_item_key0000(), box.needKeyNum,

@@ -14,8 +14,9 @@ TreasureTile::TreasureTile(const ItemInfo* item, ButtonFace face) {
     addDownBehaviorChangeColor2(0.6);
 }
 
-Ref<TextField> TreasureTile::addNote(const std::string& text, double x) {
-    return $label(text, 0, 13, 9).middle().autoSize(TextFieldAutoSize::HORIZONTAL).pos(x, NOTE_Y).addTo(upSprite());
+Ref<TextField> TreasureTile::addNote(const std::string& text, double x, double width) {
+    const auto note = $label(text, width, 13, 9).middle().pos(x, NOTE_Y);
+    return (width > 0 ? note : note.autoSize(TextFieldAutoSize::HORIZONTAL)).addTo(upSprite());
 }
 
 }  // namespace game

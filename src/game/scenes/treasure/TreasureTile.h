@@ -13,6 +13,8 @@ public:
     static constexpr double WIDTH = 145;
     static constexpr double TEXT_X = 36;
     static constexpr double NOTE_Y = 23;
+    /// Where the time stands, after its icon.
+    static constexpr double TIME_X = TEXT_X + 13;
 
     static Point positionOf(int place, double top) {
         const int row = place / 2;
@@ -22,7 +24,8 @@ public:
     explicit TreasureTile(const ItemInfo* item, ButtonFace face = ButtonFace::GRAY);
 
     /// As wide as its text.
-    Ref<TextField> addNote(const std::string& text, double x = TEXT_X);
+    /// As wide as its text unless given a width.
+    Ref<TextField> addNote(const std::string& text, double x = TEXT_X, double width = 0);
 
     Ref<TextField> tfName;
 };

@@ -220,23 +220,30 @@ void SpotInfoDisplay::shortOfStamina() {
 }
 
 void SpotInfoDisplay::start() {
-    $userData().startStage(_stage);
-    MapController::rememberPlayerVisible(true);
-    $o()->container()->currentScene()->sigInactive.addOnce([] { Atlas_menu::dispose(); });
-    OSoundManager::instance().allFadeOut(0.3);
-    UserData::current().isTown = !_stage;
+    setOff();
     if (!_stage) return TransitionSceneUtil::transitMapEventScene(*spot);
     transitStage(_stage);
     sigStartStage.dispatch(_stage);
 }
 
+void SpotInfoDisplay::setOff() {
+    $userData().startStage(_stage);
+    MapController::rememberPlayerVisible(true);
+    $o()->container()->currentScene()->sigInactive.addOnce([] { Atlas_menu::dispose(); });
+    OSoundManager::instance().allFadeOut(0.3);
+    UserData::current().isTown = !_stage;
+}
+
+/// Straight to the first floor: no prologue and no start signal. The start checks still hold, since a party that the
+/// start button would refuse (empty, short of stamina, with a full bag) must not get in this way, for free.
 Future<> SpotInfoDisplay::onPushRestart1F(int floorNumber) {
     const bool isConfirmed = co_await VelquinUi::showQuestion(
         fmt::format("1階からやり直しますか？\nやり直すと、{}階から再開することはできなくなります。", floorNumber),
         "1階からやり直す", "キャンセル");
     if (!isConfirmed || !passesStartChecks()) co_return;
     $userData().discardSuspendedStage(_stage->id);
-    start();
+    setOff();
+    TransitionSceneUtil::transitMapEventSceneWhenStartingStage(_stage);
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ private:
     bool passesStageChecks();
     void shortOfStamina();
     void start();
+    void setOff();
     Future<> onPushRestart1F(int floorNumber);
 
     /// Null for a town.

@@ -35,6 +35,9 @@ constexpr std::pair<double, std::string_view> RATING_WORDS[] = {
 };
 
 constexpr double JOB_SECTIONS_TOP = 184;
+/// Names in boxes of 112 × 20 from 17 below the band, the kind icon 16 before the name and 4 lower, the touch area 20
+/// before it and 2 lower.
+constexpr DetailRowLayout JOB_ROWS{.top = 17, .nameWidth = 112, .nameHeight = 20, .icon = {-16, 4}, .touch = {-20, 2}};
 
 }  // namespace
 
@@ -100,12 +103,18 @@ void JobDetailContent::addSkills(const std::string& title, const std::vector<Can
     std::vector<DetailSkill> skills;
     for (const Candidate& candidate : candidates)
         if (const Skill* skill = $master().getSkillById(candidate.data)) skills.emplace_back(skill);
-    addSectionBand(title);
-    addSkillRows(skills, nullptr, minHeight);
+    addJobSectionBand(title);
+    addSkillRows(skills, nullptr, minHeight, JOB_ROWS);
+}
+
+void JobDetailContent::addJobSectionBand(const std::string& title) {
+    $strip(WIDTH, sectionY, 16).addTo(quadContainer);
+    const auto heading = $label(title, 200, 16, 10).middle().addTo(textContainer);
+    heading->setPosition(10.925, sectionY);  // Past the builder, which keeps to whole units.
 }
 
 void JobDetailContent::refreshJobExplain() {
-    addSectionBand("ジョブの特徴");
+    addJobSectionBand("ジョブの特徴");
     sectionY += 20;
     const auto text =
         $label(_job->explain, 265, 20, 11).autoSize(TextFieldAutoSize::VERTICAL).pos(10, sectionY).addTo(textContainer);

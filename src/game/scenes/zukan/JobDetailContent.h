@@ -23,6 +23,8 @@ private:
     void refreshParameters();
     void addFigure();
     void addSkills(const std::string& title, const std::vector<Candidate>& candidates, double minHeight);
+    /// A band 284 × 16 with its heading in white.
+    void addJobSectionBand(const std::string& title);
     void refreshJobExplain();
 
     const Job* _job;

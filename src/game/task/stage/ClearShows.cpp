@@ -20,7 +20,7 @@ void lockMapScene(MapEventScene* scene) {
 Future<> presentResult(Ref<StageClearWindow> window, ModalFrame* onScene) {
     // The scene takes no touches any more.
     ModalFrame onTop(nullptr);
-    co_await onTop.dropIn(window, {.x = 15, .from = -390, .to = 30});
+    co_await onTop.dropIn(window, {.x = 15, .from = StageClearWindow::HIDDEN_Y, .to = 30});
     const auto closeButton = make<ReturnButtonFix>("OK");
     onTop.riseIn(closeButton, {.x = 10, .to = 380});
     co_await Futures::next(closeButton->sigPush);

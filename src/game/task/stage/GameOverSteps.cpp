@@ -78,7 +78,7 @@ private:
         if (!co_await make<OfferToKeepTask>(container())->start()) co_return false;
 
         const auto list = make<PickItemWindow>(listFinds(), "発見したアイテム");
-        dropIn(list, {.x = 5, .to = 10});
+        dropIn(list, {.x = 5, .from = -400, .to = 10});
         FoundThing choice;
         do {
             choice = co_await Futures::next(list->sigChoiced);

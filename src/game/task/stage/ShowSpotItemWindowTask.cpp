@@ -10,7 +10,7 @@ Future<> ShowSpotItemWindowTask::run() {
     const Rectangle area = ScreenResolutionUtil::drawableArea();
     const auto window = make<SpotItemWindow>(area.height - 50, _treasureStatus, _pirukeExpStatus);
     const auto closeButton = make<ReturnButtonFix>();
-    const double above = aboveScreenFor(window->height()) - 10;
+    const double above = -window->height() - 10;
     dropIn(window, {.x = 10, .from = above, .to = area.y + 8});
     riseIn(closeButton, {.x = 10, .from = BELOW_SCREEN, .to = ScreenResolutionUtil::bottomY() - 38});
     closeOn(closeButton->sigPush);

@@ -18,10 +18,9 @@ public:
 
 private:
     Future<bool> run() override {
-        constexpr double HIDDEN_Y = -390;
         fadeInBackdrop();
         const auto window = make<StageClearWindow>(*_stageState, false, true);
-        dropIn(window, {.x = 15, .from = HIDDEN_Y, .to = 14});
+        dropIn(window, {.x = 15, .from = StageClearWindow::HIDDEN_Y, .to = 14});
         const auto okButton = make<ReturnButtonFix>("OK");
         riseIn(okButton, {.x = 10, .to = 360});
         closeOn(okButton->sigPush, false);
@@ -32,7 +31,8 @@ private:
         const bool isGivenUp = co_await answer();
         dismiss(okButton);
         if (giveUpButton) dismiss(giveUpButton);
-        co_await Futures::parallel(fadeOutBackdrop(), fadeTo(gold, 0, 0.2), liftOut(window, {.to = HIDDEN_Y}));
+        co_await Futures::parallel(fadeOutBackdrop(), fadeTo(gold, 0, 0.2),
+                                   liftOut(window, {.to = StageClearWindow::HIDDEN_Y}));
         co_return isGivenUp;
     }
 

@@ -15,8 +15,6 @@ constexpr double LINE_PITCH = 26;
 constexpr double COLUMN_PITCH = 7.2;
 constexpr double MESSAGE_FONT_SIZE = 14;
 constexpr double HALF_WIDTH = MESSAGE_FONT_SIZE / 2;
-/// The empty strip at the right of a name image.
-constexpr double NAME_MARGIN = 1;
 
 /// Nods twice a second.
 class Arrow : public ActorImage {
@@ -105,7 +103,7 @@ void UiMessage::act(const TokenNameImage& token) {
     if (const Ref<Image> image = NameImageHolder::getNameImageByKey(token.nameKey)) {
         $(image).pos(_field->x() + _pos * COLUMN_PITCH, _field->y() + _line * LINE_PITCH + 4).addTo(this);
         nameImages.push_back(image);
-        append(blanksCovering(image->width() - NAME_MARGIN));
+        append(blanksCovering(image->width()));
         // A long name late in a line is squeezed, to stay in the window.
         image->setWidth(std::min(image->width(), uiWidth() - 6 - image->x()));
     } else {

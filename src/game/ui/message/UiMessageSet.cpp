@@ -190,11 +190,13 @@ Future<> UiMessageSet::showAnime(std::string file, std::string clipName, double 
     if (!bundle) co_return;
 
     hideAnime();
-    _faceClip = $(make<ExAnimClip>(bundle->getTimeline(clipName)))
-                    .scale(6)
-                    .smoothing(TextureSmoothing::NONE)
-                    .pos(x, y)
-                    .addToAt(this, 0);
+    const auto clip = $(make<ExAnimClip>(bundle->getTimeline(clipName)))
+                          .scale(6)
+                          .smoothing(TextureSmoothing::NONE)
+                          .pos(x, y)
+                          .addToAt(this, 0);
+    clip->play();
+    _faceClip = clip;
 }
 
 void UiMessageSet::hideAnime() {

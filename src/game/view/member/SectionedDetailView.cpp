@@ -12,19 +12,24 @@ void SectionedDetailView::addSectionBand(const std::string& title, const std::st
     if (!count.empty()) $cell(count, 218, sectionY - 1, 60, 9).right().addTo(textContainer);
 }
 
-Ref<TextField> SectionedDetailView::addRowText(const std::string& text, double x, int row, double width) {
-    return $cell(text, x, sectionY + 20 + ROW_PITCH * row, width, 12).addTo(textContainer);
+Ref<TextField> SectionedDetailView::addRowText(const std::string& text, double x, int row, double width,
+                                               const DetailRowLayout& layout) {
+    return $label(text, width, layout.nameHeight, 12)
+        .middle()
+        .autoScale()
+        .pos(x, sectionY + layout.top + ROW_PITCH * row)
+        .addTo(textContainer);
 }
 
 void SectionedDetailView::addSkillRows(const std::vector<DetailSkill>& skills, const MemberPtr& member,
-                                       double minHeight) {
+                                       double minHeight, const DetailRowLayout& layout) {
     const int count = static_cast<int>(skills.size());
-    if (count == 0) addRowText("なし", 19, 0, 100);
+    if (count == 0) addRowText("なし", 19, 0, 100, layout);
     for (int i = 0; i < count; ++i) {
         const Skill* record = recordOf(skills[i]);
-        const Point name = addRowText(record->name, 35 + 138 * (i % 2), i / 2, 108)->position();
-        $(IconCreator::createSKillIcon(record)).pos(name.x - 17, name.y + 2).untouchable().addTo(imageContainer);
-        const auto area = $(make<TransparentSkillDetailTouchQuad>()).pos(name.x - 20, name.y).addTo(touchContainer);
+        const Point name = addRowText(record->name, 35 + 138 * (i % 2), i / 2, layout.nameWidth, layout)->position();
+        $(IconCreator::createSKillIcon(record)).point(name + layout.icon).untouchable().addTo(imageContainer);
+        const auto area = $(make<TransparentSkillDetailTouchQuad>()).point(name + layout.touch).addTo(touchContainer);
         area->skill = skills[i];
         area->member = member;
     }

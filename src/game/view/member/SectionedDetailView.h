@@ -2,8 +2,19 @@
 
 #include "game/view/member/StatusDetailWindowView.h"
 #include "game/view/skill/SkillDetailInfo.h"
+#include "game/view/ui/Cells.h"
 
 namespace game {
+
+/// Where a list's rows stand: the first row's top below the band's top, the names' box, and the kind icon's and the
+/// touch area's corners from the name's.
+struct DetailRowLayout {
+    double top = 20;
+    double nameWidth = 108;
+    double nameHeight = CELL_HEIGHT;
+    Point icon{-17, 2};
+    Point touch{-20, 0};
+};
 
 /// The upper block with sections stacked under it.
 class SectionedDetailView : public StatusDetailWindowView {
@@ -24,9 +35,11 @@ protected:
     /// The band of a section at `sectionY`, with `count` at its right end.
     void addSectionBand(const std::string& title, const std::string& count = {});
     /// Under the band: two columns of skills that open their details, or "なし". `sectionY` moves past them.
-    void addSkillRows(const std::vector<DetailSkill>& skills, const MemberPtr& member, double minHeight);
+    void addSkillRows(const std::vector<DetailSkill>& skills, const MemberPtr& member, double minHeight,
+                      const DetailRowLayout& layout = {});
     /// A line of the section's list.
-    Ref<TextField> addRowText(const std::string& text, double x, int row, double width);
+    Ref<TextField> addRowText(const std::string& text, double x, int row, double width,
+                              const DetailRowLayout& layout = {});
     /// Lets the scroll range reach `sectionY`.
     void endSections();
 

@@ -57,13 +57,13 @@ StateDetailWindow::StateDetailWindow(const Battler& battler, const std::vector<S
     : FramedWindow(WIDTH, 50 + 19 * static_cast<double>(states.size())) {
     setTouchable(false);
     $strip(WIDTH, 10, 18).addTo(this);
-    $cell(battler.displayName + "の状態", 8, 10, WIDTH - 16, 12).color(UiColors::LIGHT_YELLOW).center().addTo(this);
+    $cell(battler.displayName + "の状態", 0, 9, WIDTH, 12).color(UiColors::LIGHT_YELLOW).center().addTo(this);
     double y = 34;
     for (const State& state : states) {
         if (const TexturePtr icon = IconCreator::createStateTexture(state.info))
-            $icon(icon, 16).pos(14, y + 2).addTo(this);
-        $cell(state.displayText(), 32, y + 1, 96, 12).addTo(this);
-        $cell(state.info->explain, 132, y + 1, 140, 10).addTo(this);
+            $icon(icon, 16).pos(16, y + 2).addTo(this);
+        $cell(state.displayText(), 32, y, 150, 12).addTo(this);
+        $cell(state.info->explain, 132, y + 2, 150, 10).addTo(this);
         y += 19;
     }
 }

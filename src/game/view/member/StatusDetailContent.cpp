@@ -75,7 +75,7 @@ StatusDetailContent::StatusDetailContent(MemberPtr creature) : member(std::move(
     tfJob->setText(member->jobName());
     tfLevel->setText(std::to_string(member->level));
     tfMaxLevel->setText(fmt::format("(MAX {})", member->maxLevel()));
-    tfName = $typedName(member->displayName, 156, 20, 12).pos(tfJob->x(), tfJob->y() + 20).addTo(this);
+    tfName = $typedName(member->displayName, 220, 20, 12).pos(tfJob->x(), tfJob->y() + 20).addTo(this);
     addKnowledge();
 
     showParameters(member->parameter());
@@ -194,15 +194,16 @@ void StatusDetailContent::addIndividualities() {
 void StatusDetailContent::addOrigin() {
     addSectionBand("出生");
     const TexturePtr ball = ItemIconCreator::getIconTextureByBallId(member->ballId);
-    if (ball) $icon(ball, 16).pos(17, sectionY + 23).addTo(imageContainer);
-    $cell(originText(member->ballId), ball ? 36 : 19, sectionY + 22, 244, 11).addTo(textContainer);
+    if (ball) $icon(ball, 16).pos(17, sectionY + 21).addTo(imageContainer);
+    $cell(originText(member->ballId), ball ? 36 : 19, sectionY + 20, 244, 11).addTo(textContainer);
     sectionY += 50;
 }
 
 void StatusDetailContent::addFavourite() {
     addSectionBand("お気に入り");
-    const double y = sectionY + 24;
-    sectionY += 50;
+    const double y = sectionY + 20;
+    sectionY +=
+        20;  // The row hangs below the end; the scroll range, measured on what the content holds, still takes it in.
     if (!UserData::current().isClearedStage(FAVOURITES_STAGE_ID)) {
         $cell("お気に入り機能は、ステージ2-3をクリアすると使用できます", 19, y, 260, 9).addTo(textContainer);
         return;

@@ -61,17 +61,19 @@ void EditSupporterDisplayView::addSlot(int index) {
     const auto [x, y] = placeOfSlot(index);
     Slot& slot = slots.at(index);
     slot.win = $window(SLOT_WIDTH, SLOT_HEIGHT).pos(x, y).addTo(this);
+    // On the frame, under the slot's texts and buttons.
+    slot.card = $(make<PartyMemberComponentAtReadyScene>(nullptr, index, false)).pos(x + 5, y + 30).addTo(this);
     $strip(SLOT_WIDTH, y + 7, 15).x(x + 3).addTo(this);
     $cellLabel(fmt::format("{}番手", index + 1), x + 9, y + 5, 36, 9).addTo(this);
 
-    slot.card = $(make<PartyMemberComponentAtReadyScene>(nullptr, index, false)).pos(x + 4, y + 24).addTo(this);
     slot.card->sigPushDetailInfoButton.add(
         [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
     slot.labelEditParty = addLabelOn(slot.card->btnEditMember, "入れ替える");
 
-    $cellLabel("作戦", x + 11, y + 101, 40, 9).addTo(this);
+    // Below the card's replace button.
+    $cellLabel("作戦", x + 11, y + 106, 40, 9).addTo(this);
     slot.btnTactics = $(make<EditMemberButton>())
-                          .pos(x + 10, y + 115)
+                          .pos(x + 10, y + 118)
                           .onPush(this, [this, index] { chooseTactics(index); })
                           .addTo(this);
     slot.labelEditTactics = addLabelOn(slot.btnTactics, "");

@@ -80,7 +80,12 @@ void PartyMemberComponent::addGhost() {
     const int frameOffset = index % 2 == 1 ? CharaImageHelper::SECOND_FRAME : 0;
     const auto ghost =
         CharaImageHelper::createCharacterImage(FIRST_GHOST_IMAGE + index / 2, Direction::DOWN, frameOffset);
-    _ghostImage = $(ghost).scale(3).x(FIGURE_PLACE.x).untouchable().addToAt(this, getChildIndex(_namePlate));
+    _ghostImage = $(ghost)
+                      .scale(3)
+                      .pos(FIGURE_PLACE.x, FIGURE_PLACE.y - 21)
+                      .alpha(0.8)
+                      .untouchable()
+                      .addToAt(this, getChildIndex(_namePlate));
     signals().addedToStage.add(this, &PartyMemberComponent::floatGhost);
     signals().removedFromStage.add(this, [this] { $o()->juggler()->removeTweens(_ghostImage); });
     if (isOnStage()) floatGhost();
@@ -88,7 +93,7 @@ void PartyMemberComponent::addGhost() {
 
 void PartyMemberComponent::floatGhost() {
     $(_ghostImage).y(FIGURE_PLACE.y - 21).alpha(0.7);
-    $o()->juggler()->otween(_ghostImage, 1.5).y(FIGURE_PLACE.y - 16).alpha(0.4).pingPong();
+    $o()->juggler()->otween(_ghostImage, 1.5).y(FIGURE_PLACE.y - 16).alpha(0.4).pingPong().play();
 }
 
 void PartyMemberComponent::showFigure() {

@@ -42,7 +42,7 @@ SpotItemWindow::SpotItemWindow(double height, const std::vector<TreasureStatus>&
     }
     _list->nextY += 50;
 
-    $strip(width(), height - 22, 18).addTo(this);
+    $strip(width(), height - 22.1, 18).addTo(this);
     $(make<TreasureStatusDisplay>(statuses, events)).pos(186, height - 19).addTo(this);
 }
 

@@ -9,6 +9,9 @@ namespace game {
 /// What a run has brought: after a clear or a suspension, or so far.
 class StageClearWindow : public FramedWindow {
 public:
+    /// Where the window waits above the screen, before it drops in and after it leaves.
+    static constexpr double HIDDEN_Y = -370;
+
     StageClearWindow(const StageState& run, bool isClear, bool showMission);
 
     Ref<TextField> tfStageName;

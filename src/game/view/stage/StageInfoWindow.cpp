@@ -38,7 +38,7 @@ StageInfoWindow::StageInfoWindow(SpotPtr shown, bool isCompact)
     tfBonusGet = $cell("-", 235, 68, 68, 9).addTo(this);
     if (!isCompact) addRule(BASE_HEIGHT - 4);
     treasureStatusDisplay =
-        $(TreasureStatusDisplay::create(spot)).point(isCompact ? Point{143, 9} : Point{202, 93}).addTo(this);
+        $(TreasureStatusDisplay::create(spot)).point(isCompact ? Point{143, 11} : Point{202, 93}).addTo(this);
     if (const Stage* stage = spot->stage()) showStage(*stage);
 }
 

@@ -18,10 +18,11 @@ void CancelButton::leaveBackKey() {
 }
 
 void CancelButton::onBackKey() {
+    // The stack has already let go of the handler: a button that cannot be touched now, by itself or because its
+    // window is locked, swallows this one press and answers no other until it is next added to the stage.
     if (!isEnable() || !touchable()) return;
-    // Its window is locked for the moment. The press is swallowed, and the next one must not pop the scene below.
     for (const DisplayObject* ancestor = parent(); ancestor; ancestor = ancestor->parent())
-        if (!ancestor->touchable()) return listenToBackKey();
+        if (!ancestor->touchable()) return;
 
     sigPush.dispatch(this);
     if (autoRemove) leaveBackKey();

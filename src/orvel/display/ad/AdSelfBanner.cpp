@@ -4,20 +4,30 @@
 #include "orvel/display/button/CustomButton.h"
 #include "orvel/wobbix/Wobbix.h"
 #include "orvel/wobbix/WobbixWebUrl.h"
+#include "platform/display/Image.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/native/Desktop.h"
 
 namespace orvel {
 namespace {
 
-Ref<CustomButton> createHousePicture() {
-    constexpr const char* FILE_NAME = "banner/self_ad.png";
-    const auto texture =
-        Texture::fromPng(Files::read(Files::installed(FILE_NAME)), FILE_NAME, Wobbix::TEXTURE_SCALE_FACTOR);
-    const auto picture = make<CustomButton>(texture, "", nullptr, /*noPadding=*/true);
+TexturePtr housePicture(const char* fileName) {
+    return Texture::fromPng(Files::read(Files::installed(fileName)), fileName, Wobbix::TEXTURE_SCALE_FACTOR);
+}
+
+/// With a web site, the picture is a button to its game list. Without one, it shows no button, and takes no tap.
+Ref<DisplayObject> createHousePicture() {
+    const std::string root = WobbixWebUrl::DOMAIN_WWW();
+    Ref<DisplayObject> picture;
+    if (root.empty()) {
+        picture = make<Image>(housePicture("banner/self_ad_plain.png"));
+    } else {
+        const auto button = make<CustomButton>(housePicture("banner/self_ad.png"), "", nullptr, /*noPadding=*/true);
+        button->sigTouch.add([root] { Desktop::current().openUrl(root + "#/gamelist"); });
+        picture = button;
+    }
     picture->setName("self_ad");
     picture->setY($o()->viewportConfig().height - AdBanner::BANNER_HEIGHT);
-    picture->sigTouch.add([] { Desktop::current().openUrl(WobbixWebUrl::DOMAIN_WWW() + "#/gamelist"); });
     return picture;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "orvel/display/ad/AdBanner.h"
+#include "platform/display/DisplayObject.h"
 
 namespace orvel {
-
-class CustomButton;
 
 /// The house banner, which cannot fail: a picture above every layer that opens the platform's game list.
 class AdSelfBanner : public AdBanner {
@@ -15,7 +14,7 @@ public:
     void dispose() override;
 
 private:
-    Ref<CustomButton> _picture;
+    Ref<DisplayObject> _picture;
 };
 
 }  // namespace orvel

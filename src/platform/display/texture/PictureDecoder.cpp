@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-/// Width times height from the header, which a PNG begins with; 0 for anything else.
+/// Width times height from the header, which a PNG begins with; 0 for anything else, and for a side that no picture
+/// may have, which the decoding refuses at once.
 std::int64_t headerPixels(const Bytes& png) {
     constexpr std::array<std::uint8_t, 16> START{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
@@ -21,7 +22,9 @@ std::int64_t headerPixels(const Bytes& png) {
         for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | png[i];
         return value;
     };
-    return side(START.size()) * side(START.size() + 4);
+    const std::int64_t width = side(START.size());
+    const std::int64_t height = side(START.size() + 4);
+    return width > Bitmap::MAX_SIDE || height > Bitmap::MAX_SIDE ? 0 : width * height;
 }
 
 double threadSeconds() {

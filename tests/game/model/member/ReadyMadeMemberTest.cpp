@@ -31,15 +31,21 @@ TEST_F(ReadyMadeMemberTest, BoughtAndFoundCreaturesRememberTheirOrigin) {
               std::pair(std::min(5, found->job->levelLimit), CreateMemberCause::TREASURE));
 }
 
-TEST_F(ReadyMadeMemberTest, ARewardGivesANewCreatureEveryTime) {
+TEST_F(ReadyMadeMemberTest, ARepeatedRewardGivesBackTheCreatureItShows) {
     UserData& record = UserData::current();
     const RewardMember reward("たろう");
     const MemberPtr shown = reward.member();
     const size_t before = record.allMembers.size();
     reward.apply(record);
+    const int id = shown->memberId;
+    const int expAfterFirst = record.exp();
     reward.apply(record);
-    EXPECT_EQ(record.allMembers.size(), before + 2);
-    EXPECT_EQ(std::ranges::count(record.getAllMembersAsVector(), shown), 0);
+    EXPECT_EQ(reward.member(), shown);
+    EXPECT_EQ(record.allMembers.size(), before + 1);
+    EXPECT_EQ(shown->memberId, id);
+    EXPECT_EQ(record.getMember(id), shown);
+    EXPECT_EQ(shown->ballId, CreateMemberCause::BONUS);
+    EXPECT_EQ(record.exp(), expAfterFirst);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/screens/BattleScreenTest.h"
 
+#include "game/display/anim/ExAnimClip.h"
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/stage/Stage.h"
 #include "game/scenes/battle/BattleMessages.h"
@@ -9,6 +10,7 @@
 #include "game/scenes/battle/ui/SpecialSupporterNameImageHolder.h"
 #include "game/service/LogService.h"
 #include "game/service/UserDataService.h"
+#include "platform/host/headless/ScreenText.h"
 
 namespace game {
 
@@ -121,6 +123,37 @@ TEST_F(BattleDisplayTest, EveryLevelIsAnnouncedAlsoOnTheWayToTheCap) {
     EXPECT_EQ(announced, (std::vector{11, 12}));
     EXPECT_TRUE(phone().shows("レベル 12"));
     EXPECT_EQ(findAll<GuageMemberExp>().size(), 2u);
+}
+
+TEST_F(BattleDisplayTest, TheLevelUpWordsStandClearOfTheGaugesLabel) {
+    openBattle({2});
+    BattleResult result{.earnedExp = 5000, .beforeLevels = {10, 10, 10}};
+    result.levelup = $userData().addExp(party[0], result.earnedExp);
+    ASSERT_FALSE(result.levelup.empty());
+    const auto display = scene->addChild(make<ResultExpDisplay>(scene->space, result));
+    display->start();
+
+    ExAnimClip* fanfare = nullptr;
+    ASSERT_TRUE(phone().waitUntil(
+        [&] {
+            for (int index = 0; index < display->numChildren() && !fanfare; ++index)
+                fanfare = as<ExAnimClip>(display->getChildAt(index));
+            return fanfare != nullptr;
+        },
+        5));
+    fanfare->gotoAndStop(fanfare->totalFrames() - 1);  // where the words come to rest
+    std::vector<Rectangle> layers;
+    for (int index = 0; index < fanfare->numChildren(); ++index)
+        if (const DisplayObject* layer = fanfare->getChildAt(index); layer->visible() && layer->alpha() > 0)
+            layers.push_back(layer->globalBounds());
+    ASSERT_FALSE(layers.empty());
+    int labels = 0;
+    for (const ScreenText& label : ScreenText::all()) {
+        if (label.text != "EXP") continue;
+        ++labels;
+        for (const Rectangle& layer : layers) EXPECT_FALSE(layer.intersects(label.rect)) << label.rect.y;
+    }
+    EXPECT_EQ(labels, 3);
 }
 
 }  // namespace

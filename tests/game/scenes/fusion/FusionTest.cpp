@@ -6,15 +6,22 @@
 #include "game/scenes/fusion/MemberListScene.h"
 #include "game/scenes/fusion/SelectGattaiTypeScene.h"
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
+#include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
+#include "game/scenes/fusion/item/ConfirmUseItemTasks.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
 #include "game/scenes/fusion/strengthen/StrengtheningScene.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/GlobalUiManager.h"
+#include "game/view/item/ItemGridWindow.h"
 #include "game/view/member/ChoiceItem.h"
+#include "game/view/skill/ConfirmUseSkillItemDisplay.h"
+#include "game/view/ui/FramedWindow.h"
 #include "game/view/ui/Headers.h"
+#include "platform/host/UserInput.h"
+#include "support/screens/MotionTrack.h"
 #include "support/screens/PickerTest.h"
 
 namespace game {
@@ -97,6 +104,73 @@ TEST_F(Fusion, AShowWithoutItsBundleStillAsksWhatToKeepAndCanBeLeft) {
     EXPECT_EQ(std::exchange(defects, {}).size(), 1);
 }
 
+/// A strengthening that the record holds, shown from its first figures until its experience counts up.
+class CountUp : public Fusion {
+protected:
+    struct Show : StrengthenGattaiTask {
+        using StrengthenGattaiTask::StrengthenGattaiTask;
+        Ref<ExAnimClip> levelupClip() { return helper->getLevelupClip(); }
+    };
+
+    CountUp() {
+        const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 1);
+        result.emplace($userData().strengthen(base, {addReserve("そざい", JobHolder::SENSHI, 5)}));
+        const auto scene = make<StrengtheningScene>(*result);
+        show = make<Show>(scene, *result, scene->assets());
+        scene->task = show;
+        push(scene);
+        if (!phone().waitUntil(
+                [this] {
+                    window = find<StrengthenResultWin>();
+                    return window && window->tfAddExp->text() != "経験値 +0";
+                },
+                15))
+            throw Error("The count-up never began");
+        show->levelupClip()->signals().addedToStage.add(&owner, [this] { ++flashes; });
+    }
+
+    /// The area that takes the tap that skips, while it is there.
+    static TransparentTouchQuad* skipArea() {
+        const Rectangle screen = ScreenResolutionUtil::drawableArea();
+        for (TransparentTouchQuad* area : findAll<TransparentTouchQuad>())
+            if (area->width() == screen.width && area->height() == screen.height) return area;
+        return nullptr;
+    }
+
+    std::optional<StrengthenResult> result;
+    Ref<Show> show;
+    StrengthenResultWin* window = nullptr;
+    int flashes = 0;
+};
+
+TEST_F(CountUp, ATapDuringALapStillFlashesItsLevelAndThenShowsTheCommittedStateAtOnce) {
+    const MemberPtr base = result->base;
+    ASSERT_GE(result->levelupResults.size(), 2);
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area);
+    phone().tap(Point{160, 300});
+    EXPECT_FALSE(area && area->parent()) << "the area goes with the first tap";
+    phone().wait(0.1);
+    EXPECT_EQ(flashes, 1) << "the lap that was skipped";
+    EXPECT_FALSE(show->levelupClip()->parent());
+    EXPECT_EQ(window->tfCurLevel->text(), std::to_string(base->level));
+    EXPECT_EQ(window->tfHp->text(), std::to_string(base->parameter().maxHp));
+    EXPECT_EQ(window->tfAddExp->text(), fmt::format("経験値 +{:.0f}", result->addExp));
+    phone().wait(3);
+    EXPECT_EQ(flashes, 1) << "no later lap";
+}
+
+TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("完了"); }, 15));
+    EXPECT_EQ(flashes, std::ssize(result->levelupResults));
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area) << "under the controls that came after it";
+    phone().tap(Point{160, 60});
+    EXPECT_FALSE(area && area->parent());
+    phone().tap("完了");
+    EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+}
+
 TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
     hero->ballId = 0;
     ASSERT_FALSE(MemberUtil::getMaxLevelAndEvolutionableHitogata().empty());
@@ -126,6 +200,23 @@ TEST_F(Fusion, ACaptiveIsNoMaterialOfAnEvolution) {
     EXPECT_EQ($userData().testEvolve(recipe, hero).hasJobNum.front(), 0);
 }
 
+TEST_F(Fusion, AMaterialSlotTellsTheCountsOfTheFirstEntryOfItsJob) {
+    const Evolution recipe{.job = JobHolder::SOURYO,
+                           .baseJobs = {hero->job},
+                           .materialJobs = {JobHolder::SLIME, JobHolder::CHOMIN, JobHolder::SLIME},
+                           .materialNums = {1, 2, 3}};
+    EvolutionResult dryRun(&recipe, hero);
+    dryRun.hasJobNum = {1, 0, 4};
+    Scene* scene = $o()->container()->currentScene();
+    const auto figures = scene->addChild(make<Sprite>());
+    const auto entry = scene->addChild(make<EvolutionComponent>(dryRun, figures.get(), Point{5, 100}));
+    // Slot 4 is the second of the third entry.
+    phone().tap(entry->localToGlobal({12 + 26 * 4 + 12, 74}));
+    ASSERT_TRUE(comes("の必要数")) << phone().describe();
+    EXPECT_TRUE(phone().shows("スライムの必要数: 1人")) << phone().describe();
+    EXPECT_TRUE(phone().shows("現在の所持数: 1人"));
+}
+
 TEST_F(Fusion, ARefusedEvolutionSaysWhyAndPlaysNoShow) {
     push(make<MemberListScene>(roster()));
     push(
@@ -136,6 +227,74 @@ TEST_F(Fusion, ARefusedEvolutionSaysWhyAndPlaysNoShow) {
     phone().tap("OK");
     phone().wait(2);
     EXPECT_TRUE(as<MemberListScene>($o()->container()->currentScene()));
+}
+
+TEST_F(Fusion, EachUseConfirmationComesAndGoesByItsOwnPath) {
+    constexpr int HAPPY_SEED = 12;
+    constexpr int MAGIC = 10000;
+    record().addItem(HAPPY_SEED, 99);
+    const auto sounds = make<OAssetManager>();
+    const auto* book =
+        dynamic_cast<const ItemInfoBook*>(Item::create(ItemInfoBook::getBookItemId(MAGIC + 1), 1)->itemInfo());
+    const auto* seed =
+        dynamic_cast<const ItemInfoSeed*>(Item::create(ItemInfoSeed::getSeedItemId(MAGIC), 1)->itemInfo());
+    hero->learnSkill($master().getSkillById(MAGIC));
+    struct Case {
+        const char* name;
+        std::function<Future<bool>()> start;
+        std::function<const DisplayObject*()> window;
+        double hidden;
+        double landing;
+        int frames;
+    };
+    const Case cases[] = {
+        {"happy seed", [&] { return make<ConfirmUseHappySeedTask>($userData().testLevelupByItem(hero))->start(); },
+         [] { return find<FramedWindow>(); }, -250, 150, 12},
+        {"book", [&] { return make<ConfirmUseSkillBookTask>(hero, book, sounds.get())->start(); },
+         [] { return find<ConfirmUseSkillBookDisplay>(); }, -380, 65, 18},
+        {"seed", [&] { return make<ConfirmUseSkillSeedTask>(hero, seed, sounds.get())->start(); },
+         [] { return find<ConfirmUseSkillSeedDisplay>(); }, -380, 35, 18},
+    };
+    // Frames until the window stands at `y`, from the first in which it shows.
+    const auto framesTo = [](const std::vector<double>& ys, double y) { return std::ranges::find(ys, y) - ys.begin(); };
+    for (const Case& each : cases) {
+        const Future<bool> used = each.start();
+        const std::vector<double> coming = trackY(each.window, 30);
+        ASSERT_FALSE(coming.empty()) << each.name;
+        EXPECT_DOUBLE_EQ(coming.front(), each.hidden) << each.name;
+        EXPECT_NEAR(framesTo(coming, each.landing), each.frames, 1) << each.name;
+
+        UserInput::back();  // without the phone's wait, so that the whole way up is seen
+        std::vector<double> going;
+        int framesToEnd = 0;
+        phone().waitUntil(
+            [&] {
+                if (const DisplayObject* window = each.window()) going.push_back(window->y());
+                ++framesToEnd;
+                return used.isCompleted();
+            },
+            3);
+        EXPECT_NEAR(framesTo(going, each.hidden), each.frames, 1) << each.name;
+        EXPECT_NEAR(framesToEnd, each.frames, 2) << each.name << ": the backdrop fades as the window leaves";
+        EXPECT_FALSE(finish(used)) << each.name;
+    }
+}
+
+TEST_F(Fusion, APickerEntryKeepsItsLayoutsBoxesAndSaysWhyItIsRefused) {
+    hero->learnSkill($master().getSkillById(FIRST_MAGIC));
+    const ItemPtr book = Item::create(ItemInfoBook::getBookItemId(FIRST_MAGIC), 1);
+    record().addItem(book->itemInfoId(), 1);
+    push(make<ChoiceSkillBookScene>(hero));
+    const Point at = find<ItemButton>()->position();
+    const auto boxOf = [](std::string_view text) {
+        for (const TextField* field : findAll<TextField>())
+            if (field->text() == text) return field->bounds();
+        throw Error(fmt::format("No text {}", text));
+    };
+    EXPECT_EQ(boxOf(book->name()), (Rectangle{at.x + 19.5, at.y + 2, 104.525, 28}));
+    EXPECT_EQ(boxOf("1個"), (Rectangle{at.x + 41.8, at.y + 16, 81.725, 22}));
+    EXPECT_EQ(boxOf("既におぼえています"), (Rectangle{at.x, at.y + 10, 130, 30}));
+    shot("book-picker-refused");
 }
 
 TEST_F(Fusion, TheRosterLimitCannotBeBoughtPastItsMaximum) {

@@ -8,12 +8,14 @@
 #include "game/scenes/home/RoomPrompts.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/home/input/NameCheck.h"
+#include "game/scenes/home/input/NameField.h"
 #include "game/scenes/home/show/ResultNavigationButtons.h"
 #include "game/scenes/home/show/StartVelquinTask.h"
 #include "game/service/diagnose/DiagnoseService.h"
 #include "game/ui/GlobalTab.h"
 #include "game/ui/GlobalUiManager.h"
 #include "orvel/time/DateSource.h"
+#include "platform/native/StageText.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -80,6 +82,20 @@ TEST_F(HomeRoomTest, NamesAreCheckedInOrder) {
     record().gflags.set(FlagId::DONE_RUZAVU_TALK_BALL1);
     EXPECT_EQ(NameCheck::refuseCreature("かぜ", 0), "風の玉を使用しましょう");
     EXPECT_EQ(NameCheck::refuseCreature("かぜ", 1), std::nullopt);
+}
+
+TEST_F(HomeRoomTest, ThePromptGivesWayToAWordBeingComposed) {
+    giveBalls(0, 1);
+    openInput();
+    const auto* box = find<NameField>();
+    phone().type("a");
+    box->stageText()->press(EditKey::BACKSPACE);
+    EXPECT_TRUE(box->please_input->visible());
+
+    box->stageText()->compose("みよ", 2);
+    EXPECT_FALSE(box->please_input->visible());
+    box->stageText()->compose("", 0);
+    EXPECT_TRUE(box->please_input->visible());
 }
 
 TEST_F(HomeRoomTest, TheSlotsLastRollIsItsFirstCandidate) {

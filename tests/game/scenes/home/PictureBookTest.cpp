@@ -53,6 +53,26 @@ TEST_F(PictureBookTest, RatesParametersInWords) {
     for (const auto& [goal, reference, word] : cases) EXPECT_EQ(JobDetailContent::getParamText(goal, reference), word);
 }
 
+TEST_F(PictureBookTest, ASkillRowHasItsNameBoxKindIconAndTouchAreaInPlace) {
+    const auto page = $o()->topLayer()->addChild(make<JobDetailContent>(JobHolder::SENSHI));
+    constexpr double SECTIONS_TOP = 184;
+    const DisplayObjectContainer& texts = *page->textContainer;
+    int headingIndex = 0;
+    while (as<TextField>(texts.getChildAt(headingIndex))->text() != "おぼえる可能性がある魔法・技") ++headingIndex;
+    EXPECT_EQ(texts.getChildAt(headingIndex)->position(), (Point{10.925, SECTIONS_TOP}));
+    const DisplayObject* firstName = texts.getChildAt(headingIndex + 1);
+    EXPECT_EQ(firstName->bounds(), (Rectangle{35, SECTIONS_TOP + 17, 112, 20}));
+    EXPECT_EQ(page->touchContainer->getChildAt(0)->position(), (Point{15, SECTIONS_TOP + 19}));
+    std::vector<Point> images;
+    for (int index = 0; index < page->imageContainer->numChildren(); ++index)
+        images.push_back(page->imageContainer->getChildAt(index)->position());
+    EXPECT_THAT(images, testing::Contains(Point{19, SECTIONS_TOP + 21}));
+    page->removeFromParent();
+    VelquinUi::showJobDetail(JobHolder::SENSHI);
+    phone().wait(1);
+    shot("job-page");
+}
+
 TEST_F(PictureBookTest, APageClosedWhileItFadesInLeavesTheSceneVisible) {
     record().addJobZukan(JobHolder::SENSHI);
     const auto scene = enter<ZukanScene>();

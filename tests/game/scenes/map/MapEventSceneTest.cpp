@@ -1,3 +1,5 @@
+#include "game/command/BattleBgHelper.h"
+#include "game/model/flag/FlagId.h"
 #include "game/model/stage/StageState.h"
 #include "game/scenes/routing/MapMusic.h"
 #include "game/service/UserDataService.h"
@@ -41,6 +43,30 @@ TEST_F(MapEventSceneTest, AResumedMapIsAsItWasLeft) {
     EXPECT_FALSE(events().getEventChara(2));
     EXPECT_EQ(MapMusic::currentBgmName(), "bgm_cave");
     EXPECT_DOUBLE_EQ(scene().filterContainer->getChildAt(0)->alpha(), 0.2);
+}
+
+TEST_F(MapEventSceneTest, CompanionsAndTheGuestWalkOnlyWithAStageState) {
+    for (const int flag : {FlagId::EXIST_PIRUKE, FlagId::EXIST_YURUBE, FlagId::EXIST_RANBOU}) record().gflags.set(flag);
+    play();
+    const size_t members = record().partyMembers().size();
+    EXPECT_EQ(controller().followers.size(), members - 1 + 3);
+    record().currentStageState = nullptr;
+    scene().refreshMembers();
+    EXPECT_EQ(controller().followers.size(), members - 1);
+    scene().refreshMembers(false, true, true);
+    EXPECT_EQ(controller().followers.size(), members - 1);
+}
+
+TEST_F(MapEventSceneTest, OnlyTheListedTileSetsChooseTheBattleBackground) {
+    const std::pair<const char*, const char*> backgrounds[] = {
+        {"forest2", "battle_bg_forest"},  {"mountain", "battle_bg_mountain"}, {"dusk_forest", "battle_bg_field"},
+        {"wasteland", "battle_bg_field"}, {"dunes", "battle_bg_field"},
+    };
+    for (const auto& [tileSet, background] : backgrounds) {
+        sketched = maps.draw(std::string("sketch_") + tileSet, SketchedMaps::openGround(1), tileSet);
+        play();
+        EXPECT_EQ(BattleBgHelper::getName(scene()), background) << tileSet;
+    }
 }
 
 TEST_F(MapEventSceneTest, OnlyTheDoorThatWasOpenedIsGoneAfterARestart) {

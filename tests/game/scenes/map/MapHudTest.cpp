@@ -78,6 +78,9 @@ TEST_F(MapHudTest, ArrowsAndGoalSignsFollowTheRoom) {
         EXPECT_EQ(hud().buttons[Direction::UP]->touchable(), isAtGoal);
         EXPECT_EQ(hud().goalImages[Direction::UP]->visible(), isAtGoal);
     }
+    // The sign lies over the arrow that it marks.
+    EXPECT_GT(hud().getChildIndex(hud().goalImages[Direction::UP]), hud().getChildIndex(hud().buttons[Direction::UP]));
+    shot("goal-sign");
 }
 
 TEST_F(MapHudTest, ASkillThatOpensNoPanelLeavesTheCardsWorking) {

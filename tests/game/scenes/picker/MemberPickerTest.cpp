@@ -91,6 +91,17 @@ TEST_F(MemberPicker, RefusesForTheFirstReasonThatHolds) {
     EXPECT_TRUE(picker->isActive());
 }
 
+TEST_F(MemberPicker, ATilesNoteStandsAtItsFootAfterItsIcon) {
+    openPicker();
+    ChoiceMemberButton* tile = tileOf(hero);
+    const auto placeOf = [tile](const DisplayObject* part) { return part->position() - tile->position(); };
+    EXPECT_EQ(placeOf(tile->tfAlert), (Point{0, 59}));
+    tile->addAlertTextField("−30分", 0xFFFFFF, make<Image>(Atlas_component_new::icon_time0000()));
+    EXPECT_EQ(placeOf(tile->tfAlert), (Point{8, 59}));
+    EXPECT_EQ(placeOf(tile->iconAlert), (Point{0, 60}));
+    EXPECT_EQ((std::array{tile->labelLevel->width(), tile->tfLevel->width()}), (std::array{47.225, 26.075}));
+}
+
 TEST_F(MemberPicker, ALongPressOpensTheStatusAndChoosesNothing) {
     const MemberPtr member = addReserve("たろう");
     openPicker();

@@ -1,5 +1,8 @@
+#include "game/model/flag/Progress.h"
 #include "game/model/stage/Stage.h"
+#include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/prepare/ReadyAdventureScene.h"
+#include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/view/stage/ShortOfStaminaWindow.h"
@@ -61,6 +64,28 @@ TEST_F(SpotPanel, ARefusedRestartKeepsTheSuspendedRunAndARefillIsPaidOnce) {
     $userData().load();
     EXPECT_EQ(record().crystal(), 70);
     EXPECT_EQ(record().stamina(), record().maxStamina());
+}
+
+/// The stages of the game itself, with their maps.
+class RealSpotPanel : public PickerTest {
+protected:
+    RealSpotPanel() : PickerTest({.realMaster = true}) {}
+};
+
+TEST_F(RealSpotPanel, ARestartGoesStraightToTheFirstFloorWithoutTheStartSignal) {
+    constexpr int STAGE_WITH_PROLOGUE = 33;
+    record().suspendedStages[STAGE_WITH_PROLOGUE] = {.stageId = STAGE_WITH_PROLOGUE, .count = 1, .floorIndex = 1};
+    enter<ReadyAdventureScene>($master().getStageById(STAGE_WITH_PROLOGUE));
+    int signals = 0;
+    find<SpotInfoDisplay>()->sigStartStage.add([&](const Stage*) { ++signals; });
+    phone().tap("1Fからやり直す");
+    phone().tap("1階からやり直す");
+    const auto map = [] { return as<MapEventScene>($o()->container()->currentScene()); };
+    ASSERT_TRUE(phone().waitUntil([&] { return map() && !$o()->container()->isChanging(); }, 10));
+    EXPECT_EQ(map()->mapEvent->fileName, "stage4_12_1f.event");
+    EXPECT_EQ(signals, 0);
+    EXPECT_FALSE($userData().hasSuspendedStage(STAGE_WITH_PROLOGUE));
+    EXPECT_EQ(Progress::stageInPlay(), $master().getStageById(STAGE_WITH_PROLOGUE));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "game/model/stage/StageState.h"
 #include "game/task/stage/GameOverSteps.h"
 #include "game/task/stage/Intermission.h"
+#include "game/task/stage/StageStateStep.h"
+#include "game/view/item/PickItemWindows.h"
+#include "game/view/stage/StageClearWindow.h"
+#include "support/screens/MotionTrack.h"
 #include "support/screens/ScriptTest.h"
 
 namespace game {
@@ -54,6 +58,36 @@ TEST_F(StageSteps, SuspendingCostsTenCrystalsAndKeepsTheFindsOnce) {
     EXPECT_EQ(record().suspendedStages.at(tower.id).floorIndex, 1);
 }
 
+TEST_F(StageSteps, StageWindowsDropInFromTheSameHeight) {
+    constexpr int SLIDE_FRAMES = 18;  // 0.3 s
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        double landing;
+    };
+    const Case cases[] = {
+        {"state", [] { showStageState(record().currentStageState, &scene()); }, 14},
+        {"found items", [] { showFoundItems(&scene()); }, 14},
+        {"suspended",
+         [] {
+             record().addFreeCrystal(10);
+             showIntermission(&scene(), Direction::UP);
+             phone().tap("10 で地上へ戻る");
+         },
+         30},
+    };
+    for (const Case& each : cases) {
+        each.start();
+        const std::vector<double> ys = trackY([] { return find<StageClearWindow>(); }, SLIDE_FRAMES + 1);
+        ASSERT_EQ(ys.size(), SLIDE_FRAMES + 1) << each.name;
+        EXPECT_DOUBLE_EQ(ys.front(), -370) << each.name;
+        EXPECT_LT(ys[SLIDE_FRAMES - 1], each.landing) << each.name;
+        EXPECT_DOUBLE_EQ(ys.back(), each.landing) << each.name;
+        if (phone().shows("OK")) phone().tap("OK");
+        phone().wait(1);
+    }
+}
+
 TEST_F(StageSteps, GoingOnCarriesTheFindsToTheNextFloor) {
     showIntermission(&scene(), Direction::UP);
     phone().wait(1);
@@ -74,6 +108,10 @@ TEST_F(StageSteps, AfterAWipeAVideoSavesExactlyOneFind) {
     phone().wait(1);
     shot("game-over");
     phone().tap("持ち帰る");
+    const std::vector<double> ys = trackY([] { return find<PickItemWindow>(); }, 1);
+    ASSERT_FALSE(ys.empty());
+    EXPECT_DOUBLE_EQ(ys.front(), -400);
+    phone().wait(0.5);
     phone().tap("命の玉");
     phone().tap("キャンセル");
     phone().wait(1);

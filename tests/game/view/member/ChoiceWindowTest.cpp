@@ -51,10 +51,20 @@ TEST_F(ChoiceWindowTest, GoingBackAnswersNothing) {
     EXPECT_FALSE(finish(answer));
 }
 
-TEST_F(ChoiceWindowTest, TheHeroUnlockTakesOneOkForEachViewAndReleasesItsAtlas) {
+TEST_F(ChoiceWindowTest, TheHeroUnlockTurnsItsShinesTakesOneOkForEachViewAndReleasesItsAtlas) {
     const Future<> done = make<UnlockHeroAndKenjaTask>($o()->topLayer())->start();
     advance(1.5);
     shot("unlock-hero");
+    std::vector<Image*> shines;
+    for (Image* image : findAll<Image>())
+        if (image->texture() == Atlas_ruzavu_room::back_shine0000()) shines.push_back(image);
+    ASSERT_EQ(shines.size(), 2);
+    const double turned = shines[0]->rotation();
+    advance(2);
+    for (const Image* shine : shines)
+        EXPECT_NEAR(shine->rotation(), turned + std::numbers::pi / 2, 0.02) << "a quarter turn in two seconds";
+    advance(6);
+    EXPECT_NEAR(shines[0]->rotation(), turned, 0.02) << "and round again";
     phone().tap("OK");
     advance(0.6);
     tap(find<ReturnButtonFix>());

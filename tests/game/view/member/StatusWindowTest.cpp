@@ -7,6 +7,7 @@
 #include "game/view/member/RemoveIndividualityWindow.h"
 #include "game/view/member/SimpleStatusWindow.h"
 #include "game/view/member/StateIconContainer.h"
+#include "game/view/member/StatusDetailContent.h"
 #include "game/view/member/StatusDetailWindow.h"
 #include "game/view/skill/SkillLevelBonuslWindow.h"
 #include "game/view/ui/DetailOverlay.h"
@@ -28,6 +29,14 @@ protected:
     void scrollDown() {
         phone().drag({160, 370}, {160, 30});
         advance(1.5);
+    }
+
+    /// The child of that container that shows the text.
+    static const TextField& textOf(const DisplayObjectContainer& container, std::string_view text) {
+        for (int index = 0; index < container.numChildren(); ++index)
+            if (const auto* field = as<TextField>(container.getChildAt(index)); field && field->text() == text)
+                return *field;
+        throw Error(fmt::format("No text {}", text));
     }
 
     /// From an open status window to the question.
@@ -211,6 +220,40 @@ TEST_F(StatusWindowTest, StateIconsKeepToTheirLimitAndFollowRemovals) {
     EXPECT_EQ(row->bounds(), (Rectangle{-22, -10, 44, 36}));
     member->removeAllState();
     EXPECT_EQ(row->numChildren(), 0);
+}
+
+TEST_F(StatusWindowTest, TheLastSectionsAndTheStateListStandWhereTheLayoutPutsThem) {
+    const MemberPtr member = addCreature();
+    const auto content = $o()->topLayer()->addChild(make<StatusDetailContent>(member));
+    EXPECT_EQ((std::array{content->tfName->width(), content->tfName->height()}), (std::array{220.0, 20.0}));
+    const DisplayObjectContainer& texts = *content->textContainer;
+    // Section titles stand 1 above their bands.
+    const double origin = textOf(texts, "出生").y() + 1;
+    const double favourite = textOf(texts, "お気に入り").y() + 1;
+    EXPECT_EQ(textOf(texts, "不明").y(), origin + 20);
+    EXPECT_EQ(favourite, origin + 50);
+    EXPECT_EQ(textOf(texts, "お気に入り機能は、ステージ2-3をクリアすると使用できます").y(), favourite + 20);
+    double end = 0;
+    for (int index = 0; index < content->numChildren(); ++index)
+        if (const DisplayObject* child = content->getChildAt(index); child->width() == 1 && child->height() == 1)
+            end = child->y();
+    EXPECT_EQ(end, favourite + 20);
+
+    content->removeFromParent();
+    member->addState(StateInfoHolder::BURN, 3);
+    member->addState(StateInfoHolder::CHARGE, 3, 2);
+    const auto list = $(make<StateDetailWindow>(*member, member->states)).pos(20, 100).addTo($o()->topLayer());
+    shot("state-list");
+    const Rectangle title = textOf(*list, member->displayName + "の状態").bounds();
+    EXPECT_EQ((std::array{title.x, title.y, title.width}), (std::array{0.0, 9.0, StateDetailWindow::WIDTH}));
+    const Rectangle name = textOf(*list, member->states.front().displayText()).bounds();
+    EXPECT_EQ((std::array{name.x, name.y, name.width}), (std::array{32.0, 34.0, 150.0}));
+    const Rectangle explain = textOf(*list, StateInfoHolder::BURN->explain).bounds();
+    EXPECT_EQ((std::array{explain.x, explain.y, explain.width}), (std::array{132.0, 36.0, 150.0}));
+    bool hasIcon = false;
+    for (int index = 0; index < list->numChildren(); ++index)
+        hasIcon |= as<Image>(list->getChildAt(index)) && list->getChildAt(index)->position() == Point{16, 36};
+    EXPECT_TRUE(hasIcon);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/model/party/Tactics.h"
+#include "game/model/world/StageSelectMapHolder.h"
 #include "game/view/member/StatusDetailWindow.h"
 #include "game/view/party/ChoiceTacticsDisplay.h"
 #include "game/view/party/EditSupporterDisplayView.h"
+#include "game/view/stage/StageInfoWindow.h"
+#include "game/view/stage/TreasureStatusDisplay.h"
 #include "support/screens/CreatureWindowTest.h"
 
 namespace game {
@@ -45,6 +48,40 @@ TEST_F(PartyPanelTest, ACardShowsWhatItsListIsSortedByAndForgetsItsLastMember) {
     EXPECT_EQ(locked->tfName->text() + locked->tfHp->text() + locked->tfLevel->text(), "");
 }
 
+TEST_F(PartyPanelTest, TheGhostOfAnOpenSlotFloatsUpAndDownWhileItsCardIsOnTheStage) {
+    const auto card = make<PartyMemberComponent>(nullptr, PartyMemberComponent::Stats::HP_AND_MP, 0, true);
+    const auto ghosts = [&] {
+        std::vector<Image*> found;
+        for (DisplayObject* child : card->children())
+            if (auto* image = as<Image>(child); image && image != card->chara_bg) found.push_back(image);
+        return found;
+    };
+    ASSERT_EQ(ghosts().size(), 1);
+    Image* ghost = ghosts().front();
+    // The figure's top is at 17: the ghost sinks from 21 above it to 16 above it, fading, and rises again.
+    const auto expectAt = [&](double y, double alpha, const char* when) {
+        EXPECT_NEAR(ghost->y(), y, 0.05) << when;
+        EXPECT_NEAR(ghost->alpha(), alpha, 0.005) << when;
+    };
+    expectAt(-4, 0.8, "made");
+    advance(1);
+    expectAt(-4, 0.8, "off the stage");
+
+    for (const char* entry : {"first on the stage", "back on the stage"}) {
+        $o()->topLayer()->addChild(card);
+        expectAt(-4, 0.7, entry);
+        advance(0.75);
+        expectAt(-1.5, 0.55, "halfway down");
+        advance(0.75);
+        expectAt(1, 0.4, "at the bottom");
+        advance(0.75);
+        expectAt(-1.5, 0.55, "halfway up");
+        card->removeFromParent();
+        advance(0.5);
+        expectAt(-1.5, 0.55, "taken off the stage");
+    }
+}
+
 TEST_F(PartyPanelTest, TheChooserAnswersWithATacticsOrWithNothing) {
     const auto chosen = ChoiceTacticsDisplay::choice(Tactics::RESTRICT_MAGIC_AND_WAZA);
     shot("tactics");
@@ -67,6 +104,10 @@ TEST_F(PartyPanelTest, SupportersTakeTacticsSinglyOrAllAtOnce) {
     record().setSupporter(addMember("ポチ", JobHolder::DOG), 3);
     const auto display = $o()->topLayer()->addChild(make<EditSupporterDisplayView>());
     shot("supporters");
+    for (const auto& slot : display->slots) {
+        EXPECT_EQ(slot.card->position() - slot.win->position(), (Point{5, 30}));
+        EXPECT_EQ(display->getChildIndex(slot.card), display->getChildIndex(slot.win) + 1) << "under the slot's texts";
+    }
     tap(display->slots[0].btnTactics);
     EXPECT_FALSE(find<ChoiceTacticsDisplay>());
 
@@ -89,6 +130,16 @@ TEST_F(PartyPanelTest, SupportersTakeTacticsSinglyOrAllAtOnce) {
     const Future<> closed = Futures::next(display->sigRemoved);
     phone().back();
     EXPECT_TRUE(closed.isCompleted() && !display->parent());
+}
+
+TEST_F(PartyPanelTest, TheTreasureStatusSitsInTheTitleRowOfACompactSpotWindow) {
+    finish(StageSelectMapHolder::load());
+    const SpotPtr spot = $master().getSpotByStageId(1);
+    ASSERT_TRUE(spot);
+    for (const auto& [isCompact, place] : {std::pair{true, Point{143, 11}}, {false, Point{202, 93}}})
+        EXPECT_EQ(make<StageInfoWindow>(spot, isCompact)->treasureStatusDisplay->position(), place) << isCompact;
+    $(make<StageInfoWindow>(spot, true)).pos(5, 40).addTo($o()->topLayer());
+    shot("spot-window-compact");
 }
 
 }  // namespace game

@@ -47,8 +47,10 @@ void EvolutionComponent::addMaterialSlots() {
     for (std::size_t kind = 0; kind < recipe.materialJobs.size(); ++kind) {
         const Job* job = recipe.materialJobs[kind];
         const int held = result.hasJobNum[kind];
-        const std::string counts =
-            fmt::format("{}の必要数: {}人\n現在の所持数: {}人", job->displayName, recipe.materialNums[kind], held);
+        // A job named twice by a recipe tells the counts of its first entry.
+        const auto first = std::ranges::find(recipe.materialJobs, job) - recipe.materialJobs.begin();
+        const std::string counts = fmt::format("{}の必要数: {}人\n現在の所持数: {}人", job->displayName,
+                                               recipe.materialNums[first], result.hasJobNum[first]);
         for (int slot = 0; slot < recipe.materialNums[kind]; ++slot) {
             $figure(job, 2).point(place).color(slot < held ? 0xFFFFFF : 0x999999).addTo(_figures);
             $(make<TransparentSpriteButtonES>(24, 24))

@@ -33,24 +33,30 @@ void ChoiceItemScene::initialize() {
     addReturnButton(this, SlideTransition::leftToRight(0.3));
 }
 
-void ChoiceItemScene::addEntry(const ItemPtr& stack, Point place, const Layers& layers) {
-    const auto button = $(make<ItemButton>()).point(place).addTo(layers.buttons);
-    const auto count = $label(fmt::format("{}個", stack->num), 81.725, 22, 9)
-                           .right()
-                           .pos(place.x + 41.8, place.y + 16)
-                           .addTo(layers.texts);
+void ChoiceItemScene::addEntry(const ItemPtr& stack, Point at, const Layers& layers) {
+    // The builder keeps to whole units, so the layout's own boxes are set on the fields.
+    const auto place = [](TextField* field, Rectangle box) {
+        field->setPosition(box.x, box.y);
+        field->setWidth(box.width);
+        field->setHeight(box.height);
+        return field;
+    };
+    const auto button = $(make<ItemButton>()).point(at).addTo(layers.buttons);
+    const auto count = $label(fmt::format("{}個", stack->num), 81, 22, 9).right().addTo(layers.texts);
+    place(count, {at.x + 41.8, at.y + 16, 81.725, 22});
     button->disableColorMultiplyValue = 0.35;
-    button->addIllegitimateChild(
-        $label(stack->name(), 104.5, 16, 11).autoScale().pos(place.x + 19.5, place.y + 2).addTo(layers.texts));
+    // The name makes room for the icon, which stands at its corner.
+    const auto name = $label(stack->name(), 104, 28, 11).autoScale().addTo(layers.texts);
+    button->addIllegitimateChild(place(name, {at.x + 6.5 + 13, at.y + 2, 117.525 - 13, 28}));
     button->addIllegitimateChild(count);
     button->addIllegitimateChild(
-        $(ItemIconCreator::createImage(stack->itemInfo(), 13)).point(place + Point{6.5, 4}).addTo(layers.icons));
+        $(ItemIconCreator::createImage(stack->itemInfo(), 13)).point(at + Point{6.5, 4}).addTo(layers.icons));
     button->sigPush.add(this, [this, index = _entries.size()] { onPushItemButton(_entries[index]); });
     _entries.push_back({stack, button, count});
 
     if (checkEnable(*stack)) return;
     button->setIsEnable(false);
-    $label(getDisableText(), 130, 30, 9).color(0xEEEEEE).center().pos(place.x, place.y + 17).addTo(layers.texts);
+    $label(getDisableText(), 130, 30, 9).color(0xEEEEEE).center().pos(at.x, at.y + 10).addTo(layers.texts);
 }
 
 Future<> ChoiceItemForMemberScene::onPushItemButton(Entry entry) {

@@ -35,7 +35,7 @@ private:
         Ref<Sprite> buttons, texts, icons;
     };
 
-    void addEntry(const ItemPtr& stack, Point place, const Layers& layers);
+    void addEntry(const ItemPtr& stack, Point at, const Layers& layers);
 
     std::vector<Entry> _entries;
 };

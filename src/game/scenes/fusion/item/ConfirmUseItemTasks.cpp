@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+/// Where the book's and the seed's displays wait above the screen.
+constexpr double SKILL_ITEM_ABOVE_SCREEN = -380;
+
 class ConfirmUseHappySeedWin : public FramedWindow {
 public:
     explicit ConfirmUseHappySeedWin(const StrengthenResult& test)
@@ -44,32 +47,38 @@ public:
 Future<bool> ConfirmUseItemTask::run() {
     $userData().currentMember = choicedMember;
     const bool wasUsed = co_await confirmAndUse();
-    co_await fadeOutBackdrop();
+    if (backdrop() && backdrop()->alpha() > 0) co_await fadeOutBackdrop();
     BackKeyHandler::removeBackKeyFunc(this);
     co_return wasUsed;
 }
 
-Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, Point place, Signal<>* sigUse,
+Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, const Entry& entry, Signal<>* sigUse,
                                          Signal<>* sigCancel) {
-    constexpr double ABOVE_SCREEN = -380;
     // Before and after the question, the key must not close the screen that waits for this step.
     BackKeyHandler::swallowBackKey(this);
     co_await fadeInBackdrop(0.7, 0.2);
-    dropIn(window, {.x = place.x, .from = ABOVE_SCREEN, .to = place.y});
+    dropIn(window, entry);
     closeOn(*sigUse, true);
     closeOn(*sigCancel, false);
     const bool isConfirmed = co_await answer();
     BackKeyHandler::swallowBackKey(this);
 
-    const Exit exit{.to = isConfirmed ? ScreenResolutionUtil::bottomY() : ABOVE_SCREEN, .easing = Easing::EASE_OUT};
-    co_await (isConfirmed ? dropOut(window, exit) : liftOut(window, exit));
+    const Exit exit{.to = isConfirmed ? ScreenResolutionUtil::bottomY() : entry.from,
+                    .seconds = entry.seconds,
+                    .easing = Easing::EASE_OUT};
+    // A refusal takes the backdrop along; a use keeps it for what follows, unless it is the happy seed's.
+    const bool isBackdropLeaving = !isConfirmed || backdropLeavesOnUse;
+    co_await Futures::parallel(isConfirmed ? dropOut(window, exit) : liftOut(window, exit),
+                               isBackdropLeaving ? fadeOutBackdrop() : Future<>());
     dismiss(window);
     co_return isConfirmed;
 }
 
 Future<bool> ConfirmUseHappySeedTask::confirmAndUse() {
     const auto window = make<ConfirmUseHappySeedWin>(_testResult);
-    if (!co_await confirm(window, {15, 150}, &window->sigUse, &window->sigCancel)) co_return false;
+    if (!co_await confirm(window, {.x = 15, .from = -250, .to = 150, .seconds = 0.2}, &window->sigUse,
+                          &window->sigCancel))
+        co_return false;
     removeAllObject();
     co_await UseStrengthenItemScene::present<UseHappySeedTask>($userData().levelupByItem(choicedMember));
     co_return true;
@@ -77,7 +86,9 @@ Future<bool> ConfirmUseHappySeedTask::confirmAndUse() {
 
 Future<bool> ConfirmUseSkillBookTask::confirmAndUse() {
     const auto window = make<ConfirmUseSkillBookDisplay>(choicedMember, _bookInfo);
-    if (!co_await confirm(window, {15, 65}, &window->sigUse, &window->sigCancel)) co_return false;
+    if (!co_await confirm(window, {.x = 15, .from = SKILL_ITEM_ABOVE_SCREEN, .to = 65}, &window->sigUse,
+                          &window->sigCancel))
+        co_return false;
 
     const auto skillUses = choicedMember->skillUses;
     const auto abilities = choicedMember->abilities;
@@ -126,7 +137,9 @@ Future<bool> ConfirmUseSkillBookTask::choiceLeaveSkills(bool isAbility) {
 
 Future<bool> ConfirmUseSkillSeedTask::confirmAndUse() {
     const auto window = make<ConfirmUseSkillSeedDisplay>(choicedMember, _seedInfo);
-    if (!co_await confirm(window, {12, 35}, &window->sigUse, &window->sigCancel)) co_return false;
+    if (!co_await confirm(window, {.x = 12, .from = SKILL_ITEM_ABOVE_SCREEN, .to = 35}, &window->sigUse,
+                          &window->sigCancel))
+        co_return false;
     const AddSkillExpResult result = $userData().addSkillExp(_seedInfo->id, choicedMember, window->useNum);
     if (!result.isSuccess()) {
         co_await VelquinUi::showAlert(*result.status);

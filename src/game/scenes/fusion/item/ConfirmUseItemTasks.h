@@ -19,10 +19,13 @@ protected:
     /// False when the player has said no, or the use was refused.
     virtual Future<bool> confirmAndUse() = 0;
 
-    /// Drops the window in over a backdrop. It leaves downwards when the answer is yes.
-    Future<bool> confirm(Ref<DisplayObject> window, Point place, Signal<>* sigUse, Signal<>* sigCancel);
+    /// Drops the window in over a backdrop, from `from` to `to`. It leaves downwards when the answer is yes and back up
+    /// to `from` when it is no, taking as long as it took to come.
+    Future<bool> confirm(Ref<DisplayObject> window, const Entry& entry, Signal<>* sigUse, Signal<>* sigCancel);
 
     const MemberPtr choicedMember;
+    /// The backdrop fades with the window also when the answer is yes.
+    bool backdropLeavesOnUse = false;
 
 private:
     Future<bool> run() final;
@@ -31,7 +34,9 @@ private:
 class ConfirmUseHappySeedTask : public ConfirmUseItemTask {
 public:
     explicit ConfirmUseHappySeedTask(StrengthenResult testResult)
-        : ConfirmUseItemTask(testResult.base), _testResult(std::move(testResult)) {}
+        : ConfirmUseItemTask(testResult.base), _testResult(std::move(testResult)) {
+        backdropLeavesOnUse = true;
+    }
 
 private:
     Future<bool> confirmAndUse() override;

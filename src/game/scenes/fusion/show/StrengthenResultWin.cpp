@@ -52,18 +52,25 @@ StrengthenResultWin::StrengthenResultWin(MemberPtr base, std::optional<Strengthe
 Future<> StrengthenResultWin::countUpExp(Ref<ExAnimClip> levelupClip, Ref<OAssetManager> assets) {
     const auto sound = make<OSound>(assets->getSound("se_countup_exp"));
     const Rectangle screen = ScreenResolutionUtil::drawableArea();
-    const auto skipArea =
+    // A count that runs to its end leaves the area in place until it is touched; what the show adds later lies above.
+    TransparentTouchQuad* skipArea =
         $(make<TransparentTouchQuad>(screen.width, screen.height)).pos(screen.x, screen.y).addTo(parent());
-    skipArea->sigPush.add(this, [this] { _skipCountup = true; });
+    skipArea->sigPush.addOnce(this, [this, skipArea] {
+        skipArea->removeFromParent();
+        _skipCountup = true;
+    });
 
     for (const LevelupResult& levelup : _result->levelupResults) {
+        if (_skipCountup) break;
         measureAgainstLevel(levelup.level - 1);
         co_await countUpTo(_nextLevelExp, sound);
-        if (_skipCountup) break;
+        // A skipped lap still flashes its level, for no longer than the moment before the final state.
         showLevel(levelup.level, levelup.currentParameters);
         $(levelupClip).pos(0, -26).untouchable().addTo(parent())->gotoAndPlay(1);
-        SoundUtil::playCommonSe("se_member_levelup");
-        co_await Futures::delayed(1);
+        if (!_skipCountup) {
+            SoundUtil::playCommonSe("se_member_levelup");
+            co_await Futures::delayed(1);
+        }
         levelupClip->removeFromParent();
     }
     if (!_skipCountup && !_base->isMaxLevel()) {
@@ -72,7 +79,6 @@ Future<> StrengthenResultWin::countUpExp(Ref<ExAnimClip> levelupClip, Ref<OAsset
         if (!_skipCountup) co_await Futures::delayed(1);
     }
     showFinalState();
-    skipArea->removeFromParent();
     OSoundManager::instance().playBgmLoop(CommonAssets::instance()->noSoundBgm());
 }
 

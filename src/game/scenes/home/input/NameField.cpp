@@ -10,6 +10,7 @@ NameField::NameField(int width) : XStageText("", 14, width, HEIGHT) {
     sigKeybordActivating.add(this, [this] { please_input->setVisible(false); });
     sigKeybordDeactive.add(this, &NameField::refreshPrompt);
     sigChangeText.add(this, &NameField::refreshPrompt);
+    sigChangeShown.add(this, &NameField::refreshPrompt);
 }
 
 void NameField::fillIn(const std::string& name) {
@@ -18,7 +19,8 @@ void NameField::fillIn(const std::string& name) {
 }
 
 void NameField::refreshPrompt() {
-    please_input->setVisible(text().empty());
+    // A word being composed is already in the box, as a phone's own field holds it.
+    please_input->setVisible(text().empty() && !composing());
 }
 
 }  // namespace game

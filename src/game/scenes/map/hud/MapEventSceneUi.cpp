@@ -172,7 +172,7 @@ Ref<Image> MapEventSceneUi::addGoalSignImage(int direction) {
                        : Atlas_component_new::sign_goal_horizontal0000())
         .point(buttons[direction]->position() + FROM_ARROW[direction])
         .untouchable()
-        .addToAt(this, getChildIndex(buttons[direction]));
+        .addTo(this);
 }
 
 void MapEventSceneUi::hideGoalSign(Image* sign) {

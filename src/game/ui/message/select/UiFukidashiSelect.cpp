@@ -20,10 +20,8 @@ Future<int> UiFukidashiSelect::select(std::vector<std::string> texts, int imageI
             $(make<FukidashiButton>(200, 30, texts[index])).pos(104, firstY + 36 * index).data(index).addTo(this);
         pushes.push_back(Futures::next(balloon->sigPush));
     }
-    // Under a fourth balloon, if there is one.
-    const double promptY = std::max(top + 100, firstY + 36 * std::ssize(texts) - 2);
     $(make<BlinkAlphaText>("ー 選択してください ー", 140, 30, FontNames::STANDARD, 12, 0xFFFFFF, 0.8, 0.3, 1.2))
-        .pos(111, promptY)
+        .pos(111, top + 100)
         .addTo(this);
 
     const auto* chosen = as<FukidashiButton>(co_await Futures::first(pushes));

@@ -1,0 +1,64 @@
+#include "game/model/treasure/ItemInfoTreasureBox.h"
+#include "game/model/treasure/TreasureBox.h"
+#include "game/model/treasure/TreasureBoxItem.h"
+#include "game/model/util/DisplayStringUtil.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/treasure/TreasureTile.h"
+#include "game/view/ui/ScrollList.h"
+#include "orvel/time/DateSource.h"
+#include "support/screens/GameScreenTest.h"
+
+namespace game {
+namespace {
+
+class TreasureBoxListTest : public GameScreenTest {
+protected:
+    TreasureBoxListTest() : GameScreenTest({.realMaster = true}) {}
+
+    static void addWorkedBox(Millis unlockTime) {
+        constexpr int WOODEN_BOX = 5000;
+        record().memberWorkingTreasureBoxes.push_back(
+            std::make_shared<TreasureBox>(TreasureBox{.itemInfoId = WOODEN_BOX, .unlockTime = unlockTime}));
+    }
+
+    /// The text's box, from the corner of its tile.
+    static Rectangle boxOf(std::string_view text) {
+        for (const TextField* field : findAll<TextField>())
+            if (field->text().starts_with(text)) return field->bounds();
+        throw Error(fmt::format("No text {}", text));
+    }
+};
+
+TEST_F(TreasureBoxListTest, TheTimeLineOfABoxFillsTheLowerRowAsItsStateAsks) {
+    addWorkedBox(0);
+    addWorkedBox(DateSource::currentDate() + 90 * 60'000);
+    finish($o()->container()->pushScene(Scenes::treasureBoxList()));
+    shot("treasure-box-list");
+    const Rectangle openable = boxOf("開けられます");
+    EXPECT_EQ((std::array{openable.x, openable.width}), (std::array{TreasureTile::TEXT_X + 13 - 12, 110.0}));
+    EXPECT_EQ(boxOf("あと").width, 90);
+    // The list scrolls on to a square of 50 from 20 below its last tile.
+    EXPECT_EQ(find<ScrollList>()->nextY, findAll<TreasureTile>().back()->y() + 70);
+}
+
+TEST_F(TreasureBoxListTest, ABoxsScreenTellsItsTimeAndTheThievesItNeeds) {
+    constexpr int WOODEN_BOX = 5000;
+    record().treasureBoxItems.push_back(std::make_shared<TreasureBoxItem>(WOODEN_BOX, 1));
+    finish($o()->container()->pushScene(Scenes::treasureBoxList()));
+    phone().tap("木の宝箱");
+    phone().wait(1);
+    shot("treasure-box");
+    const ItemInfoTreasureBox& info = *record().treasureBoxItems.front()->info();
+    const TextField* time = nullptr;
+    const TextField* count = nullptr;
+    for (const TextField* field : findAll<TextField>())
+        if (field->text() == DisplayStringUtil::time(info.openMin)) time = field;
+    ASSERT_TRUE(time) << "the time stands alone, with no blank after it";
+    for (const TextField* field : findAll<TextField>())
+        if (field->parent() == time->parent() && field->text() == std::to_string(info.needHitogataNum)) count = field;
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->x(), time->bounds().right() + 9 + 12) << "after the thief, which stands 9 after the time";
+}
+
+}  // namespace
+}  // namespace game
