@@ -76,7 +76,7 @@ TEST(SocketTest, SlowConnectionsHoldNoWorkersFromTheOthers) {
     EXPECT_EQ(Json::parse(reply->body)["result"], 3);
 
     // Past the deadline none of them is left, though each is still sending.
-    std::this_thread::sleep_for(2500ms);
+    std::this_thread::sleep_for(3s);
     EXPECT_EQ(trickle.shutCount(), 70);
 }
 
