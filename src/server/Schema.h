@@ -52,6 +52,11 @@ CREATE INDEX handOversByName ON handOvers (nameDigest);
 ALTER TABLE histories ADD COLUMN digest TEXT;
 CREATE UNIQUE INDEX historiesOnce ON histories (userId, digest);
 )",
+    // The sizes by which blocks and the log are bounded; what was stored before counts as nothing.
+    R"(
+ALTER TABLE blocks ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+)",
 };
 
 }  // namespace server

@@ -171,6 +171,28 @@ TEST_F(BackendTest, BoundsWhatOneAddressAndOnePlayerStore) {
     EXPECT_EQ(lowest, 2);
 }
 
+TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
+    const TemporaryDirectory files;
+    Backend backend(files.path() / "server.db");
+    const auto post = [&](const std::string& url, const std::string& body, const std::string& authorization = "") {
+        return Json::parse(backend.answer({url, "POST", {{"Authorization", authorization}}, toBytes(body), 0, 0}).body);
+    };
+    const std::string login =
+        "OAuth " + post("_jsonrpc/account", PUBLISH_TOKENS)["result"]["accessToken"].get<std::string>();
+    for (int snapshot = 0; snapshot < 5; ++snapshot)
+        post("_rest/velquin/debugData", std::string(Backend::MAX_BODY_BYTES, 'x'), login);
+    const HttpRequest list{"_rest/velquin/debugData", "GET", {{"Authorization", login}}, {}, 0, 0};
+    EXPECT_EQ(Json::parse(backend.answer(list).body).size(), 4u);
+
+    const std::string record = R"({"jsonrpc":"2.0","id":1,"method":"log","params":[0,"Velquin","ERROR",null,"",")" +
+                               std::string(60'000, 'x') + R"("]})";
+    for (int sent = 0; sent < 400; ++sent) post("_jsonrpc/systemLog", record);
+    Database stored(files.path() / "server.db");
+    const Json kept = stored.row("SELECT count(*) AS count, sum(length(record)) AS bytes FROM log");
+    EXPECT_LE(kept["bytes"], 16 << 20);
+    EXPECT_GT(kept["count"], 200);
+}
+
 TEST_F(BackendTest, TakesOnlyNamesThatTheNameInputGives) {
     logIn();
     const std::pair<std::string, bool> names[] = {

@@ -8,11 +8,14 @@ namespace {
 struct Shelf {
     const char* name;
     int capacity;
+    /// Of all its blocks together; the latest block is kept whatever its size.
+    std::int64_t bytes;
 };
 
-constexpr Shelf BACKUPS{"backup", 7};
-constexpr Shelf SNAPSHOTS{"snapshot", 100};
-constexpr Shelf APP_DATA{"appData", 100};
+constexpr std::int64_t MEGABYTE = 1 << 20;
+constexpr Shelf BACKUPS{"backup", 7, 16 * MEGABYTE};
+constexpr Shelf SNAPSHOTS{"snapshot", 100, 16 * MEGABYTE};
+constexpr Shelf APP_DATA{"appData", 100, 16 * MEGABYTE};
 
 /// 32 signs, none of which is taken for another; twelve of them are 60 bits.
 constexpr std::string_view CODE_SIGNS = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
@@ -29,14 +32,18 @@ Json headerOrNull(const Call& call, std::string_view name) {
 std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
     const std::string userId = call.userId();
     const Json id = call.db.value(
-        "INSERT INTO blocks (userId, shelf, name, created, userName, deviceName, data) VALUES (?, ?, ?, ?, ?, ?, ?) "
-        "RETURNING id",
+        "INSERT INTO blocks (userId, shelf, name, created, userName, deviceName, data, bytes) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         userId, shelf.name, name, call.now, headerOrNull(call, "X-USER-NAME"), headerOrNull(call, "X-DEVICE-NAME"),
-        Json::binary(call.request.body));
+        Json::binary(call.request.body), call.request.body.size());
     call.db.run(
         "DELETE FROM blocks WHERE id IN "
         "(SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         userId, shelf.name, shelf.capacity);
+    call.db.run(
+        "DELETE FROM blocks WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
+        "FROM blocks WHERE userId = ? AND shelf = ?) WHERE upTo > ? AND id < ?)",
+        userId, shelf.name, shelf.bytes, id);
     return writeJson(id);
 }
 
