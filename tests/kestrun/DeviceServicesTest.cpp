@@ -51,6 +51,17 @@ TEST_F(DeviceServicesTest, AFileFallsBackToItsNewestBackupOnly) {
     EXPECT_EQ(takeAlert(), "バックアップ復元");
 }
 
+TEST_F(DeviceServicesTest, AFileThatCannotBeReadNeverBecomesABackup) {
+    for (const int score : {1, 2}) FileUtil::write("score", score, 2);
+    Files::writeText(document("score"), "damaged");
+    FileUtil::write("score", 3, 2);
+    EXPECT_EQ(FileUtil::read("score.bak1").value(), 1);
+    EXPECT_FALSE(Files::exists(document("score.bak2")));
+    FileUtil::remove("score");
+    EXPECT_EQ(FileUtil::read("score", 2).value(), 1);
+    EXPECT_EQ(takeAlert(), "バックアップ復元");
+}
+
 TEST_F(DeviceServicesTest, RestoringMovesEveryGenerationDown) {
     for (const int score : {1, 2, 3}) FileUtil::write("score", score, 2);
     BackupService::restore(document("score"), 2);

@@ -6,6 +6,7 @@
 #include "game/model/save/FileIOUtil.h"
 #include "game/model/stage/StageState.h"
 #include "game/model/town/TownHelper.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
@@ -16,35 +17,59 @@ UserDataService& $userData() {
     return single<UserDataService>();
 }
 
+int UserDataService::readSaveFile(ByteView bytes, UserData& record) {
+    DataReader reader(bytes);
+    UserData draft = record;
+    draft.read(reader);
+    if (reader.bytesAvailable() > 0)
+        throw FormatError(fmt::format("{} bytes go on after the record", reader.bytesAvailable()));
+    record = std::move(draft);
+    return reader.version();
+}
+
 UserDataService::LoadResult UserDataService::load() {
     TownHelper::townMember();  // completes the new game, which a missing or very old save leaves standing
     Member::applyRestrict() = true;
     _isLoaded = true;
+    _keptSave.clear();
 
     int savedVersion = 0;
-    const auto readRecord = [&](ByteView bytes) {
-        DataReader reader(bytes);
-        currentData().fromDataReader(reader);
-        savedVersion = reader.version();
-    };
-
-    // A file that fails is moved away at once, or the next save would copy it over the sound backup.
-    LoadResult failure = LoadResult::NEW_GAME;
+    bool isNewer = false;
+    // A damaged file is moved away at once, or the next save would copy it over the sound backup.
+    bool hasFailed = false;
     for (const std::string& file : {std::string(SAVE_FILE), FileIOUtil::backupName(SAVE_FILE)}) {
+        // The live record takes the file only once it has passed every check.
+        UserData candidate;
+        const auto readRecord = [&](ByteView bytes) {
+            candidate = currentData();
+            // A version that its own save wrote is no damage.
+            isNewer = bytes.size() >= 4 && ByteReader(bytes).readInt() > DataWriter::SCHEMA_VERSION &&
+                      FileIOUtil::isKnown(Files::storageDirectory(), file, bytes);
+            savedVersion = readSaveFile(bytes, candidate);
+        };
         if (FileIOUtil::loadFile(file, readRecord)) {
+            currentData() = std::move(candidate);
             // Saving a position stamps the current version on the file, so the rest has to be current too.
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
-            return LoadResult::LOADED;
+            return hasFailed ? LoadResult::FROM_BACKUP : LoadResult::LOADED;
+        }
+        // The game that wrote it will want it back as it is, and the file before it too.
+        if (isNewer) {
+            _keptSave = file;
+            return LoadResult::NEWER;
         }
         try {
-            if (FileIOUtil::setAside(file)) failure = LoadResult::UNREADABLE;
+            std::string keptAs = FileIOUtil::setAside(file);
+            if (keptAs.empty()) continue;
+            if (!hasFailed) _keptSave = std::move(keptAs);
         } catch (const IoError& error) {
             // Then nothing can be saved either, and the player is told so at the first try.
             Log::warning("{}", error.what());
-            failure = LoadResult::UNREADABLE;
+            if (!hasFailed) _keptSave = file;
         }
+        hasFailed = true;
     }
-    return failure;
+    return hasFailed ? LoadResult::UNREADABLE : LoadResult::NEW_GAME;
 }
 
 void UserDataService::save() {
@@ -63,10 +88,17 @@ void UserDataService::save() {
 
 void UserDataService::savePlayerPosition(PlayerPosition position) {
     if (isSavingOff) return;
-    if (!Files::exists(Files::stored(SAVE_FILE))) save();
     DataWriter head;
     head.writeItem(position);
-    FileIOUtil::saveOrTell([&] { FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray()); });
+    bool isReplaced = false;
+    const auto replace = [&] {
+        return FileIOUtil::saveOrTell([&] { isReplaced = FileIOUtil::replaceHead(SAVE_FILE, head.getByteArray()); });
+    };
+    // Without a sound save to rewrite, the whole record goes to the disk first.
+    if (replace() && !isReplaced) {
+        save();
+        replace();
+    }
 }
 
 }  // namespace game

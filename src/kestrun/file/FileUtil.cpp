@@ -64,7 +64,8 @@ void FileUtil::removeFromCache(std::string_view name) {
 
 void FileUtil::writeToFile(const FilePath& file, const Json& value, int generations) {
     const Bytes bytes = encodeObject(value);
-    BackupService::backup(file, generations);
+    // A file that cannot be read is no generation: it would push a sound one out of the backups.
+    if (generations > 0 && (Files::size(file) == 0 || tryToDecode(file))) BackupService::backup(file, generations);
     Files::replace(file, bytes);
 }
 

@@ -1,4 +1,5 @@
 #include "game/Main.h"
+#include "game/model/save/FileIOUtil.h"
 #include "game/scenes/boot/DeveloperLaunch.h"
 #include "game/service/UserDataService.h"
 #include "orvel/core/Orvel.h"
@@ -33,6 +34,48 @@ TEST_F(BootSceneTest, TellsOfAnUnreadableSave) {
     phone().wait(1);
     shot("boot-unreadable-save");
     EXPECT_TRUE(phone().shows("セーブデータを読み込めませんでした"));
+    EXPECT_TRUE(phone().shows("userData.unreadable1"));
+}
+
+TEST_F(BootSceneTest, TellsThatTheLastSaveCouldNotBeReadAndGoesOnFromTheOneBefore) {
+    UserData saved;
+    saved.heroName = "まえ";
+    FileIOUtil::saveByteArray(UserDataService::SAVE_FILE, saved.toByteArray());
+    saved.heroName = "あと";
+    FileIOUtil::saveByteArray(UserDataService::SAVE_FILE, saved.toByteArray());
+    Bytes damaged = Files::read(Files::stored(UserDataService::SAVE_FILE));
+    damaged[150] ^= 0x04;
+    Files::write(Files::stored(UserDataService::SAVE_FILE), damaged);
+
+    launch();
+    phone().wait(1);
+    shot("boot-save-from-backup");
+    EXPECT_TRUE(phone().shows("ひとつ前のセーブから続けます"));
+    EXPECT_TRUE(phone().shows("userData.unreadable1"));
+    EXPECT_EQ(UserData::current().heroName, "まえ");
+    EXPECT_EQ(Files::read(Files::stored("userData.unreadable1")), damaged);
+    phone().tap("OK");
+    phone().wait(5);
+    EXPECT_FALSE(NativeApplication::current().hasExited());
+}
+
+TEST_F(BootSceneTest, SaysThatASaveOfANewerGameNeedsTheNewerGameAndTouchesNothing) {
+    Bytes newer = UserData().toByteArray();
+    newer[3] = 62;
+    FileIOUtil::saveByteArray(UserDataService::SAVE_FILE, newer);
+    const Bytes fingerprints = Files::read(Files::stored("userData.sum"));
+
+    launch();
+    phone().wait(1);
+    shot("boot-newer-save");
+    EXPECT_TRUE(phone().shows("新しいバージョン"));
+    EXPECT_TRUE(phone().shows("「userData」"));
+    EXPECT_FALSE(phone().shows("最初から"));
+    phone().tap("終了");
+    EXPECT_TRUE(NativeApplication::current().hasExited());
+    EXPECT_EQ(Files::read(Files::stored(UserDataService::SAVE_FILE)), newer);
+    EXPECT_EQ(Files::read(Files::stored("userData.sum")), fingerprints);
+    EXPECT_FALSE(Files::exists(Files::stored("userData.unreadable1")));
 }
 
 TEST_F(BootSceneTest, TellsOfAStorageThatTakesNothingAndGoesOn) {

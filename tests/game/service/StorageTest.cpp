@@ -20,6 +20,8 @@ class StorageTest : public RulesTest {
 protected:
     static Bytes file(const std::string& name) { return Files::read(Files::stored(name)); }
     static void damage(const std::string& name) { Files::writeAt(Files::stored(name), 101, Bytes{0xFF, 0xFF}); }
+    /// As an older game left its saves: without the list of what its saves wrote.
+    static void forgetFingerprints() { Files::remove(Files::stored("userData.sum")); }
 
     static void saveWithGold(int gold) {
         record().setMoney(gold);
@@ -109,6 +111,7 @@ TEST_F(StorageTest, APositionSaveTouchesOnlyTheHeadAndAFullSaveEndsIt) {
 
 TEST_F(StorageTest, AnOlderFileIsSavedAgainAtOnce) {
     saveWithGold(1);
+    forgetFingerprints();
     Files::writeAt(Files::stored("userData"), 3, Bytes{60});
     EXPECT_EQ(restart(), LoadResult::LOADED);
     EXPECT_EQ(file("userData")[3], 61);
@@ -119,13 +122,139 @@ TEST_F(StorageTest, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
     saveWithGold(1);
     saveWithGold(2);
     damage("userData");
-    EXPECT_EQ(restart(), LoadResult::LOADED);
+    EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
     EXPECT_EQ(record().money(), 1);
 
     $userData().savePlayerPosition({.enable = true});
     EXPECT_EQ(restart(), LoadResult::LOADED);
     EXPECT_EQ(record().money(), 1);
     EXPECT_TRUE(record().playerPosition.enable);
+}
+
+TEST_F(StorageTest, AFileOfZerosIsDamageAndTheBackupStaysWhole) {
+    // 134 zeros are as long as a record of version 0 with nothing in it, so only the version gives them away.
+    for (const size_t length : {134, 300}) {
+        for (const bool hasFingerprints : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} zeros, {}", length, hasFingerprints ? "listed" : "unlisted"));
+            saveWithGold(1);
+            saveWithGold(2);
+            if (!hasFingerprints) forgetFingerprints();
+            const Bytes backup = file("userData.bak");
+            Files::write(Files::stored("userData"), Bytes(length, 0));
+
+            EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
+            EXPECT_EQ(record().money(), 1);
+            EXPECT_EQ(file($userData().keptSave()), Bytes(length, 0));
+            saveWithGold(3);
+            EXPECT_EQ(file("userData.bak"), backup);
+        }
+    }
+}
+
+TEST_F(StorageTest, AnyChangedByteAndAnyBytesAfterTheRecordAreDamage) {
+    record().heroName = "たろう";
+    record().addItem(1, 6);
+    saveWithGold(1);
+    saveWithGold(2);
+    const Bytes saved = file("userData"), backup = file("userData.bak");
+
+    std::vector<std::pair<std::string, Bytes>> damages;
+    for (size_t step = 0; step < 40; ++step) {
+        const size_t offset = step * (saved.size() - 1) / 39;
+        Bytes changed = saved;
+        changed[offset] ^= 1 << (step % 8);
+        damages.emplace_back(fmt::format("a bit of byte {}", offset), changed);
+    }
+    Bytes appended = saved;
+    appended.resize(saved.size() + 100, 0x5A);
+    damages.emplace_back("100 bytes appended", appended);
+    damages.emplace_back("the last byte cut", Bytes(saved.begin(), saved.end() - 1));
+
+    for (const auto& [damage, bytes] : damages) {
+        Files::write(Files::stored("userData"), bytes);
+        ASSERT_EQ(restart(), LoadResult::FROM_BACKUP) << damage;
+        EXPECT_EQ(record().money(), 1) << damage;
+        EXPECT_EQ(file($userData().keptSave()), bytes) << damage;
+        EXPECT_EQ(file("userData.bak"), backup) << damage;
+        Files::write(Files::stored("userData"), saved);
+    }
+    EXPECT_EQ(restart(), LoadResult::LOADED);
+    EXPECT_EQ(record().money(), 2);
+
+    // A save of an older game is judged by what it holds: it has to end with the record.
+    forgetFingerprints();
+    Files::write(Files::stored("userData"), appended);
+    EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
+    EXPECT_EQ(record().money(), 1);
+}
+
+TEST_F(StorageTest, TheCheckSeesEachFileAndTheListRejectsWhatItPasses) {
+    FileIOUtil::saveByteArray("x", Bytes{1, 2, 3});
+    FileIOUtil::saveByteArray("x", Bytes{4, 5, 6});
+    int checks = 0;
+    const auto count = [&](ByteView) { ++checks; };
+    Files::write(Files::stored("x"), Bytes{4, 5, 7});
+    EXPECT_EQ(FileIOUtil::loadByteArray("x", count), (Bytes{1, 2, 3}));
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(file("x.unreadable1"), (Bytes{4, 5, 7}));
+}
+
+TEST_F(StorageTest, ADamagedListOfWhatWasSavedLeavesTheFilesToTheirOwnCheck) {
+    saveWithGold(1);
+    saveWithGold(2);
+    Bytes fingerprints = file("userData.sum");
+    fingerprints[5] ^= 0x10;
+    Files::write(Files::stored("userData.sum"), fingerprints);
+    EXPECT_EQ(restart(), LoadResult::LOADED);
+    EXPECT_EQ(record().money(), 2);
+    saveWithGold(3);
+    damage("userData");
+    EXPECT_EQ(restart(), LoadResult::FROM_BACKUP) << "the next save made a sound list";
+    EXPECT_EQ(record().money(), 2);
+}
+
+TEST_F(StorageTest, ADamagedSaveNeverBecomesTheBackupNorTakesAPosition) {
+    saveWithGold(1);
+    saveWithGold(2);
+    const Bytes backup = file("userData.bak");
+    damage("userData");
+    // It cannot be moved aside while the game starts, and is still there when the game saves.
+    single<Disk>().fails = [](FileOperation operation, const FilePath&) { return operation == FileOperation::MOVE; };
+    EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
+    single<Disk>().fails = {};
+    EXPECT_EQ(record().money(), 1);
+    saveWithGold(3);
+    EXPECT_EQ(file("userData.bak"), backup);
+
+    // Damaged while the game runs, the save takes no position into its head: the whole record is saved instead.
+    damage("userData");
+    const Bytes damaged = file("userData");
+    $userData().savePlayerPosition({.enable = true, .x = 4});
+    EXPECT_NE(file("userData.bak"), damaged);
+    EXPECT_EQ(restart(), LoadResult::LOADED);
+    EXPECT_EQ(record().money(), 3);
+    EXPECT_EQ(record().playerPosition.x, 4);
+    EXPECT_TRUE(Files::exists(Files::stored("userData.unreadable2"))) << "both damaged files are kept";
+}
+
+TEST_F(StorageTest, ASaveOfANewerGameIsReadByNothingAndLeftAsItIs) {
+    for (const bool isListed : {true, false}) {
+        saveWithGold(1);
+        Bytes newer = file("userData");
+        newer[3] = 62;
+        if (isListed) {
+            FileIOUtil::saveByteArray("userData", newer);
+        } else {
+            forgetFingerprints();
+            Files::write(Files::stored("userData"), newer);
+        }
+        const std::vector<FilePath> files = Files::list(Files::storageDirectory());
+        const Bytes backup = file("userData.bak");
+        EXPECT_EQ(restart(), LoadResult::NEWER) << isListed;
+        EXPECT_EQ(Files::list(Files::storageDirectory()), files) << isListed;
+        EXPECT_EQ(file("userData"), newer) << isListed;
+        EXPECT_EQ(file("userData.bak"), backup) << isListed;
+    }
 }
 
 TEST_F(StorageTest, UnreadableFilesAreKeptAndLeaveNoTraceInTheNewGame) {
@@ -164,6 +293,36 @@ TEST_F(StorageTest, ASaveThatStopsAtAnyFileOperationLeavesTheOldRecord) {
                 if (!isNew) EXPECT_EQ(record().money(), 2);
                 if (!interrupted) break;
             }
+        }
+    }
+}
+
+TEST_F(StorageTest, ASaveThatStopsAtAnyFileOperationLeavesEveryWholeFileKnown) {
+    const auto readsWhole = [](ByteView bytes) {
+        UserData scratch;
+        UserDataService::readSaveFile(bytes, scratch);
+    };
+    const std::function<void()> saves[] = {[] { saveWithGold(3); },
+                                           [] { $userData().savePlayerPosition({.enable = true}); }};
+    for (const auto& save : saves) {
+        for (int operation = 0;; ++operation) {
+            saveWithGold(1);
+            saveWithGold(2);
+            restart();
+            const bool interrupted = isInterrupted(operation, save);
+            // A half-written file does not read whole; one that does is a generation, and has to be found sound.
+            for (const std::string name : {"userData", "userData.bak"}) {
+                if (!Files::exists(Files::stored(name))) continue;
+                const Bytes bytes = file(name);
+                bool isWhole = true;
+                try {
+                    readsWhole(bytes);
+                } catch (const std::exception&) {
+                    isWhole = false;
+                }
+                if (isWhole) EXPECT_TRUE(FileIOUtil::loadFile(name, readsWhole)) << name << " after " << operation;
+            }
+            if (!interrupted) break;
         }
     }
 }
@@ -211,6 +370,22 @@ TEST_F(StorageTest, AFullOrReadOnlyStorageIsToldOnceAndDestroysNoSave) {
     EXPECT_FALSE(Files::exists(Files::stored("probe.tmp")));
 }
 
+TEST_F(StorageTest, AFolderWhereASaveWritesIsSetAsideAndSavesGoOn) {
+    for (const char* name : {"userData.tmp", "userData.bak", "userData.sum", "userData.bak.tmp", "userData.sum.tmp"}) {
+        saveWithGold(1);
+        saveWithGold(2);
+        Files::remove(Files::stored(name));
+        Files::write(Files::stored(std::string(name) + "/inside"), Bytes{1});
+
+        saveWithGold(3);
+        EXPECT_THAT(takeAlerts(), testing::IsEmpty()) << name;
+        EXPECT_FALSE(record().needFullSave) << name;
+        damage("userData");
+        EXPECT_EQ(restart(), LoadResult::FROM_BACKUP) << name;
+        EXPECT_EQ(record().money(), 2) << name << ": the backup is whole too";
+    }
+}
+
 TEST_F(StorageTest, AnUnreadableSaveThatCannotBeMovedAsideStillStartsTheGame) {
     saveWithGold(1);
     Files::writeAt(Files::stored("userData"), 3, Bytes{62});
@@ -240,6 +415,38 @@ TEST_F(StorageTest, TypedNamesKeepTheFirstTenAndTheLatestThreeThousand) {
 
     Files::writeText(Files::stored("names.bin"), "");
     EXPECT_EQ(InputNames::load().latest.back(), "12:名3000");
+}
+
+TEST_F(StorageTest, DamagedTypedNamesFallBackToTheirBackupAndNeverBecomeIt) {
+    for (const bool hasFingerprints : {true, false}) {
+        InputNames names;
+        names.add(3, "まえ");
+        names.save();
+        names.add(3, "あと");
+        names.save();
+        const Bytes saved = file("names.bin"), backup = file("names.bin.bak");
+        Bytes flipped = saved, appended = saved;
+        flipped[saved.size() - 2] ^= 0x01;
+        appended.push_back(0);
+        std::vector<std::pair<std::string, Bytes>> damages = {
+            {"12 zeros", Bytes(12, 0)}, {"300 zeros", Bytes(300, 0)}, {"a byte appended", appended}};
+        if (hasFingerprints) {
+            damages.emplace_back("a bit changed", flipped);
+        } else {
+            Files::remove(Files::stored("names.bin.sum"));
+        }
+
+        for (const auto& [damage, bytes] : damages) {
+            SCOPED_TRACE(fmt::format("{}, {}", damage, hasFingerprints ? "listed" : "unlisted"));
+            Files::write(Files::stored("names.bin"), bytes);
+            InputNames loaded = InputNames::load();
+            EXPECT_TRUE(loaded.contains("まえ"));
+            EXPECT_FALSE(loaded.contains("あと"));
+            loaded.save();
+            EXPECT_EQ(file("names.bin.bak"), backup);
+            Files::write(Files::stored("names.bin"), saved);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <ostream>
 
 #include "drive/Driver.h"
@@ -102,6 +104,7 @@ struct Figures {
 };
 
 /// The record that the game would read from that data directory, by the game's own rule: the save, or else its backup.
+/// The first file that is there has to be sound: a kill must never leave a save that the game sets aside.
 UserData savedRecord(const FilePath& dataDirectory) {
     const FilePath storage = dataDirectory / "storage";
     for (const std::string& name :
@@ -109,9 +112,9 @@ UserData savedRecord(const FilePath& dataDirectory) {
         if (!Files::exists(storage / name)) continue;
         try {
             const Bytes bytes = Files::read(storage / name);
-            game::DataReader reader(bytes);
+            if (!game::FileIOUtil::isKnown(storage, name, bytes)) throw Error("its bytes are none that its save wrote");
             UserData record;
-            record.fromDataReader(reader);
+            UserDataService::readSaveFile(bytes, record);
             return record;
         } catch (const std::exception& error) {
             throw Error(fmt::format("{} of {} cannot be read: {}", name, dataDirectory.string(), error.what()));
@@ -171,6 +174,67 @@ void watchSaves(Driver& driver, const Arguments&) {
     };
 }
 
+/// Where a kill inside the saves of the player's record stands.
+struct SaveKill {
+    int left = 0;
+    /// Tells the saves apart as they start: a full save with a write, a position save with a read of the save.
+    bool isSaving = false;
+    bool isPosition = false;
+    /// While the hooks before this one look at the disk themselves.
+    bool isAsking = false;
+    /// The write or copy that the kill cuts in half, which has just been made whole.
+    std::optional<FilePath> halfDone;
+    std::string step;
+};
+
+bool isSaveFile(const FilePath& path) {
+    return path.parent_path() == Files::storageDirectory() &&
+           path.filename().string().starts_with(UserDataService::SAVE_FILE) &&
+           path.filename().string().find(".unreadable") == std::string::npos;
+}
+
+[[noreturn]] void dieInSave(Driver& driver, const SaveKill& kill) {
+    driver.output() << "dies in a " << (kill.isPosition ? "position" : "full") << " save: " << kill.step << std::endl;
+    ::raise(SIGKILL);
+    std::abort();
+}
+
+/// The run ends as a kill would, at the N-th file operation of the saves of the player's record from now on.
+void dieInSave(Driver& driver, const Arguments& arguments) {
+    loadedRecord(driver);
+    auto kill = std::make_shared<SaveKill>();
+    kill->left = arguments.integer(0);
+    if (kill->left < 1) throw Error("die-in-save: the first operation is 1");
+    Disk& disk = single<Disk>();
+    disk.fails = [&driver, kill, earlier = disk.fails](platform::FileOperation operation, const FilePath& path) {
+        if (kill->isAsking) return false;
+        if (isSaveFile(path)) {
+            if (kill->halfDone) {
+                std::filesystem::resize_file(*kill->halfDone, Files::size(*kill->halfDone) / 2);
+                dieInSave(driver, *kill);
+            }
+            if (!kill->isSaving) {
+                kill->isSaving = true;
+                kill->isPosition = operation == platform::FileOperation::READ;
+            }
+            static constexpr const char* verbs[] = {"before the read of ", "in the write of ", "in the copy to ",
+                                                    "before the move to ", "before the removal of "};
+            kill->step = verbs[static_cast<int>(operation)] + path.filename().string();
+            if (--kill->left == 0) {
+                if (operation != platform::FileOperation::WRITE && operation != platform::FileOperation::COPY)
+                    dieInSave(driver, *kill);
+                kill->halfDone = path;
+            }
+            if (operation == platform::FileOperation::MOVE && path == Files::stored(UserDataService::SAVE_FILE))
+                kill->isSaving = false;
+        }
+        kill->isAsking = true;
+        const bool fails = earlier && earlier(operation, path);
+        kill->isAsking = false;
+        return fails;
+    };
+}
+
 void dumpRecord(Driver& driver, const Arguments&) {
     driver.output() << "record " << Figures(loadedRecord(driver)).describe() << "\n";
 }
@@ -199,6 +263,7 @@ Commands recordCommands() {
     return {
         {"dump-record", dumpRecord},
         {"watch-saves", watchSaves},
+        {"die-in-save N", dieInSave},
         {"expect-resumed DIR", expectResumed},
         {"expect-resumed DIR EARLIER", expectResumed},
     };

@@ -2,6 +2,7 @@
 
 #include "game/model/job/JobHolder.h"
 #include "game/model/master/MasterRow.h"
+#include "game/model/record/UserData.h"
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
 #include "game/model/save/FileIOUtil.h"
@@ -36,9 +37,19 @@ std::string InputName::toString() const {
 }
 
 InputNames InputNames::load() {
-    InputNames names;
-    FileIOUtil::loadByteArray(INPUT_NAMES_FILE, [&](ByteView bytes) { names = DataReader(bytes).read<InputNames>(); });
-    return names;
+    const auto read = [](ByteView bytes) {
+        DataReader reader(bytes);
+        // Zeros read as an empty list of version 0, and bytes after the lists are no part of them: both are damage.
+        if (reader.version() < UserData::OLDEST_VERSION)
+            throw FormatError(fmt::format("schema version {} is older than any save", reader.version()));
+        InputNames names = reader.read<InputNames>();
+        if (reader.bytesAvailable() > 0)
+            throw FormatError(fmt::format("{} bytes go on after the names", reader.bytesAvailable()));
+        return names;
+    };
+    // Only a file that has passed every check is taken.
+    const std::optional<Bytes> bytes = FileIOUtil::loadByteArray(INPUT_NAMES_FILE, read);
+    return bytes ? read(*bytes) : InputNames();
 }
 
 void InputNames::save() const {

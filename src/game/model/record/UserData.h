@@ -65,10 +65,14 @@ public:
 
     // ---- The saved form
 
+    /// Versions count from 1: a stream that says it is older (a file of zeros does) is damaged, not an old save.
+    static constexpr int OLDEST_VERSION = 1;
+
     Bytes toByteArray() const;
     /// Takes the record of a stream, or throws and stays as it was. What an older version lacks keeps its value.
     UserData& fromDataReader(DataReader& reader);
-    /// Unlike `fromDataReader`, leaves the record half read when it throws.
+    /// Unlike `fromDataReader`, leaves the record half read when it throws. Throws at once for a version older than
+    /// OLDEST_VERSION.
     void read(DataReader& reader);
     void write(DataWriter& writer) const;
 

@@ -5,6 +5,7 @@
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
 #include "game/model/stage/StageState.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -188,6 +189,8 @@ void UserData::transfer(Record& record, Archive field) {
 }
 
 void UserData::read(DataReader& reader) {
+    if (reader.version() < OLDEST_VERSION)
+        throw FormatError(fmt::format("schema version {} is older than any save", reader.version()));
     const RestrictionPause pause;
     videoRewardInterval.reset();  // also when the file is too old to have one
     transfer(*this, FieldReader(reader));

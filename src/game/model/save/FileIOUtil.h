@@ -6,11 +6,19 @@
 
 #include "game/model/Prelude.h"
 #include "platform/core/Bytes.h"
+#include "platform/io/Files.h"
 
 namespace game {
 
 /// Named files in the storage directory that an interrupted save cannot ruin: the new bytes go to "name.tmp", the
-/// current file is copied to "name.bak", and only then is it replaced.
+/// current file is copied to "name.bak" (by way of "name.bak.tmp", so the backup is never half written), and only then
+/// is it replaced. A folder where a save has to write is set aside, and a leftover temporary file is written afresh.
+///
+/// Beside them "name.sum" holds the size and the digest of every generation that a save wrote and that may still lie
+/// on the disk: a file whose bytes are none of those is damaged, however well it reads. The list is replaced whole
+/// before the backup or the file changes, and keeps the old generations as well as the new one, so a kill at any
+/// moment leaves both files either as they were or as the save meant them, and both known. Without the list (the
+/// files of an older version of the game, or a list that is itself damaged) the caller's check alone decides.
 class FileIOUtil {
 public:
     /// Rejects a file by throwing.
@@ -18,24 +26,32 @@ public:
 
     FileIOUtil() = delete;
 
-    /// Throws an IoError, and leaves the previous contents to be found.
+    /// Throws an IoError, and leaves the previous contents to be found. A current file that is not sound never
+    /// becomes the backup: it is set aside, and the backup stays.
     static void saveByteArray(const std::string& name, ByteView bytes);
-    /// Saves the file as it is, but for its first bytes.
-    static void replaceHead(const std::string& name, ByteView head);
+    /// Saves the file as it is, but for its first bytes. False, and nothing changed, when the file is missing or is not
+    /// sound.
+    static bool replaceHead(const std::string& name, ByteView head);
     /// Runs a save, and when the storage takes nothing (it is full, or cannot be written) tells the player, once until
     /// a save gets through again. The game goes on with what it holds. False when nothing was saved.
     static bool saveOrTell(const std::function<void()>& save);
     /// Tells the player at once when the storage takes nothing.
     static bool checkWritable();
 
-    /// The file, or else its backup; none when neither can be read and passes the check.
+    /// The file, or else its backup; none when neither can be read and passes the check. A file that fails is set
+    /// aside when the other one is read in its place, or when neither can be read.
     static std::optional<Bytes> loadByteArray(const std::string& name, const Check& check = {});
-    /// That one file, without falling back.
+    /// That one file (the name, or its backupName), without falling back. One that fails is remembered as damaged for
+    /// the rest of the run.
     static std::optional<Bytes> loadFile(const std::string& name, const Check& check = {});
-    /// Moves a file to a name that nothing overwrites. False when there is no such file.
-    static bool setAside(const std::string& name);
+    /// Moves a file to a name that nothing overwrites, which it gives. Empty when there is no such file.
+    static std::string setAside(const std::string& name);
+
+    /// Whether the list beside the file in that directory knows these bytes of it; true without a sound list.
+    static bool isKnown(const FilePath& directory, const std::string& file, ByteView bytes);
 
     static std::string backupName(const std::string& name) { return name + ".bak"; }
+    static std::string fingerprintsName(const std::string& name) { return name + ".sum"; }
 };
 
 }  // namespace game

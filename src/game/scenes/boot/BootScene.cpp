@@ -93,10 +93,38 @@ Future<> reportBootFailure(Failure failure) {
     NativeApplication::current().exit();
 }
 
-Future<> reportUnreadableSave() {
-    return NativeUi::showAlert("セーブデータ",
-                               "セーブデータを読み込めませんでした。\n最初からはじめます。\n"
-                               "読み込めなかったファイルは、消さずに残してあります。");
+/// Tells the player what became of a save that could not be read. False when the game cannot go on.
+Future<bool> reportLoad(UserDataService::LoadResult result) {
+    using enum UserDataService::LoadResult;
+    switch (result) {
+        case UNREADABLE:
+            co_await NativeUi::showAlert(
+                "セーブデータ", fmt::format("セーブデータを読み込めませんでした。\n最初からはじめます。\n"
+                                            "読み込めなかったファイルは\n「{}」として\n消さずに残してあります。",
+                                            $userData().keptSave()));
+            break;
+        case FROM_BACKUP:
+            co_await NativeUi::showAlert(
+                "セーブデータ",
+                fmt::format("さいごのセーブデータが\n読み込めなかったので、\nひとつ前のセーブから続けます。\n"
+                            "時間がちょっともどっちゃった。\nごめんね！\n"
+                            "読み込めなかったファイルは\n「{}」として\n消さずに残してあります。",
+                            $userData().keptSave()));
+            break;
+        case NEWER:
+            co_await NativeUi::showAlert(
+                "セーブデータ",
+                fmt::format("このセーブデータは、新しいバージョンの\nミョルネ勇者で保存されています。\n"
+                            "アプリを最新版にアップデートして\nから、また遊んでね。\n"
+                            "セーブデータ「{}」には\nなにも手をつけていません。",
+                            $userData().keptSave()),
+                "終了");
+            NativeApplication::current().exit();
+            co_return false;
+        case LOADED:
+        case NEW_GAME: break;
+    }
+    co_return true;
 }
 
 void connectToServers() {
@@ -174,7 +202,7 @@ Future<> BootScene::updateInitialize3() {
         {"ワールドマップ", StageSelectMapHolder::load()},
     });
     co_await Futures::parallel(warmUps, launch);
-    if (saveResult == UserDataService::LoadResult::UNREADABLE) co_await reportUnreadableSave();
+    if (!co_await reportLoad(saveResult)) co_return;
 
     connectToServers();
     setUpSound();
