@@ -52,7 +52,9 @@ std::optional<PendingHandOver> pendingHandOver() {
 }
 
 void forgetHandOver() {
-    for (const std::string& name : {std::string(HAND_OVER_FILE), FileIOUtil::backupName(HAND_OVER_FILE)}) {
+    const std::string backup = FileIOUtil::backupName(HAND_OVER_FILE);
+    for (const std::string& name : {std::string(HAND_OVER_FILE), backup, FileIOUtil::fingerprintsName(HAND_OVER_FILE),
+                                    std::string(HAND_OVER_FILE) + ".tmp", backup + ".tmp"}) {
         try {
             Files::remove(Files::stored(name));
         } catch (const IoError& error) {
