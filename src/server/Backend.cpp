@@ -1,5 +1,9 @@
 #include "server/Backend.h"
 
+#include <fmt/format.h>
+
+#include <ranges>
+
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
@@ -65,13 +69,22 @@ Json readEnvelope(const HttpRequest& request) {
 
 }  // namespace
 
-Backend::Backend(const FilePath& databaseFile) : _db(databaseFile) {
+Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
+    : _db(databaseFile), _wrongTries(_db), _signUpsAnHour(signUpsAnHour) {
     _db.execute(SCHEMA);
+    _db.transaction([this] {
+        const int taken = _db.value("PRAGMA user_version");
+        for (const int step : std::views::iota(taken, static_cast<int>(std::size(MIGRATIONS)))) {
+            _db.execute(MIGRATIONS[step]);
+            _db.execute(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
+        }
+        return true;
+    });
 }
 
 HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
     const auto [path, query] = splitAt(request.url, '?');
-    Call call{_db, _wrongTries, request, address, request.sentAt};
+    Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
     return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
 }
@@ -110,7 +123,14 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         const std::scoped_lock lock(_oneAtATime);
-        return _db.transaction([&] { return handler(call); });
+        try {
+            Json result = _db.transaction([&] { return handler(call); });
+            _wrongTries.store();
+            return result;
+        } catch (const Refusal&) {
+            _wrongTries.store();
+            throw;
+        }
     } catch (const Refusal&) {
         throw;
     } catch (const std::exception& error) {

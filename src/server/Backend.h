@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "server/Call.h"
+#include "server/services/Accounts.h"
 
 namespace server {
 
@@ -11,7 +12,8 @@ class Backend {
 public:
     static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
 
-    explicit Backend(const FilePath& databaseFile);
+    /// A network address may make `signUpsAnHour` new logins in an hour.
+    explicit Backend(const FilePath& databaseFile, int signUpsAnHour = SIGN_UPS_AN_HOUR);
 
     /// The request's `url` is what follows the base URL, and its `sentAt` is the time. Each request is one transaction.
     HttpResponse answer(const HttpRequest& request, const std::string& address = "");
@@ -24,6 +26,7 @@ private:
     std::mutex _oneAtATime;
     Database _db;
     WrongTries _wrongTries;
+    int _signUpsAnHour;
 };
 
 /// From now on the current run's requests to `baseUrl` are answered within the process, from its data directory.

@@ -8,6 +8,8 @@
 namespace server {
 namespace {
 
+constexpr std::string_view SCHEME = "OAuth ";
+
 const Json& paramOfKind(const Call& call, std::size_t place, bool (Json::*isOfKind)() const noexcept,
                         const char* kind) {
     const Json& value = call.param(place);
@@ -47,10 +49,12 @@ std::string Call::queryValue(const std::string& key) const {
 }
 
 std::string Call::accessToken() const {
-    constexpr std::string_view SCHEME = "OAuth ";
-    const std::string header = findHeader(request.headers, "Authorization").value_or("");
-    if (!header.starts_with(SCHEME)) throw Refusal(Refusal::UNAUTHORIZED, "An access token is needed");
-    return header.substr(SCHEME.size());
+    if (!hasAccessToken()) throw Refusal(Refusal::UNAUTHORIZED, "An access token is needed");
+    return findHeader(request.headers, "Authorization")->substr(SCHEME.size());
+}
+
+bool Call::hasAccessToken() const {
+    return findHeader(request.headers, "Authorization").value_or("").starts_with(SCHEME);
 }
 
 std::string Call::userId() const {

@@ -13,6 +13,8 @@ struct Call {
 
     Database& db;
     WrongTries& wrongTries;
+    /// New logins that one network address may make in an hour.
+    int signUpsAnHour;
     const HttpRequest& request;
     std::string address;
     Millis now;
@@ -32,6 +34,7 @@ struct Call {
     /// Empty when there is none.
     std::string queryValue(const std::string& key) const;
     std::string accessToken() const;
+    bool hasAccessToken() const;
     /// Who the access token belongs to.
     std::string userId() const;
 };

@@ -31,7 +31,24 @@ std::optional<Bytes> readBoundedBody(const httplib::ContentReader& reader) {
     return isWhole ? std::optional(std::move(body)) : std::nullopt;
 }
 
-void relay(Backend& backend, const httplib::Request& incoming, Bytes body, httplib::Response& outgoing) {
+/// The request has arrived whole: from now until the answer the connection is not slow.
+class Answering {
+public:
+    Answering(ConnectionWatch& watch, const httplib::Request& request) : _watch(watch), _request(request) {
+        _watch.begin(_request.remote_addr, _request.remote_port);
+    }
+    ~Answering() { _watch.end(_request.remote_addr, _request.remote_port); }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    ConnectionWatch& _watch;
+    const httplib::Request& _request;
+};
+
+void relay(Backend& backend, ConnectionWatch& watch, const httplib::Request& incoming, Bytes body,
+           httplib::Response& outgoing) {
+    const Answering answering(watch, incoming);
     HttpRequest request{.url = incoming.target.substr(1), .method = incoming.method, .body = std::move(body)};
     request.sentAt = Clock().now();
     for (const auto& [name, value] : incoming.headers) request.headers.push_back({name, value});
@@ -42,14 +59,16 @@ void relay(Backend& backend, const httplib::Request& incoming, Bytes body, httpl
     outgoing.body = asText(response.body);
 }
 
-void route(httplib::Server& server, Backend& backend) {
+/// The watch is made once the port is known, before the first request can come.
+void route(httplib::Server& server, Backend& backend, const std::unique_ptr<ConnectionWatch>& watch) {
     using httplib::Request, httplib::Response;
-    const auto withoutBody = [&backend](const Request& request, Response& response) {
-        relay(backend, request, {}, response);
+    const auto withoutBody = [&backend, &watch](const Request& request, Response& response) {
+        relay(backend, *watch, request, {}, response);
     };
-    const auto withBody = [&backend](const Request& request, Response& response, const httplib::ContentReader& reader) {
+    const auto withBody = [&backend, &watch](const Request& request, Response& response,
+                                             const httplib::ContentReader& reader) {
         std::optional<Bytes> body = request.is_multipart_form_data() ? std::nullopt : readBoundedBody(reader);
-        if (body) return relay(backend, request, std::move(*body), response);
+        if (body) return relay(backend, *watch, request, std::move(*body), response);
         response.status = Refusal::TOO_LARGE.status;
     };
     constexpr const char* ANY_PATH = "/.*";
@@ -60,7 +79,7 @@ void route(httplib::Server& server, Backend& backend) {
 }  // namespace
 
 HttpServer::HttpServer(Backend& backend, const Listening& listening) : _server(makeServer(listening)) {
-    route(*_server, backend);
+    route(*_server, backend, _watch);
     _server->new_task_queue = [] { return new httplib::ThreadPool(CONNECTION_THREADS); };
     _server->set_payload_max_length(Backend::MAX_BODY_BYTES).set_tcp_nodelay(true);
     _server->set_keep_alive_max_count(CALLS_A_CONNECTION).set_keep_alive_timeout(IDLE_SECONDS);
@@ -80,6 +99,10 @@ HttpServer::HttpServer(Backend& backend, const Listening& listening) : _server(m
     if (port < 0) throw IoError(fmt::format("cannot listen on {}, port {}", listening.host, listening.port));
     _server->set_socket_options(nullptr);
     listen(socket, SOMAXCONN);  // The library queues only five connections.
+    _watch = std::make_unique<ConnectionWatch>(
+        port, socket,
+        ConnectionWatch::Rules{.deadline = listening.requestDeadline,
+                               .connectionsPerAddress = listening.connectionsPerAddress});
 
     const bool isIpv6 = listening.host.find(':') != std::string::npos;
     _url = fmt::format("{}://{}:{}/", listening.certificate.empty() ? "http" : "https",

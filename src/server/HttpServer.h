@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "server/Backend.h"
+#include "server/ConnectionWatch.h"
 
 namespace httplib {
 class Server;
@@ -17,6 +18,10 @@ struct Listening {
     /// PEM files. Without them the server speaks plain HTTP.
     FilePath certificate;
     FilePath key;
+    /// A connection has this long to bring a whole request, from its opening or its last answer.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
+    /// Connections of one address that are not being answered; past these those that have waited longest are shut.
+    int connectionsPerAddress = 16;
 };
 
 /// Puts a backend on a socket, for as long as it lives.
@@ -32,6 +37,7 @@ public:
 private:
     std::unique_ptr<httplib::Server> _server;
     std::string _url;
+    std::unique_ptr<ConnectionWatch> _watch;
     std::thread _listener;
 };
 

@@ -20,6 +20,8 @@ public:
     static constexpr Kind INVALID_PARAMS{-32602, "Invalid params", 400};
     static constexpr Kind INTERNAL_ERROR{-32603, "Internal error", 500};
     static constexpr Kind UNAUTHORIZED{401, "Unauthorized", 401};
+    /// Unlike 401, which tells the client that its login is void.
+    static constexpr Kind FORBIDDEN{403, "Forbidden", 403};
     static constexpr Kind NOT_FOUND{404, "Not found", 404};
     static constexpr Kind TOO_LARGE{413, "Too large", 413};
     static constexpr Kind TOO_MANY_TRIES{429, "Too many tries", 429};

@@ -33,6 +33,30 @@ CREATE INDEX IF NOT EXISTS historiesByUser ON histories (userId);
 CREATE TABLE IF NOT EXISTS names (
     name TEXT NOT NULL, userId TEXT NOT NULL, typed INTEGER NOT NULL, PRIMARY KEY (name, userId));
 CREATE INDEX IF NOT EXISTS namesByTime ON names (typed);
+
+CREATE TABLE IF NOT EXISTS wrongTries (subject TEXT NOT NULL, moment INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS wrongTriesBySubject ON wrongTries (subject, moment);
+CREATE TABLE IF NOT EXISTS signUps (address TEXT NOT NULL, moment INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS signUpsByAddress ON signUps (address, moment);
 )";
+
+/// What a database of an earlier version lacks, one step a version; `PRAGMA user_version` counts the steps taken.
+inline constexpr const char* MIGRATIONS[] = {
+    // A hand-over code is known by the digest of its first signs too, and is redeemed by one device only: that
+    // device may fetch it again and finish it again, every other is refused. A history record is stored once.
+    R"(
+ALTER TABLE handOvers ADD COLUMN nameDigest TEXT;
+ALTER TABLE handOvers ADD COLUMN receiver TEXT;
+ALTER TABLE handOvers ADD COLUMN finished INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX handOversByName ON handOvers (nameDigest);
+ALTER TABLE histories ADD COLUMN digest TEXT;
+CREATE UNIQUE INDEX historiesOnce ON histories (userId, digest);
+)",
+    // The sizes by which blocks and the log are bounded; what was stored before counts as nothing.
+    R"(
+ALTER TABLE blocks ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+)",
+};
 
 }  // namespace server

@@ -1,32 +1,48 @@
 #pragma once
 
-#include <deque>
+#include <utility>
+#include <vector>
 
+#include "server/Database.h"
 #include "server/Refusal.h"
 
 namespace server {
 
-/// Keeps anybody from guessing hand-over codes. Logins cost nothing, so tries are counted by network address.
+/// Keeps anybody from guessing hand-over codes, in the database, so that a restart forgets nothing. Logins cost
+/// nothing, so wrong codes are counted by network address; and since a code is known by its first signs, the wrong
+/// codes that begin like one are counted against that code too, from whatever address they come. The right code is
+/// taken from an address that has used up its tries, so that one careless player does not lock out the others behind
+/// the same address; to the guesser every wrong code is then refused alike.
 class WrongTries {
 public:
     static constexpr int LIMIT = 10;
     static constexpr Millis PERIOD = 10 * MILLIS_PER_MINUTE;
 
-    /// Refuses an address that has used up its tries.
-    void check(const std::string& address, Millis now) {
-        while (!_tries.empty() && _tries.front().moment <= now - PERIOD) _tries.pop_front();
-        if (std::ranges::count(_tries, address, &Try::address) >= LIMIT)
-            throw Refusal(Refusal::TOO_MANY_TRIES, "Too many wrong codes; try again later");
+    explicit WrongTries(Database& db) : _db(db) {}
+
+    /// Whether the subject ("address " or "code " and a digest) has used up its tries.
+    bool isSpent(const std::string& subject, Millis now) {
+        _db.run("DELETE FROM wrongTries WHERE moment <= ?", now - PERIOD);
+        return _db.value("SELECT count(*) FROM wrongTries WHERE subject = ? AND moment > ?", subject, now - PERIOD) >=
+               LIMIT;
     }
-    void add(std::string address, Millis now) { _tries.push_back({std::move(address), now}); }
+    /// Kept when the request is refused, as a wrong code is: `store` writes it after the request's transaction.
+    void add(const std::string& subject, Millis now) { _added.emplace_back(subject, now); }
+    void store() {
+        if (_added.empty()) return;
+        _db.transaction([this] {
+            for (const auto& [subject, moment] : _added)
+                _db.run("INSERT INTO wrongTries (subject, moment) VALUES (?, ?)", subject, moment);
+            return true;
+        });
+        _added.clear();
+    }
+
+    static Refusal tooMany() { return Refusal(Refusal::TOO_MANY_TRIES, "Too many wrong codes; try again later"); }
 
 private:
-    struct Try {
-        std::string address;
-        Millis moment;
-    };
-
-    std::deque<Try> _tries;
+    Database& _db;
+    std::vector<std::pair<std::string, Millis>> _added;
 };
 
 }  // namespace server

@@ -8,12 +8,16 @@
 int main(int argc, char** argv) try {
     std::string database;
     server::Listening listening{.port = 8888};
+    int signUps = server::SIGN_UPS_AN_HOUR;
     CLI::App app("The platform server, through which several installs of the game hand over.", "velquin-server");
     app.add_option("--db", database, "The SQLite file; it is made if need be")->type_name("FILE")->required();
     app.add_option("--host", listening.host, "The address to listen on")->capture_default_str();
     app.add_option("--port", listening.port, "0 for any")->capture_default_str()->check(CLI::Range(0, 65535));
     auto* certificate = app.add_option("--cert", listening.certificate, "For HTTPS: a PEM file")->type_name("FILE");
     certificate->needs(app.add_option("--key", listening.key, "Its key")->type_name("FILE")->needs(certificate));
+    app.add_option("--logins-an-hour", signUps, "New logins that one address may make in an hour")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only sigwait takes them.
@@ -22,7 +26,7 @@ int main(int argc, char** argv) try {
     for (const int ending : {SIGINT, SIGTERM}) sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    server::Backend backend(database);
+    server::Backend backend(database, signUps);
     const server::HttpServer http(backend, listening);
     fmt::print("listening on {}\n", http.url());
     std::fflush(stdout);

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include "server/HttpServer.h"
+#include "server/services/Accounts.h"
+#include "server/services/Services.h"
 #include "support/ServerProcess.h"
 
 namespace server {
@@ -15,6 +17,14 @@ std::string authorizationFrom(std::string_view reply) {
     return "OAuth " + Json::parse(reply)["result"]["accessToken"].get<std::string>();
 }
 
+const std::string USER_DATA = "_rest/velquin/userData?code=";
+constexpr int NOT_FOUND = 404, TOO_MANY = 429;
+
+/// The code of a refusal, and 0 for an answer.
+int refusal(const Json& reply) {
+    return reply.is_object() && reply.contains("error") ? reply["error"]["code"].get<int>() : 0;
+}
+
 class BackendTest : public testing::Test {
 protected:
     Json send(const std::string& method, const std::string& url, std::string_view body = "",
@@ -24,6 +34,14 @@ protected:
         return Json::parse(response.body, nullptr, false);
     }
     void logIn() { authorization = authorizationFrom(send("POST", "_jsonrpc/account", PUBLISH_TOKENS).dump()); }
+    /// The result, or else the error.
+    template <class... Params>
+    Json rpc(const std::string& service, const std::string& method, const Params&... params) {
+        const Json call{{"jsonrpc", "2.0"}, {"id", 1}, {"method", method}, {"params", Json::array({Json(params)...})}};
+        const Json reply = send("POST", service, call.dump());
+        return reply.contains("result") ? reply["result"] : reply["error"];
+    }
+    std::string upload(std::string_view bytes) { return send("POST", "_rest/velquin/userData?code=true", bytes); }
 
     Backend backend{":memory:"};
     std::string authorization;
@@ -41,6 +59,7 @@ TEST_F(BackendTest, NamesWhatIsWrongWithARequest) {
         {"_jsonrpc/account", call(R"("method":"publishTokens","params":[1])"), -32602},
         {"_jsonrpc/people", call(R"("method":"publishTokens")"), -32601},
         {"_jsonrpc/people", call(R"("method":"getSelf")"), 401},
+        {"_jsonrpc/people", call(R"("method":"getCachedProfile","params":["someone"])"), 403},
         {"_rest/velquin/debugData", "bytes", 401},
         {"_rest/velquin/userData", std::string(Backend::MAX_BODY_BYTES + 1, 'x'), 413},
         {"elsewhere", "", -32601},
@@ -58,18 +77,192 @@ TEST_F(BackendTest, StoresAllOfAListOrNothing) {
     EXPECT_EQ(history(R"("method":"getHistories","params":[null, 20])")["result"], Json::array());
 }
 
-TEST_F(BackendTest, StopsGuessesEvenUnderNewLogins) {
+TEST_F(BackendTest, StopsGuessesButNotTheRightCode) {
     logIn();
-    const std::string code = send("POST", "_rest/velquin/userData?code=true", "42");
-    const std::string download = "_rest/velquin/userData?code=";
+    const std::string code = upload("42");
     for (int guess = 0; guess < WrongTries::LIMIT; ++guess) {
         logIn();
-        EXPECT_EQ(send(guess % 2 ? "GET" : "DELETE", download + "WRONG", "", "guesser")["error"]["code"], 404);
+        EXPECT_EQ(
+            refusal(send(guess % 2 ? "GET" : "DELETE", USER_DATA + "WRONG" + std::to_string(guess), "", "shared")),
+            NOT_FOUND);
     }
-    EXPECT_EQ(send("GET", download + code, "", "guesser")["error"]["code"], 429);
-    EXPECT_EQ(send("GET", download + "%20" + code, "", "another"), 42);
+    // Every wrong code from that address is refused alike, but a player behind it with the right code gets in.
+    EXPECT_EQ(refusal(send("GET", USER_DATA + "WRONG", "", "shared")), TOO_MANY);
+    EXPECT_EQ(send("GET", USER_DATA + "%20" + code, "", "shared"), 42);
+    EXPECT_EQ(refusal(send("GET", USER_DATA + "WRONG", "", "another")), NOT_FOUND);
     now += WrongTries::PERIOD;
-    EXPECT_EQ(send("GET", download + code, "", "guesser"), 42);
+    EXPECT_EQ(refusal(send("GET", USER_DATA + "WRONG", "", "shared")), NOT_FOUND);
+}
+
+TEST_F(BackendTest, ACodeTakesSoManyWrongTriesFromAnywhere) {
+    logIn();
+    const std::string code = upload("42");
+    std::string nearMiss = code;
+    nearMiss.back() = code.back() == '2' ? '3' : '2';
+    for (int guess = 0; guess < WrongTries::LIMIT; ++guess)
+        EXPECT_EQ(refusal(send("GET", USER_DATA + nearMiss, "", "address " + std::to_string(guess))), NOT_FOUND);
+    EXPECT_EQ(refusal(send("GET", USER_DATA + code, "", "owner")), TOO_MANY);
+    now += WrongTries::PERIOD;
+    EXPECT_EQ(send("GET", USER_DATA + code, "", "owner"), 42);
+}
+
+TEST_F(BackendTest, ACodeServesTheFirstDeviceThatRedeemsIt) {
+    logIn();
+    const std::string giver = authorization, code = upload("42");
+    logIn();
+    const std::string receiver = authorization;
+    EXPECT_EQ(send("GET", USER_DATA + code), 42);
+    EXPECT_EQ(send("GET", USER_DATA + code), 42);
+
+    logIn();
+    EXPECT_EQ(refusal(send("GET", USER_DATA + code)), NOT_FOUND);
+    EXPECT_EQ(refusal(send("DELETE", USER_DATA + code)), NOT_FOUND);
+    authorization = giver;
+    EXPECT_EQ(send("GET", "_rest/velquin/userData?type=track"), true);
+
+    // The receiver may finish again, when it has not heard the answer.
+    authorization = receiver;
+    EXPECT_EQ(send("DELETE", USER_DATA + code), true);
+    EXPECT_EQ(send("DELETE", USER_DATA + code), true);
+    EXPECT_EQ(refusal(send("GET", USER_DATA + code)), NOT_FOUND);
+    authorization = giver;
+    EXPECT_EQ(send("GET", "_rest/velquin/userData?type=track"), false);
+}
+
+TEST_F(BackendTest, StoresARecordThatIsSentAgainOnce) {
+    logIn();
+    const Json first{{"@c", "HistoryUseCrystal"}, {"created", 1.7e12}, {"crystal", 5}, {"currentCrystal", 10}};
+    const Json second{{"@c", "HistoryUseCrystal"}, {"created", 1.7e12}, {"crystal", 5}, {"currentCrystal", 5}};
+    const Json rewritten{{"crystal", 5}, {"currentCrystal", 10}, {"@c", "HistoryUseCrystal"}, {"created", 1.7e12}};
+    ASSERT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", Json::array({first})), true);
+    ASSERT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", Json::array({first, second})), true);
+    ASSERT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", Json::array({rewritten})), true);
+    ASSERT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", Json::parse(R"([{"@c":"HistoryUseCrystal",
+        "created":1700000000000,"crystal":5,"currentCrystal":5}])")),
+              true);
+    EXPECT_EQ(rpc("_jsonrpc/velquin/history", "getHistories", nullptr, 20).size(), 2u);
+}
+
+TEST_F(BackendTest, BoundsWhatOneAddressAndOnePlayerStore) {
+    for (int login = 0; login < SIGN_UPS_AN_HOUR; ++login)
+        ASSERT_TRUE(send("POST", "_jsonrpc/account", PUBLISH_TOKENS, "crowd").contains("result"));
+    EXPECT_EQ(send("POST", "_jsonrpc/account", PUBLISH_TOKENS, "crowd")["error"]["code"], 429);
+    EXPECT_TRUE(send("POST", "_jsonrpc/account", PUBLISH_TOKENS, "elsewhere").contains("result"));
+    now += MILLIS_PER_HOUR;
+    EXPECT_TRUE(send("POST", "_jsonrpc/account", PUBLISH_TOKENS, "crowd").contains("result"));
+
+    logIn();
+    const Json huge{{"@c", "HistoryUseCrystal"}, {"name", std::string(MAX_HISTORY_RECORD_BYTES, 'x')}};
+    EXPECT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", Json::array({huge}))["code"], 413);
+    Json records = Json::array();
+    for (int crystal = 0; crystal <= HISTORIES_KEPT; ++crystal) records.push_back({{"crystal", crystal}});
+    EXPECT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", records)["code"], 413);
+    records.erase(records.begin());
+    ASSERT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", records), true);
+    ASSERT_EQ(rpc("_jsonrpc/velquin/history", "putHistories", Json::array({Json{{"crystal", 0}}})), true);
+    int kept = 0;
+    Json lowest;
+    for (Json page = rpc("_jsonrpc/velquin/history", "getHistories", nullptr, 100); !page.empty();
+         page = rpc("_jsonrpc/velquin/history", "getHistories", page.back()["keyString"], 100)) {
+        kept += page.size();
+        lowest = page.back()["crystal"];
+    }
+    EXPECT_EQ(kept, HISTORIES_KEPT);
+    EXPECT_EQ(lowest, 2);
+}
+
+TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
+    const TemporaryDirectory files;
+    Backend backend(files.path() / "server.db");
+    const auto post = [&](const std::string& url, const std::string& body, const std::string& authorization = "") {
+        return Json::parse(backend.answer({url, "POST", {{"Authorization", authorization}}, toBytes(body), 0, 0}).body);
+    };
+    const std::string login =
+        "OAuth " + post("_jsonrpc/account", PUBLISH_TOKENS)["result"]["accessToken"].get<std::string>();
+    for (int snapshot = 0; snapshot < 5; ++snapshot)
+        post("_rest/velquin/debugData", std::string(Backend::MAX_BODY_BYTES, 'x'), login);
+    const HttpRequest list{"_rest/velquin/debugData", "GET", {{"Authorization", login}}, {}, 0, 0};
+    EXPECT_EQ(Json::parse(backend.answer(list).body).size(), 4u);
+
+    const std::string record = R"({"jsonrpc":"2.0","id":1,"method":"log","params":[0,"Velquin","ERROR",null,"",")" +
+                               std::string(60'000, 'x') + R"("]})";
+    for (int sent = 0; sent < 400; ++sent) post("_jsonrpc/systemLog", record);
+    Database stored(files.path() / "server.db");
+    const Json kept = stored.row("SELECT count(*) AS count, sum(length(record)) AS bytes FROM log");
+    EXPECT_LE(kept["bytes"], 16 << 20);
+    EXPECT_GT(kept["count"], 200);
+}
+
+TEST_F(BackendTest, TakesOnlyNamesThatTheNameInputGives) {
+    logIn();
+    const std::pair<std::string, bool> names[] = {
+        {"ぽち", true},
+        {"12345678", true},
+        {"𠮷𠮷𠮷𠮷", true},
+        {"毛むくじゃらぴるけ", true},
+        {"", false},
+        {"123456789", false},
+        {"𠮷𠮷𠮷𠮷a", false},
+        {"a\nb", false},
+        {std::string("a\0b", 3), false},
+        {"\u202Eすけ", false},
+        {"す\u200Bけ", false},
+        {"すけ\x7F", false},
+        {"ぽ ち", false},
+        {"ぽ・ち", false},
+        {"ａ", false},
+    };
+    Json typed = Json::array();
+    for (const auto& [name, isName] : names) {
+        const Json answer = rpc("_jsonrpc/velquin/diagnose", "recordName", name);
+        EXPECT_EQ(answer == true, isName) << name;
+        if (isName) typed.push_back(name);
+    }
+    EXPECT_THAT(rpc("_jsonrpc/velquin/diagnose", "getCachedTrends"), testing::UnorderedElementsAreArray(typed));
+}
+
+TEST_F(BackendTest, AnAccessTokenBuysNothingThatOutlivesIt) {
+    const Json tokens = send("POST", "_jsonrpc/account", PUBLISH_TOKENS)["result"];
+    const Json bought = rpc("_jsonrpc/account", "getAppTokens", tokens["accessToken"]);
+    EXPECT_EQ(bought["accessToken"], tokens["accessToken"]);
+    EXPECT_EQ(bought["refreshToken"], "");
+    EXPECT_TRUE(rpc("_jsonrpc/account", "refreshAppTokens", tokens["refreshToken"]).contains("accessToken"));
+
+    authorization = "OAuth " + tokens["accessToken"].get<std::string>();
+    const std::string self = rpc("_jsonrpc/people", "getSelf")["id"];
+    EXPECT_EQ(rpc("_jsonrpc/people", "getCachedProfile", self)["id"], self);
+
+    now += ACCESS_TOKEN_LIFE;
+    EXPECT_EQ(rpc("_jsonrpc/account", "getAppTokens", tokens["accessToken"])["code"], 1102);
+    const Json renewed = rpc("_jsonrpc/account", "getAppTokens", tokens["authToken"]);
+    EXPECT_NE(renewed["refreshToken"], tokens["refreshToken"]);
+    EXPECT_TRUE(rpc("_jsonrpc/account", "refreshAppTokens", renewed["refreshToken"]).contains("accessToken"));
+}
+
+TEST(BackendRestartTest, KeepsItsCountsOfTriesAndLogins) {
+    const TemporaryDirectory files;
+    const auto publish = [](Backend& backend) {
+        const HttpRequest request{"_jsonrpc/account", "POST", {}, toBytes(PUBLISH_TOKENS), 0, 0};
+        return Json::parse(backend.answer(request, "crowd").body);
+    };
+    const auto guess = [](Backend& backend, const Json& tokens) {
+        const HttpRequest request{USER_DATA + "WRONG",
+                                  "GET",
+                                  {{"Authorization", "OAuth " + tokens["accessToken"].get<std::string>()}},
+                                  {},
+                                  0,
+                                  0};
+        return Json::parse(backend.answer(request, "crowd").body)["error"]["code"];
+    };
+    Json tokens;
+    {
+        Backend backend(files.path() / "server.db");
+        for (int login = 0; login < SIGN_UPS_AN_HOUR; ++login) tokens = publish(backend)["result"];
+        for (int wrong = 0; wrong < WrongTries::LIMIT; ++wrong) ASSERT_EQ(guess(backend, tokens), 404);
+    }
+    Backend backend(files.path() / "server.db");
+    EXPECT_EQ(publish(backend)["error"]["code"], 429);
+    EXPECT_EQ(guess(backend, tokens), 429);
 }
 
 TEST_F(BackendTest, BoundsABodyOfUnknownLength) {

@@ -1,6 +1,8 @@
 // The client against a server within the process, whose clock and answers the test has in hand.
 
 #include "game/service/debug/DebugService.h"
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/diagnose/NameImpressionHolder.h"
 #include "orvel/time/DateSource.h"
 #include "platform/display/texture/Bitmap.h"
 #include "platform/native/Desktop.h"
@@ -136,6 +138,24 @@ TEST_F(RecoveryTest, NamesThatLeadElsewhereAreNeverSent) {
     }
     EXPECT_THROW(phone.answer(DebugService::current().downloadUserData("..")), ArgumentError);
     EXPECT_THAT(calls, testing::IsEmpty());
+}
+
+TEST_F(RecoveryTest, OffersNoTrendNameThatNobodyCouldType) {
+    const TemporaryDirectory installed;
+    single<Disk>().installDirectory = installed.path();
+    const Json parts{
+        {"familyNames", {"山"}}, {"maleLastNames", {"太"}}, {"femaleLastNames", {"花"}}, {"commonLastNames", {"薫"}}};
+    Files::writeText(Files::installed(NameImpressionHolder::FILE_NAME), writeJson(parts));
+    forcedReplies["getCachedTrends"] =
+        jsonReply(R"({"jsonrpc":"2.0","result":["\u202eすけ","ぽ\u0000ち","\u2066ぽち\u2069","ぽち"]})");
+
+    DiagnoseService& service = DiagnoseService::current();
+    phone.answer(service.getTrendNames());
+    for (int call = 0; call < 5; ++call) {
+        const std::vector<std::string> names = service.getRandomNames();
+        ASSERT_GE(names.size(), 3u);
+        EXPECT_THAT(std::vector(names.begin(), names.begin() + 3), testing::Each("ぽち"));
+    }
 }
 
 }  // namespace

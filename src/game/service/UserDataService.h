@@ -179,7 +179,10 @@ public:
     /// Gives the hand-over code when one is asked for, and otherwise the empty text.
     Future<std::string> uploadUserData(bool withCode = false, std::string tag = {}, bool showToast = false);
     /// Replaces the record and the name history, and saves. A wrong code or a damaged download changes nothing.
+    /// Deleting the code on the server finishes the hand-over, and what is needed to finish it is kept in a file.
     Future<> downloadUserData(std::string code, bool deleteOnServer = true);
+    /// Right after `load`: finishes a hand-over that the end of a run cut short, saving the record again if need be.
+    void finishHandOver();
     /// From now on every scene outside a stage tracks the access, and backs the record up once a day.
     void startTrackAndBackup();
     /// False when the record was handed over to another device, and has therefore been wiped here.

@@ -1,5 +1,6 @@
 #include "platform/native/TextEditor.h"
 
+#include "platform/core/TypedNames.h"
 #include "platform/core/Unicode.h"
 #include "platform/native/Desktop.h"
 
@@ -27,7 +28,7 @@ std::u32string TextEditor::shownText() const {
 
 void TextEditor::insert(std::string_view text) {
     std::u32string characters = toUtf32(text);
-    std::erase_if(characters, [this](char32_t c) { return c == U'\n' ? !_multiline : c < U' ' || c == U'\x7F'; });
+    std::erase_if(characters, [this](char32_t c) { return c == U'\n' ? !_multiline : !isTypeable(c); });
     compose("", 0);
     replaceSelection({});
     replaceSelection(characters.substr(0, MAX_TYPED_LENGTH - std::min(_text.size(), MAX_TYPED_LENGTH)));

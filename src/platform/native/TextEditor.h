@@ -30,7 +30,7 @@ public:
     Span selection() const { return {std::min(_anchor, _caret), std::max(_anchor, _caret)}; }
     Span composition() const { return {_caret, _caret + _composition.size()}; }
 
-    /// Replaces the selection and the composition. Control characters are dropped.
+    /// Replaces the selection and the composition. What cannot be typed (isTypeable) is dropped.
     void insert(std::string_view text);
     /// An empty text ends the composition.
     void compose(std::string_view text, std::size_t caret);

@@ -24,8 +24,15 @@ Json tokensOf(Call& call, const std::string& userId, const std::string& refreshT
             {"authorizedProviders", Json::array()}};
 }
 
+/// Logins cost nothing, so an address makes only so many of them an hour; the game makes one for each install.
 Json publishTokens(Call& call) {
     call.text(0);
+    if (!call.address.empty()) {
+        call.db.run("DELETE FROM signUps WHERE moment <= ?", call.now - MILLIS_PER_HOUR);
+        if (call.db.value("SELECT count(*) FROM signUps WHERE address = ?", call.address) >= call.signUpsAnHour)
+            throw Refusal(Refusal::TOO_MANY_TRIES, "Too many logins from this address; try again later");
+        call.db.run("INSERT INTO signUps VALUES (?, ?)", call.address, call.now);
+    }
     const std::string userId = toHex(secureRandomBytes(8)), authToken = newToken(), refreshToken = newToken();
     call.db.run("INSERT INTO users (id, created, authDigest, refreshDigest) VALUES (?, ?, ?, ?)", userId, call.now,
                 digestOf(authToken), digestOf(refreshToken));
@@ -40,10 +47,16 @@ Json refreshAppTokens(Call& call) {
     return tokensOf(call, userId, call.text(0));
 }
 
-/// Only digests are stored, so the tokens that belong to a token are new ones.
+/// Only digests are stored, so the tokens that belong to the auth token, which names the login for good, are new
+/// ones. An access token buys nothing that outlives it: it is its own access token and comes with no refresh token,
+/// and the owner's refresh token stays as it was.
 Json getAppTokens(Call& call) {
-    Json userId = call.db.value("SELECT id FROM users WHERE authDigest = ?", digestOf(call.text(0)));
-    if (userId.is_null()) userId = ownerOfAccessToken(call, call.text(0));
+    const std::string token = call.text(0);
+    const Json userId = call.db.value("SELECT id FROM users WHERE authDigest = ?", digestOf(token));
+    if (userId.is_null()) {
+        ownerOfAccessToken(call, token);
+        return {{"accessToken", token}, {"refreshToken", ""}, {"authorizedProviders", Json::array()}};
+    }
     const std::string refreshToken = newToken();
     call.db.run("UPDATE users SET refreshDigest = ? WHERE id = ?", digestOf(refreshToken), userId);
     return tokensOf(call, userId, refreshToken);
@@ -57,6 +70,14 @@ Json profileOf(Call& call, const std::string& userId) {
     const Json person = call.db.row("SELECT id, displayName FROM users WHERE id = ?", userId);
     if (person.is_null()) throw Refusal(Refusal::NOT_FOUND, "No entity has this id");
     return person;
+}
+
+/// Nothing in the game asks for another player's profile, so only a signed-in player may ask. The client sends this
+/// call without its token, and must not take the refusal for a void login.
+Json getCachedProfile(Call& call) {
+    if (!call.hasAccessToken()) throw Refusal(Refusal::FORBIDDEN, "A profile is shown to a signed-in player only");
+    call.userId();
+    return profileOf(call, call.text(0));
 }
 
 Json getSelf(Call& call) {
@@ -79,7 +100,7 @@ constexpr Route ACCOUNT_ROUTES[] = {
     {"_jsonrpc/account", "publishOnetimeLoginUrl", noWebAccounts},
     {"_jsonrpc/people", "getSelf", getSelf},
     {"_jsonrpc/people", "getSelfOrNull", getSelf},
-    {"_jsonrpc/people", "getCachedProfile", [](Call& call) { return profileOf(call, call.text(0)); }},
+    {"_jsonrpc/people", "getCachedProfile", getCachedProfile},
     {"_jsonrpc/people", "getDisplayName", [](Call& call) -> Json { return getSelf(call)["displayName"]; }},
     {"_jsonrpc/people", "updateDisplayName", updateDisplayName},
 };

@@ -7,6 +7,8 @@ constexpr const char* GAME_ID = "Velquin";
 constexpr int MAX_ANNOUNCEMENTS = 100;
 constexpr int LOG_RECORDS_KEPT = 10'000;
 constexpr std::size_t MAX_LOG_RECORD_BYTES = 64 << 10;
+/// Anybody may write to the log, so it keeps no more than this of the latest records.
+constexpr std::int64_t LOG_BYTES_KEPT = 16 << 20;
 
 /// The table `settings` becomes its free settings, such as "need_ver" and "recommend_ver".
 Json gameRecord(Call& call) {
@@ -38,8 +40,14 @@ Json storeLogRecord(Call& call) {
     if (call.request.body.size() > MAX_LOG_RECORD_BYTES) throw Refusal(Refusal::TOO_LARGE, "The record is too large");
     const Json record{{"date", call.number(0)},  {"appId", call.text(1)}, {"level", call.text(2)},
                       {"userId", call.param(3)}, {"tag", call.text(4)},   {"data", call.param(5)}};
-    const int id = call.db.value("INSERT INTO log (received, record) VALUES (?, ?) RETURNING id", call.now, record);
+    const std::string text = writeJson(record);
+    const int id = call.db.value("INSERT INTO log (received, record, bytes) VALUES (?, ?, ?) RETURNING id", call.now,
+                                 text, text.size());
     call.db.run("DELETE FROM log WHERE id <= ?", id - LOG_RECORDS_KEPT);
+    call.db.run(
+        "DELETE FROM log WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
+        "FROM log) WHERE upTo > ?)",
+        LOG_BYTES_KEPT);
     return true;
 }
 

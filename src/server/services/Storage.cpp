@@ -8,15 +8,20 @@ namespace {
 struct Shelf {
     const char* name;
     int capacity;
+    /// Of all its blocks together; the latest block is kept whatever its size.
+    std::int64_t bytes;
 };
 
-constexpr Shelf BACKUPS{"backup", 7};
-constexpr Shelf SNAPSHOTS{"snapshot", 100};
-constexpr Shelf APP_DATA{"appData", 100};
+constexpr std::int64_t MEGABYTE = 1 << 20;
+constexpr Shelf BACKUPS{"backup", 7, 16 * MEGABYTE};
+constexpr Shelf SNAPSHOTS{"snapshot", 100, 16 * MEGABYTE};
+constexpr Shelf APP_DATA{"appData", 100, 16 * MEGABYTE};
 
 /// 32 signs, none of which is taken for another; twelve of them are 60 bits.
 constexpr std::string_view CODE_SIGNS = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 constexpr int CODE_LENGTH = 12;
+/// The signs by which wrong tries are counted against a code: 20 of its bits.
+constexpr std::size_t CODE_NAME_LENGTH = 4;
 
 Json headerOrNull(const Call& call, std::string_view name) {
     const auto value = findHeader(call.request.headers, name);
@@ -27,14 +32,18 @@ Json headerOrNull(const Call& call, std::string_view name) {
 std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
     const std::string userId = call.userId();
     const Json id = call.db.value(
-        "INSERT INTO blocks (userId, shelf, name, created, userName, deviceName, data) VALUES (?, ?, ?, ?, ?, ?, ?) "
-        "RETURNING id",
+        "INSERT INTO blocks (userId, shelf, name, created, userName, deviceName, data, bytes) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         userId, shelf.name, name, call.now, headerOrNull(call, "X-USER-NAME"), headerOrNull(call, "X-DEVICE-NAME"),
-        Json::binary(call.request.body));
+        Json::binary(call.request.body), call.request.body.size());
     call.db.run(
         "DELETE FROM blocks WHERE id IN "
         "(SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         userId, shelf.name, shelf.capacity);
+    call.db.run(
+        "DELETE FROM blocks WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
+        "FROM blocks WHERE userId = ? AND shelf = ?) WHERE upTo > ? AND id < ?)",
+        userId, shelf.name, shelf.bytes, id);
     return writeJson(id);
 }
 
@@ -52,24 +61,34 @@ Json findBlock(Call& call, const Shelf& shelf, const Json& key, const Json& name
 std::string issueCode(Call& call) {
     std::string code;
     for (const std::uint8_t byte : secureRandomBytes(CODE_LENGTH)) code += CODE_SIGNS[byte % CODE_SIGNS.size()];
-    call.db.run("INSERT OR REPLACE INTO handOvers VALUES (?, ?, ?, ?)", call.userId(), digestOf(code), call.now,
-                Json::binary(call.request.body));
+    call.db.run("INSERT OR REPLACE INTO handOvers (userId, digest, created, data, nameDigest) VALUES (?, ?, ?, ?, ?)",
+                call.userId(), digestOf(code), call.now, Json::binary(call.request.body),
+                digestOf(code.substr(0, CODE_NAME_LENGTH)));
     return code;
 }
 
-/// The code may be typed in either case, and with blanks or dashes.
+/// The code may be typed in either case, and with blanks or dashes. A code that another device has redeemed, or
+/// that has been tried wrongly too often of late, is refused as if it were wrong.
 Json findHandOver(Call& call) {
-    call.wrongTries.check(call.address, call.now);
     std::string code;
     for (const unsigned char sign : call.queryValue("code")) {
         if (!std::isspace(sign) && sign != '-') code += static_cast<char>(std::toupper(sign));
     }
-    const Json handOver = call.db.row("SELECT userId, data FROM handOvers WHERE digest = ?", digestOf(code));
-    if (handOver.is_null()) {
-        call.wrongTries.add(call.address, call.now);
-        throw Refusal(Refusal::NOT_FOUND, "There is no such code");
+    const std::string receiver = call.userId();
+    const std::string codeSubject = "code " + digestOf(code.substr(0, CODE_NAME_LENGTH));
+    const std::string addressSubject = "address " + call.address;
+    const Json handOver = call.db.row("SELECT * FROM handOvers WHERE digest = ?", digestOf(code));
+    if (!handOver.is_null()) {
+        if (call.wrongTries.isSpent(codeSubject, call.now)) throw WrongTries::tooMany();
+        if (!handOver["receiver"].is_null() && handOver["receiver"] != receiver)
+            throw Refusal(Refusal::NOT_FOUND, "The code has been used on another device");
+        return handOver;
     }
-    return handOver;
+    if (call.wrongTries.isSpent(addressSubject, call.now)) throw WrongTries::tooMany();
+    call.wrongTries.add(addressSubject, call.now);
+    if (!call.db.value("SELECT 1 FROM handOvers WHERE nameDigest = ?", codeSubject.substr(5)).is_null())
+        call.wrongTries.add(codeSubject, call.now);
+    throw Refusal(Refusal::NOT_FOUND, "There is no such code");
 }
 
 Json uploadRecord(Call& call) {
@@ -77,21 +96,28 @@ Json uploadRecord(Call& call) {
     return call.queryValue("code") == "true" ? Json(issueCode(call)) : Json(true);
 }
 
+/// The first device to download with a code redeems it: it alone may download it again, until it has finished.
 Json trackOrDownload(Call& call) {
     const std::string userId = call.userId();
     if (call.queryValue("type") == "track")
         return call.db.value("SELECT handedOver FROM users WHERE id = ?", userId) == 0;
-    const Json data = findHandOver(call)["data"];
+    const Json handOver = findHandOver(call);
+    if (handOver["finished"] != 0) throw Refusal(Refusal::NOT_FOUND, "The code has been used");
+    call.db.run("UPDATE handOvers SET receiver = ? WHERE digest = ?", userId, handOver["digest"]);
     // A device that gets a game back before it has noticed that it gave one away must not wipe that.
     call.db.run("UPDATE users SET handedOver = 0 WHERE id = ?", userId);
-    return data;
+    return handOver["data"];
 }
 
-/// The receiver deletes the code once it has stored the record. Only then is the giver told to wipe itself.
+/// The receiver finishes with the code once it has stored the record. Only then is the giver told to wipe itself.
+/// The receiver may finish again, as it does when it has not heard the answer, and nothing more happens.
 Json completeHandOver(Call& call) {
     const std::string receiver = call.userId();
-    const std::string giver = findHandOver(call)["userId"];
-    call.db.run("DELETE FROM handOvers WHERE userId = ?", giver);
+    const Json handOver = findHandOver(call);
+    if (handOver["finished"] != 0) return true;
+    const std::string giver = handOver["userId"];
+    call.db.run("UPDATE handOvers SET receiver = ?, finished = 1, data = zeroblob(0) WHERE userId = ?", receiver,
+                giver);
     if (giver == receiver) return true;
     call.db.run("UPDATE users SET handedOver = 1 WHERE id = ?", giver);
     call.db.run("DELETE FROM histories WHERE userId = ?", receiver);

@@ -46,7 +46,8 @@ TEST_F(StageTextTest, TheFingerSelectsAndTheKeysEdit) {
 
     field->press(EditKey::DELETE);
     field->press(EditKey::END);
-    Desktop::current().setClipboardText("か\r\nき");
+    // Control characters are dropped, and so are the invisible ones that would turn or hide the text.
+    Desktop::current().setClipboardText("か\r\n\u202Eき\u200B");
     field->press(EditKey::PASTE);
     field->press(EditKey::LEFT, true);
     field->type("く");

@@ -191,6 +191,7 @@ Future<> BootScene::updateInitialize2() {
 
 Future<> BootScene::updateInitialize3() {
     const auto saveResult = $userData().load();
+    $userData().finishHandOver();
     FileIOUtil::checkWritable();
     const Future<DeveloperLaunch> launch = DeveloperLaunch::getTestEvent();
     const Future<> warmUps = Futures::parallel(warmNativeTextField(), warmStageText(), warmLayers());

@@ -1,5 +1,6 @@
 #include "game/model/event/MapEvent.h"
 #include "game/model/flag/Progress.h"
+#include "game/model/save/FileIOUtil.h"
 #include "game/model/stage/StageState.h"
 #include "game/service/GameServer.h"
 #include "game/service/UserDataService.h"
@@ -7,6 +8,11 @@
 #include "game/service/diagnose/DiagnoseService.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/time/DateSource.h"
+#include "orvel/wobbix/model/JsonRpcError.h"
+#include "platform/core/Log.h"
+#include "platform/io/Digest.h"
+#include "platform/io/Files.h"
+#include "platform/io/ObjectCodec.h"
 #include "platform/net/Url.h"
 
 namespace game {
@@ -15,6 +21,60 @@ namespace {
 
 constexpr Millis TRACKING_INTERVAL = 15 * MILLIS_PER_MINUTE;
 constexpr int STAGE_THAT_STARTS_BACKUPS = 5;
+
+/// A hand-over that has begun to change this device: its code, whether the record has been saved, and until then the
+/// downloaded backup after it. It is kept until the server has been told that the hand-over is finished, for only
+/// then is the giving device wiped, and the code of no use to a third one.
+constexpr const char* HAND_OVER_FILE = "handOver";
+
+struct PendingHandOver {
+    std::string code;
+    bool isSaved = false;
+    Bytes backup;
+};
+
+void keepHandOver(const PendingHandOver& pending) {
+    Bytes bytes =
+        encodeObject({{"code", pending.code}, {"saved", pending.isSaved}, {"backup", toHex(sha256(pending.backup))}});
+    bytes.insert(bytes.end(), pending.backup.begin(), pending.backup.end());
+    FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(HAND_OVER_FILE, bytes); });
+}
+
+std::optional<PendingHandOver> pendingHandOver() {
+    std::optional<PendingHandOver> pending;
+    FileIOUtil::loadByteArray(HAND_OVER_FILE, [&](ByteView bytes) {
+        const Json head = takeObject(bytes, HAND_OVER_FILE);
+        if (toHex(sha256(bytes)) != head.at("backup").get<std::string>())
+            throw FormatError("the downloaded backup of a hand-over is damaged");
+        pending = {head.at("code"), head.at("saved"), Bytes(bytes.begin(), bytes.end())};
+    });
+    return pending;
+}
+
+void forgetHandOver() {
+    const std::string backup = FileIOUtil::backupName(HAND_OVER_FILE);
+    for (const std::string& name : {std::string(HAND_OVER_FILE), backup, FileIOUtil::fingerprintsName(HAND_OVER_FILE),
+                                    std::string(HAND_OVER_FILE) + ".tmp", backup + ".tmp"}) {
+        try {
+            Files::remove(Files::stored(name));
+        } catch (const IoError& error) {
+            Log::warning("{}", error.what());
+        }
+    }
+}
+
+/// The server's answer to a code that it does not hold, or not for this device.
+constexpr int CODE_NOT_HELD = 404;
+
+/// Once the server has answered; a code that it no longer knows for this device cannot be finished either.
+Future<> finishOnServer(std::string code) {
+    try {
+        co_await GameServer::userData({.verb = "delete", .query = {{"code", code}}});
+    } catch (const JsonRpcError& error) {
+        if (error.code() != CODE_NOT_HELD) throw;
+    }
+    forgetHandOver();
+}
 
 bool isOnFieldMap() {
     const StageState* state = Progress::stageState();
@@ -56,12 +116,30 @@ Future<std::string> UserDataService::uploadUserData(bool withCode, std::string t
 }
 
 Future<> UserDataService::downloadUserData(std::string code, bool deleteOnServer) {
-    const Json query{{"code", code}};
-    const RestReply reply = co_await GameServer::userData({.query = query});
+    const RestReply reply = co_await GameServer::userData({.query = {{"code", code}}});
     Backup::restore(reply.body);
+    if (deleteOnServer) keepHandOver({code, false, reply.body});
     save();
-    if (deleteOnServer) GameServer::userData({.verb = "delete", .query = query});
+    // A save that did not get through is made again from the kept backup at the next start, and only then is the
+    // giving device told to wipe itself.
+    if (deleteOnServer && !currentData().needFullSave) {
+        keepHandOver({code, true});
+        finishOnServer(code).then([] {}, [] {});  // tried again at the next start
+    }
     Backup::announce("データをダウンロードしました");
+}
+
+void UserDataService::finishHandOver() {
+    std::optional<PendingHandOver> pending = pendingHandOver();
+    if (!pending) return;
+    if (!pending->isSaved) {
+        // The save may or may not have been written when the game stopped: it is written again from the same bytes.
+        Backup::restore(pending->backup);
+        save();
+        if (currentData().needFullSave) return;
+        keepHandOver({pending->code, true});
+    }
+    finishOnServer(pending->code).then([] {}, [] {});
 }
 
 void UserDataService::startTrackAndBackup() {

@@ -47,9 +47,8 @@ const Job* DiagnoseService::preComputeJob(int ballId, const std::string& name, b
 }
 
 std::string DiagnoseService::getDiagnoseName(std::string_view name) {
-    constexpr std::string_view IGNORED_ASCII = " \t\n\v\f\r=-_.";
-    std::string normalised = StringUtil::replace(name, "・", "");
-    std::erase_if(normalised, [&](char byte) { return IGNORED_ASCII.find(byte) != std::string_view::npos; });
+    std::string normalised = StringUtil::replace(name, IGNORED_MIDDLE_DOT, "");
+    std::erase_if(normalised, [&](char byte) { return IGNORED_NAME_SIGNS.find(byte) != std::string_view::npos; });
     return normalised;
 }
 

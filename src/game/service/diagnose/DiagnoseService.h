@@ -9,6 +9,7 @@
 #include "game/model/progress/InputNames.h"
 #include "orvel/async/Future.h"
 #include "platform/core/Clock.h"
+#include "platform/core/TypedNames.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ struct Job;
 class DiagnoseService : public Owner {
 public:
     /// Of a normalised name, in UTF-16 units.
-    static constexpr int MAX_NAME_LENGTH = 8;
+    static constexpr int MAX_NAME_LENGTH = MAX_DIAGNOSIS_NAME_LENGTH;
 
     static DiagnoseService& current();
 

@@ -32,7 +32,8 @@ std::vector<std::string> DiagnoseService::getRandomNames() {
     for (int added = 0; trends && !trends->empty() && added < SUGGESTED_TREND_NAMES;) {
         const auto trend = trends->begin() + RandomUtil::generateUint(0, trends->size() - 1);
         const std::string name = getDiagnoseName(*trend);
-        if (ImpressionHelper::isNameInUse(name)) {
+        // The list comes from a server, which may hold what nobody can type: it never becomes a name here.
+        if (!isDiagnosisName(name) || ImpressionHelper::isNameInUse(name)) {
             trends->erase(trend);
         } else {
             names.insert(names.begin(), name);

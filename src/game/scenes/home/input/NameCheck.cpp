@@ -5,6 +5,7 @@
 #include "game/model/job/Job.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/service/diagnose/DiagnoseService.h"
+#include "platform/core/TypedNames.h"
 #include "platform/core/Unicode.h"
 
 namespace game {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr const char* NAME_IS_EMPTY = "名前が入力されていません";
 constexpr const char* NAME_IS_TOO_LONG = "名前は8文字までで入力してください";
-/// With the blanks and marks that a diagnosis ignores.
-constexpr int MAX_TYPED_LENGTH = 10;
 
 bool isTooLongToDiagnose(const std::string& diagnoseName) {
     return utf16Length(diagnoseName) > DiagnoseService::MAX_NAME_LENGTH;
@@ -23,18 +22,17 @@ bool isTooLongToDiagnose(const std::string& diagnoseName) {
 
 NameCheck::Refusal NameCheck::refuseHero(const std::string& name) {
     if (name.empty()) return NAME_IS_EMPTY;
-    if (isTooLongToDiagnose(DiagnoseService::getDiagnoseName(name)) || utf16Length(name) > MAX_TYPED_LENGTH)
+    if (isTooLongToDiagnose(DiagnoseService::getDiagnoseName(name)) || utf16Length(name) > MAX_TYPED_NAME_LENGTH)
         return NAME_IS_TOO_LONG;
     return {};
 }
 
 NameCheck::Refusal NameCheck::refuseCreature(const std::string& name, int ballId) {
     constexpr int WIND_BALL = 1;
-    constexpr std::string_view THE_ONE_LONG_NAME = "毛むくじゃらぴるけ";
     const std::string diagnoseName = DiagnoseService::getDiagnoseName(name);
     if (diagnoseName.empty()) return NAME_IS_EMPTY;
     if ((isTooLongToDiagnose(diagnoseName) && diagnoseName != THE_ONE_LONG_NAME) ||
-        utf16Length(name) > MAX_TYPED_LENGTH)
+        utf16Length(name) > MAX_TYPED_NAME_LENGTH)
         return NAME_IS_TOO_LONG;
 
     DiagnoseService& service = DiagnoseService::current();

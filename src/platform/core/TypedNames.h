@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// What the game's name field lets through and what a diagnosis makes of it, for the game and for its server alike.
+
+/// A name longer than this, in UTF-16 units, makes no creature once the ignored signs are gone...
+inline constexpr int MAX_DIAGNOSIS_NAME_LENGTH = 8;
+/// ...but for this one.
+inline constexpr std::string_view THE_ONE_LONG_NAME = "毛むくじゃらぴるけ";
+/// As typed, with the signs that a diagnosis ignores.
+inline constexpr int MAX_TYPED_NAME_LENGTH = 10;
+/// The ASCII signs that a diagnosis takes out of a name, beside the katakana middle dot.
+inline constexpr std::string_view IGNORED_NAME_SIGNS = " \t\n\v\f\r=-_.";
+inline constexpr std::string_view IGNORED_MIDDLE_DOT = "・";
+
+/// Whether a text field keeps the character when it is typed or pasted. It drops control characters, and the
+/// invisible ones that turn the text around them right to left or hide it.
+bool isTypeable(char32_t character);
+
+/// Whether the text is a name that the name input gives to a diagnosis: well-formed UTF-8 of characters that can be
+/// typed, in their half-width forms, without the signs that a diagnosis takes out, neither empty nor too long.
+bool isDiagnosisName(std::string_view name);
+
+}  // namespace platform
