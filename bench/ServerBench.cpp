@@ -6,9 +6,12 @@
 namespace server {
 namespace {
 
+/// The clients stand for players on as many devices, who all come from the loopback address here.
+constexpr int CLIENTS = 32;
+
 struct RunningServer {
     TemporaryDirectory files;
-    Backend backend{files.path() / "server.db"};
+    Backend backend{files.path() / "server.db", CLIENTS};
     HttpServer http{backend, {}};
 };
 
@@ -22,6 +25,7 @@ void uploadAndReadBack(benchmark::State& state) {
     client.set_tcp_nodelay(true);
     const auto login = client.Post("/_jsonrpc/account",
                                    R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})", "text/plain");
+    if (!login || login->status != 200) return state.SkipWithError("the login was refused");
     const std::string token = Json::parse(login->body)["result"]["accessToken"];
     client.set_default_headers({{"Authorization", "OAuth " + token}});
 
@@ -38,7 +42,7 @@ void uploadAndReadBack(benchmark::State& state) {
 BENCHMARK(uploadAndReadBack)
     ->Setup([](const benchmark::State&) { running.emplace(); })
     ->Teardown([](const benchmark::State&) { running.reset(); })
-    ->Threads(32)
+    ->Threads(CLIENTS)
     ->Iterations(200)
     ->UseRealTime();
 
