@@ -57,6 +57,11 @@ CREATE UNIQUE INDEX historiesOnce ON histories (userId, digest);
 ALTER TABLE blocks ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
 )",
+    // The sizes are summed from indexes: read from the rows, each size would be found only behind its stored data.
+    R"(
+CREATE INDEX blocksBySize ON blocks (userId, shelf, id, bytes);
+CREATE INDEX logBySize ON log (id, bytes);
+)",
 };
 
 }  // namespace server
