@@ -96,20 +96,18 @@ Future<> reportBootFailure(Failure failure) {
 /// Tells the player what became of a save that could not be read. False when the game cannot go on.
 Future<bool> reportLoad(UserDataService::LoadResult result) {
     using enum UserDataService::LoadResult;
+    const std::string kept = $userData().keptSave();
+    const auto tellKept = [&kept](std::string_view whatNow) {
+        return NativeUi::showAlert(
+            "セーブデータ",
+            fmt::format("{}読み込めなかったファイルは\n「{}」として\n消さずに残してあります。", whatNow, kept));
+    };
     switch (result) {
-        case UNREADABLE:
-            co_await NativeUi::showAlert(
-                "セーブデータ", fmt::format("セーブデータを読み込めませんでした。\n最初からはじめます。\n"
-                                            "読み込めなかったファイルは\n「{}」として\n消さずに残してあります。",
-                                            $userData().keptSave()));
-            break;
+        case UNREADABLE: co_await tellKept("セーブデータを読み込めませんでした。\n最初からはじめます。\n"); break;
         case FROM_BACKUP:
-            co_await NativeUi::showAlert(
-                "セーブデータ",
-                fmt::format("さいごのセーブデータが\n読み込めなかったので、\nひとつ前のセーブから続けます。\n"
-                            "時間がちょっともどっちゃった。\nごめんね！\n"
-                            "読み込めなかったファイルは\n「{}」として\n消さずに残してあります。",
-                            $userData().keptSave()));
+            co_await tellKept(
+                "さいごのセーブデータが\n読み込めなかったので、\nひとつ前のセーブから続けます。\n"
+                "時間がちょっともどっちゃった。\nごめんね！\n");
             break;
         case NEWER:
             co_await NativeUi::showAlert(
@@ -117,7 +115,7 @@ Future<bool> reportLoad(UserDataService::LoadResult result) {
                 fmt::format("このセーブデータは、新しいバージョンの\nミョルネ勇者で保存されています。\n"
                             "アプリを最新版にアップデートして\nから、また遊んでね。\n"
                             "セーブデータ「{}」には\nなにも手をつけていません。",
-                            $userData().keptSave()),
+                            kept),
                 "終了");
             NativeApplication::current().exit();
             co_return false;
