@@ -39,8 +39,7 @@ Future<> ExplainSupporterTask::explain() {
     ui->hideFace();
     co_await ui->showMessage("[member2]\n能力？");
     co_await ui->showMessageWithFace(
-        FaceId::YURUBE_NORMAL,
-        "[ゆるべぴるけ]\nオレっちはヒトガタを召喚して、\n助っ人として戦わせることができるゆるべ。");
+        FaceId::YURUBE_NORMAL, "[ゆるべぴるけ]\nオレっちはヒトガタを召喚して、\n助っ人として戦わせられるゆるべ。");
     co_await showHintPage(HintContentSystem::explainSupporter);
 
     setTouchable(true);
