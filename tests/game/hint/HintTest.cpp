@@ -15,8 +15,6 @@
 #include "game/service/MasterService.h"
 #include "game/task/stage/ShowSpotItemWindowTask.h"
 #include "game/view/stage/SpotItemWindow.h"
-#include "platform/core/Unicode.h"
-#include "platform/text/TextLayout.h"
 #include "support/screens/GameScreenTest.h"
 #include "support/screens/MotionTrack.h"
 
@@ -28,39 +26,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-/// What a line that the box broke leaves before the writer's next break, when it is so little that it looks left
-/// behind: 「よ。」 or a lone 「。」.
-std::vector<std::string> strandedTails(const TextField& field) {
-    constexpr std::size_t FEWEST = 3;
-    const std::vector<TextLayout::PlacedChar>& placed = field.layout().chars();
-    std::vector<std::string> stranded;
-    std::optional<std::u32string> tail;
-    const auto close = [&] {
-        if (tail && tail->size() < FEWEST) stranded.push_back(toUtf8(*tail));
-        tail.reset();
-    };
-    std::size_t next = 0;
-    bool isBroken = true;
-    double lineTop = 0;
-    for (const char32_t character : toUtf32(field.text())) {
-        if (character == U'\n') {
-            close();
-            isBroken = true;
-            continue;
-        }
-        const double top = placed.at(next++).corner.y;
-        if (!isBroken && top != lineTop) {
-            close();
-            tail.emplace();
-        }
-        isBroken = false;
-        lineTop = top;
-        if (tail) *tail += character;
-    }
-    close();
-    return stranded;
-}
 
 class HintTest : public GameScreenTest {
 protected:
