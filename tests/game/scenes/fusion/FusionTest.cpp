@@ -164,8 +164,9 @@ TEST_F(CountUp, ATapDuringALapStillFlashesItsLevelAndThenShowsTheCommittedStateA
 TEST_F(CountUp, TheBannersStripTakesTheTapThatSkipsToo) {
     const WeakRef area = skipArea();
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->globalBounds(), (Rectangle{0, 0, 320, 568})) << "the whole screen";
-    phone().tap(Point{160, 568 - ScreenResolutionUtil::BANNER_HEIGHT / 2.0});
+    const double screenHeight = ScreenResolutionUtil::viewportHeight();
+    EXPECT_EQ(area->globalBounds(), (Rectangle{0, 0, 320, screenHeight})) << "the whole screen";
+    phone().tap(Point{160, screenHeight - ScreenResolutionUtil::BANNER_HEIGHT / 2.0});
     EXPECT_FALSE(area && area->parent());
     phone().wait(0.1);
     EXPECT_EQ(window->tfCurLevel->text(), std::to_string(result->base->level));
