@@ -156,6 +156,18 @@ TEST_F(MapHudTest, TheCompanionStandsBesideTheHudAndTheSlotsAreTouchedOnTopOfIt)
     EXPECT_TRUE(phone().shows("すえ"));
 }
 
+TEST_F(MapHudTest, TheSlotsOfAHiddenHeaderTakeNoTaps) {
+    play({.visible_ui = false});
+    ASSERT_TRUE(hud().touchable());
+    phone().tap(Point{50, 40});
+    advance(1);
+    EXPECT_FALSE(phone().shows("ステータス"));
+    scene().showHeaderAndFooter();
+    phone().tap(Point{50, 40});
+    advance(1);
+    EXPECT_TRUE(phone().shows("ステータス"));
+}
+
 TEST_F(MapHudTest, AFixedFootersCloseButtonIsBuiltAsTheReturnAndStaysHidden) {
     play();
     const ReturnButton* close = hud().MapFooter_->ReturnButton_.get();
