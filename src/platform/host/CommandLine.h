@@ -29,6 +29,8 @@ public:
     FilePath dataDirectory;
 
 private:
+    void addWebOptions();
+
     std::unique_ptr<CLI::App> _app;
 };
 
