@@ -59,6 +59,51 @@ TEST_F(BootSceneTest, TellsThatTheLastSaveCouldNotBeReadAndGoesOnFromTheOneBefor
     EXPECT_FALSE(NativeApplication::current().hasExited());
 }
 
+/// After two saves, of 99999 gold and then 12345, files are gone or damaged.
+struct SaveLoss {
+    const char* name;
+    std::vector<const char*> gone;
+    std::vector<const char*> damaged;
+    std::vector<std::string> shown;
+    int money;
+
+    friend void PrintTo(const SaveLoss& loss, std::ostream* out) { *out << loss.name; }
+};
+
+class LostSaveTest : public BootSceneTest, public testing::WithParamInterface<SaveLoss> {};
+
+TEST_P(LostSaveTest, TellsWhatIsLostAndClaimsOnlyWhatIsKept) {
+    UserData saved;
+    for (const int gold : {99999, 12345}) {
+        saved.setMoney(gold);
+        FileIOUtil::saveByteArray(UserDataService::SAVE_FILE, saved.toByteArray());
+    }
+    for (const char* file : GetParam().gone) Files::remove(Files::stored(file));
+    for (const char* file : GetParam().damaged) Files::write(Files::stored(file), Bytes(200, 0xFF));
+    launch();
+    phone().wait(1);
+    shot(std::string("boot-lost-save-") + GetParam().name);
+    for (const std::string& text : GetParam().shown) EXPECT_TRUE(phone().shows(text)) << text;
+    EXPECT_EQ(phone().shows("消さずに残して"), !GetParam().damaged.empty());
+    EXPECT_EQ(UserData::current().money(), GetParam().money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, LostSaveTest,
+    testing::Values(SaveLoss{"newest_gone", {"userData"}, {}, {"ひとつ前のセーブから続けます"}, 99999},
+                    SaveLoss{"both_gone", {"userData", "userData.bak"}, {}, {"最初からはじめます"}, 0},
+                    SaveLoss{"both_damaged",
+                             {},
+                             {"userData", "userData.bak"},
+                             {"最初からはじめます", "「userData.unreadable1」", "「userData.bak.unreadable1」"},
+                             0},
+                    SaveLoss{"newest_gone_backup_damaged",
+                             {"userData"},
+                             {"userData.bak"},
+                             {"最初からはじめます", "「userData.bak.unreadable1」"},
+                             0}),
+    [](const testing::TestParamInfo<SaveLoss>& info) { return std::string(info.param.name); });
+
 TEST_F(BootSceneTest, SaysThatASaveOfANewerGameNeedsTheNewerGameAndTouchesNothing) {
     Bytes newer = UserData().toByteArray();
     newer[3] = 62;

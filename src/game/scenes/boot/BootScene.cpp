@@ -96,18 +96,16 @@ Future<> reportBootFailure(Failure failure) {
 /// Tells the player what became of a save that could not be read. False when the game cannot go on.
 Future<bool> reportLoad(UserDataService::LoadResult result) {
     using enum UserDataService::LoadResult;
-    const std::string kept = $userData().keptSave();
+    const std::vector<std::string>& kept = $userData().keptSaves();
     const auto tellKept = [&kept](std::string_view whatNow) {
-        return NativeUi::showAlert(
-            "セーブデータ",
-            fmt::format("{}読み込めなかったファイルは\n「{}」として\n消さずに残してあります。", whatNow, kept));
+        return NativeUi::showAlert("セーブデータ", FileIOUtil::withKept(whatNow, kept));
     };
     switch (result) {
-        case UNREADABLE: co_await tellKept("セーブデータを読み込めませんでした。\n最初からはじめます。\n"); break;
+        case UNREADABLE: co_await tellKept("セーブデータを読み込めませんでした。\n最初からはじめます。"); break;
         case FROM_BACKUP:
             co_await tellKept(
                 "さいごのセーブデータが\n読み込めなかったので、\nひとつ前のセーブから続けます。\n"
-                "時間がちょっともどっちゃった。\nごめんね！\n");
+                "時間がちょっともどっちゃった。\nごめんね！");
             break;
         case NEWER:
             co_await NativeUi::showAlert(
@@ -115,7 +113,7 @@ Future<bool> reportLoad(UserDataService::LoadResult result) {
                 fmt::format("このセーブデータは、新しいバージョンの\nミョルネ勇者で保存されています。\n"
                             "アプリを最新版にアップデートして\nから、また遊んでね。\n"
                             "セーブデータ「{}」には\nなにも手をつけていません。",
-                            kept),
+                            kept.at(0)),
                 "終了");
             NativeApplication::current().exit();
             co_return false;
