@@ -49,7 +49,8 @@ UserDataService::LoadResult UserDataService::load() {
         };
         if (const std::optional<Bytes> bytes = FileIOUtil::loadFile(file, readRecord)) {
             currentData() = std::move(candidate);
-            // A damaged save has been moved away at once, or the next save would copy it over the sound backup.
+            // The backup takes the place of a save that is gone or was moved aside, damaged, so that the next save
+            // keeps it as its backup.
             if (!Files::exists(Files::stored(SAVE_FILE))) FileIOUtil::putBack(SAVE_FILE, *bytes);
             // Saving a position stamps the current version on the file, so the rest has to be current too.
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
