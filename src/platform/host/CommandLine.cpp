@@ -122,7 +122,9 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         _app->parse(argc, argv);
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        return _app->exit(error);
+        const int exitCode = _app->exit(error);
+        if (exitCode != 0) mistake = error.what();
+        return exitCode;
     }
 }
 

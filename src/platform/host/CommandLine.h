@@ -27,6 +27,8 @@ public:
     LaunchOptions launch;
     /// Empty when none was given.
     FilePath dataDirectory;
+    /// What was wrong, when `parse` ended on a mistake.
+    std::string mistake;
 
 private:
     void addWebOptions();
