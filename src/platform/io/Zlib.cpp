@@ -20,9 +20,12 @@ Bytes zlibCompress(ByteView bytes) {
     return packed;
 }
 
-Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+namespace {
+
+/// `windowBits` as zlib takes them: with 32 added it reads a gzip stream too.
+Bytes inflateBounded(ByteView bytes, std::string_view source, std::size_t limit, int windowBits) {
     z_stream stream{.next_in = const_cast<Bytef*>(bytes.data()), .avail_in = static_cast<uInt>(bytes.size())};
-    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    if (inflateInit2(&stream, windowBits) != Z_OK) throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
 
     Bytes plain;
@@ -38,6 +41,16 @@ Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit)
         plain.insert(plain.end(), chunk.begin(), chunk.end() - stream.avail_out);
     }
     return plain;
+}
+
+}  // namespace
+
+Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+    return inflateBounded(bytes, source, limit, MAX_WBITS);
+}
+
+Bytes gzipOrZlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+    return inflateBounded(bytes, source, limit, MAX_WBITS + 32);
 }
 
 }  // namespace platform
