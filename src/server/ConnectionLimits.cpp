@@ -79,15 +79,25 @@ ConnectionLimits::Member* ConnectionLimits::longestWaitingAnywhere(bool mustHold
     return longest;
 }
 
-void ConnectionLimits::keepPerAddress(const std::string& address) {
-    const auto place = _byAddress.find(address);
-    if (place == _byAddress.end()) return;
-    const std::vector<Member*>& members = place->second;
-    auto waiting =
-        std::ranges::count_if(members, [](const Member* member) { return !member->_isShut && !member->_isAnswering; });
-    for (; waiting > _rules.connectionsPerAddress; --waiting) {
+void ConnectionLimits::look() {
+    const Clock::time_point now = Clock::now();
+    for (const auto& [address, members] : _byAddress) keepPerAddress(members, now);
+}
+
+void ConnectionLimits::keepPerAddress(const std::vector<Member*>& members, Clock::time_point now) {
+    if (std::ssize(members) <= _rules.connectionsPerAddress) return;
+    auto counted = std::ranges::count_if(members, [&](const Member* member) {
+        return !member->_isShut && !member->_isAnswering && now - member->_since >= COUNTED_AFTER;
+    });
+    // The longest waiting is always among those counted.
+    for (; counted > _rules.connectionsPerAddress; --counted) {
         shut(*longestWaiting(members, [](const Member&) { return true; }));
     }
+}
+
+void ConnectionLimits::keepPerAddress(const std::string& address) {
+    const auto place = _byAddress.find(address);
+    if (place != _byAddress.end()) keepPerAddress(place->second, Clock::now());
 }
 
 }  // namespace server

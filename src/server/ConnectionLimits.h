@@ -16,6 +16,10 @@ class ConnectionLimits {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// A connection counts against its address once it has waited this long, so that a client that sends its next
+    /// request at once keeps its connections however many it has.
+    static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
+
     struct Rules {
         int connectionsPerAddress;
         int connectionsInAll;
@@ -63,6 +67,9 @@ public:
     /// What the connection buffers now. False when it has been shut to make room.
     bool hold(Member& member, std::size_t bytes);
 
+    /// Shuts what has come to be counted past an address's bound since its last opening or answer.
+    void look();
+
     int connectionCount() const { return _count; }
     std::size_t byteCount() const { return _bytes; }
 
@@ -72,6 +79,7 @@ private:
     template <class Predicate>
     Member* longestWaiting(const std::vector<Member*>& members, Predicate isCandidate) const;
     Member* longestWaitingAnywhere(bool mustHoldBytes) const;
+    void keepPerAddress(const std::vector<Member*>& members, Clock::time_point now);
     void keepPerAddress(const std::string& address);
 
     Rules _rules;

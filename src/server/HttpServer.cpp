@@ -32,6 +32,8 @@ constexpr int WORKERS = 4;
 constexpr rlim_t OTHER_DESCRIPTORS = 64;
 /// Out of descriptors, the server waits this long for some to be closed.
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
+/// How often the server counts the connections that have come to wait too long.
+constexpr auto LOOK_EVERY = ConnectionLimits::COUNTED_AFTER / 2;
 
 /// Like Beast's vector body, but it grows with what has come rather than with the length that the head announces, so
 /// that a connection holds only what its client has sent.
@@ -276,9 +278,11 @@ public:
                                               .bytesInAll = listening.bytesInAll}),
                   .deadline = listening.requestDeadline},
           _acceptor(_shared.io),
-          _acceptAgain(_shared.io) {
+          _acceptAgain(_shared.io),
+          _look(_shared.io) {
         listen(listening);
         accept();
+        look();
         _thread = std::thread([this] { _shared.io.run(); });
     }
 
@@ -334,6 +338,15 @@ private:
         });
     }
 
+    void look() {
+        _look.expires_after(LOOK_EVERY);
+        _look.async_wait([this](error_code error) {
+            if (error) return;
+            _shared.limits.look();
+            look();
+        });
+    }
+
     template <class Stream>
     void open(Stream stream, std::string address) {
         const auto connection = std::make_shared<Connection<Stream>>(_shared, std::move(stream), std::move(address));
@@ -345,6 +358,7 @@ private:
     Shared _shared;
     tcp::acceptor _acceptor;
     asio::steady_timer _acceptAgain;
+    asio::steady_timer _look;
     std::thread _thread;
 };
 

@@ -47,9 +47,8 @@ bool isShut(int socket) {
     return recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
-/// What the server answers to `request` on a new connection from `address`, within 10 s.
-std::string exchange(int port, const std::string& address, std::string_view request) {
-    const int socket = connectTo(port, address);
+/// What the server answers to `request` on the connection, within 10 s.
+std::string ask(int socket, std::string_view request) {
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string reply;
     for (pollfd waiting{.fd = socket, .events = POLLIN}; !reply.ends_with("}") && poll(&waiting, 1, 10'000) > 0;) {
@@ -58,6 +57,13 @@ std::string exchange(int port, const std::string& address, std::string_view requ
         if (size <= 0) break;
         reply.append(bytes, size);
     }
+    return reply;
+}
+
+/// The same on a new connection from `address`.
+std::string exchange(int port, const std::string& address, std::string_view request) {
+    const int socket = connectTo(port, address);
+    std::string reply = ask(socket, request);
     close(socket);
     return reply;
 }
@@ -121,6 +127,17 @@ TEST(SocketTest, SlowAddressesLeaveAnotherAnsweredAndKeepTheirConnections) {
     EXPECT_EQ(trickle.shutCount(), 0);
 }
 
+TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    std::vector<int> sockets;
+    for (int made = 0; made < 20; ++made) sockets.push_back(connectTo(portOf(http)));
+    for (int round = 0; round < 2; ++round) {
+        for (const int socket : sockets) EXPECT_THAT(ask(socket, ADDING), testing::HasSubstr(R"("result":3)"));
+    }
+    for (const int socket : sockets) close(socket);
+}
+
 TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
     struct Case {
         const char* bound;
@@ -152,7 +169,8 @@ TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
             send(sockets.back(), test.sent.data(), test.sent.size(), MSG_NOSIGNAL);
             std::this_thread::sleep_for(20ms);
         }
-        std::this_thread::sleep_for(200ms);
+        // Past the moment at which a waiting connection counts against its address.
+        std::this_thread::sleep_for(1600ms);
 
         EXPECT_THAT(exchange(portOf(http), "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
         std::vector<bool> shut;
