@@ -79,11 +79,12 @@ std::optional<http::status> decode(std::string_view encoding, Bytes& body) {
     if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate")
         return http::status::unsupported_media_type;
     try {
-        body = gzipOrZlibUncompress(body, "the body", Backend::MAX_BODY_BYTES);
+        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", Backend::MAX_BODY_BYTES);
+        if (!plain) return http::status::payload_too_large;
+        body = std::move(*plain);
         return std::nullopt;
-    } catch (const FormatError& error) {
-        const bool isTooLarge = std::string_view(error.what()).find("too many") != std::string_view::npos;
-        return isTooLarge ? http::status::payload_too_large : http::status::bad_request;
+    } catch (const FormatError&) {
+        return http::status::bad_request;
     }
 }
 
