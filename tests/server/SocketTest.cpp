@@ -127,6 +127,33 @@ TEST(SocketTest, SlowAddressesLeaveAnotherAnsweredAndKeepTheirConnections) {
     EXPECT_EQ(trickle.shutCount(), 0);
 }
 
+TEST(SocketTest, ReadsACompressedBodyAndRefusesWhatItCannotRead) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    httplib::Client client(http.url().substr(0, http.url().size() - 1));
+    client.set_compress(true);
+    const auto reply = client.Post("/_jsonrpc/jsonRpcTest", R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})",
+                                   "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(Json::parse(reply->body)["result"], 3);
+
+    const std::string call = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\n";
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {call + "Content-Length: 2\r\nContent-Encoding: br\r\n\r\n[]", "415"},
+        {call + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n[]", "400"},
+        {call + "Content-Length: 4194305\r\n\r\n", "413"},
+        {call + "X-Long: " + std::string(16 << 10, 'x') + "\r\n\r\n", "431"},
+        {"POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nContent-Length: two\r\n\r\n", "400"},
+    };
+    for (const auto& [request, status] : cases) {
+        EXPECT_THAT(exchange(portOf(http), "127.0.0.1", request),
+                    testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+    }
+}
+
 TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
     Backend backend(":memory:");
     const HttpServer http(backend, {});
