@@ -88,6 +88,16 @@ std::optional<http::status> decode(std::string_view encoding, Bytes& body) {
     }
 }
 
+/// What a client is told of a request that cannot be read; none when its connection failed or it ended it.
+std::optional<http::status> refusalOf(error_code error) {
+    if (error == http::error::body_limit) return http::status::payload_too_large;
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return http::status::request_header_fields_too_large;
+    const bool isMalformed = error.category() == http::make_error_code(http::error::bad_target).category() &&
+                             error != http::error::end_of_stream && error != http::error::partial_message;
+    return isMalformed ? std::optional(http::status::bad_request) : std::nullopt;
+}
+
 /// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
 HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
     return backend.answer(request, address);
@@ -156,13 +166,10 @@ private:
     }
 
     void onRead(error_code error) {
-        if (error == http::error::body_limit) return refuse(http::status::payload_too_large);
-        if (error == http::error::header_limit || error == http::error::buffer_overflow)
-            return refuse(http::status::request_header_fields_too_large);
-        if (error && error.category() == http::make_error_code(http::error::bad_target).category() &&
-            error != http::error::end_of_stream && error != http::error::partial_message)
-            return refuse(http::status::bad_request);
-        if (error) return close();
+        if (error) {
+            const auto refusal = refusalOf(error);
+            return refusal ? refuse(*refusal) : close();
+        }
         if (!_shared.limits.hold(*this, _buffer.capacity() + _parser->get().body().capacity())) return;
         _parser->is_done() ? answer() : readSome();
     }
