@@ -16,7 +16,8 @@ struct Listening {
     FilePath key;
     /// A connection has this long to bring a whole request, from its opening or its last answer.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
-    /// Connections of one address that are not being answered; past these those that have waited longest are shut.
+    /// Connections of one address that are not being answered and have waited `ConnectionLimits::COUNTED_AFTER`; past
+    /// these those that have waited longest are shut.
     int connectionsPerAddress = 16;
     /// Open connections, and what they buffer of requests and answers, in all; past these the connections that have
     /// waited longest are shut. The connections are held below what the process may open, too.
