@@ -31,18 +31,19 @@ function(velquin_tests layer)
         endforeach()
     endif()
 endfunction()
-velquin_tests(platform FOLDERS tests/platform LINK support PkgConfig::Platform PkgConfig::Server)
+velquin_tests(platform FOLDERS tests/platform LINK support PkgConfig::Platform PkgConfig::TestHttp)
 velquin_tests(orvel FOLDERS tests/orvel LINK support-orvel)
 velquin_tests(kestrun FOLDERS tests/kestrun LINK support-orvel)
 velquin_tests(rules FOLDERS tests/game/model tests/game/service tests/game/tmx LINK support-rules)
 velquin_tests(screens FOLDERS tests/game tests/drive tests/app EXCLUDE "tests/game/(model|service|tmx)/"
     LINK support-screens SHARDS 6)
-velquin_tests(server FOLDERS tests/server LINK support-rules server PkgConfig::Platform)
+velquin_tests(server FOLDERS tests/server LINK support-rules server PkgConfig::Platform PkgConfig::TestHttp)
 add_dependencies(server-tests velquin-server)
 add_dependencies(screens-tests velquin-server)
 velquin_tests(bake FOLDERS tests/bake LINK support-rules bake)
 
-velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/floor/" LINK support-screens benchmark::benchmark_main)
+velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/floor/" LINK support-screens benchmark::benchmark_main
+    PkgConfig::TestHttp)
 # What bench/startup measures the game against.
 velquin_program(velquin-floor MAIN bench/floor/main.cpp LINK platform PkgConfig::Platform)
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <thread>
+#include <chrono>
+#include <memory>
 
 #include "server/Backend.h"
-#include "server/ConnectionWatch.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -20,25 +16,32 @@ struct Listening {
     FilePath key;
     /// A connection has this long to bring a whole request, from its opening or its last answer.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
-    /// Connections of one address that are not being answered; past these those that have waited longest are shut.
+    /// Connections of one address that are not being answered and have waited `ConnectionLimits::COUNTED_AFTER`; past
+    /// these those that have waited longest are shut.
     int connectionsPerAddress = 16;
+    /// Open connections, and what they buffer of requests and answers, in all; past these the connections that have
+    /// waited longest are shut. The connections are held below what the process may open, too.
+    int connectionsInAll = 4096;
+    std::size_t bytesInAll = 64 << 20;
 };
 
-/// Puts a backend on a socket, for as long as it lives.
+/// Puts a backend on a socket, for as long as it lives. One thread carries every connection; only a request that has
+/// arrived whole takes one of a few workers, which answer it from the backend.
 class HttpServer {
 public:
     /// Ready when it returns. Throws an IoError when the port or the certificate cannot be used.
     HttpServer(Backend& backend, const Listening& listening);
     ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
 
     /// Ends in "/".
     const std::string& url() const { return _url; }
 
 private:
-    std::unique_ptr<httplib::Server> _server;
+    class Serving;
+    std::unique_ptr<Serving> _serving;
     std::string _url;
-    std::unique_ptr<ConnectionWatch> _watch;
-    std::thread _listener;
 };
 
 }  // namespace server

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -25,6 +26,13 @@ int main(int argc, char** argv) try {
     sigemptyset(&endings);
     for (const int ending : {SIGINT, SIGTERM}) sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    // Every connection is a descriptor: the server takes as many as the system lets it.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
 
     server::Backend backend(database, signUps);
     const server::HttpServer http(backend, listening);

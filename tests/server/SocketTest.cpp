@@ -19,10 +19,22 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* SLOW_REQUEST = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n[]";
+constexpr const char* ADDING =
+    "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nContent-Length: 54\r\n\r\n"
+    R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})";
 
-int connectTo(int port) {
+int portOf(const HttpServer& http) {
+    return std::stoi(http.url().substr(http.url().rfind(':') + 1));
+}
+
+/// From `address`, one of the loopback addresses 127.0.0.x, which are all this machine's.
+int connectTo(int port, const std::string& address = "127.0.0.1") {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in place{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, address.c_str(), &place.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) ADD_FAILURE() << "no " << address;
+    place.sin_port = htons(port);
+    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) ADD_FAILURE() << "no connection";
     return socket;
 }
@@ -35,18 +47,43 @@ bool isShut(int socket) {
     return recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
-/// Each of the connections sends a byte of a request every tenth of a second, and never finishes it.
+/// What the server answers to `request` on the connection, within 10 s.
+std::string ask(int socket, std::string_view request) {
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    for (pollfd waiting{.fd = socket, .events = POLLIN}; !reply.ends_with("}") && poll(&waiting, 1, 10'000) > 0;) {
+        char bytes[4096];
+        const ssize_t size = recv(socket, bytes, sizeof bytes, 0);
+        if (size <= 0) break;
+        reply.append(bytes, size);
+    }
+    return reply;
+}
+
+/// The same on a new connection from `address`.
+std::string exchange(int port, const std::string& address, std::string_view request) {
+    const int socket = connectTo(port, address);
+    std::string reply = ask(socket, request);
+    close(socket);
+    return reply;
+}
+
+/// Each of the connections sends a byte of a request every `every`, and never finishes it.
 class Trickle {
 public:
-    Trickle(int port, int connections) {
-        for (int made = 0; made < connections; ++made) _sockets.push_back(connectTo(port));
-        _thread = std::thread([this] {
+    Trickle(int port, const std::vector<std::string>& addresses, int connectionsEach,
+            std::chrono::milliseconds every = 100ms) {
+        for (const std::string& address : addresses) {
+            for (int made = 0; made < connectionsEach; ++made) _sockets.push_back(connectTo(port, address));
+        }
+        _thread = std::thread([this, every] {
             for (std::size_t sent = 0; !_isEnding && sent + 1 < std::strlen(SLOW_REQUEST); ++sent) {
                 for (const int socket : _sockets) send(socket, SLOW_REQUEST + sent, 1, MSG_NOSIGNAL);
-                std::this_thread::sleep_for(100ms);
+                for (auto waited = 0ms; !_isEnding && waited < every; waited += 10ms) std::this_thread::sleep_for(10ms);
             }
         });
     }
+    Trickle(int port, int connections) : Trickle(port, {"127.0.0.1"}, connections) {}
     ~Trickle() {
         _isEnding = true;
         _thread.join();
@@ -64,8 +101,7 @@ private:
 TEST(SocketTest, SlowConnectionsHoldNoWorkersFromTheOthers) {
     Backend backend(":memory:");
     const HttpServer http(backend, {.requestDeadline = 2s});
-    const int port = std::stoi(http.url().substr(http.url().rfind(':') + 1));
-    const Trickle trickle(port, 70);
+    const Trickle trickle(portOf(http), 70);
     std::this_thread::sleep_for(300ms);
 
     httplib::Client client(http.url().substr(0, http.url().size() - 1));
@@ -78,6 +114,98 @@ TEST(SocketTest, SlowConnectionsHoldNoWorkersFromTheOthers) {
     // Past the deadline none of them is left, though each is still sending.
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(trickle.shutCount(), 70);
+}
+
+TEST(SocketTest, SlowAddressesLeaveAnotherAnsweredAndKeepTheirConnections) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    // Each address keeps as many as it may, and every one of them keeps sending for half a minute.
+    const Trickle trickle(portOf(http), {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, 16, 500ms);
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_THAT(exchange(portOf(http), "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
+    EXPECT_EQ(trickle.shutCount(), 0);
+}
+
+TEST(SocketTest, ReadsACompressedBodyAndRefusesWhatItCannotRead) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    httplib::Client client(http.url().substr(0, http.url().size() - 1));
+    client.set_compress(true);
+    const auto reply = client.Post("/_jsonrpc/jsonRpcTest", R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})",
+                                   "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(Json::parse(reply->body)["result"], 3);
+
+    const std::string call = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\n";
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {call + "Content-Length: 2\r\nContent-Encoding: br\r\n\r\n[]", "415"},
+        {call + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n[]", "400"},
+        {call + "Content-Length: 4194305\r\n\r\n", "413"},
+        {call + "X-Long: " + std::string(16 << 10, 'x') + "\r\n\r\n", "431"},
+        {"POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nContent-Length: two\r\n\r\n", "400"},
+    };
+    for (const auto& [request, status] : cases) {
+        EXPECT_THAT(exchange(portOf(http), "127.0.0.1", request),
+                    testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+    }
+}
+
+TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    std::vector<int> sockets;
+    for (int made = 0; made < 20; ++made) sockets.push_back(connectTo(portOf(http)));
+    for (int round = 0; round < 2; ++round) {
+        for (const int socket : sockets) EXPECT_THAT(ask(socket, ADDING), testing::HasSubstr(R"("result":3)"));
+    }
+    for (const int socket : sockets) close(socket);
+}
+
+TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
+    struct Case {
+        const char* bound;
+        Listening listening;
+        /// Each slow connection sends this much of a request and then waits.
+        std::string sent;
+        int connections;
+        /// They come from as many addresses.
+        int addresses;
+        /// The oldest that are shut, of those.
+        int shut;
+    };
+    const std::string bodyPart =
+        "POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: 4000000\r\n\r\n" + std::string(256 << 10, 'x');
+    const std::vector<Case> cases = {
+        // The plain call's connection is one more.
+        {"connections", {.connectionsInAll = 40}, "POST", 60, 10, 21},
+        // Each holds 256 to 512 kB, so that at most four fit.
+        {"bytes", {.bytesInAll = 1 << 20}, bodyPart, 8, 8, 4},
+        {"an address", {}, "POST", 20, 1, 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.bound);
+        Backend backend(":memory:");
+        const HttpServer http(backend, test.listening);
+        std::vector<int> sockets;
+        for (int made = 0; made < test.connections; ++made) {
+            sockets.push_back(connectTo(portOf(http), fmt::format("127.0.1.{}", 1 + made % test.addresses)));
+            send(sockets.back(), test.sent.data(), test.sent.size(), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(20ms);
+        }
+        // Past the moment at which a waiting connection counts against its address.
+        std::this_thread::sleep_for(1600ms);
+
+        EXPECT_THAT(exchange(portOf(http), "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
+        std::vector<bool> shut;
+        for (const int socket : sockets) shut.push_back(isShut(socket));
+        EXPECT_THAT(std::vector(shut.begin(), shut.begin() + test.shut), testing::Each(true));
+        EXPECT_FALSE(shut.back());
+        for (const int socket : sockets) close(socket);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
         pclose(_output);
     }
 
+    pid_t id() const { return _id; }
+
     std::string url;
 
 private:

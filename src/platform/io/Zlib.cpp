@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Error.h"
 
@@ -20,9 +21,12 @@ Bytes zlibCompress(ByteView bytes) {
     return packed;
 }
 
-Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+namespace {
+
+/// `windowBits` as zlib takes them: with 32 added it reads a gzip stream too. None past `limit`.
+std::optional<Bytes> inflateBounded(ByteView bytes, std::string_view source, std::size_t limit, int windowBits) {
     z_stream stream{.next_in = const_cast<Bytef*>(bytes.data()), .avail_in = static_cast<uInt>(bytes.size())};
-    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    if (inflateInit2(&stream, windowBits) != Z_OK) throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
 
     Bytes plain;
@@ -34,10 +38,22 @@ Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit)
         if (status != Z_OK && status != Z_STREAM_END) {
             throw FormatError(fmt::format("{}: the compressed data are damaged at byte {}", source, stream.total_in));
         }
-        if (stream.total_out > limit) throw FormatError(fmt::format("{}: inflates to too many bytes", source));
+        if (stream.total_out > limit) return std::nullopt;
         plain.insert(plain.end(), chunk.begin(), chunk.end() - stream.avail_out);
     }
     return plain;
+}
+
+}  // namespace
+
+Bytes zlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+    std::optional<Bytes> plain = inflateBounded(bytes, source, limit, MAX_WBITS);
+    if (!plain) throw FormatError(fmt::format("{}: inflates to too many bytes", source));
+    return std::move(*plain);
+}
+
+std::optional<Bytes> gzipOrZlibUncompress(ByteView bytes, std::string_view source, std::size_t limit) {
+    return inflateBounded(bytes, source, limit, MAX_WBITS + 32);
 }
 
 }  // namespace platform

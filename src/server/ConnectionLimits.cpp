@@ -1,0 +1,103 @@
+#include "server/ConnectionLimits.h"
+
+#include <algorithm>
+
+namespace server {
+
+void ConnectionLimits::admit(Member& member) {
+    _byAddress[member._address].push_back(&member);
+    ++_count;
+    if (_count > _rules.connectionsInAll) {
+        // The newcomer goes only when every other is being answered.
+        Member* longest = longestWaitingAnywhere(false);
+        shut(longest ? *longest : member);
+    }
+    keepPerAddress(member._address);
+}
+
+void ConnectionLimits::leave(Member& member) {
+    if (!member._isShut) {
+        --_count;
+        _bytes -= member._bytes;
+    }
+    const auto place = _byAddress.find(member._address);
+    if (place == _byAddress.end()) return;
+    std::erase(place->second, &member);
+    if (place->second.empty()) _byAddress.erase(place);
+}
+
+void ConnectionLimits::beginAnswer(Member& member) {
+    member._isAnswering = true;
+}
+
+void ConnectionLimits::endAnswer(Member& member) {
+    member._isAnswering = false;
+    member._since = Clock::now();
+    keepPerAddress(member._address);
+}
+
+bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
+    if (member._isShut) return false;
+    _bytes = _bytes - member._bytes + bytes;
+    member._bytes = bytes;
+    while (_bytes > _rules.bytesInAll) {
+        Member* longest = longestWaitingAnywhere(true);
+        // An answer that has been made is sent all the same: there are at most as many as workers.
+        if (!longest) break;
+        shut(*longest);
+    }
+    return !member._isShut;
+}
+
+void ConnectionLimits::shut(Member& member) {
+    if (member._isShut) return;
+    member._isShut = true;
+    --_count;
+    _bytes -= member._bytes;
+    member._bytes = 0;
+    member.shut();
+}
+
+template <class Predicate>
+ConnectionLimits::Member* ConnectionLimits::longestWaiting(const std::vector<Member*>& members,
+                                                           Predicate isCandidate) const {
+    Member* longest = nullptr;
+    for (Member* member : members) {
+        if (member->_isShut || member->_isAnswering || !isCandidate(*member)) continue;
+        if (!longest || member->_since < longest->_since) longest = member;
+    }
+    return longest;
+}
+
+ConnectionLimits::Member* ConnectionLimits::longestWaitingAnywhere(bool mustHoldBytes) const {
+    Member* longest = nullptr;
+    for (const auto& [address, members] : _byAddress) {
+        Member* candidate =
+            longestWaiting(members, [&](const Member& member) { return !mustHoldBytes || member._bytes > 0; });
+        if (candidate && (!longest || candidate->_since < longest->_since)) longest = candidate;
+    }
+    return longest;
+}
+
+void ConnectionLimits::look() {
+    const Clock::time_point now = Clock::now();
+    for (const auto& [address, members] : _byAddress) keepPerAddress(members, now);
+}
+
+void ConnectionLimits::keepPerAddress(const std::vector<Member*>& members, Clock::time_point now) {
+    if (std::ssize(members) <= _rules.connectionsPerAddress) return;
+    auto counted = std::ranges::count_if(members, [&](const Member* member) {
+        return !member->_isShut && !member->_isAnswering && now - member->_since >= COUNTED_AFTER;
+    });
+    // The longest waiting is always among those counted.
+    for (; counted > _rules.connectionsPerAddress; --counted) {
+        shut(*longestWaiting(members, [](const Member&) { return true; }));
+    }
+}
+
+void ConnectionLimits::keepPerAddress(const std::string& address) {
+    const auto place = _byAddress.find(address);
+    if (place != _byAddress.end()) keepPerAddress(place->second, Clock::now());
+}
+
+}  // namespace server

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace server {
+
+/// Keeps slow or hoarding clients from holding what the others need. A connection that is not being answered waits
+/// for its client, from its opening or from its last answer; it costs a socket, a timer and what it has buffered, and
+/// never a worker. An address keeps only so many waiting connections, and the server only so many connections and so
+/// many buffered bytes in all: past these the waiting connections that have waited longest are shut. One thread only.
+class ConnectionLimits {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A connection counts against its address once it has waited this long, so that a client that sends its next
+    /// request at once keeps its connections however many it has.
+    static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
+
+    struct Rules {
+        int connectionsPerAddress;
+        int connectionsInAll;
+        /// Of requests and answers, head and body, held by all connections together.
+        std::size_t bytesInAll;
+    };
+
+    /// One connection as the limits see it.
+    class Member {
+    public:
+        explicit Member(std::string address) : _address(std::move(address)) {}
+        virtual ~Member() = default;
+        Member(const Member&) = delete;
+        Member& operator=(const Member&) = delete;
+
+        const std::string& address() const { return _address; }
+        /// When it began to wait.
+        Clock::time_point since() const { return _since; }
+        bool isShut() const { return _isShut; }
+
+    protected:
+        /// Ends the connection; it leaves the limits later, from its own handlers.
+        virtual void shut() = 0;
+
+    private:
+        friend class ConnectionLimits;
+        std::string _address;
+        Clock::time_point _since = Clock::now();
+        bool _isAnswering = false;
+        bool _isShut = false;
+        std::size_t _bytes = 0;
+    };
+
+    explicit ConnectionLimits(Rules rules) : _rules(rules) {}
+
+    /// A new connection, which waits from now. Those that its coming puts past a limit are shut, perhaps itself.
+    void admit(Member& member);
+    void leave(Member& member);
+
+    /// Between these two its request is whole and being answered, and nothing shuts it.
+    void beginAnswer(Member& member);
+    /// It waits again from now.
+    void endAnswer(Member& member);
+
+    /// What the connection buffers now. False when it has been shut to make room.
+    bool hold(Member& member, std::size_t bytes);
+
+    /// Shuts what has come to be counted past an address's bound since its last opening or answer.
+    void look();
+
+    int connectionCount() const { return _count; }
+    std::size_t byteCount() const { return _bytes; }
+
+private:
+    void shut(Member& member);
+    /// The member that has waited longest of those that `isCandidate` lets go, if any.
+    template <class Predicate>
+    Member* longestWaiting(const std::vector<Member*>& members, Predicate isCandidate) const;
+    Member* longestWaitingAnywhere(bool mustHoldBytes) const;
+    void keepPerAddress(const std::vector<Member*>& members, Clock::time_point now);
+    void keepPerAddress(const std::string& address);
+
+    Rules _rules;
+    std::unordered_map<std::string, std::vector<Member*>> _byAddress;
+    int _count = 0;
+    std::size_t _bytes = 0;
+};
+
+}  // namespace server
