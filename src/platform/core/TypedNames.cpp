@@ -1,5 +1,7 @@
 #include "platform/core/TypedNames.h"
 
+#include <algorithm>
+
 #include "platform/core/Unicode.h"
 
 namespace platform {
@@ -11,6 +13,12 @@ bool isTypeable(char32_t character) {
     const bool isInvisible = within(U'\u200B', U'\u200F') || within(U'\u202A', U'\u202E') ||
                              within(U'\u2060', U'\u206F') || character == U'\uFEFF' || within(U'\uFFF9', U'\uFFFB');
     return !isControl && !isInvisible && !within(U'\xD800', U'\xDFFF') && character <= U'\U0010FFFF';
+}
+
+bool isTypedText(std::string_view text, int maxLength) {
+    const std::u32string characters = toUtf32(text);
+    return !characters.empty() && toUtf8(characters) == text && std::ranges::all_of(characters, isTypeable) &&
+           utf16Length(text) <= maxLength;
 }
 
 bool isDiagnosisName(std::string_view name) {

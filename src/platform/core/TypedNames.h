@@ -20,6 +20,10 @@ inline constexpr std::string_view IGNORED_MIDDLE_DOT = "・";
 /// invisible ones that turn the text around them right to left or hide it.
 bool isTypeable(char32_t character);
 
+/// Whether the text is what a text field gives: well-formed UTF-8 of characters that can be typed, neither empty nor
+/// longer than `maxLength` UTF-16 units. Every text that a player stores for others to read is one.
+bool isTypedText(std::string_view text, int maxLength);
+
 /// Whether the text is a name that the name input gives to a diagnosis: well-formed UTF-8 of characters that can be
 /// typed, in their half-width forms, without the signs that a diagnosis takes out, neither empty nor too long.
 bool isDiagnosisName(std::string_view name);
