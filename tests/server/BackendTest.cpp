@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "platform/io/Digest.h"
 #include "server/HttpServer.h"
 #include "server/services/Accounts.h"
 #include "server/services/Services.h"
@@ -129,6 +130,48 @@ TEST_F(BackendTest, ACodeServesTheFirstDeviceThatRedeemsIt) {
     EXPECT_EQ(send("GET", "_rest/velquin/userData?type=track"), false);
 }
 
+TEST_F(BackendTest, OnlyTheDeviceThatRedeemedACodeFinishesIt) {
+    logIn();
+    const std::string giver = authorization, code = upload("42");
+    // Neither a device that knows the code nor the giver itself ends the hand-over, and the code still serves.
+    logIn();
+    EXPECT_EQ(refusal(send("DELETE", USER_DATA + code)), NOT_FOUND);
+    authorization = giver;
+    EXPECT_EQ(refusal(send("DELETE", USER_DATA + code)), NOT_FOUND);
+    EXPECT_EQ(send("GET", "_rest/velquin/userData?type=track"), true);
+
+    logIn();
+    EXPECT_EQ(send("GET", USER_DATA + code), 42);
+    EXPECT_EQ(send("DELETE", USER_DATA + code), true);
+    authorization = giver;
+    EXPECT_EQ(send("GET", "_rest/velquin/userData?type=track"), false);
+    // Whatever the giver's device brings back, it has no game left to give.
+    EXPECT_EQ(refusal(send("POST", "_rest/velquin/userData?code=true", "43")), 403);
+}
+
+TEST_F(BackendTest, TakesOnlyTextsThatCanBeTypedForOthersToRead) {
+    logIn();
+    const std::string token = authorization.substr(std::string_view("OAuth ").size());
+    const auto putScore = [&](const std::string& category) {
+        return rpc("_jsonrpc/score2", "putScore", category, 7, toHex(md5(asBytes(token + category + "7"))));
+    };
+    ASSERT_EQ(rpc("_jsonrpc/people", "updateDisplayName", "ぽち"), true);
+    ASSERT_EQ(putScore("stage")["categoryId"], "stage");
+    const std::string untypeable[] = {"ぽ\aち", "\u202Eぽち", "ぽ\u200Dち", std::string("a\0b", 3), ""};
+    const auto codeOf = [](const Json& answer) { return answer.is_object() ? answer.value("code", 0) : 0; };
+    for (const std::string& text : untypeable) {
+        EXPECT_EQ(codeOf(rpc("_jsonrpc/people", "updateDisplayName", text)), -32602) << text;
+        EXPECT_EQ(codeOf(putScore(text)), -32602) << text;
+    }
+    EXPECT_EQ(codeOf(rpc("_jsonrpc/people", "updateDisplayName", "ぽちぽちぽちぽちぽちぽ")), -32602);
+    const std::string self = rpc("_jsonrpc/people", "getSelf")["id"];
+    EXPECT_EQ(rpc("_jsonrpc/people", "getSelf")["displayName"], "ぽち");
+
+    logIn();
+    EXPECT_EQ(rpc("_jsonrpc/people", "getCachedProfile", self)["displayName"], "ぽち");
+    EXPECT_EQ(rpc("_jsonrpc/score2", "listCachedScoreCategories"), Json::parse(R"([{"id":"stage"}])"));
+}
+
 TEST_F(BackendTest, StoresARecordThatIsSentAgainOnce) {
     logIn();
     const Json first{{"@c", "HistoryUseCrystal"}, {"created", 1.7e12}, {"crystal", 5}, {"currentCrystal", 10}};
@@ -191,6 +234,29 @@ TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
     const Json kept = stored.row("SELECT count(*) AS count, sum(length(record)) AS bytes FROM log");
     EXPECT_LE(kept["bytes"], 16 << 20);
     EXPECT_GT(kept["count"], 200);
+}
+
+TEST(BackendStorageTest, HandsOutNoTextThatAnEarlierVersionTookUntyped) {
+    const TemporaryDirectory files;
+    Backend backend(files.path() / "server.db");
+    const auto call = [&](const std::string& url, const Json& body, const std::string& authorization = "") {
+        return Json::parse(backend.answer({url, "POST", {{"Authorization", authorization}}, toBytes(body.dump()), 0, 0})
+                               .body)["result"];
+    };
+    const auto rpc = [&](const std::string& url, const std::string& method, const Json& params,
+                         const std::string& authorization = "") {
+        return call(url, {{"jsonrpc", "2.0"}, {"id", 1}, {"method", method}, {"params", params}}, authorization);
+    };
+    const std::string login =
+        "OAuth " + rpc("_jsonrpc/account", "publishTokens", {"Velquin"})["accessToken"].get<std::string>();
+    const std::string self = rpc("_jsonrpc/people", "getSelf", Json::array(), login)["id"];
+    Database stored(files.path() / "server.db");
+    stored.run("UPDATE users SET displayName = ?", "\u202Eぽち");
+    stored.run("INSERT INTO scores VALUES (?, ?, 1)", "ぽ\aち", self);
+
+    EXPECT_EQ(rpc("_jsonrpc/people", "getSelf", Json::array(), login)["displayName"], nullptr);
+    EXPECT_EQ(rpc("_jsonrpc/people", "getCachedProfile", {self}, login)["displayName"], nullptr);
+    EXPECT_EQ(rpc("_jsonrpc/score2", "listCachedScoreCategories", Json::array()), Json::array());
 }
 
 TEST_F(BackendTest, TakesOnlyNamesThatTheNameInputGives) {

@@ -1,5 +1,7 @@
 // A hand-over between devices whose runs end at the worst moments, on their own save files.
 
+#include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/history/HistoryService.h"
 #include "platform/io/Files.h"
 #include "server/Install.h"
 
@@ -84,6 +86,56 @@ TEST_F(HandOverTest, ASaveThatDoesNotGetThroughIsMadeAgainBeforeTheGiverIsWiped)
     launch("receiver");
     EXPECT_EQ(record().heroName, "たろう");
     EXPECT_FALSE(launch("giver").answer($userData().trackAccess()));
+}
+
+TEST_F(HandOverTest, TheGiverKeepsNothingOfTheGameItGaveWhateverBecomesOfItsFiles) {
+    const std::string MARK = "たろう";
+    const FilePath storage = files.path() / "giver" / "storage";
+    const auto holdsTheGame = [&] {
+        std::vector<std::string> holders;
+        for (const FilePath& file : Files::list(storage)) {
+            if (!std::filesystem::is_directory(file) && asText(Files::read(file)).find(MARK) != std::string::npos)
+                holders.push_back(file.filename().string());
+        }
+        return holders;
+    };
+    launch("giver");
+    record().heroName = MARK;
+    $userData().save();
+    $userData().save();
+    DiagnoseService::current().add(1, MARK);
+    DiagnoseService::current().add(1, "ぽち");
+    $history().historyQueue().push_back({{"name", MARK}});
+    $history().storeHistoryQueue();
+    $history().storeHistoryQueue();
+    // What a damaged save and a cut-short one leave behind.
+    Files::copy(storage / "userData", storage / "userData.unreadable1");
+    Files::copy(storage / "userData", storage / "userData.tmp");
+    ASSERT_THAT(holdsTheGame(), testing::IsSupersetOf({"userData", "userData.bak", "names.bin", "names.bin.bak",
+                                                       "historyQueue", "historyQueue.bak", "userData.unreadable1"}));
+    const std::string code = install->answer($userData().uploadUserData(true));
+    launch("receiver").answer($userData().downloadUserData(code));
+    ASSERT_FALSE(launch("giver").answer($userData().trackAccess()));
+    EXPECT_THAT(holdsTheGame(), testing::IsEmpty());
+
+    // Each file deleted, or zero-filled, brings back no generation of it.
+    const TemporaryDirectory wiped;
+    install.reset();
+    std::filesystem::copy(storage, wiped.path(), std::filesystem::copy_options::recursive);
+    for (const FilePath& file : Files::list(wiped.path())) {
+        if (std::filesystem::is_directory(file)) continue;
+        for (const bool isDeleted : {true, false}) {
+            std::filesystem::remove_all(storage);
+            std::filesystem::copy(wiped.path(), storage, std::filesystem::copy_options::recursive);
+            const FilePath damaged = storage / file.filename();
+            isDeleted ? Files::remove(damaged) : Files::write(damaged, Bytes(Files::size(damaged)));
+            launch("giver");
+            SCOPED_TRACE(damaged.filename().string() + (isDeleted ? " deleted" : " zero-filled"));
+            EXPECT_NE(record().heroName, MARK);
+            EXPECT_FALSE(DiagnoseService::current().check(MARK));
+            EXPECT_EQ($history().historyQueue(), Json::array());
+        }
+    }
 }
 
 TEST_F(HandOverTest, ADeveloperDownloadThatKeepsTheCodeLeavesNothingToFinish) {

@@ -63,6 +63,20 @@ TEST_F(RecoveryTest, RenewsAnExpiredOrUnknownTokenAndKeepsTheUser) {
     EXPECT_EQ($w()->config().appTokens->authToken, authToken);
 }
 
+TEST_F(RecoveryTest, KeepsItsRefreshTokenWhenAnAccessTokenBuysNone) {
+    logIn();
+    const std::string userId = $w()->config().user->id, refreshToken = $w()->config().appTokens->refreshToken;
+    // The server gives the access token back, and no refresh token, every time that the call is refused.
+    refuse("getSelf", 1101);
+    EXPECT_EQ(phone.errorCode($w()->people.getSelf()), 1101);
+    EXPECT_THAT(std::exchange(calls, {}), testing::Contains("getAppTokens"));
+    EXPECT_EQ($w()->config().appTokens->refreshToken, refreshToken);
+
+    forcedReplies.clear();
+    phone.runtime.clock().skip(server::ACCESS_TOKEN_LIFE / MILLIS_PER_SECOND);
+    EXPECT_EQ(phone.answer($w()->people.getSelf()).id, userId);
+}
+
 TEST_F(RecoveryTest, GivesUpOnAServerThatTakesNoToken) {
     logIn();
     refuse("getSelf", 1102);

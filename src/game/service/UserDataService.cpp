@@ -76,6 +76,14 @@ UserDataService::LoadResult UserDataService::load() {
 }
 
 void UserDataService::save() {
+    writeRecord(FileIOUtil::saveByteArray);
+}
+
+void UserDataService::saveAlone() {
+    writeRecord(FileIOUtil::saveAlone);
+}
+
+void UserDataService::writeRecord(void (*write)(const std::string&, ByteView)) {
     if (isSavingOff) return;
     UserData& record = currentData();
     record.playerPosition.enable = false;
@@ -86,7 +94,7 @@ void UserDataService::save() {
     if (inPlay && inPlay->isPaidOut) record.currentStageState = nullptr;
     const Bytes bytes = record.toByteArray();
     record.currentStageState = inPlay;
-    if (FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(SAVE_FILE, bytes); })) record.needFullSave = false;
+    if (FileIOUtil::saveOrTell([&] { write(SAVE_FILE, bytes); })) record.needFullSave = false;
 }
 
 void UserDataService::savePlayerPosition(PlayerPosition position) {

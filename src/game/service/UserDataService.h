@@ -59,6 +59,9 @@ public:
     const std::vector<std::string>& keptSaves() const { return _keptSaves; }
     /// Writes the whole record. A resumed map then starts from the map's own position.
     void save();
+    /// Writes the whole record as the one generation on the disk, so that nothing of the saves before it stays, in
+    /// the backup or anywhere else: for a record that has replaced one that went to another device.
+    void saveAlone();
     /// On for a run that must leave the player's game as it found it.
     bool isSavingOff = false;
     /// Rewrites only the head of the save file.
@@ -196,6 +199,8 @@ public:
     Signal<> sigHandedOver;
 
 private:
+    void writeRecord(void (*write)(const std::string&, ByteView));
+
     bool _isLoaded = false;
     std::vector<std::string> _keptSaves;
 };

@@ -84,7 +84,15 @@ void WobbixConfig::save() const {
 
 void WobbixConfig::storeTokens(std::optional<AppTokens> tokens) {
     if (!tokens) return;
-    if (tokens->authToken.empty() && appTokens) tokens->authToken = appTokens->authToken;
+    // A token that the reply leaves empty stays as it was: an access token buys no refresh token, and losing the
+    // one that is stored would lose the login.
+    if (appTokens) {
+        for (std::string AppTokens::* token :
+             {&AppTokens::authToken, &AppTokens::accessToken, &AppTokens::refreshToken}) {
+            std::string& given = (*tokens).*token;
+            if (given.empty()) given = (*appTokens).*token;
+        }
+    }
     appTokens = std::move(tokens);
     save();
 }

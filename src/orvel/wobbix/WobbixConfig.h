@@ -16,7 +16,7 @@ public:
     std::string storeItemName() const { return "Orvel" + appSpotUrl; }
     /// When the disk refuses, the values last only for this run.
     void save() const;
-    /// Saves new tokens, if there are any. They inherit the auth token when they come without one.
+    /// Saves new tokens, if there are any. Each that comes empty is inherited from the stored ones.
     void storeTokens(std::optional<AppTokens> tokens);
     void dropTokens();
     /// Shows no secret.

@@ -34,6 +34,15 @@ bool joinsEmoji(std::u32string_view text, std::size_t at) {
     return before > 0 && isEmoji(text[before - 1]);
 }
 
+bool isTypedText(std::string_view text, int maxLength) {
+    const std::u32string characters = toUtf32(text);
+    if (characters.empty() || toUtf8(characters) != text || utf16Length(text) > maxLength) return false;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (!isTypeable(characters[at]) && !joinsEmoji(characters, at)) return false;
+    }
+    return true;
+}
+
 bool isDiagnosisName(std::string_view name) {
     const std::u32string characters = toUtf32(name);
     if (characters.empty() || toUtf8(characters) != name) return false;

@@ -28,6 +28,10 @@ inline constexpr char32_t ZERO_WIDTH_JOINER = U'\u200D';
 /// variation selector. A text field keeps such a joiner, though isTypeable() refuses it alone.
 bool joinsEmoji(std::u32string_view text, std::size_t at);
 
+/// Whether the text is what a text field gives: well-formed UTF-8 of characters that it keeps, neither empty nor
+/// longer than `maxLength` UTF-16 units. Every text that a player stores for others to read is one.
+bool isTypedText(std::string_view text, int maxLength);
+
 /// Whether the text is a name that the name input gives to a diagnosis: well-formed UTF-8 of characters that a text
 /// field keeps, in their half-width forms, without the signs that a diagnosis takes out, neither empty nor too long.
 bool isDiagnosisName(std::string_view name);

@@ -1,5 +1,6 @@
 #include "server/services/Accounts.h"
 
+#include "platform/core/TypedNames.h"
 #include "platform/io/Digest.h"
 
 namespace server {
@@ -66,9 +67,16 @@ Json noWebAccounts(Call&) {
     throw Refusal(Refusal::NOT_OFFERED, "This server has no web accounts");
 }
 
+/// Others may read it, so it is what the name field gives, as the names of a diagnosis are.
+bool isDisplayName(const Json& name) {
+    return name.is_string() && isTypedText(name.get<std::string>(), MAX_TYPED_NAME_LENGTH);
+}
+
 Json profileOf(Call& call, const std::string& userId) {
-    const Json person = call.db.row("SELECT id, displayName FROM users WHERE id = ?", userId);
+    Json person = call.db.row("SELECT id, displayName FROM users WHERE id = ?", userId);
     if (person.is_null()) throw Refusal(Refusal::NOT_FOUND, "No entity has this id");
+    // What an earlier version took stays out too.
+    if (!isDisplayName(person["displayName"])) person["displayName"] = nullptr;
     return person;
 }
 
@@ -85,6 +93,7 @@ Json getSelf(Call& call) {
 }
 
 Json updateDisplayName(Call& call) {
+    if (!isDisplayName(call.text(0))) throw Refusal(Refusal::INVALID_PARAMS, "That is no name");
     call.db.run("UPDATE users SET displayName = ? WHERE id = ?", call.text(0), call.userId());
     return true;
 }

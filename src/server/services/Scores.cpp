@@ -1,4 +1,5 @@
 #include "platform/core/Numbers.h"
+#include "platform/core/TypedNames.h"
 #include "platform/io/Digest.h"
 #include "server/services/Services.h"
 
@@ -7,6 +8,12 @@ namespace {
 
 constexpr int MAX_RANKING_LENGTH = 100;
 constexpr std::size_t MAX_CATEGORIES_A_CALL = 16;
+/// Every player reads the ids of the categories, so they are texts that can be typed.
+constexpr int MAX_CATEGORY_ID_LENGTH = 64;
+
+bool isCategoryId(const Json& id) {
+    return id.is_string() && isTypedText(id.get<std::string>(), MAX_CATEGORY_ID_LENGTH);
+}
 
 /// Every category keeps each player's highest score, for all time. Equal scores share a rank.
 Json scoreOf(Call& call, const std::string& categoryId, const std::string& userId) {
@@ -25,7 +32,13 @@ Json getScore(Call& call) {
 }
 
 Json listCategories(Call& call) {
-    return call.db.rows("SELECT DISTINCT categoryId AS id FROM scores ORDER BY id LIMIT ?", MAX_RANKING_LENGTH);
+    Json categories = Json::array();
+    for (const Json& row :
+         call.db.rows("SELECT DISTINCT categoryId AS id FROM scores ORDER BY id LIMIT ?", MAX_RANKING_LENGTH)) {
+        // What an earlier version took stays out too.
+        if (isCategoryId(row["id"])) categories.push_back(row);
+    }
+    return categories;
 }
 
 Json listRanking(Call& call) {
@@ -45,7 +58,7 @@ Json putInto(Call& call, const Json& categoryIds) {
 
     std::string hashed = call.accessToken();
     for (const Json& id : categoryIds) {
-        if (!id.is_string()) throw Refusal(Refusal::INVALID_PARAMS, "A category's id is no text");
+        if (!isCategoryId(id)) throw Refusal(Refusal::INVALID_PARAMS, "That is no category");
         hashed += id.get<std::string>();
     }
     if (toHex(md5(asBytes(hashed + numberToString(score)))) != call.text(2))

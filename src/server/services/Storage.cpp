@@ -91,9 +91,13 @@ Json findHandOver(Call& call) {
     throw Refusal(Refusal::NOT_FOUND, "There is no such code");
 }
 
+/// A player whose game has gone to another device has nothing left to give, whatever its device brings back.
 Json uploadRecord(Call& call) {
+    const bool withCode = call.queryValue("code") == "true";
+    if (withCode && call.db.value("SELECT handedOver FROM users WHERE id = ?", call.userId()) != 0)
+        throw Refusal(Refusal::FORBIDDEN, "The game has been handed over to another device");
     shelve(call, BACKUPS, findHeader(call.request.headers, "X-TAG").value_or(""));
-    return call.queryValue("code") == "true" ? Json(issueCode(call)) : Json(true);
+    return withCode ? Json(issueCode(call)) : Json(true);
 }
 
 /// The first device to download with a code redeems it: it alone may download it again, until it has finished.
@@ -109,11 +113,14 @@ Json trackOrDownload(Call& call) {
     return handOver["data"];
 }
 
-/// The receiver finishes with the code once it has stored the record. Only then is the giver told to wipe itself.
+/// The receiver, the device that redeemed the code, finishes with it once it has stored the record. Only then is the
+/// giver told to wipe itself.
 /// The receiver may finish again, as it does when it has not heard the answer, and nothing more happens.
 Json completeHandOver(Call& call) {
     const std::string receiver = call.userId();
     const Json handOver = findHandOver(call);
+    // Any other device would leave the game on none of them.
+    if (handOver["receiver"] != receiver) throw Refusal(Refusal::NOT_FOUND, "The code has not been redeemed here");
     if (handOver["finished"] != 0) return true;
     const std::string giver = handOver["userId"];
     call.db.run("UPDATE handOvers SET receiver = ?, finished = 1, data = zeroblob(0) WHERE userId = ?", receiver,

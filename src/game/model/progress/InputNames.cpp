@@ -21,6 +21,12 @@ std::string toHistoryKey(int jobId, std::string_view name) {
     return fmt::format("{}:{}", jobId, name);
 }
 
+Bytes written(const InputNames& names) {
+    DataWriter writer;
+    writer.writeItem(names);
+    return std::move(writer).getByteArray();
+}
+
 InputName fromHistoryKey(const std::string& key) {
     const size_t colon = key.find(':');
     return {.name = key.substr(colon + 1), .jobId = MasterCell(key.substr(0, colon)).toInt()};
@@ -53,9 +59,13 @@ InputNames InputNames::load() {
 }
 
 void InputNames::save() const {
-    DataWriter writer;
-    writer.writeItem(*this);
-    FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(INPUT_NAMES_FILE, writer.getByteArray()); });
+    const Bytes bytes = written(*this);
+    FileIOUtil::saveOrTell([&] { FileIOUtil::saveByteArray(INPUT_NAMES_FILE, bytes); });
+}
+
+void InputNames::saveAlone() const {
+    const Bytes bytes = written(*this);
+    FileIOUtil::saveOrTell([&] { FileIOUtil::saveAlone(INPUT_NAMES_FILE, bytes); });
 }
 
 void InputNames::add(int jobId, std::string_view name) {

@@ -32,6 +32,8 @@ public:
     /// Empty when neither the file nor its backup can be read.
     static InputNames load();
     void save() const;
+    /// As the one generation of the file (FileIOUtil::saveAlone).
+    void saveAlone() const;
 
     void add(int jobId, std::string_view name);
     /// Searches `latest` only.

@@ -149,6 +149,22 @@ void FileIOUtil::saveByteArray(const std::string& name, ByteView bytes) {
     single<DamagedFiles>().names.erase(name);
 }
 
+void FileIOUtil::saveAlone(const std::string& name, ByteView bytes) {
+    const std::string temporary = name + ".tmp", fingerprints = fingerprintsName(name);
+    writeAfresh(temporary, bytes);
+    clearWay(name);
+    // From here on no earlier generation is sound, even if the run ends before they are gone.
+    writeFingerprints(name, {Fingerprint::of(bytes)});
+    // The file's companions are all "name.something": the backup, what was set aside, the leftovers.
+    for (const FilePath& entry : Files::list(Files::storageDirectory())) {
+        const std::string file = entry.filename().string();
+        if (file.starts_with(name + ".") && file != temporary && file != fingerprints) Files::remove(entry);
+    }
+    Files::move(Files::stored(temporary), Files::stored(name));
+    single<DamagedFiles>().names.erase(name);
+    single<DamagedFiles>().names.erase(backupName(name));
+}
+
 bool FileIOUtil::replaceHead(const std::string& name, ByteView head) {
     const FilePath current = Files::stored(name);
     if (!Files::exists(current)) return false;

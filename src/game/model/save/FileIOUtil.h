@@ -31,6 +31,11 @@ public:
     /// Throws an IoError, and leaves the previous contents to be found. A current file that is not sound never
     /// becomes the backup: it is set aside, and the backup stays.
     static void saveByteArray(const std::string& name, ByteView bytes);
+    /// Saves the bytes as the file's one generation, for a file whose earlier contents must never come back: its
+    /// backup, the older generations in the list, the files set aside and what saves that were cut short left behind
+    /// all go. Throws an IoError. A kill before the list is replaced leaves the files as they were; after it, the
+    /// earlier generations are unknown to the list, or gone.
+    static void saveAlone(const std::string& name, ByteView bytes);
     /// Saves the file as it is, but for its first bytes. False, and nothing changed, when the file is missing or is not
     /// sound.
     static bool replaceHead(const std::string& name, ByteView head);

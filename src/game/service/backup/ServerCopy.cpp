@@ -6,6 +6,7 @@
 #include "game/service/UserDataService.h"
 #include "game/service/backup/Backup.h"
 #include "game/service/diagnose/DiagnoseService.h"
+#include "game/service/history/HistoryService.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/time/DateSource.h"
 #include "orvel/wobbix/model/JsonRpcError.h"
@@ -95,11 +96,16 @@ Future<> backUpOnceADay() {
     UserData::current().lastBackup = now;
 }
 
+/// Nothing of the game that has gone stays in any file, so that no damage to the files can bring it back: the record,
+/// the names and the records of crystals that wait are each written as the one generation of their file, and a
+/// hand-over to this device that was never finished goes too, since what it downloaded is the game that has gone.
 void wipeAfterHandOver() {
     Backup::announce("別の端末に引き継ぎが行われたため、データが削除されました");
     UserData::reset();
-    $userData().save();
-    DiagnoseService::current().saveInputNames({});
+    $userData().saveAlone();
+    DiagnoseService::current().forgetInputNames();
+    $history().forgetQueue();
+    forgetHandOver();
     $userData().sigHandedOver.dispatch();
 }
 

@@ -87,6 +87,11 @@ void DiagnoseService::saveInputNames(InputNames names) {
     _inputNames->save();
 }
 
+void DiagnoseService::forgetInputNames() {
+    _inputNames = InputNames();
+    _inputNames->saveAlone();
+}
+
 bool DiagnoseService::check(std::string_view name, int jobId) {
     return getAlreadyInputNames().contains(name, jobId);
 }

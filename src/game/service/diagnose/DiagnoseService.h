@@ -49,6 +49,8 @@ public:
     InputNames& getAlreadyInputNames();
     /// Makes these the history, and saves it.
     void saveInputNames(InputNames names);
+    /// Empties the history, leaving no earlier generation of its file.
+    void forgetInputNames();
     bool check(std::string_view name, int jobId = InputNames::ANY_JOB);
     /// Saves at once.
     void add(int jobId, std::string_view name);

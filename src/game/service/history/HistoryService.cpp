@@ -36,14 +36,21 @@ Future<bool> HistoryService::syncHistories() {
 }
 
 Future<bool> HistoryService::sendQueue() {
-    Json& queue = historyQueue();
-    while (!queue.empty()) {
-        const auto sentCount = std::ssize(queue);  // more may be appended meanwhile
-        co_await GameServer::putHistories(queue);
-        queue.erase(queue.begin(), queue.begin() + sentCount);
-        storeHistoryQueue();
+    historyQueue();
+    // A queue that has been forgotten meanwhile is neither sent on nor stored.
+    const std::shared_ptr<Json> queue = _queue;
+    while (queue == _queue && !queue->empty()) {
+        const auto sentCount = std::ssize(*queue);  // more may be appended meanwhile
+        co_await GameServer::putHistories(*queue);
+        queue->erase(queue->begin(), queue->begin() + sentCount);
+        if (queue == _queue) storeHistoryQueue();
     }
     co_return true;
+}
+
+void HistoryService::forgetQueue() {
+    _queue = std::make_shared<Json>(Json::array());
+    FileIOUtil::saveOrTell([this] { FileIOUtil::saveAlone(HISTORY_QUEUE_FILE, encodeObject(*_queue)); });
 }
 
 Future<HistoryService::Page> HistoryService::getHistories(int limit) {

@@ -32,6 +32,9 @@ public:
     /// The list of records that are still to be sent, oldest first.
     Json& historyQueue();
     void storeHistoryQueue();
+    /// Drops the records that wait, those of a game that has gone to another device, and every earlier generation
+    /// of their file.
+    void forgetQueue();
 
 private:
     Future<bool> sendQueue();
