@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "game/Main.h"
 #include "orvel/core/Orvel.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
@@ -28,10 +29,10 @@ public:
         addButton("cover", [this] { addChild(make<Quad>(320, 480, 0))->setAlpha(0.7); });
         addButton("popup", [this] {
             TextField* popup = addButton("dismiss", [] {});
-            popup->signals().touch.add(this, [popup](const TouchEvent& event) {
-                if (event.touch.phase == TouchPhase::ENDED) popup->setVisible(false);
-            });
+            onTap(popup, [popup] { popup->setVisible(false); });
         });
+        addButton("bar", [this] { addBar(); });
+        addRow();
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
         NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
     }
@@ -45,10 +46,36 @@ private:
     TextField* addButton(const std::string& label, std::function<void()> action) {
         TextField* button = addChild(make<TextField>(300, 30, label));
         button->setY(40 * numChildren());
-        button->signals().touch.add(this, [action](const TouchEvent& event) {
+        onTap(button, std::move(action));
+        return button;
+    }
+
+    /// Unseen, as the touch areas of a tab bar are, over the clock's line.
+    void addBar() {
+        Quad* bar = addChild(make<Quad>(320, 30, 0));
+        bar->setName("bar");
+        bar->setAlpha(0);
+        bar->setY(120);
+        onTap(bar, [] {});
+    }
+
+    /// A label with its own touch area over it, and a switch beside it.
+    void addRow() {
+        Sprite* row = addChild(make<Sprite>());
+        row->setY(40 * numChildren());
+        row->addChild(make<TextField>(150, 30, "sound"));
+        Quad* area = row->addChild(make<Quad>(150, 30, 0));
+        area->setAlpha(0);
+        onTap(area, [this] { _status->setText("sound tapped"); });
+        TextField* toggle = row->addChild(make<TextField>(100, 30, "off"));
+        toggle->setX(200);
+        onTap(toggle, [toggle] { toggle->setText(toggle->text() == "off" ? "on" : "off"); });
+    }
+
+    void onTap(DisplayObject* object, std::function<void()> action) {
+        object->signals().touch.add(this, [action = std::move(action)](const TouchEvent& event) {
             if (event.touch.phase == TouchPhase::ENDED) action();
         });
-        return button;
     }
 
     Ref<TextField> _status;
@@ -126,6 +153,27 @@ TEST(Driver, ACoveredButtonCannotBeTappedAndTheMonkeyFindsTheDeadEnd) {
     EXPECT_EQ(playToy("tap cover\ntap 150 135\nexpect-no minute"), "");
     EXPECT_EQ(playToy("wait 1\ntap 150 135\nexpect minute"), "");
     EXPECT_THAT(playToy("tap cover\nmonkey 1000"), HasSubstr("dead end"));
+}
+
+TEST(Driver, ATextIsCoveredWhereAnythingElseTakesItsTouchSeenOrNot) {
+    for (const char* tap : {"tap clock", "tap-beside clock 150", "tap clock until minute"})
+        EXPECT_THAT(playToy(fmt::format("tap bar\n{}", tap)), HasSubstr("\"clock\" is covered by Quad named bar"))
+            << tap;
+    EXPECT_EQ(playToy("tap bar\ntap clock while shown\nexpect-no minute"), "");
+    EXPECT_EQ(playToy("tap sound\nexpect \"sound tapped\"\ntap-beside sound 250\nexpect on"), "");
+}
+
+TEST(Driver, TheTabBarCoversTheOtherMenusLastRowOnTheShortScreenOnly) {
+    const std::pair<int, testing::Matcher<std::string>> heights[] = {
+        {960, HasSubstr("\"クリスタル履歴\" is covered by TransparentTouchQuad near \"天界\"")},
+        {1136, testing::IsEmpty()},
+    };
+    for (const auto& [height, outcome] : heights) {
+        const DriverOptions options{.launchGame = game::launch, .launch = {.screen = {640, height}}};
+        EXPECT_THAT(playToy("skip-opening\nopen other\ntap クリスタル履歴\nuntil-scene CrystalHistoryScene", options),
+                    outcome)
+            << height;
+    }
 }
 
 TEST(Driver, APopupThatMayNotComeIsClosedWhenItDoes) {
