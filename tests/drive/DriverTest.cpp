@@ -9,6 +9,8 @@
 #include "orvel/core/Orvel.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
+#include "platform/native/NativeStage.h"
+#include "platform/native/StageText.h"
 #include "platform/text/TextField.h"
 
 namespace drive {
@@ -33,6 +35,7 @@ public:
         });
         addButton("bar", [this] { addBar(); });
         addRow();
+        addButton("field", [this] { addField(); });
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
         NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
     }
@@ -57,6 +60,19 @@ private:
         bar->setAlpha(0);
         bar->setY(120);
         onTap(bar, [] {});
+    }
+
+    /// A text field, and a button that brings up a dialog of the phone's over it.
+    void addField() {
+        const auto field = make<StageText>();
+        field->attach();
+        field->setViewPort({0, 900, 640, 60});
+        addButton("dialog", [field] {
+            const Rectangle area = NativeStage::fromScreen(field->viewPort());
+            Quad* dialog = NativeStage::current().systemLayer().addChild(make<Quad>(area.width, area.height, 0));
+            dialog->setName("dialog");
+            dialog->setPosition(area.topLeft());
+        });
     }
 
     /// A label with its own touch area over it, and a switch beside it.
@@ -161,6 +177,9 @@ TEST(Driver, ATextIsCoveredWhereAnythingElseTakesItsTouchSeenOrNot) {
             << tap;
     EXPECT_EQ(playToy("tap bar\ntap clock while shown\nexpect-no minute"), "");
     EXPECT_EQ(playToy("tap sound\nexpect \"sound tapped\"\ntap-beside sound 250\nexpect on"), "");
+    EXPECT_EQ(playToy("tap field\ntype hello\nexpect hello"), "");
+    EXPECT_THAT(playToy("tap field\ntap dialog\ntype hello"),
+                HasSubstr("the text field is covered by Quad named dialog"));
 }
 
 TEST(Driver, TheTabBarCoversTheOtherMenusLastRowOnTheShortScreenOnly) {

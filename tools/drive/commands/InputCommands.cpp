@@ -26,7 +26,7 @@ void tapUntil(Driver& driver, const Arguments& arguments) {
 /// As for closing a row of popups, however long it is. While something covers the text, such as the next popup on its
 /// way in, it waits, but no longer than a player would.
 void tapTextUntil(Driver& driver, const Arguments& arguments) {
-    constexpr int MOST_ROUNDS_COVERED = 5;
+    constexpr int MOST_ROUNDS_COVERED = 5;  // two seconds, as long as a tap gives its text
     int roundsCovered = 0;
     repeatUntil(driver, arguments.text(1), [&] {
         const auto label = ScreenText::find(arguments.text(0));

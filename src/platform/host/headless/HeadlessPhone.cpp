@@ -126,7 +126,12 @@ void HeadlessPhone::drag(Point from, Point to, double seconds) {
 void HeadlessPhone::type(const std::string& text) {
     if (!waitUntil(UserInput::keyboardTarget, PATIENCE_SECONDS)) throw Error("there is no text field to type into");
     const Ref<StageText> field = UserInput::keyboardTarget();
-    if (!field->hasFocus()) tap(field->localToGlobal(field->clipRect().value_or(Rectangle{}).center()));
+    if (!field->hasFocus()) {
+        const Point middle = field->localToGlobal(field->clipRect().value_or(Rectangle{}).center());
+        if (const std::string cover = ScreenText::coverOf(*field, middle); !cover.empty())
+            throw Error("the text field is covered by " + cover);
+        tap(middle);
+    }
     if (!field->hasFocus()) throw Error("the text field does not take the focus");
     Runtime::current().guarded([&] { field->typeOver(text); });
     wait(REACTION_SECONDS);

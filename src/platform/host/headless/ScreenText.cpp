@@ -51,21 +51,21 @@ const DisplayObject* branchOver(const DisplayObject* hit, const DisplayObject* f
     return hit;
 }
 
-std::string describeCover(const DisplayObject* hit, const VisibleText& covered, Point point,
+std::string describeCover(const DisplayObject* hit, const DisplayObject* covered, Point point,
                           const std::vector<VisibleText>& texts) {
     const DisplayObject* taker = touchListenerOf(hit);
     if (!taker) taker = hit;
     std::string cover = taker->className();
     if (!taker->name().empty()) cover += fmt::format(" named {}", taker->name());
 
-    const DisplayObject* branch = branchOver(hit, covered.field);
+    const DisplayObject* branch = branchOver(hit, covered);
     const VisibleText* nearest = nullptr;
     const auto distance = [&](const VisibleText& text) {
         const Point offset = text.rect.center() - point;
         return std::hypot(offset.x, offset.y);
     };
     for (const VisibleText& text : texts) {
-        if (text.field == covered.field || !text.field->isWithin(branch)) continue;
+        if (text.field->isWithin(covered) || !text.field->isWithin(branch)) continue;
         if (!nearest || distance(text) < distance(*nearest)) nearest = &text;
     }
     if (nearest) cover += fmt::format(" near \"{}\"", nearest->text);
@@ -92,7 +92,7 @@ ScreenText measure(const VisibleText& visible, Point point, const std::vector<Vi
         text.reach = listener ? TAPPABLE : INERT;
     } else if (drawingOrderOf(hit) > drawingOrderOf(visible.field)) {
         text.reach = COVERED;
-        text.cover = describeCover(hit, visible, point, texts);
+        text.cover = describeCover(hit, visible.field, point, texts);
     } else {
         // What lies under the text takes the touch through it, as a button under a label that is not its own.
         text.reach = listener && isControlSized(listener) ? TAPPABLE : INERT;
@@ -132,6 +132,12 @@ std::optional<ScreenText> ScreenText::find(std::string_view part) {
 
 std::optional<ScreenText> ScreenText::findBeside(std::string_view part, double x) {
     return findAt(part, x);
+}
+
+std::string ScreenText::coverOf(const DisplayObject& target, Point point) {
+    const DisplayObject* hit = Stage::current().hitTest(point);
+    if (!hit || hit->isWithin(&target) || drawingOrderOf(hit) < drawingOrderOf(&target)) return "";
+    return describeCover(hit, &target, point, findVisibleTexts(Stage::current()));
 }
 
 }  // namespace platform

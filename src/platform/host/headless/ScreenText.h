@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class DisplayObject;
+
 /// A text on the screen, and what a finger on it would meet.
 struct ScreenText {
     enum class Reach {
@@ -25,6 +27,10 @@ struct ScreenText {
     /// text is, or when the touch there goes to anything outside the smallest thing around the text that reaches so
     /// far, such as its row or its window.
     static std::optional<ScreenText> findBeside(std::string_view part, double x);
+
+    /// What takes a touch at that point of the stage in place of `target`, being drawn over it, as `cover` says it;
+    /// empty when the touch goes to the target or to something under it.
+    static std::string coverOf(const DisplayObject& target, Point point);
 
     std::string text;
     Rectangle rect;
