@@ -9,6 +9,7 @@
 #include "orvel/core/Orvel.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/native/NativeStage.h"
 #include "platform/native/StageText.h"
 #include "platform/text/TextField.h"
@@ -33,7 +34,8 @@ public:
             TextField* popup = addButton("dismiss", [] {});
             onTap(popup, [popup] { popup->setVisible(false); });
         });
-        addButton("bar", [this] { addBar(); });
+        // Over the clock's label, though not the whole of its line.
+        addButton("bar", [this] { addUnseenArea("bar", {100, 120, 100, 30}); });
         addRow();
         addButton("field", [this] { addField(); });
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
@@ -53,20 +55,20 @@ private:
         return button;
     }
 
-    /// Unseen, as the touch areas of a tab bar are, over the clock's line.
-    void addBar() {
-        Quad* bar = addChild(make<Quad>(320, 30, 0));
-        bar->setName("bar");
-        bar->setAlpha(0);
-        bar->setY(120);
-        onTap(bar, [] {});
+    /// Unseen and listening, as the touch areas of a tab bar are.
+    void addUnseenArea(const std::string& name, const Rectangle& area) {
+        Quad* quad = addChild(make<Quad>(area.width, area.height, 0));
+        quad->setName(name);
+        quad->setAlpha(0);
+        quad->setPosition(area.topLeft());
+        onTap(quad, [] {});
     }
 
-    /// A text field, and a button that brings up a dialog of the phone's over it.
+    /// A text field over the status line, and a button that brings up a dialog of the phone's over the field.
     void addField() {
         const auto field = make<StageText>();
         field->attach();
-        field->setViewPort({0, 900, 640, 60});
+        field->setViewPort(Stage::current().screenMatrix().boundsOf(_status->globalBounds()));
         addButton("dialog", [field] {
             const Rectangle area = NativeStage::fromScreen(field->viewPort());
             Quad* dialog = NativeStage::current().systemLayer().addChild(make<Quad>(area.width, area.height, 0));
@@ -86,6 +88,7 @@ private:
         TextField* toggle = row->addChild(make<TextField>(100, 30, "off"));
         toggle->setX(200);
         onTap(toggle, [toggle] { toggle->setText(toggle->text() == "off" ? "on" : "off"); });
+        addButton("lid", [this, toggle] { addUnseenArea("lid", toggle->getBounds(this)); });
     }
 
     void onTap(DisplayObject* object, std::function<void()> action) {
@@ -172,14 +175,19 @@ TEST(Driver, ACoveredButtonCannotBeTappedAndTheMonkeyFindsTheDeadEnd) {
 }
 
 TEST(Driver, ATextIsCoveredWhereAnythingElseTakesItsTouchSeenOrNot) {
-    for (const char* tap : {"tap clock", "tap-beside clock 150", "tap clock until minute"})
-        EXPECT_THAT(playToy(fmt::format("tap bar\n{}", tap)), HasSubstr("\"clock\" is covered by Quad named bar"))
-            << tap;
+    const std::pair<const char*, const char*> covered[] = {
+        {"tap bar\ntap clock", "\"clock\" is covered by Quad named bar"},
+        {"tap bar\ntap clock until minute", "\"clock\" is covered by Quad named bar"},
+        {"tap bar\ntap-beside clock 20", "\"clock\" is covered by Quad named bar"},  // the label, not the place beside
+        {"tap lid\ntap-beside sound 250", "\"sound\" is covered by Quad named lid"},  // the place beside, not the label
+        {"tap field\ntap dialog\ntype hello", "the text field is covered by Quad named dialog"},
+    };
+    for (const auto& [script, cause] : covered) EXPECT_THAT(playToy(script), HasSubstr(cause)) << script;
+    // Nothing is tapped through a cover, and the parts of a control do not cover its label.
     EXPECT_EQ(playToy("tap bar\ntap clock while shown\nexpect-no minute"), "");
-    EXPECT_EQ(playToy("tap sound\nexpect \"sound tapped\"\ntap-beside sound 250\nexpect on"), "");
-    EXPECT_EQ(playToy("tap field\ntype hello\nexpect hello"), "");
-    EXPECT_THAT(playToy("tap field\ntap dialog\ntype hello"),
-                HasSubstr("the text field is covered by Quad named dialog"));
+    EXPECT_EQ(playToy("tap sound\nexpect \"sound tapped\"\ntap-beside sound 250\nexpect on\ntap field\ntype hello\n"
+                      "expect hello"),
+              "");
 }
 
 TEST(Driver, TheTabBarCoversTheOtherMenusLastRowOnTheShortScreenOnly) {
