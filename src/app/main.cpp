@@ -5,17 +5,23 @@
 #include "game/Main.h"
 #include "platform/core/Heap.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/StartUp.h"
 #include "platform/host/window/WindowHost.h"
 #include "platform/io/EncryptedStore.h"
 #include "server/Backend.h"
 
-int main(int argc, char** argv) try {
+namespace {
+
+int start(int argc, char** argv) {
     using namespace platform;
     keepHeapCompact();
     constexpr const char* TITLE = "ミョルネ勇者";
 
     CommandLine commandLine("velquin", fmt::format("{}: an RPG in which names become creatures.", TITLE));
-    if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
+    if (const auto exitCode = commandLine.parse(argc, argv)) {
+        if (*exitCode != 0) throw StartUp::Printed(*exitCode, commandLine.mistake);
+        return *exitCode;
+    }
     if (!Files::exists(Files::installDirectory())) {
         throw Error(
             fmt::format("The game's content is missing from {}. Run ./play.", Files::installDirectory().string()));
@@ -33,7 +39,10 @@ int main(int argc, char** argv) try {
     game::launchWithSplash(std::move(splash));
     host.run();
     return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "velquin: {}\n", error.what());
-    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return platform::StartUp::run("velquin", [&] { return start(argc, argv); });
 }

@@ -42,9 +42,10 @@ void launch() {
 void launchWithSplash(std::future<TexturePtr> splash) {
     auto& stage = platform::Stage::current();
     stage.setColor(0x000000);
-    for (const std::string& name : NativeApplication::current().options.debugSwitches)
-        DebugConfig::current().turnOn(name);
+    const LaunchOptions& options = NativeApplication::current().options;
+    for (const std::string& name : options.debugSwitches) DebugConfig::current().turnOn(name);
 
+    VelquinSetting::current().setWebAddresses(options.web);
     Services::init(VelquinSetting::current());
     linkKitTo($w());
 

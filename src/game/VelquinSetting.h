@@ -6,6 +6,7 @@
 #include "game/model/Prelude.h"
 #include "orvel/core/Setting.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/NativeApplication.h"
 
 namespace game {
 
@@ -26,15 +27,17 @@ struct VelquinSetting : Setting {
     /// For the native extensions that share, ask for a rating and send reminders.
     std::string extensionApiKey;
 
+    /// Takes the install's web site and pages, which it was launched with.
+    void setWebAddresses(const WebAddresses& web);
+
     // Where the game sends the player's browser. An empty address opens nothing, and the game says so.
-    /// The sites of the two stores, without a path. The app's id there is `appleId`, or its package name.
-    std::string appStoreSite;
-    std::string playStoreSite;
-    std::string packageName;
+    /// The game's pages in the two stores.
+    std::string appStorePage;
+    std::string playStorePage;
     std::string feedbackUrl;
     OfficialPages officialPages;
     /// Of the three house ads.
-    std::array<std::string, 3> houseAdUrls;
+    std::array<std::string, WebAddresses::HOUSE_AD_COUNT> houseAdUrls;
 
     /// Shown within the game.
     std::string termsUrl = "app:/doc/kiyaku.htm";

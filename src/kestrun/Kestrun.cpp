@@ -31,6 +31,8 @@ Future<Ref<OAssetManager>> Kestrun::loadAssets() {
          {_setting.standardFontFileName, _setting.largeFontFileName, std::string("game_font")})
         _assets->enqueue({"font/" + font + ".fnt", "font/" + font + ".png"});
     co_await Futures::parallel(Atlas_kestrun::load(), _assets->loadQueueAsync());
+    // Every dialog and button draws with them.
+    _assets->requireAllLoaded();
 
     Theme::current().setFontName(_setting.standardFontName);
     Stage::current().setColor(0x000000);

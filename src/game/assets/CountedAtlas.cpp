@@ -23,6 +23,11 @@ void CountedAtlas::startLoading() {
     manager->loadQueueAsync().then(
         this,
         [this, completer, manager] {
+            // Every frame would be asked for in vain.
+            if (!manager->getTextureAtlas(_name)) {
+                completer.completeError(IoError(fmt::format("{}", fmt::join(manager->unloadable(), "\n"))));
+                return;
+            }
             _assets = manager;
             completer.complete(manager);
         },

@@ -23,7 +23,8 @@ public:
 
     CountedAtlas(std::string name, AtlasRelease release) : _name(std::move(name)), _release(release) {}
 
-    /// Counts one more holder. All holders share one load and its future.
+    /// Counts one more holder. All holders share one load and its future, which fails, naming the files, when the
+    /// atlas could not be loaded.
     LoadFuture load(bool verbose);
     /// One holder lets go; `force` releases the atlas whatever the count.
     void dispose(bool force);

@@ -18,10 +18,7 @@ std::string UrlUtil::getFileNameWithoutExtension(std::string_view url) {
 
 std::string UrlUtil::getStoreUrl() {
     const VelquinSetting& setting = VelquinSetting::current();
-    const std::string& site = OsUtil::isIos() ? setting.appStoreSite : setting.playStoreSite;
-    if (site.empty()) return {};
-    if (OsUtil::isIos()) return site + "/jp/app/id" + setting.appleId + "?l=ja&ls=1&mt=8";
-    return site + "/store/apps/details?id=" + setting.packageName;
+    return OsUtil::isIos() ? setting.appStorePage : setting.playStorePage;
 }
 
 void UrlUtil::open(const std::string& url) {

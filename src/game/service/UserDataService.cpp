@@ -31,12 +31,12 @@ UserDataService::LoadResult UserDataService::load() {
     TownHelper::townMember();  // completes the new game, which a missing or very old save leaves standing
     Member::applyRestrict() = true;
     _isLoaded = true;
-    _keptSave.clear();
+    _keptSaves.clear();
 
     int savedVersion = 0;
     bool isNewer = false;
-    // A damaged file is moved away at once, or the next save would copy it over the sound backup.
-    bool hasFailed = false;
+    // A save that is gone although one got through is lost as much as a damaged one, with nothing to keep.
+    bool hasFailed = FileIOUtil::isMissing(SAVE_FILE);
     for (const std::string& file : {std::string(SAVE_FILE), FileIOUtil::backupName(SAVE_FILE)}) {
         // The live record takes the file only once it has passed every check.
         UserData candidate;
@@ -47,25 +47,28 @@ UserDataService::LoadResult UserDataService::load() {
                       FileIOUtil::isKnown(Files::storageDirectory(), file, bytes);
             savedVersion = readSaveFile(bytes, candidate);
         };
-        if (FileIOUtil::loadFile(file, readRecord)) {
+        if (const std::optional<Bytes> bytes = FileIOUtil::loadFile(file, readRecord)) {
             currentData() = std::move(candidate);
+            // The backup takes the place of a save that is gone or was moved aside, damaged, so that the next save
+            // keeps it as its backup.
+            if (!Files::exists(Files::stored(SAVE_FILE))) FileIOUtil::putBack(SAVE_FILE, *bytes);
             // Saving a position stamps the current version on the file, so the rest has to be current too.
             if (savedVersion < DataWriter::SCHEMA_VERSION) save();
             return hasFailed ? LoadResult::FROM_BACKUP : LoadResult::LOADED;
         }
         // The game that wrote it will want it back as it is, and the file before it too.
         if (isNewer) {
-            _keptSave = file;
+            _keptSaves = {file};
             return LoadResult::NEWER;
         }
         try {
             std::string keptAs = FileIOUtil::setAside(file);
             if (keptAs.empty()) continue;
-            if (!hasFailed) _keptSave = std::move(keptAs);
+            _keptSaves.push_back(std::move(keptAs));
         } catch (const IoError& error) {
             // Then nothing can be saved either, and the player is told so at the first try.
             Log::warning("{}", error.what());
-            if (!hasFailed) _keptSave = file;
+            _keptSaves.push_back(file);
         }
         hasFailed = true;
     }

@@ -29,12 +29,12 @@ class UserDataService : public Owner {
 public:
     static constexpr const char* SAVE_FILE = "userData";
 
-    /// All but the first two are told to the player. Whatever was damaged was moved aside (keptSave).
+    /// All but the first two are told to the player. Whatever was damaged was moved aside (keptSaves).
     enum class LoadResult {
         LOADED,
         NEW_GAME,     ///< there was no save
-        UNREADABLE,   ///< a new game too: neither file could be read
-        FROM_BACKUP,  ///< the save was damaged, and the backup was read
+        UNREADABLE,   ///< a new game too: neither file could be read, or both are gone although a save got through
+        FROM_BACKUP,  ///< the save was damaged or gone, and the backup was read
         NEWER,        ///< a save of a newer version of the game, which nothing read and nothing may touch
     };
     /// Reads a save file whole into the record and gives its version. Throws for a file that is damaged, of a
@@ -55,8 +55,8 @@ public:
     /// Once, after the master data: reads the save file, or else its backup, into the live record.
     LoadResult load();
     bool isLoaded() const { return _isLoaded; }
-    /// The name that the load set the damaged save file aside as, or the save file of a newer game.
-    const std::string& keptSave() const { return _keptSave; }
+    /// The names that the load set the damaged files aside as, the save's first; or the save file of a newer game.
+    const std::vector<std::string>& keptSaves() const { return _keptSaves; }
     /// Writes the whole record. A resumed map then starts from the map's own position.
     void save();
     /// On for a run that must leave the player's game as it found it.
@@ -197,7 +197,7 @@ public:
 
 private:
     bool _isLoaded = false;
-    std::string _keptSave;
+    std::vector<std::string> _keptSaves;
 };
 
 UserDataService& $userData();

@@ -69,17 +69,21 @@ void GlobalHeader::refreshRank(int rank) {
 }
 
 Future<> GlobalHeader::addExp(int value) {
+    // Counted in frames, so that it takes a second whatever the game's speed, the top rank's pause included.
+    const auto startFrame = Runtime::current().frameCount();
+    const auto secondsSinceStart = [startFrame] {
+        return static_cast<double>(Runtime::current().frameCount() - startFrame) * Runtime::FRAME_SECONDS;
+    };
     if (isAtTopRank()) {
         showTopRank();
-        co_return co_await Futures::delayed(1);
+        while (secondsSinceStart() < 1) co_await Futures::later();
+        co_return;
     }
 
-    // Counted in frames, so that it takes a second whatever the game's speed.
-    const auto startFrame = Runtime::current().frameCount();
     int countedRank = _currentRank;
     double base = _currentExp;
     for (double elapsed = 0; elapsed < 1; co_await Futures::later()) {
-        elapsed = (Runtime::current().frameCount() - startFrame) * Runtime::FRAME_SECONDS;
+        elapsed = secondsSinceStart();
         const double gained = value * std::min(elapsed, 1.0);
         while (base + gained >= _currentMax && countedRank < SoulRank::limitRank) {
             base -= _currentMax;

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::string_view SPLASH_FILE = "Default-568h@2x.png";
 
+/// Why the picture is not shown, for the boot to tell.
+struct SplashFailure {
+    std::optional<Failure> failure;
+};
+
 TexturePtr decodeSplash() {
     return Texture::fromPng(Files::read(Files::installed(SPLASH_FILE)), SPLASH_FILE);
 }
@@ -28,9 +33,14 @@ void AndroidSplachScreen::show(std::future<TexturePtr> decoded) {
             .scale(platform::Stage::current().stageWidth() / picture->width())
             .centerY()
             .addTo(&NativeStage::current().views());
-    } catch (const Error& error) {
-        Runtime::reportDefect(error.what());
+    } catch (const std::exception& error) {
+        single<SplashFailure>().failure = IoError(fmt::format("{} could not be loaded: {}", SPLASH_FILE, error.what()));
     }
+}
+
+Future<> AndroidSplachScreen::shown() {
+    const std::optional<Failure>& failure = single<SplashFailure>().failure;
+    return failure ? Futures::failed(*failure) : Future<>();
 }
 
 void AndroidSplachScreen::remove() {

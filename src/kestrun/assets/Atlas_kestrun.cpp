@@ -14,6 +14,7 @@ Future<Ref<OAssetManager>> loadKitAtlas() {
     const auto assets = make<OAssetManager>($o()->assetScaleFactor());
     assets->enqueue({"img/kestrun.png", "img/kestrun.xml"});
     co_await assets->loadQueueAsync();
+    assets->requireAllLoaded();
     co_return assets;
 }
 

@@ -15,7 +15,7 @@ class Atlas_kestrun {
 public:
     Atlas_kestrun() = delete;
 
-    /// Every caller shares one load.
+    /// Every caller shares one load, which fails, naming the files, when the atlas could not be loaded.
     static Future<Ref<OAssetManager>> load();
     static void dispose();
     /// Null until the load has completed.

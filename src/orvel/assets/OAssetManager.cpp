@@ -39,10 +39,6 @@ private:
     std::map<Key, std::weak_ptr<Texture>> _pictures;
 };
 
-void reportUnloadable(const std::string& path) {
-    Runtime::reportDefect(fmt::format("{} could not be loaded: {}", path, Failure::current().message()));
-}
-
 }  // namespace
 
 OAssetManager::~OAssetManager() {
@@ -74,6 +70,10 @@ Future<> OAssetManager::loadQueueAsync() {
         loadEverything().keep(nullptr, this);
     }
     return _loading->future();
+}
+
+void OAssetManager::requireAllLoaded() const {
+    if (!_unloadable.empty()) throw IoError(fmt::format("{}", fmt::join(_unloadable, "\n")));
 }
 
 TexturePtr OAssetManager::getTexture(std::string_view name) {
@@ -194,6 +194,11 @@ TexturePtr OAssetManager::takePictureOf(const QueuedFile& description) {
         throw FormatError(
             fmt::format("its picture {} is missing", FilePath(description.path).replace_extension(".png").string()));
     return picture.mapped();
+}
+
+void OAssetManager::reportUnloadable(const std::string& path) {
+    _unloadable.push_back(fmt::format("{} could not be loaded: {}", path, Failure::current().message()));
+    Runtime::reportDefect(_unloadable.back());
 }
 
 void OAssetManager::reportProgress() {

@@ -38,6 +38,10 @@ public:
 
     /// Never fails, and never completes inside the call. While a load runs, further calls share its future.
     Future<> loadQueueAsync();
+    /// What the loads so far could not load, each as its path and the reason.
+    const std::vector<std::string>& unloadable() const { return _unloadable; }
+    /// Throws an error that names them, when there are any: for what the game cannot do without.
+    void requireAllLoaded() const;
 
     // Each gives null for an unknown name.
     /// A loose picture, or a frame of any atlas.
@@ -75,6 +79,7 @@ private:
     void loadFile(QueuedFile& file);
     TexturePtr takePictureOf(const QueuedFile& description);
     void reportProgress();
+    void reportUnloadable(const std::string& path);
 
     double _scaleFactor;
     std::vector<QueuedFile> _queue;
@@ -85,6 +90,7 @@ private:
     ByName<Ref<Sound>> _sounds;
     ByName<AnimBundlePtr> _animBundles;
     std::vector<std::string> _fontNames;
+    std::vector<std::string> _unloadable;
     /// Rises with every `dispose`, which ends a load that is under way.
     int _disposals = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Error.h"
@@ -29,6 +30,26 @@ public:
     template <class Self, class Handler>
     void addOnce(Self* owner, Handler handler) {
         insert({owner, handler}, asHandler<Args...>(owner, handler), true);
+    }
+    /// The priority forms of add() and addOnce(), for listeners that declare one. A priority does not move a listener:
+    /// they still run oldest first, and a listener added again keeps its place.
+    template <class Self, class Handler>
+    void addWithPriority(Self* owner, Handler handler, [[maybe_unused]] int priority = 0) {
+        add(owner, std::move(handler));
+    }
+    template <class Self, class Handler>
+    void addOnceWithPriority(Self* owner, Handler handler, [[maybe_unused]] int priority = 0) {
+        addOnce(owner, std::move(handler));
+    }
+    template <class Handler>
+        requires(!std::is_pointer_v<Handler>)
+    void addWithPriority(Handler handler, [[maybe_unused]] int priority = 0) {
+        add(std::move(handler));
+    }
+    template <class Handler>
+        requires(!std::is_pointer_v<Handler>)
+    void addOnceWithPriority(Handler handler, [[maybe_unused]] int priority = 0) {
+        addOnce(std::move(handler));
     }
     /// For a listener that captures no `this`: it lasts as long as the signal, or the run.
     template <class Handler>

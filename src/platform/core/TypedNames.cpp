@@ -3,6 +3,18 @@
 #include "platform/core/Unicode.h"
 
 namespace platform {
+namespace {
+
+bool isEmoji(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    // The pictographs, with the symbols, arrows and dingbats that have emoji forms.
+    return within(U'\U0001F000', U'\U0001FAFF') || within(U'\u2600', U'\u27BF') || within(U'\u2300', U'\u23FF') ||
+           within(U'\u2190', U'\u21FF') || within(U'\u2B00', U'\u2BFF') || within(U'\u25A0', U'\u25FF') ||
+           character == U'\u00A9' || character == U'\u00AE' || character == U'\u203C' || character == U'\u2049' ||
+           character == U'\u2122' || character == U'\u2139';
+}
+
+}  // namespace
 
 bool isTypeable(char32_t character) {
     const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
@@ -13,16 +25,26 @@ bool isTypeable(char32_t character) {
     return !isControl && !isInvisible && !within(U'\xD800', U'\xDFFF') && character <= U'\U0010FFFF';
 }
 
+bool joinsEmoji(std::u32string_view text, std::size_t at) {
+    constexpr char32_t EMOJI_PRESENTATION = U'\uFE0F';
+    if (at >= text.size() || text[at] != ZERO_WIDTH_JOINER || at + 1 == text.size() || !isEmoji(text[at + 1]))
+        return false;
+    std::size_t before = at;
+    if (before > 0 && text[before - 1] == EMOJI_PRESENTATION) --before;
+    return before > 0 && isEmoji(text[before - 1]);
+}
+
 bool isDiagnosisName(std::string_view name) {
     const std::u32string characters = toUtf32(name);
     if (characters.empty() || toUtf8(characters) != name) return false;
-    for (const char32_t character : characters) {
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
         // The name field gives full-width ASCII and the ideographic space in their half-width forms.
         const bool isFullWidth = (character >= U'\uFF01' && character <= U'\uFF5E') || character == U'\u3000';
         const bool isIgnored =
             (character < 0x80 && IGNORED_NAME_SIGNS.find(static_cast<char>(character)) != std::string_view::npos) ||
             toUtf8(character) == IGNORED_MIDDLE_DOT;
-        if (!isTypeable(character) || isFullWidth || isIgnored) return false;
+        if (!(isTypeable(character) || joinsEmoji(characters, at)) || isFullWidth || isIgnored) return false;
     }
     return utf16Length(name) <= MAX_DIAGNOSIS_NAME_LENGTH || name == THE_ONE_LONG_NAME;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace platform {
@@ -20,8 +21,15 @@ inline constexpr std::string_view IGNORED_MIDDLE_DOT = "・";
 /// invisible ones that turn the text around them right to left or hide it.
 bool isTypeable(char32_t character);
 
-/// Whether the text is a name that the name input gives to a diagnosis: well-formed UTF-8 of characters that can be
-/// typed, in their half-width forms, without the signs that a diagnosis takes out, neither empty nor too long.
+/// Joins emoji into one picture, as in 👨‍👩‍👧; anywhere else it only hides itself.
+inline constexpr char32_t ZERO_WIDTH_JOINER = U'\u200D';
+
+/// Whether the character at `at` is a zero-width joiner between two emoji, the one before it with or without its
+/// variation selector. A text field keeps such a joiner, though isTypeable() refuses it alone.
+bool joinsEmoji(std::u32string_view text, std::size_t at);
+
+/// Whether the text is a name that the name input gives to a diagnosis: well-formed UTF-8 of characters that a text
+/// field keeps, in their half-width forms, without the signs that a diagnosis takes out, neither empty nor too long.
 bool isDiagnosisName(std::string_view name);
 
 }  // namespace platform

@@ -37,6 +37,25 @@ std::string baseUrlOf(const std::string& url) {
     return url.ends_with('/') ? url : url + '/';
 }
 
+std::string webHostOf(const std::string& host) {
+    const auto address = WebAddress::parse("https://" + host);
+    if (host.empty() || !address || address->host != host) {
+        throw CLI::ValidationError("--web-host", "give the host alone, such as example.com");
+    }
+    return host;
+}
+
+std::string pageOf(const std::string& option, const std::string& url) {
+    if (!WebAddress::parse(url)) throw CLI::ValidationError(option, "give an http or https address");
+    return url;
+}
+
+std::vector<std::string> pagesOf(const std::string& option, const std::vector<std::string>& urls, std::size_t most) {
+    if (urls.size() > most) throw CLI::ValidationError(option, fmt::format("give it at most {} times", most));
+    for (const std::string& url : urls) pageOf(option, url);
+    return urls;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(std::string program, std::string description)
@@ -56,6 +75,38 @@ CommandLine::CommandLine(std::string program, std::string description)
     _app->add_option("--debug", launch.debugSwitches, "Turns a developer switch on; may be repeated")
         ->type_name("NAME")
         ->allow_extra_args(false);
+    addWebOptions();
+}
+
+/// Where the install's own pages are. Without them the game says that a page is not there yet.
+void CommandLine::addWebOptions() {
+    WebAddresses& web = launch.web;
+    const auto add = [this](const char* name, const char* valueName, const std::string& help, auto take) {
+        _app->add_option_function<std::string>(name, take, help)->type_name(valueName)->group("Web pages");
+    };
+    add("--web-host", "HOST",
+        "The host of the platform's web site, such as example.com, with the inquiry page and the home page",
+        [&web](const std::string& host) { web.webHost = webHostOf(host); });
+    add("--feedback-page", "URL", "Where a player who rates the game low may say why",
+        [&web](const std::string& url) { web.feedbackPage = pageOf("--feedback-page", url); });
+    add("--app-store-page", "URL", "The game's page in the iOS store",
+        [&web](const std::string& url) { web.appStorePage = pageOf("--app-store-page", url); });
+    add("--play-store-page", "URL", "The game's page in the Android store",
+        [&web](const std::string& url) { web.playStorePage = pageOf("--play-store-page", url); });
+    const auto addList = [this](const char* name, std::vector<std::string>& pages, std::size_t most,
+                                const std::string& help) {
+        _app->add_option_function<std::vector<std::string>>(
+                name, [name, &pages, most](const std::vector<std::string>& urls) { pages = pagesOf(name, urls, most); },
+                fmt::format("Up to {} times, {}", most, help))
+            ->type_name("URL")
+            ->allow_extra_args(false)
+            ->group("Web pages");
+    };
+    addList("--official-page", web.officialPages, WebAddresses::OFFICIAL_PAGE_COUNT,
+            "the official accounts from the top of their window down: three on Twitter, two on Facebook");
+    addList("--house-ad-page", web.houseAdPages, WebAddresses::HOUSE_AD_COUNT,
+            "where the house ads lead, in the order of their banners: the jellyfish diver, the name fortune, the "
+            "stickers");
 }
 
 CommandLine::~CommandLine() = default;
@@ -71,7 +122,9 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         _app->parse(argc, argv);
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        return _app->exit(error);
+        const int exitCode = _app->exit(error);
+        if (exitCode != 0) mistake = error.what();
+        return exitCode;
     }
 }
 

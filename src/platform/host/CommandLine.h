@@ -27,8 +27,12 @@ public:
     LaunchOptions launch;
     /// Empty when none was given.
     FilePath dataDirectory;
+    /// What was wrong, when `parse` ended on a mistake.
+    std::string mistake;
 
 private:
+    void addWebOptions();
+
     std::unique_ptr<CLI::App> _app;
 };
 

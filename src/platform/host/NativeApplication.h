@@ -18,6 +18,26 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// The web pages that the game sends the player's browser to, as an install sets them up. Each is empty when the
+/// install has none.
+struct WebAddresses {
+    /// The host of the platform's web site, such as "example.com", below which lie the inquiry page, the game list and
+    /// the home page.
+    std::string webHost;
+    /// Where a player who rates the game low may say why.
+    std::string feedbackPage;
+    /// The game's pages in the two stores.
+    std::string appStorePage;
+    std::string playStorePage;
+    /// From the top of the official accounts window down: three accounts on Twitter, then two pages on Facebook.
+    std::vector<std::string> officialPages;
+    /// Of the house ads, in the order of their banners: the jellyfish diver, the name fortune and the stickers.
+    std::vector<std::string> houseAdPages;
+
+    static constexpr std::size_t OFFICIAL_PAGE_COUNT = 5;
+    static constexpr std::size_t HOUSE_AD_COUNT = 3;
+};
+
 /// What a run is started with.
 struct LaunchOptions {
     DeviceKind device = DeviceKind::ANDROID;
@@ -27,6 +47,7 @@ struct LaunchOptions {
     std::optional<std::string> serverUrl;
     /// The developer switches that are on.
     std::vector<std::string> debugSwitches;
+    WebAddresses web;
     std::vector<std::string> arguments;
 };
 

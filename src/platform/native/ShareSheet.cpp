@@ -34,15 +34,15 @@ bool ShareSheet::isNetworkSupported(SocialNetwork network) const {
     return std::ranges::count(networks, network) > 0;
 }
 
-void ShareSheet::share(const std::string& text, ByteView picture, const std::string& subject) {
-    Desktop::current().setClipboardText(text);
+void ShareSheet::share(const std::string& text, ByteView picture, const std::string& link, const std::string& subject) {
+    Desktop::current().setClipboardText(link.empty() ? text : text + " " + link);
     std::string message = "文章をクリップボードにコピーしました。";
     if (!picture.empty()) message += "\n" + saveSharedPicture(picture);
     NativeDialogs::current().show(nullptr, {subject.empty() ? "シェア" : subject, message});
 }
 
 void ShareSheet::post(const SocialPost& post, SocialNetwork network) {
-    share(post.link.empty() ? post.text : post.text + " " + post.link, post.picture,
+    share(post.text, post.picture, post.link,
           network == SocialNetwork::TWITTER ? "Twitterでシェア" : "Facebookでシェア");
 }
 

@@ -26,8 +26,9 @@ public:
 
     bool isSupported() const { return supported; }
     bool isNetworkSupported(SocialNetwork network) const;
-    /// `picture` holds the bytes of a PNG file, or none.
-    void share(const std::string& text, ByteView picture = {}, const std::string& subject = "");
+    /// `picture` holds the bytes of a PNG file, or none. A link goes after the text, as the sheet of a phone puts it.
+    void share(const std::string& text, ByteView picture = {}, const std::string& link = "",
+               const std::string& subject = "");
     /// No network is reached: a post is shared like anything else.
     void post(const SocialPost& post, SocialNetwork network);
 

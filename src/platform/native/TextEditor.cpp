@@ -28,9 +28,15 @@ std::u32string TextEditor::shownText() const {
 
 void TextEditor::insert(std::string_view text) {
     std::u32string characters = toUtf32(text);
-    std::erase_if(characters, [this](char32_t c) { return c == U'\n' ? !_multiline : !isTypeable(c); });
+    std::erase_if(characters,
+                  [this](char32_t c) { return c == U'\n' ? !_multiline : !isTypeable(c) && c != ZERO_WIDTH_JOINER; });
     compose("", 0);
     replaceSelection({});
+    // A joiner stays between two emoji, which may be those on either side of the caret.
+    const std::u32string joined = std::u32string(_text).insert(_caret, characters);
+    for (std::size_t at = characters.size(); at-- > 0;) {
+        if (characters[at] == ZERO_WIDTH_JOINER && !joinsEmoji(joined, _caret + at)) characters.erase(at, 1);
+    }
     replaceSelection(characters.substr(0, MAX_TYPED_LENGTH - std::min(_text.size(), MAX_TYPED_LENGTH)));
 }
 

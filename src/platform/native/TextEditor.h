@@ -30,7 +30,8 @@ public:
     Span selection() const { return {std::min(_anchor, _caret), std::max(_anchor, _caret)}; }
     Span composition() const { return {_caret, _caret + _composition.size()}; }
 
-    /// Replaces the selection and the composition. What cannot be typed (isTypeable) is dropped.
+    /// Replaces the selection and the composition. What cannot be typed (isTypeable) is dropped, but for a
+    /// joiner between emoji.
     void insert(std::string_view text);
     /// An empty text ends the composition.
     void compose(std::string_view text, std::size_t caret);

@@ -109,6 +109,23 @@ TEST_F(HookTest, FigureEffectsCleanUpAndEvolutionLeavesTheMapWhite) {
     EXPECT_EQ(scene().map->numChildren(), children + 1);
 }
 
+TEST_F(HookTest, AStrengtheningFlashKeepsItsSilhouetteUntilItIsDisposedOf) {
+    addEvent(1, {2, 2}, BootCondition::TALK);
+    play();
+    const int children = scene().map->numChildren();
+    hook("stregthen_effect3_1");
+    EXPECT_EQ(scene().map->numChildren(), children);
+    const auto fade = startHook("bright_chara_tween0_0.5");
+    advance(0.4);
+    EXPECT_FALSE(fade.isCompleted());
+    finish(fade, 0.2);
+
+    hook("bright_chara_dispose");
+    const auto nothingToFade = startHook("bright_chara_tween0_0.5");
+    advance(0.2);
+    EXPECT_TRUE(nothingToFade.isCompleted());
+}
+
 TEST_F(HookTest, OnlyALevelUpOfTheCompanionHoldsTheScriptUp) {
     play();
     const auto small = start(cmd::PirukeExp{10});

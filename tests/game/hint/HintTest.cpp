@@ -177,11 +177,23 @@ TEST_F(TallHintTest, TheHintAndSpotWindowsWaitTheirHeightAndTenAboveTheLayout) {
         ASSERT_FALSE(ys.empty()) << each.name;
         EXPECT_DOUBLE_EQ(ys.front(), -height - 10) << each.name;
         if (const SpotItemWindow* spotItems = find<SpotItemWindow>()) {
-            bool hasFooterBar = false;
-            for (int index = 0; index < spotItems->numChildren(); ++index)
-                hasFooterBar |= as<Quad>(spotItems->getChildAt(index)) &&
-                                spotItems->getChildAt(index)->y() == spotItems->height() - 22.1;
-            EXPECT_TRUE(hasFooterBar);
+            const auto quadAt = [spotItems](double y) -> const Quad* {
+                for (int index = 0; index < spotItems->numChildren(); ++index)
+                    if (const auto* quad = as<Quad>(spotItems->getChildAt(index)); quad && quad->y() == y) return quad;
+                return nullptr;
+            };
+            EXPECT_TRUE(quadAt(spotItems->height() - 22.1));
+            const Quad* bottomLine = quadAt(spotItems->height() - 5.825);
+            ASSERT_TRUE(bottomLine);
+            EXPECT_EQ((std::array{bottomLine->x(), bottomLine->width(), bottomLine->height()}),
+                      (std::array{4.0, 282.0, 2.0}));
+            EXPECT_EQ(bottomLine->color(), 0x000000U);
+            phone().wait(1);
+            shot("spot-items");
+            const ScrollList* list = find<ScrollList>();
+            EXPECT_EQ((std::array{list->x(), list->y(), list->width(), list->height()}),
+                      (std::array{3.0, 42.0, 290.0, spotItems->height() - 64}))
+                << "as wide as the frame";
         }
         phone().wait(1);
         phone().back();

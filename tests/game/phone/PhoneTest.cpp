@@ -39,8 +39,7 @@ TEST_F(PhoneTest, RecommendsAnUpdateOnceARunAndForcesOneForEver) {
     checkUpdate({{"recommend_ver", "99"}});
     EXPECT_FALSE(phone().shows("古いバージョン"));
 
-    VelquinSetting::current().playStoreSite = "https://store.example";
-    VelquinSetting::current().packageName = "velquin";
+    VelquinSetting::current().playStorePage = "https://store.example/store/apps/details?id=velquin";
     checkUpdate({{"need_ver", 99}});
     phone().tap("OK");
     phone().wait(1);

@@ -1,12 +1,18 @@
 #include "game/Main.h"
 #include "game/model/save/FileIOUtil.h"
+#include "game/scenes/boot/BootScene.h"
 #include "game/scenes/boot/DeveloperLaunch.h"
+#include "game/scenes/boot/DeveloperPresets.h"
 #include "game/service/UserDataService.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/core/scene/SceneContainer.h"
 #include "platform/core/Log.h"
+#include "platform/io/Digest.h"
 #include "platform/io/Files.h"
+#include "platform/io/InstalledFiles.h"
 #include "support/screens/GameScreenTest.h"
+
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -59,6 +65,51 @@ TEST_F(BootSceneTest, TellsThatTheLastSaveCouldNotBeReadAndGoesOnFromTheOneBefor
     EXPECT_FALSE(NativeApplication::current().hasExited());
 }
 
+/// After two saves, of 99999 gold and then 12345, files are gone or damaged.
+struct SaveLoss {
+    const char* name;
+    std::vector<const char*> gone;
+    std::vector<const char*> damaged;
+    std::vector<std::string> shown;
+    int money;
+
+    friend void PrintTo(const SaveLoss& loss, std::ostream* out) { *out << loss.name; }
+};
+
+class LostSaveTest : public BootSceneTest, public testing::WithParamInterface<SaveLoss> {};
+
+TEST_P(LostSaveTest, TellsWhatIsLostAndClaimsOnlyWhatIsKept) {
+    UserData saved;
+    for (const int gold : {99999, 12345}) {
+        saved.setMoney(gold);
+        FileIOUtil::saveByteArray(UserDataService::SAVE_FILE, saved.toByteArray());
+    }
+    for (const char* file : GetParam().gone) Files::remove(Files::stored(file));
+    for (const char* file : GetParam().damaged) Files::write(Files::stored(file), Bytes(200, 0xFF));
+    launch();
+    phone().wait(1);
+    shot(std::string("boot-lost-save-") + GetParam().name);
+    for (const std::string& text : GetParam().shown) EXPECT_TRUE(phone().shows(text)) << text;
+    EXPECT_EQ(phone().shows("消さずに残して"), !GetParam().damaged.empty());
+    EXPECT_EQ(UserData::current().money(), GetParam().money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, LostSaveTest,
+    testing::Values(SaveLoss{"newest_gone", {"userData"}, {}, {"ひとつ前のセーブから続けます"}, 99999},
+                    SaveLoss{"both_gone", {"userData", "userData.bak"}, {}, {"最初からはじめます"}, 0},
+                    SaveLoss{"both_damaged",
+                             {},
+                             {"userData", "userData.bak"},
+                             {"最初からはじめます", "「userData.unreadable1」", "「userData.bak.unreadable1」"},
+                             0},
+                    SaveLoss{"newest_gone_backup_damaged",
+                             {"userData"},
+                             {"userData.bak"},
+                             {"最初からはじめます", "「userData.bak.unreadable1」"},
+                             0}),
+    [](const testing::TestParamInfo<SaveLoss>& info) { return std::string(info.param.name); });
+
 TEST_F(BootSceneTest, SaysThatASaveOfANewerGameNeedsTheNewerGameAndTouchesNothing) {
     Bytes newer = UserData().toByteArray();
     newer[3] = 62;
@@ -92,16 +143,31 @@ TEST_F(BootSceneTest, TellsOfAStorageThatTakesNothingAndGoesOn) {
     EXPECT_TRUE(log.contains("probe.tmp"));
 }
 
-/// A copy of the install, made of links, in which one file is replaced by the bytes given, or is missing.
+/// A copy of the install, made of links, in which one file is replaced by the bytes given, or is missing. A relisted
+/// one has a list of its files that agrees, as when a packager rebuilt it.
 class DamagedInstall {
 public:
-    DamagedInstall(const FilePath& name, const std::optional<Bytes>& bytes) {
+    DamagedInstall(const FilePath& name, const std::optional<Bytes>& bytes, bool isRelisted = false) {
         mirror(Files::installDirectory(), _directory.path(), name);
         if (bytes) Files::write(_directory.path() / name, *bytes);
+        if (isRelisted) relist(name.string(), bytes);
         single<Disk>().installDirectory = _directory.path();
     }
 
 private:
+    void relist(const std::string& name, const std::optional<Bytes>& bytes) {
+        std::map<std::string, std::string> digests;
+        for (const auto& entry : InstalledFiles::read(Files::installDirectory())) digests[entry.path] = entry.digest;
+        if (bytes) {
+            digests[name] = toHex(sha256(*bytes));
+        } else {
+            digests.erase(name);
+        }
+        const FilePath list = _directory.path() / InstalledFiles::LIST;
+        std::filesystem::remove(list);  // the sound install's
+        Files::writeText(list, InstalledFiles::list(digests));
+    }
+
     /// Links every entry of `from` but the one on the way to `damaged`, whose folders are made anew.
     static void mirror(const FilePath& from, const FilePath& to, const FilePath& damaged) {
         const FilePath first = *damaged.begin();
@@ -117,6 +183,19 @@ private:
 
     TemporaryDirectory _directory;
 };
+
+Bytes randomised(Bytes png) {
+    for (std::size_t i = 0; i < png.size(); ++i) png[i] = (i * 2654435761U) >> 13;
+    return png;
+}
+
+/// The header claims 60000 × 60000 pixels, and its checksum agrees.
+Bytes claimingHugeSize(Bytes png) {
+    for (const std::size_t side : {16, 20}) std::ranges::copy(Bytes{0, 0, 0xEA, 0x60}, png.begin() + side);
+    const uLong sum = crc32(0, png.data() + 12, 17);
+    for (int shift = 24, at = 29; shift >= 0; shift -= 8, ++at) png[at] = static_cast<uint8_t>(sum >> shift);
+    return png;
+}
 
 struct TitleDamage {
     const char* name;
@@ -139,30 +218,52 @@ TEST_P(DamagedTitlePictureTest, StopsTheBootAtOnceNamingTheFile) {
     EXPECT_TRUE(NativeApplication::current().hasExited());
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedTitlePictureTest,
-                         testing::Values(TitleDamage{"missing", [](const Bytes&) { return std::optional<Bytes>(); }},
-                                         TitleDamage{"empty",
-                                                     [](const Bytes&) { return std::optional<Bytes>(Bytes()); }},
-                                         TitleDamage{"truncated",
-                                                     [](Bytes png) {
-                                                         png.resize(png.size() / 2);
-                                                         return std::optional<Bytes>(png);
-                                                     }},
-                                         TitleDamage{"random",
-                                                     [](Bytes png) {
-                                                         for (std::size_t i = 0; i < png.size(); ++i)
-                                                             png[i] = (i * 2654435761U) >> 13;
-                                                         return std::optional<Bytes>(png);
-                                                     }},
-                                         // The header claims 60000 × 60000 pixels.
-                                         TitleDamage{"huge",
-                                                     [](Bytes png) {
-                                                         for (const std::size_t side : {16, 20})
-                                                             std::ranges::copy(Bytes{0, 0, 0xEA, 0x60},
-                                                                               png.begin() + side);
-                                                         return std::optional<Bytes>(png);
-                                                     }}),
-                         [](const testing::TestParamInfo<TitleDamage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedTitlePictureTest,
+    testing::Values(TitleDamage{"missing", [](const Bytes&) { return std::optional<Bytes>(); }},
+                    TitleDamage{"empty", [](const Bytes&) { return std::optional<Bytes>(Bytes()); }},
+                    TitleDamage{"truncated",
+                                [](Bytes png) {
+                                    png.resize(png.size() / 2);
+                                    return std::optional<Bytes>(png);
+                                }},
+                    TitleDamage{"random", [](Bytes png) { return std::optional<Bytes>(randomised(png)); }},
+                    TitleDamage{"huge", [](Bytes png) { return std::optional<Bytes>(claimingHugeSize(png)); }}),
+    [](const testing::TestParamInfo<TitleDamage>& info) { return std::string(info.param.name); });
+
+/// A file that the boot or the first screen loads, damaged in a way that the install's list agrees with.
+struct ListedDamage {
+    const char* name;
+    const char* file;
+    std::function<Bytes(Bytes)> damage;
+
+    friend void PrintTo(const ListedDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamageThatTheListAgreesWithTest : public BootSceneTest, public testing::WithParamInterface<ListedDamage> {};
+
+TEST_P(DamageThatTheListAgreesWithTest, StopsTheBootNamingTheFile) {
+    const std::string file = GetParam().file;
+    const DamagedInstall install(file, GetParam().damage(Files::read(Files::installed(file))), /*isRelisted=*/true);
+    // Past the opening, so that the title comes first.
+    BootScene::hooks().editData = [] { DeveloperPresets::apply("completeOpening"); };
+    launch();
+    phone().wait(2);
+    shot(std::string("boot-relisted-") + GetParam().name);
+    EXPECT_TRUE(phone().shows("起動できません"));
+    EXPECT_TRUE(phone().shows(file));
+    EXPECT_THAT(defects, testing::Each(testing::HasSubstr(file)));
+    defects.clear();
+    phone().tap("終了");
+    EXPECT_TRUE(NativeApplication::current().hasExited());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamageThatTheListAgreesWithTest,
+                         testing::Values(ListedDamage{"huge_title", "img/title.png", claimingHugeSize},
+                                         ListedDamage{"zero_title_atlas", "img/title.xml",
+                                                      [](Bytes xml) { return Bytes(xml.size(), 0); }},
+                                         ListedDamage{"random_splash", "Default-568h@2x.png", randomised}),
+                         [](const testing::TestParamInfo<ListedDamage>& info) { return std::string(info.param.name); });
 
 class DeveloperLaunchTest : public GameScreenTest {
 protected:

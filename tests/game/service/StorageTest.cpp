@@ -144,7 +144,7 @@ TEST_F(StorageTest, AFileOfZerosIsDamageAndTheBackupStaysWhole) {
 
             EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
             EXPECT_EQ(record().money(), 1);
-            EXPECT_EQ(file($userData().keptSave()), Bytes(length, 0));
+            EXPECT_EQ(file($userData().keptSaves().at(0)), Bytes(length, 0));
             saveWithGold(3);
             EXPECT_EQ(file("userData.bak"), backup);
         }
@@ -174,7 +174,7 @@ TEST_F(StorageTest, AnyChangedByteAndAnyBytesAfterTheRecordAreDamage) {
         Files::write(Files::stored("userData"), bytes);
         ASSERT_EQ(restart(), LoadResult::FROM_BACKUP) << damage;
         EXPECT_EQ(record().money(), 1) << damage;
-        EXPECT_EQ(file($userData().keptSave()), bytes) << damage;
+        EXPECT_EQ(file($userData().keptSaves().at(0)), bytes) << damage;
         EXPECT_EQ(file("userData.bak"), backup) << damage;
         Files::write(Files::stored("userData"), saved);
     }
@@ -186,6 +186,60 @@ TEST_F(StorageTest, AnyChangedByteAndAnyBytesAfterTheRecordAreDamage) {
     Files::write(Files::stored("userData"), appended);
     EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
     EXPECT_EQ(record().money(), 1);
+}
+
+TEST_F(StorageTest, AGoneSaveFallsBackAsADamagedOneDoesAndOnlyOnce) {
+    saveWithGold(99999);
+    saveWithGold(12345);
+    Files::remove(Files::stored("userData"));
+    EXPECT_EQ(restart(), LoadResult::FROM_BACKUP);
+    EXPECT_EQ(record().money(), 99999);
+    EXPECT_THAT($userData().keptSaves(), testing::IsEmpty()) << "nothing is left of it to keep";
+    EXPECT_EQ(file("userData"), file("userData.bak")) << "the backup is the save again";
+    EXPECT_EQ(restart(), LoadResult::LOADED);
+
+    Files::remove(Files::stored("userData"));
+    Files::remove(Files::stored("userData.bak"));
+    EXPECT_EQ(restart(), LoadResult::UNREADABLE) << "the list still knows of the saves";
+    EXPECT_EQ(record().money(), 0);
+    EXPECT_THAT($userData().keptSaves(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, AFirstSaveCutShortAtAnyStepIsNoLoss) {
+    for (int operation = 0;; ++operation) {
+        for (const FilePath& left : Files::list(Files::storageDirectory())) std::filesystem::remove_all(left);
+        const bool interrupted = isInterrupted(operation, [] { saveWithGold(3); });
+        const LoadResult result = restart();
+        EXPECT_EQ(result, interrupted ? LoadResult::NEW_GAME : LoadResult::LOADED) << operation;
+        if (!interrupted) break;
+    }
+}
+
+TEST_F(StorageTest, TypedNamesThatFallBackOrAreLostTellThePlayerWhereTheyAreKept) {
+    InputNames names;
+    names.add(3, "まえ");
+    names.save();
+    names.add(3, "あと");
+    names.save();
+    Files::remove(Files::stored("names.bin"));
+    EXPECT_FALSE(InputNames::load().contains("あと"));
+    const NativeDialog* told = NativeDialogs::current().shown();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->title, "バックアップ復元");
+    EXPECT_THAT(told->message, testing::HasSubstr("入力した名前の記録"));
+    EXPECT_THAT(told->message, testing::Not(testing::HasSubstr("残して")));
+    takeAlerts();
+    EXPECT_TRUE(InputNames::load().contains("まえ"));
+    EXPECT_THAT(takeAlerts(), testing::IsEmpty()) << "the backup is the file again";
+
+    Files::remove(Files::stored("names.bin.bak"));
+    Files::write(Files::stored("names.bin"), Bytes(40, 0));
+    EXPECT_FALSE(InputNames::load().contains("まえ"));
+    told = NativeDialogs::current().shown();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->title, "データ読込失敗");
+    EXPECT_THAT(told->message, testing::HasSubstr("「names.bin.unreadable1」"));
+    takeAlerts();
 }
 
 TEST_F(StorageTest, TheCheckSeesEachFileAndTheListRejectsWhatItPasses) {

@@ -2,6 +2,7 @@
 #include "game/ui/dialog/ImportantToast.h"
 #include "game/ui/dialog/VxDialogs.h"
 #include "game/ui/dialog/VxNoticeDisplay.h"
+#include "platform/text/TextLayout.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -66,6 +67,11 @@ TEST_F(DialogTest, BannersAndToastsLeaveByThemselves) {
     EXPECT_EQ(findAll<ImportantToast>().size(), 1);
     const TextField& toastText = *find<ImportantToast>()->tfExplain;
     EXPECT_EQ((std::array{toastText.y(), toastText.width(), toastText.height()}), (std::array{2.25, 288.5, 32.5}));
+    // However long, the text keeps its size.
+    const auto longToast = make<ImportantToast>(
+        "アルティメットドラゴンナイトが99になりました。おめでとうございます！つぎのステージでも、がんばりましょう！",
+        1);
+    EXPECT_EQ(longToast->tfExplain->layout().fontSize(), 12);
 
     advance(2.9);
     EXPECT_TRUE(simple.isCompleted());

@@ -124,6 +124,19 @@ TEST_F(MessageWindowTest, TheBlanksUnderANameCoverAllOfItsImage) {
     }
 }
 
+TEST_F(MessageWindowTest, ANameLateInALineStandsWholeWhereTheNextCharacterWouldBe) {
+    record().heroName = "ミョルネミョルネ";
+    NameImageHolder::createForParty();
+    say("$hero");
+    const double width = window().uiMessage->nameImages.back()->width();
+    window().uiMessage->removeNameImages();
+
+    say("ずっと昔から、みんなが呼んでいた$hero");
+    const Image& late = *window().uiMessage->nameImages.back();
+    EXPECT_DOUBLE_EQ(late.x(), 11.025 + 32 * 7.2);
+    EXPECT_EQ((std::array{late.scaleX(), late.scaleY(), late.width()}), (std::array{1.0, 1.0, width}));
+}
+
 TEST_F(MessageWindowTest, EachKindOfTalkerHasItsPlateAndBust) {
     struct Case {
         std::string key;

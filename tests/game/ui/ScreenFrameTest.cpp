@@ -77,6 +77,19 @@ TEST_F(ScreenFrameTest, TheHeaderCountsDownToFullStamina) {
     shot("frame-soul-rank");
 }
 
+TEST_F(ScreenFrameTest, AGainTakesASecondOfTheDeviceWhateverTheGamesSpeed) {
+    enter<FramedScene>();
+    $o()->juggler()->speed = 2.5;
+    for (const int rank : {1, SoulRank::limitRank}) {
+        record().setRank(rank);
+        const Future<> gain = header()->addExp(5);
+        phone().wait(0.9);
+        EXPECT_FALSE(gain.isCompleted()) << "rank " << rank;
+        phone().wait(0.2);
+        EXPECT_TRUE(gain.isCompleted()) << "rank " << rank;
+    }
+}
+
 TEST_F(ScreenFrameTest, PointersAndTheBadgeFollowTheLiveRecord) {
     enter<FramedScene>();
     const auto fingers = [] {

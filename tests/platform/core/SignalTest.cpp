@@ -54,5 +54,22 @@ TEST_F(SignalTest, SurvivesChangesAndItsOwnEndDuringADispatch) {
     EXPECT_EQ(heard, "ab");
 }
 
+TEST_F(SignalTest, APriorityLeavesTheOrderOldestFirst) {
+    Signal<int> signal;
+    std::string heard;
+    const auto tally = make<Tally>();
+    signal.addWithPriority(tally.get(), &Tally::onValue, -5);
+    signal.addWithPriority([&](int) { heard += "low "; }, -1);
+    signal.addOnceWithPriority([&](int) { heard += "high-once "; }, 10);
+    signal.add([&](int) { heard += "plain "; });
+    signal.addWithPriority([&](int) { heard += "highest "; }, 100);
+    signal.addWithPriority(tally.get(), &Tally::onValue, 50);
+    EXPECT_THROW(signal.addOnceWithPriority(tally.get(), &Tally::onValue, 50), IllegalOperationError);
+    signal.dispatch(1);
+    signal.dispatch(2);
+    EXPECT_EQ(heard, "low high-once plain highest low plain highest ");
+    EXPECT_EQ(tally->sum, 3) << "added again, it is still one listener";
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/host/UserInput.h"
 #include "platform/native/Desktop.h"
 #include "platform/native/NativeDialogs.h"
+#include "platform/native/TextEditor.h"
 #include "support/ScreenTest.h"
 
 namespace platform {
@@ -54,6 +55,32 @@ TEST_F(StageTextTest, TheFingerSelectsAndTheKeysEdit) {
     field->press(EditKey::HOME);
     field->press(EditKey::BACKSPACE);
     EXPECT_EQ(field->text(), "あおかく");
+}
+
+TEST(TextEditor, KeepsAJoinerOnlyBetweenTwoEmoji) {
+    struct Edit {
+        const char* text;
+        std::size_t stepsBack;  // of the caret from the end
+        const char* typed;
+        const char* kept;
+    };
+    const Edit edits[] = {
+        {"", 0, "👨\u200D👩\u200D👧", "👨\u200D👩\u200D👧"},
+        {"", 0, "❤\uFE0F\u200D🔥", "❤\uFE0F\u200D🔥"},
+        {"👨👩", 1, "\u200D", "👨\u200D👩"},
+        {"", 0, "す\u200Dけ", "すけ"},
+        {"", 0, "\u200D👨\u200D", "👨"},
+        {"👨", 0, "\u200D", "👨"},
+        {"", 0, "👨\u200D\u200D👩", "👨👩"},
+        {"", 0, "👨\u200Dけ", "👨け"},
+    };
+    for (const auto& [text, stepsBack, typed, kept] : edits) {
+        TextEditor editor(false);
+        editor.setText(text);
+        for (std::size_t step = 0; step < stepsBack; ++step) editor.press(EditKey::LEFT, false);
+        editor.insert(typed);
+        EXPECT_EQ(editor.text(), kept) << typed;
+    }
 }
 
 TEST_F(StageTextTest, ALongTextScrollsToKeepTheCaretInTheBox) {

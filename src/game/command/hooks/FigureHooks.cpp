@@ -15,10 +15,11 @@ constexpr double FIGURE_SIZE = 12;
 constexpr double FIGURE_SCALE = 3;
 constexpr double CELL_SIZE = FIGURE_SIZE * FIGURE_SCALE;
 
-/// What one hook leaves for a later one. The map owns both.
+/// What one hook leaves for a later one. The map owns the absorbed copy. The silhouette is held until it is disposed
+/// of or another is prepared, also once a strengthening flash has taken it off the map.
 struct FigureCopies {
     WeakRef<Image> absorbed;
-    WeakRef<Sprite> bright;
+    Ref<Sprite> bright;
 };
 
 Character& figureOf(const MapEventScene& scene, int eventId) {
@@ -66,7 +67,8 @@ Future<> tweenBright(MapEventScene& scene, HookArguments arguments) {
 }
 
 void disposeBright() {
-    if (Sprite* bright = std::exchange(single<FigureCopies>().bright, nullptr)) bright->removeFromParent(true);
+    if (const Ref<Sprite> bright = std::exchange(single<FigureCopies>().bright, nullptr))
+        bright->removeFromParent(true);
 }
 
 void absorb(MapEventScene& scene, HookArguments arguments) {
@@ -104,7 +106,7 @@ Future<> strengthenFlash(MapEventScene& scene, HookArguments arguments) {
     const auto bright = $(prepareBright(scene, eventId)).alpha(1).pivot(HALF, HALF).point(middle).get();
     clock->otween(bright, 0.3).delay(0.1).alpha(0).play();
     co_await clock->otween(bright, 0.45).scale(7).play();
-    disposeBright();
+    bright->removeFromParent(true);
 }
 
 Future<> heartbeat(MapEventScene& scene, Ref<Image> figure) {

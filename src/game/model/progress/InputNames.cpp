@@ -48,7 +48,7 @@ InputNames InputNames::load() {
         return names;
     };
     // Only a file that has passed every check is taken.
-    const std::optional<Bytes> bytes = FileIOUtil::loadByteArray(INPUT_NAMES_FILE, read);
+    const std::optional<Bytes> bytes = FileIOUtil::loadByteArray(INPUT_NAMES_FILE, read, "入力した名前の記録");
     return bytes ? read(*bytes) : InputNames();
 }
 

@@ -1,5 +1,7 @@
 #include "game/model/save/FileIOUtil.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "kestrun/native/NativeUi.h"
@@ -189,17 +191,33 @@ bool FileIOUtil::checkWritable() {
     return isWritable;
 }
 
-std::optional<Bytes> FileIOUtil::loadByteArray(const std::string& name, const Check& check) {
+std::optional<Bytes> FileIOUtil::loadByteArray(const std::string& name, const Check& check, std::string_view toldAs) {
     const std::string backup = backupName(name);
+    bool hasFailed = isMissing(name);
     std::optional<Bytes> bytes = loadFile(name, check);
-    if (!bytes) bytes = loadFile(backup, check);
+    if (bytes) return bytes;
+    bytes = loadFile(backup, check);
+    std::vector<std::string> kept;
     for (const std::string& file : {name, backup}) {
         if (!single<DamagedFiles>().names.contains(file)) continue;
+        hasFailed = true;
         try {
-            setAside(file);
+            kept.push_back(setAside(file));
         } catch (const IoError& error) {
             // It stays where it is, and no save takes it for a sound one.
             Log::warning("{}", error.what());
+            kept.push_back(file);
+        }
+    }
+    if (bytes && !Files::exists(Files::stored(name))) putBack(name, *bytes);
+    if (hasFailed && !toldAs.empty()) {
+        if (bytes) {
+            NativeUi::showAlert("バックアップ復元", withKept(fmt::format("{}のさいごの保存が読み込めなかったので、\n"
+                                                                         "ひとつ前の保存から続けます。",
+                                                                         toldAs),
+                                                             kept));
+        } else {
+            NativeUi::showAlert("データ読込失敗", withKept(fmt::format("{}を読み込めませんでした。", toldAs), kept));
         }
     }
     return bytes;
@@ -238,6 +256,37 @@ std::string FileIOUtil::setAside(const std::string& name) {
     single<DamagedFiles>().names.erase(name);
     Log::warning("{} cannot be read, and is kept as {}", name, asideName(number));
     return asideName(number);
+}
+
+bool FileIOUtil::isMissing(const std::string& name) {
+    if (Files::exists(Files::stored(name))) return false;
+    if (Files::exists(Files::stored(backupName(name)))) return true;
+    const std::optional<Fingerprints> known = readFingerprints(name);
+    if (!known) return false;
+    std::optional<Fingerprint> leftover;
+    try {
+        const FilePath temporary = Files::stored(name + ".tmp");
+        if (Files::exists(temporary)) leftover = Fingerprint::of(Files::read(temporary));
+    } catch (const IoError&) {
+        // Then every generation that the list knows was written whole.
+    }
+    return std::ranges::any_of(*known, [&](const Fingerprint& entry) { return entry != leftover; });
+}
+
+void FileIOUtil::putBack(const std::string& name, ByteView backup) {
+    try {
+        replaceFile(name, backup);
+    } catch (const IoError& error) {
+        Log::warning("{} is not put back from its backup: {}", name, error.what());
+    }
+}
+
+std::string FileIOUtil::withKept(std::string_view whatNow, const std::vector<std::string>& kept) {
+    if (kept.empty()) return std::string(whatNow);
+    std::vector<std::string> quoted;
+    for (const std::string& file : kept) quoted.push_back(fmt::format("「{}」", file));
+    return fmt::format("{}\n読み込めなかったファイルは\n{}として\n消さずに残してあります。", whatNow,
+                       fmt::join(quoted, "と\n"));
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/model/Prelude.h"
 #include "platform/core/Bytes.h"
@@ -39,13 +41,25 @@ public:
     static bool checkWritable();
 
     /// The file, or else its backup; none when neither can be read and passes the check. A file that fails is set
-    /// aside when the other one is read in its place, or when neither can be read.
-    static std::optional<Bytes> loadByteArray(const std::string& name, const Check& check = {});
+    /// aside when the other one is read in its place, or when neither can be read. With `toldAs`, what the file holds
+    /// in the player's words, a load that falls back to the backup or finds nothing of a save that got through tells
+    /// the player so.
+    static std::optional<Bytes> loadByteArray(const std::string& name, const Check& check = {},
+                                              std::string_view toldAs = {});
     /// That one file (the name, or its backupName), without falling back. One that fails is remembered as damaged for
     /// the rest of the run.
     static std::optional<Bytes> loadFile(const std::string& name, const Check& check = {});
     /// Moves a file to a name that nothing overwrites, which it gives. Empty when there is no such file.
     static std::string setAside(const std::string& name);
+    /// Whether the file is gone although a save of it got through: its backup is there, or its list knows a
+    /// generation other than the one that a first save cut short leaves in the temporary file.
+    static bool isMissing(const std::string& name);
+    /// Once the backup has been read in place of a file that is no longer there, its bytes become the file again, so
+    /// that the next start finds the newest generation where it belongs. A storage that takes nothing leaves that to
+    /// the next save.
+    static void putBack(const std::string& name, ByteView backup);
+    /// What the player is told of a file, followed by where the files of it that could not be read are kept, if any.
+    static std::string withKept(std::string_view whatNow, const std::vector<std::string>& kept);
 
     /// Whether the list beside the file in that directory knows these bytes of it; true without a sound list.
     static bool isKnown(const FilePath& directory, const std::string& file, ByteView bytes);

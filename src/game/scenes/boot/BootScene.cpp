@@ -23,6 +23,8 @@
 #include "game/util/AndroidSplachScreen.h"
 #include "kestrun/native/NativeUi.h"
 #include "orvel/ad/RewardVideoManager.h"
+#include "orvel/core/Orvel.h"
+#include "orvel/core/scene/SceneContainer.h"
 #include "orvel/util/OsUtil.h"
 #include "platform/core/Log.h"
 #include "platform/display/texture/PictureDecoder.h"
@@ -39,13 +41,27 @@ struct BootLoad {
     Future<> future;
 };
 
+/// What went wrong, without the loads that went right beside it.
+std::string causeOf(const Failure& failure) {
+    const auto* parallel = failure.as<ParallelError>();
+    if (!parallel) return failure.message();
+    std::vector<std::string> causes;
+    for (const ParallelResult& result : parallel->results)
+        if (result.error) causes.push_back(causeOf(*result.error));
+    return fmt::format("{}", fmt::join(causes, "\n"));
+}
+
+std::string failedLoad(std::string_view name, const Failure& failure) {
+    return fmt::format("{}を読み込めませんでした。\n{}\n", name, causeOf(failure));
+}
+
 Future<> awaitLoads(std::vector<BootLoad> loads) {
     std::string failures;
     for (const BootLoad& load : loads) {
         try {
             co_await load.future;
-        } catch (const std::exception& error) {
-            failures += fmt::format("{}を読み込めませんでした。\n{}\n", load.name, error.what());
+        } catch (const std::exception&) {
+            failures += failedLoad(load.name, Failure::current());
         }
     }
     if (!failures.empty()) throw Error(failures);
@@ -87,6 +103,12 @@ Future<> loadMasterData() {
     });
 }
 
+/// Every screen draws with them, so none may be left out.
+Future<> loadCommonAssets() {
+    co_await CommonAssets::instance()->loadQueueAsync();
+    CommonAssets::instance()->requireAllLoaded();
+}
+
 Future<> reportBootFailure(Failure failure) {
     Log::error("The game cannot start: {}", failure.message());
     co_await NativeUi::showAlert("起動できません", failure.message(), "終了");
@@ -96,18 +118,16 @@ Future<> reportBootFailure(Failure failure) {
 /// Tells the player what became of a save that could not be read. False when the game cannot go on.
 Future<bool> reportLoad(UserDataService::LoadResult result) {
     using enum UserDataService::LoadResult;
-    const std::string kept = $userData().keptSave();
+    const std::vector<std::string>& kept = $userData().keptSaves();
     const auto tellKept = [&kept](std::string_view whatNow) {
-        return NativeUi::showAlert(
-            "セーブデータ",
-            fmt::format("{}読み込めなかったファイルは\n「{}」として\n消さずに残してあります。", whatNow, kept));
+        return NativeUi::showAlert("セーブデータ", FileIOUtil::withKept(whatNow, kept));
     };
     switch (result) {
-        case UNREADABLE: co_await tellKept("セーブデータを読み込めませんでした。\n最初からはじめます。\n"); break;
+        case UNREADABLE: co_await tellKept("セーブデータを読み込めませんでした。\n最初からはじめます。"); break;
         case FROM_BACKUP:
             co_await tellKept(
                 "さいごのセーブデータが\n読み込めなかったので、\nひとつ前のセーブから続けます。\n"
-                "時間がちょっともどっちゃった。\nごめんね！\n");
+                "時間がちょっともどっちゃった。\nごめんね！");
             break;
         case NEWER:
             co_await NativeUi::showAlert(
@@ -115,7 +135,7 @@ Future<bool> reportLoad(UserDataService::LoadResult result) {
                 fmt::format("このセーブデータは、新しいバージョンの\nミョルネ勇者で保存されています。\n"
                             "アプリを最新版にアップデートして\nから、また遊んでね。\n"
                             "セーブデータ「{}」には\nなにも手をつけていません。",
-                            kept),
+                            kept.at(0)),
                 "終了");
             NativeApplication::current().exit();
             co_return false;
@@ -178,12 +198,13 @@ Future<> BootScene::updateInitialize1() {
         {"ゲームのファイル", checkInstalledFiles()},
         {"マスターデータ", loadMasterData()},
         {"画面の部品", Kestrun::init(VelquinKestrunSetting())},
+        {"起動画面", AndroidSplachScreen::shown()},
     });
     schedule(&BootScene::updateInitialize2);
 }
 
 Future<> BootScene::updateInitialize2() {
-    co_await CommonAssets::instance()->loadQueueAsync();
+    co_await awaitLoads({{"共通の画像と音", loadCommonAssets()}});
     schedule(&BootScene::updateInitialize3);
 }
 
@@ -248,7 +269,13 @@ Future<> BootScene::handOver(DeveloperLaunch launch) {
         co_await hooks().CHECK_HINT_CONTENT();
         HintHolder::checkAllHintText();
     } else {
+        // The first screen loads its own pictures, and one that cannot be loaded stops the boot too. Once that screen
+        // has taken this one's place, this waits no longer.
+        const Completer<> failed;
+        $o()->container()->sigChangeFailed.addOnce(
+            this, [failed](const Failure& failure) { failed.completeError(Error(failedLoad("最初の画面", failure))); });
         TransitionSceneUtil::transitTitle();
+        co_await failed.future();
     }
 }
 

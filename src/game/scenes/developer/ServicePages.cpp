@@ -58,7 +58,7 @@ DebugRows DebugPages::share() {
     return {
         {"Text Share", [] { ShareUtil::share("てすとー"); }},
         {"Image Share", [] { ShareUtil::share("テストー", createDummyBitmap()); }},
-        {"Image & URL Share", [] { ShareUtil::share("テストー " + WobbixWebUrl::DOMAIN_WWW(), createDummyBitmap()); }},
+        {"Image & URL Share", [] { ShareUtil::share("テストー", createDummyBitmap(), WobbixWebUrl::DOMAIN_WWW()); }},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "game/display/Kit.h"
 #include "game/model/record/UserData.h"
+#include "game/scenes/battle/ui/PirukeAnime.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/map/MiniMap.h"
 #include "game/scenes/map/hud/MapEventSceneUi.h"
@@ -9,7 +10,9 @@ namespace game {
 // ---- The controls
 
 void MapEventScene::addUi(const Rectangle& mapRect) {
-    attachHud(make<MapEventSceneUi>(eventController->curRoom.get(), mapRect, needShowingFooter, this));
+    const auto hud = make<MapEventSceneUi>(eventController->curRoom.get(), mapRect, needShowingFooter, this);
+    attachHud(hud);
+    uiContainer->addChild(hud->pirukeAnime);
 }
 
 void MapEventScene::attachHud(MapHud* hud) {

@@ -37,18 +37,19 @@ MenuEntry popupEntry(const char* label) {
     return {label, [](TextButtonES&) { make<Task>()->start(); }};
 }
 
-/// The save goes to the server first, so that whoever answers can look at it.
+/// The save goes to the server first, so that whoever answers can look at it. An install without a web site still
+/// sends it, and then says that the page is not there.
 Future<> inquire() {
-    if (WobbixWebUrl::INQUIRY().empty()) {
-        UrlUtil::open("");
-        co_return;
-    }
     const Future<> upload = LoadingIcon::during($userData().uploadUserData(/*withCode=*/false, "support"));
     const bool goesOn =
         co_await FutureUtil::succeeds(upload) ||
         co_await VelquinUi::showQuestion(
             "問い合わせ用データの送信に失敗しました。データを送らずに問い合わせページに行きますか？", "はい", "いいえ");
-    if (goesOn) WebTo::navigateWithLogin(WobbixWebUrl::INQUIRY());
+    if (!goesOn) co_return;
+    if (const std::string page = WobbixWebUrl::INQUIRY(); page.empty())
+        UrlUtil::open(page);
+    else
+        WebTo::navigateWithLogin(page);
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ namespace {
 constexpr double LONG_PUSH_SECONDS = 0.75;
 constexpr double TILE_LEVEL_Y = 50;
 constexpr int THREE_DIGITS = 100;
+/// The level's box; a number is right-aligned in it.
+constexpr double NUMBER_X = 60;
+constexpr double NUMBER_WIDTH = 26.075;
+constexpr double POWER_WIDTH = 80;
 
 bool isAtWork(const MemberPtr& member) {
     const MemberList workers = MemberUtil::getWorkingMembers();
@@ -92,9 +96,9 @@ void ChoiceMemberButton::addSortFigure() {
     labelLevel = $label("LV", 47, 22, 9).color(UiColors::LIGHT_YELLOW).right().toTextField();
     labelLevel->setWidth(47.225);
     tfLevel = $label(member->level, 26, 22, 9).right().toTextField();
-    tfLevel->setWidth(26.075);
+    tfLevel->setWidth(NUMBER_WIDTH);
     double labelX = member->level >= THREE_DIGITS ? 15.5 : 21.5;
-    double numberX = 60;
+    double numberX = NUMBER_X;
     switch (sortKey()) {
         case SortOrder::Key::LEVEL: break;
         case SortOrder::Key::MAX_LEVEL:
@@ -103,10 +107,12 @@ void ChoiceMemberButton::addSortFigure() {
             if (member->maxLevel() >= THREE_DIGITS) labelX -= 5;
             break;
         case SortOrder::Key::BATTLE_POWER:
+            // The power and its name are wider than the level's box: the box grows to the left, so that they end
+            // where a level does.
             labelLevel->setVisible(false);
             tfLevel->setText(fmt::format("戦闘力{}", member->computeBattlePower()));
-            tfLevel->setWidth(80);
-            numberX = 6;
+            tfLevel->setWidth(POWER_WIDTH);
+            numberX = NUMBER_X + NUMBER_WIDTH - POWER_WIDTH;
             break;
         case SortOrder::Key::JOB_RANK:
             if (const TexturePtr badge = IconCreator::createJobRankTexture(member->job->jobRank))

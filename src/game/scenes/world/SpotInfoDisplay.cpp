@@ -181,19 +181,24 @@ void SpotInfoDisplay::editSupporters() {
 bool SpotInfoDisplay::passesStartChecks() {
     if (SituationUtil::nowTutorialEvolution())
         return refuseWithAlert("進化転職のチュートリアルが終わるまで、\n冒険はできません。");
-    if (UserData::current().partyMembers().empty())
-        return refuseWithAlert("冒険に出るには1人以上メンバーを選んでください");
-    return !_stage || passesStageChecks();
-}
-
-bool SpotInfoDisplay::passesStageChecks() {
-    const UserData& record = UserData::current();
+    if (!hasParty()) return false;
+    if (!_stage) return true;
     StageSelectScene* world = currentWorldMap();
     if (world && !_stage->disableSupporter && _stage->isMainStage() && SituationUtil::needSupporterHelp()) {
         close();
         make<ExplainSupporterTask>(world, world->sui)->start();
         return false;
     }
+    return admitsParty();
+}
+
+bool SpotInfoDisplay::hasParty() {
+    return !UserData::current().partyMembers().empty() ||
+           refuseWithAlert("冒険に出るには1人以上メンバーを選んでください");
+}
+
+bool SpotInfoDisplay::admitsParty() {
+    const UserData& record = UserData::current();
     if (record.stamina() < _stage->comsumeStamina && !TutorialHelper::needSubStageTutorial()) {
         shortOfStamina();
         return false;
@@ -234,15 +239,15 @@ void SpotInfoDisplay::setOff() {
     UserData::current().isTown = !_stage;
 }
 
-/// Straight to the first floor: no prologue and no start signal. The start checks still hold, since a party that the
-/// start button would refuse (empty, short of stamina, with a full bag) must not get in this way, for free.
+/// Straight to the first floor: no prologue and no start signal. A party that the start button would refuse (empty,
+/// short of stamina, too many or of the wrong kind, with a full bag) must not get in this way, for free; the lessons
+/// that the start button waits for do not hold it up.
 Future<> SpotInfoDisplay::onPushRestart1F(int floorNumber) {
     const bool isConfirmed = co_await VelquinUi::showQuestion(
         fmt::format("1階からやり直しますか？\nやり直すと、{}階から再開することはできなくなります。", floorNumber),
         "1階からやり直す", "キャンセル");
-    if (!isConfirmed || !passesStartChecks()) co_return;
+    if (!isConfirmed || !hasParty() || !admitsParty()) co_return;
     $userData().discardSuspendedStage(_stage->id);
-    setOff();
     TransitionSceneUtil::transitMapEventSceneWhenStartingStage(_stage);
 }
 

@@ -33,7 +33,9 @@ private:
 
     /// When one fails, the player is told why.
     bool passesStartChecks();
-    bool passesStageChecks();
+    bool hasParty();
+    /// Whether the stage lets this party in now, for its price.
+    bool admitsParty();
     void shortOfStamina();
     void start();
     void setOff();

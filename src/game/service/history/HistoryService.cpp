@@ -70,9 +70,10 @@ Future<HistoryService::Page> HistoryService::readPage(std::optional<std::string>
 Json& HistoryService::historyQueue() {
     if (!_queue) {
         _queue = std::make_shared<Json>(Json::array());
-        FileIOUtil::loadByteArray(HISTORY_QUEUE_FILE, [this](ByteView bytes) {
-            *_queue = requireList(decodeObject(bytes, HISTORY_QUEUE_FILE));
-        });
+        FileIOUtil::loadByteArray(
+            HISTORY_QUEUE_FILE,
+            [this](ByteView bytes) { *_queue = requireList(decodeObject(bytes, HISTORY_QUEUE_FILE)); },
+            "送信を待っている履歴");
     }
     return *_queue;
 }

@@ -9,9 +9,12 @@ namespace game {
 
 namespace {
 
+/// The shine keeps its own proportions.
+constexpr double SHINE_SCALE = 0.546875;
+
 void addShiningFigure(const Job* job, double centreX, Sprite* parent) {
     const auto shine =
-        $t(Atlas_ruzavu_room::back_shine0000()).pivotCenter().size(175, 175).pos(centreX, 160).addToAt(parent, 0);
+        $t(Atlas_ruzavu_room::back_shine0000()).pivotCenter().scale(SHINE_SCALE).pos(centreX, 160).addToAt(parent, 0);
     $o()->juggler()->otween(shine, 8).rotation(2 * std::numbers::pi).loop().play();
     $figure(job, 6).pos(centreX - 36, 124).addTo(parent);
 }

@@ -22,6 +22,8 @@ public:
 
 private:
     static constexpr int BUTTON_ORIGIN_X = 314;
+    /// Where the window starts its slide, on every screen.
+    static constexpr double WINDOW_START_Y = -320;
 
     Future<> run() override {
         const double top = -ScreenResolutionUtil::offsetY();
@@ -33,7 +35,7 @@ private:
 
         const auto window =
             make<IntermissionStageWindow>(*stage, floorIndex, $userData().testSuspendStageByCrystal().consumeCrystal);
-        dropIn(window, {.x = 15, .to = 60});
+        dropIn(window, {.x = 15, .from = WINDOW_START_Y, .to = 60});
         window->sigReturnLandByCrystal.add(this, [this] { closeIfSuspended($userData().suspendStageByCrystal()); });
         window->sigReturnLandByAdMovie.add(this, &ShowIntermissionStageTask::returnByVideo);
         closeOn(window->sigNextFloor);

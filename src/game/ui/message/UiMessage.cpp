@@ -104,8 +104,6 @@ void UiMessage::act(const TokenNameImage& token) {
         $(image).pos(_field->x() + _pos * COLUMN_PITCH, _field->y() + _line * LINE_PITCH + 4).addTo(this);
         nameImages.push_back(image);
         append(blanksCovering(image->width()));
-        // A long name late in a line is squeezed, to stay in the window.
-        image->setWidth(std::min(image->width(), uiWidth() - 6 - image->x()));
     } else {
         append(UserData::current().heroName);
     }

@@ -1,6 +1,7 @@
 #include "game/view/member/ChoiceItemWindow.h"
 
 #include "game/model/member/Member.h"
+#include "game/ui/NameImageHolder.h"
 #include "game/ui/Ui.h"
 #include "game/view/ui/Cells.h"
 
@@ -24,15 +25,21 @@ ChoiceItemWindow::ChoiceItemWindow(const std::string& message, const ChoiceDatas
 
 void ChoiceItemWindow::addHeader(const std::string& message, const MemberPtr& showMember, double bottom) {
     $strip(width(), 5, bottom - 5).addTo(this);
-    if (showMember)
-        $typedName(showMember->displayName, 286, 18, 12)
-            .color(UiColors::LIGHT_YELLOW)
-            .center()
-            .pos(PADDING, 6)
-            .addTo(this);
     tfMessage = $label(message, 286, 34, 11).center().middle().autoScale().pos(PADDING, bottom - 45).addTo(this);
+    if (showMember) addMemberName(showMember);
     tfChoiceNum = $cellLabel("", 250, bottom - 18, 50, 11).right().addTo(this);
     addRule(bottom - 1);
+}
+
+void ChoiceItemWindow::addMemberName(const MemberPtr& member) {
+    constexpr double NAME_SCALE = 0.75;
+    constexpr double ABOVE_MESSAGE = 12;
+    if (const Ref<Image> name = NameImageHolder::getImage(member)) {
+        $(name).scale(NAME_SCALE).centerX(width()).y(tfMessage->y() - ABOVE_MESSAGE).untouchable().addTo(this);
+        return;
+    }
+    // A name that is not among the drawn ones is written out at the top of the band.
+    $typedName(member->displayName, 286, 18, 12).color(UiColors::LIGHT_YELLOW).center().pos(PADDING, 6).addTo(this);
 }
 
 void ChoiceItemWindow::addRows(const ChoiceDatas& datas, const ChoiceDatas& checkedDatas, double top) {

@@ -26,6 +26,8 @@ public:
 
 private:
     void addHeader(const std::string& message, const MemberPtr& showMember, double bottom);
+    /// The member's drawn name, over the message.
+    void addMemberName(const MemberPtr& member);
     void addRows(const ChoiceDatas& datas, const ChoiceDatas& checkedDatas, double top);
     void addFooter(bool enableCancel);
     void onChange(const ChoiceData& data, bool isChecked);

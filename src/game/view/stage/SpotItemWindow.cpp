@@ -13,6 +13,12 @@ namespace {
 constexpr double COLLECTED_COLUMN_X = 178;
 constexpr double TOTAL_COLUMN_X = 228;
 constexpr double COUNT_COLUMN_WIDTH = 46;
+constexpr double LIST_X = 3;
+/// Under the heading and the column headings.
+constexpr double LIST_TOP = 42;
+/// What the footer keeps free under the list.
+constexpr double FOOTER_HEIGHT = 22;
+constexpr double BOTTOM_LINE_WIDTH = 282;
 
 Ref<Sprite> createTreasureLabel(const TreasureStatus& status) {
     if (status.isMoney()) return make<MoneyTextField>(status.money, false);
@@ -29,7 +35,8 @@ SpotItemWindow::SpotItemWindow(double height, const std::vector<TreasureStatus>&
     : FramedWindow(290, height, "このスポットにあるアイテム", 10) {
     $cellLabel("取得数", COLLECTED_COLUMN_X + 3, 25, COUNT_COLUMN_WIDTH, 9).center().addTo(this);
     $cellLabel("総数", TOTAL_COLUMN_X + 3, 25, COUNT_COLUMN_WIDTH, 9).center().addTo(this);
-    _list = addScrollList(42, 22);
+    // As wide as the frame, from the trim on.
+    _list = addChild(make<ScrollList>(Rectangle{LIST_X, LIST_TOP, width(), height - LIST_TOP - FOOTER_HEIGHT}));
     _list->setScrollBarsVisible(false);
     _list->nextY = 3;
     for (const TreasureStatus& status : statuses)
@@ -43,6 +50,7 @@ SpotItemWindow::SpotItemWindow(double height, const std::vector<TreasureStatus>&
     _list->nextY += 50;
 
     $strip(width(), height - 22.1, 18).addTo(this);
+    $quad(BOTTOM_LINE_WIDTH, 2, 0x000000).centerX(width()).y(height - 5.825).untouchable().addTo(this);
     $(make<TreasureStatusDisplay>(statuses, events)).pos(186, height - 19).addTo(this);
 }
 

@@ -123,12 +123,14 @@ auto SceneContainer::playTransition(Ref<SceneProvider> provider, Ref<Scene> from
     try {
         co_await transition->run(this, from, next);
     } catch (...) {
-        Console::warning("The scene could not be changed: " + Failure::current().message());
+        const Failure failure = Failure::current();
+        Console::warning("The scene could not be changed: " + failure.message());
         if (next->scene()) next->scene()->removeFromParent();
         if (from && from == _currentScene) {
             if (!from->parent()) addChild(from);
             if (next->scene() && from->juggler()->resume()) activate(next->scene(), from);
         }
+        Runtime::current().guarded([&] { sigChangeFailed.dispatch(failure); });
         throw;
     }
     co_return next->scene();

@@ -48,6 +48,8 @@ public:
     /// Both with the scene left (null at first) and the scene that takes over.
     Signal<Scene*, Scene*> sigSceneActive;
     Signal<Scene*, Scene*> sigSceneInactive;
+    /// A change failed, whether or not anybody looks at its future: the scene that was to come could not load.
+    Signal<const Failure&> sigChangeFailed;
 
 private:
     friend class TransitionSceneProvider;

@@ -1,6 +1,7 @@
 #include "support/screens/BattleScreenTest.h"
 
 #include "game/display/anim/ExAnimClip.h"
+#include "game/model/behavior/SkillHolder.h"
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/stage/Stage.h"
 #include "game/scenes/battle/BattleMessages.h"
@@ -79,6 +80,43 @@ TEST_F(BattleDisplayTest, SeveralHitsShowTheirAverageAndAreLoggedOneByOne) {
     EXPECT_TRUE($log().getText().ends_with("おおかみ に10のダメージ！\nコウモリ に15のダメージ！\n"));
     EXPECT_EQ(result.targetResults.size(), 2u);
     EXPECT_EQ(result.targets().size(), 3u);
+}
+
+TEST_F(BattleDisplayTest, ABlinkForAStateThatStopsAnActionFindsItsSpriteWhenItIsDue) {
+    const MemberPtr supporter = Member::create("すけ", JobHolder::SENSHI, 10);
+    record().addMember(supporter, true, true);
+    record().setSupporter(supporter, 0);
+    openBattle({2});
+    ActionResult result(std::make_shared<Action>(supporter, SkillHolder::ATTACK()));
+    result.useResult = UseResult::STATE_SLEEP;
+    const auto creator = make<TaskCreator>(scene);
+    TaskList steps = creator->createActionResultTask(result);
+
+    // The slot's sprite takes the supporter on only after the list is written.
+    BattleMemberSprite& slot = *scene->space->supporterSprite;
+    finish(scene->space->addSupporter(supporter));
+    $o()->juggler()->speed = 1;
+    const auto executor = make<FutureTaskExecutor>();
+    const Future<> shown = executor->execute(std::move(steps));
+    const std::uint32_t sleepColor = infoOf(UseResult::STATE_SLEEP).relatedStateInfo->color;
+    bool blinked = false;
+    for (int frame = 0; frame < 600 && !shown.isCompleted(); ++frame) {
+        phone().wait(Runtime::FRAME_SECONDS);
+        blinked |= slot.color() == sleepColor;
+    }
+    EXPECT_TRUE(blinked);
+    EXPECT_TRUE(shown.isCompleted());
+}
+
+TEST_F(BattleDisplayTest, TheTurnBarsTextHasItsOwnBox) {
+    openBattle({2});
+    $o()->juggler()->speed = 1;
+    scene->showTurnNum(12);
+    phone().wait(0.6);
+    const TextField& text = *find<TurnNumBar>()->tfText;
+    EXPECT_EQ((std::array{text.x(), text.y(), text.width(), text.height()}), (std::array{2.95, -2.0, 90.8, 28.0}));
+    EXPECT_EQ(text.text(), "12ターンめ");
+    shot("battle-turn-bar");
 }
 
 TEST_F(BattleDisplayTest, HitsSoundAndShowByTheirWeight) {

@@ -1,3 +1,4 @@
+#include "game/model/ability/SkillAbility.h"
 #include "game/model/evolution/Evolution.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/item/ItemInfoBook.h"
@@ -113,8 +114,8 @@ protected:
     };
 
     CountUp() {
-        const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 1);
-        result.emplace($userData().strengthen(base, {addReserve("そざい", JobHolder::SENSHI, 5)}));
+        const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 6);
+        result.emplace($userData().strengthen(base, {addReserve("そざい", JobHolder::SENSHI, 14)}));
         const auto scene = make<StrengtheningScene>(*result);
         show = make<Show>(scene, *result, scene->assets());
         scene->task = show;
@@ -131,7 +132,7 @@ protected:
 
     /// The area that takes the tap that skips, while it is there.
     static TransparentTouchQuad* skipArea() {
-        const Rectangle screen = ScreenResolutionUtil::drawableArea();
+        const Rectangle screen = ScreenResolutionUtil::allArea();
         for (TransparentTouchQuad* area : findAll<TransparentTouchQuad>())
             if (area->width() == screen.width && area->height() == screen.height) return area;
         return nullptr;
@@ -160,6 +161,17 @@ TEST_F(CountUp, ATapDuringALapStillFlashesItsLevelAndThenShowsTheCommittedStateA
     EXPECT_EQ(flashes, 1) << "no later lap";
 }
 
+TEST_F(CountUp, TheBannersStripTakesTheTapThatSkipsToo) {
+    const WeakRef area = skipArea();
+    ASSERT_TRUE(area);
+    const double screenHeight = ScreenResolutionUtil::viewportHeight();
+    EXPECT_EQ(area->globalBounds(), (Rectangle{0, 0, 320, screenHeight})) << "the whole screen";
+    phone().tap(Point{160, screenHeight - ScreenResolutionUtil::BANNER_HEIGHT / 2.0});
+    EXPECT_FALSE(area && area->parent());
+    phone().wait(0.1);
+    EXPECT_EQ(window->tfCurLevel->text(), std::to_string(result->base->level));
+}
+
 TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
     ASSERT_TRUE(phone().waitUntil([] { return phone().shows("完了"); }, 15));
     EXPECT_EQ(flashes, std::ssize(result->levelupResults));
@@ -169,6 +181,96 @@ TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
     EXPECT_FALSE(area && area->parent());
     phone().tap("完了");
     EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+}
+
+TEST(CountUpStep, IsTheWholeNumberNearestToTheShareOfTheRateWithHalvesUp) {
+    // Frame times in sixty-fourths of a second, which halve exactly.
+    const std::tuple<double, double, double> cases[] = {
+        {160, 1.0 / 64, 3},   // 2.5
+        {224, 1.0 / 64, 4},   // 3.5
+        {100, 1.0 / 64, 2},   // 1.5625
+        {100, 1.0 / 128, 1},  // 0.78125
+        {100, 1.0 / 256, 0},  // 0.390625
+        {32, 1.0 / 64, 1},    // 0.5
+    };
+    for (const auto& [perSecond, seconds, step] : cases) EXPECT_EQ(countUpStep(perSecond, seconds), step) << perSecond;
+}
+
+TEST_F(Fusion, ACountUpAddsAWholeNumberEachFrameUpToTheTotal) {
+    const auto sounds = make<OAssetManager>();
+    finish(loadSounds(sounds, {"se_countup_exp"}));
+    // The gain, with no level reached, and the first gains shown, a frame apart. Below 100 it counts 100 a second.
+    const std::pair<double, std::array<int, 3>> cases[] = {
+        {100, {2, 4, 6}},  // 1.67 a frame
+        {200, {3, 6, 9}},  // 3.33
+        {5, {2, 4, 5}},
+    };
+    for (const auto& [gain, firstShown] : cases) {
+        const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 1);
+        StrengthenResult result(base);
+        result.beforeLevel = base->level;
+        result.beforeExp = base->sumExp;
+        result.addExp = gain;
+        base->sumExp += gain;
+        const auto window = $o()->topLayer()->addChild(make<StrengthenResultWin>(base, result));
+        const Future<> counted = window->countUpExp(nullptr, sounds);
+        std::vector<int> shown;
+        phone().waitUntil(
+            [&] {
+                const std::string text = window->tfAddExp->text();
+                const int added = std::stoi(text.substr(text.find('+') + 1));
+                if (added > 0 && (shown.empty() || shown.back() != added)) shown.push_back(added);
+                return shown.size() >= firstShown.size();
+            },
+            2);
+        EXPECT_EQ(shown, (std::vector<int>(firstShown.begin(), firstShown.end()))) << gain;
+        finish(counted);
+        $o()->topLayer()->removeChildren();
+    }
+}
+
+TEST_F(Fusion, AnAwakenedIndividualityFlashesThroughItsContainerAndWaitsForATouchOnTheTopLayer) {
+    struct Show : StrengthenGattaiTask {
+        using StrengthenGattaiTask::StrengthenGattaiTask;
+        StrengthenDisplayHelper& stage() const { return *helper; }
+    };
+    const MemberPtr base = addReserve("きそ", JobHolder::SENSHI, 1);
+    StrengthenResult result = $userData().strengthen(base, {addReserve("そざい")});
+    result.learnedIndividuality =
+        LearnedAbility(dynamic_cast<const SkillAbility*>($master().getSkillByRefName("BORN_VERSATILE")));
+    const auto scene = make<StrengtheningScene>(result);
+    const auto show = make<Show>(scene, result, scene->assets());
+    scene->task = show;
+    push(scene);
+    ASSERT_TRUE(phone().waitUntil([&] { return show->stage().whiteCharaContainer != nullptr; }, 20));
+
+    const Ref<Sprite> container = show->stage().whiteCharaContainer;
+    const Ref<Image> white = show->stage().whiteChara;
+    EXPECT_EQ(white->parent(), container.get());
+    EXPECT_EQ(container->parent(), scene.get());
+    double brightest = 0;
+    std::set<double> whiteAlphas;
+    phone().waitUntil(
+        [&] {
+            brightest = std::max(brightest, container->alpha());
+            whiteAlphas.insert(white->alpha());
+            return phone().shows("あたらしい個性にめざめた！");
+        },
+        10);
+    EXPECT_EQ(brightest, 1) << "the container flashes";
+    EXPECT_EQ(whiteAlphas, std::set<double>{1}) << "and the silhouette in it stays opaque";
+    phone().wait(1);
+    shot("new-individuality");
+
+    TransparentTouchQuad* area = nullptr;
+    for (int index = 0; index < $o()->topLayer()->numChildren(); ++index)
+        if (auto* quad = as<TransparentTouchQuad>($o()->topLayer()->getChildAt(index))) area = quad;
+    ASSERT_TRUE(area) << "above whatever the top layer holds";
+    const WeakRef<TransparentTouchQuad> touched = area;
+    phone().tap(Point{160, 300});
+    phone().wait(0.1);
+    EXPECT_FALSE(phone().shows("あたらしい個性にめざめた！"));
+    EXPECT_FALSE(touched && touched->parent());
 }
 
 TEST_F(Fusion, TheEvolutionLessonWaitsForTheFirstStrengthening) {
@@ -246,18 +348,21 @@ TEST_F(Fusion, EachUseConfirmationComesAndGoesByItsOwnPath) {
         double hidden;
         double landing;
         int frames;
+        /// Until a refusal is answered.
+        int framesToAnswer;
     };
     const Case cases[] = {
         {"happy seed", [&] { return make<ConfirmUseHappySeedTask>($userData().testLevelupByItem(hero))->start(); },
-         [] { return find<FramedWindow>(); }, -250, 150, 12},
+         [] { return find<FramedWindow>(); }, -250, 150, 12, 12},
         {"book", [&] { return make<ConfirmUseSkillBookTask>(hero, book, sounds.get())->start(); },
-         [] { return find<ConfirmUseSkillBookDisplay>(); }, -380, 65, 18},
+         [] { return find<ConfirmUseSkillBookDisplay>(); }, -380, 65, 18, 0},
         {"seed", [&] { return make<ConfirmUseSkillSeedTask>(hero, seed, sounds.get())->start(); },
-         [] { return find<ConfirmUseSkillSeedDisplay>(); }, -380, 35, 18},
+         [] { return find<ConfirmUseSkillSeedDisplay>(); }, -380, 35, 18, 0},
     };
     // Frames until the window stands at `y`, from the first in which it shows.
     const auto framesTo = [](const std::vector<double>& ys, double y) { return std::ranges::find(ys, y) - ys.begin(); };
     for (const Case& each : cases) {
+        const int layered = $o()->topLayer()->numChildren();
         const Future<bool> used = each.start();
         const std::vector<double> coming = trackY(each.window, 30);
         ASSERT_FALSE(coming.empty()) << each.name;
@@ -267,15 +372,18 @@ TEST_F(Fusion, EachUseConfirmationComesAndGoesByItsOwnPath) {
         UserInput::back();  // without the phone's wait, so that the whole way up is seen
         std::vector<double> going;
         int framesToEnd = 0;
+        int framesToAnswer = -1;
         phone().waitUntil(
             [&] {
                 if (const DisplayObject* window = each.window()) going.push_back(window->y());
                 ++framesToEnd;
-                return used.isCompleted();
+                if (framesToAnswer < 0 && used.isCompleted()) framesToAnswer = framesToEnd;
+                return used.isCompleted() && $o()->topLayer()->numChildren() == layered;
             },
             3);
         EXPECT_NEAR(framesTo(going, each.hidden), each.frames, 1) << each.name;
         EXPECT_NEAR(framesToEnd, each.frames, 2) << each.name << ": the backdrop fades as the window leaves";
+        EXPECT_NEAR(framesToAnswer, each.framesToAnswer, 1) << each.name;
         EXPECT_FALSE(finish(used)) << each.name;
     }
 }

@@ -164,6 +164,20 @@ TEST_F(HomeRoomTest, TheClockSlowsDownAgainWhenFastCreationExpiresDuringTheShow)
     EXPECT_TRUE(find<ResultNavigationButtons>()->touchable());
 }
 
+TEST_F(HomeRoomTest, AFamilyOfEmojiIsDiagnosedAsTyped) {
+    const std::string family = "👨\u200D👩\u200D👧";
+    giveBalls(0, 1);
+    const auto room = openInput();
+    phone().type(family);
+    EXPECT_EQ(find<NameField>()->text(), family);
+    phone().tap("これで決定");
+    finish(Futures::next(room->sigCompleteVelquin), 60);
+    const MemberPtr exact = DiagnoseService::current().diagnose(0, family, /*consume=*/false);
+    EXPECT_EQ(room->result->displayName, family);
+    EXPECT_EQ(std::tuple(room->result->job, room->result->level, room->result->computeBattlePower()),
+              std::tuple(exact->job, exact->level, exact->computeBattlePower()));
+}
+
 TEST_F(HomeRoomTest, PromptsKeepFiveMinutesApart) {
     EXPECT_EQ(RoomPrompts::takeDue(), RoomPrompt::NONE);
     record().gflags.set(FlagId::DONE_RUDE_METAL_INTRO);

@@ -1,6 +1,8 @@
 #include "game/command/Flags.h"
 #include "game/model/behavior/SkillUse.h"
+#include "game/model/flag/FlagId.h"
 #include "game/scenes/battle/ui/MemberStatusButtons.h"
+#include "game/scenes/battle/ui/PirukeAnime.h"
 #include "game/scenes/battle/ui/SkillButtonContainer.h"
 #include "game/scenes/map/hud/MapEventSceneUi.h"
 #include "game/scenes/map/hud/MapItemButton.h"
@@ -127,6 +129,53 @@ TEST_F(MapHudTest, ASupporterIsHealedFromTheSecondTab) {
     EXPECT_EQ(leader->sp, 500 - 3);
 }
 
+TEST_F(MapHudTest, TheCompanionStandsBesideTheHudAndTheSlotsAreTouchedOnTopOfIt) {
+    record().gflags.set(FlagId::EXIST_PIRUKE);
+    addMember("つぎ", JobHolder::SENSHI, 5);
+    addMember("すえ", JobHolder::SENSHI, 5);
+    play();
+    const DisplayObject& companion = *hud().pirukeAnime;
+    ASSERT_EQ(companion.parent(), scene().uiContainer.get());
+    EXPECT_GT(scene().uiContainer->getChildIndex(&companion), scene().uiContainer->getChildIndex(&hud()));
+    EXPECT_TRUE(companion.visible());
+    EXPECT_EQ(companion.globalBounds().x, 240);
+
+    std::vector<const TransparentTouchQuad*> slots;
+    for (int index = 0; index < hud().numChildren(); ++index)
+        if (const auto* quad = as<TransparentTouchQuad>(hud().getChildAt(index))) slots.push_back(quad);
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(hud().getChildIndex(slots.front()), hud().numChildren() - 3) << "on top of the HUD";
+    for (const TransparentTouchQuad* slot : slots) {
+        const Rectangle area = slot->globalBounds();
+        EXPECT_EQ((std::array{area.width, area.height}), (std::array{60.0, 80.0}));
+        EXPECT_LT(area.right(), companion.globalBounds().x);
+    }
+    shot("map-hud-companion");
+    phone().tap(slots.back()->globalBounds().center());
+    advance(1);
+    EXPECT_TRUE(phone().shows("すえ"));
+}
+
+TEST_F(MapHudTest, TheSlotsOfAHiddenHeaderTakeNoTaps) {
+    play({.visible_ui = false});
+    ASSERT_TRUE(hud().touchable());
+    phone().tap(Point{50, 40});
+    advance(1);
+    EXPECT_FALSE(phone().shows("ステータス"));
+    scene().showHeaderAndFooter();
+    phone().tap(Point{50, 40});
+    advance(1);
+    EXPECT_TRUE(phone().shows("ステータス"));
+}
+
+TEST_F(MapHudTest, AFixedFootersCloseButtonIsBuiltAsTheReturnAndStaysHidden) {
+    play();
+    const ReturnButton* close = hud().MapFooter_->ReturnButton_.get();
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->visible());
+    EXPECT_EQ(close->tfLabel->text(), "戻る");
+}
+
 class FoldedFooterTest : public MapHudTest {
 protected:
     FoldedFooterTest() : MapHudTest(SHORT_SCREEN) {}
@@ -147,6 +196,17 @@ TEST_F(FoldedFooterTest, ItClosesByTheBackKeyAndByAnArrowEvenWhileOpening) {
     advance(2);
     EXPECT_FALSE(hud().MapFooter_->visible());
     EXPECT_TRUE(hud().openMenuButton->touchable());
+}
+
+TEST_F(FoldedFooterTest, TheRaisedFooterIsClosedByItsOwnButton) {
+    record().gflags.set(FlagId::EXIST_PIRUKE);
+    playInStage(1);
+    phone().tap("メニュー");
+    advance(0.5);
+    shot("map-hud-folded-footer");
+    phone().tap("閉じる");
+    advance(0.5);
+    EXPECT_FALSE(hud().MapFooter_->visible());
 }
 
 }  // namespace

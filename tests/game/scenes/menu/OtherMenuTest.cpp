@@ -4,15 +4,21 @@
 
 #include "drive/Driver.h"
 #include "game/Main.h"
+#include "game/VelquinSetting.h"
 #include "game/model/DebugConfig.h"
 #include "game/model/event/Direction.h"
 #include "game/model/progress/LuckyEffects.h"
 #include "game/model/record/UserData.h"
+#include "game/phone/UrlUtil.h"
 #include "game/service/UserDataService.h"
 #include "game/service/history/HistoryService.h"
 #include "game/ui/SoundUtil.h"
+#include "orvel/wobbix/Wobbix.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
+#include "platform/native/Desktop.h"
+#include "platform/net/HttpClient.h"
+#include "server/Database.h"
 
 namespace game {
 namespace {
@@ -20,16 +26,26 @@ namespace {
 /// The whole game with the server that it carries inside, on the other tab.
 class OtherMenuTest : public testing::Test {
 protected:
-    OtherMenuTest() { play("skip-opening\nuntil-scene TitleScene\nopen other"); }
+    explicit OtherMenuTest(LaunchOptions options = {})
+        : _driver({.launchGame = launch, .launch = std::move(options), .shotsDirectory = "build/shots/tests"},
+                  _output) {
+        play("skip-opening\nuntil-scene TitleScene\nopen other");
+    }
 
     void play(const std::string& script) {
         std::istringstream lines(script);
         ASSERT_NO_THROW(_driver.runScript(lines, "other-menu")) << _driver.phone().describe();
     }
 
+    /// How many saves the player has sent for support.
+    static int supportUploads() {
+        server::Database stored(Files::dataDirectory() / "server" / "platform.db");
+        return stored.value("SELECT count(*) FROM blocks WHERE shelf = 'backup' AND name = 'support'").get<int>();
+    }
+
 private:
     std::ostringstream _output;
-    drive::Driver _driver{{.launchGame = launch, .shotsDirectory = "build/shots/tests"}, _output};
+    drive::Driver _driver;
 };
 
 TEST_F(OtherMenuTest, TheSettingsHoldAtOnceAndLastThoughNothingElseSaves) {
@@ -144,6 +160,81 @@ TEST_F(OtherMenuTest, TheDeveloperRowMakesEveryLuckyBonusEndlessWithoutSaving) {
         EXPECT_EQ(effects.getExpire(effect), LuckyEffects::EXPIRE_INFINITY) << LuckyEffects::DISPLAY_TEXTS.at(effect);
     }
     EXPECT_EQ(Files::read(file), saved);
+}
+
+TEST_F(OtherMenuTest, AnInstallWithoutAWebSiteStillSendsTheSaveForAnInquiry) {
+    play(R"(wheel 160 300 30
+        wait 1
+        tap 問い合わせ
+        until このページはまだ用意されていません)");
+    EXPECT_EQ(supportUploads(), 1);
+    EXPECT_THAT(Desktop::current().openedUrls(), testing::IsEmpty());
+
+    // From now on the server fails every call.
+    HttpClient::current().serve(embeddedServerUrl(), [](const HttpRequest&) { return HttpResponse{.status = 500}; });
+    play(R"(wait 3
+        tap 問い合わせ
+        until 問い合わせ用データの送信に失敗しました
+        tap いいえ
+        wait 2
+        expect-no このページはまだ用意されていません
+        tap 問い合わせ
+        until 問い合わせ用データの送信に失敗しました
+        tap はい
+        until このページはまだ用意されていません)");
+    EXPECT_EQ(supportUploads(), 1);
+}
+
+TEST_F(OtherMenuTest, WithoutAWebSiteTheSharedTextEndsWithItself) {
+    play("open developer\nwheel 160 240 7\ntap Share\nwait 1\ntap \"Image & URL Share\"\nuntil クリップボード");
+    EXPECT_EQ(Desktop::current().clipboardText(), "テストー");
+}
+
+/// An install that has a web site and pages of its own.
+class OtherMenuWithSiteTest : public OtherMenuTest {
+protected:
+    static constexpr std::string_view OFFICIAL_PAGE = "https://social.example/myorune";
+
+    OtherMenuWithSiteTest()
+        : OtherMenuTest(
+              {.web = {.webHost = "example.com",
+                       .feedbackPage = "https://example.com/voice",
+                       .appStorePage = "https://apps.example/velquin",
+                       .playStorePage = "https://play.example/velquin",
+                       .officialPages = {std::string(OFFICIAL_PAGE)},
+                       .houseAdPages = {"https://ads.example/1", "https://ads.example/2", "https://ads.example/3"}}}) {}
+};
+
+TEST_F(OtherMenuWithSiteTest, TheSiteAndPagesOfTheInstallAreWhereTheGameLeads) {
+    const VelquinSetting& setting = VelquinSetting::current();
+    EXPECT_EQ(std::tuple(Wobbix::appSetting().webHost, setting.feedbackUrl, UrlUtil::getStoreUrl()),
+              std::tuple("example.com", "https://example.com/voice", "https://play.example/velquin"));
+    EXPECT_EQ(setting.officialPages.twitterMyorune, OFFICIAL_PAGE);
+    EXPECT_EQ(setting.officialPages.facebookPekeron, "") << "a page that the install leaves out is none";
+    EXPECT_EQ(setting.houseAdUrls[2], "https://ads.example/3");
+
+    play(R"(wheel 160 300 30
+        wait 1
+        tap 問い合わせ
+        until-page www.example.com/
+        tap 公式アカウント
+        until 開発室アカウント
+        wait 1
+        tap 開発室アカウント
+        wait 1
+        tap 160 543
+        wait 1)");
+    EXPECT_EQ(supportUploads(), 1);
+    const std::vector<std::string>& opened = Desktop::current().openedUrls();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("inquiry"));
+    EXPECT_EQ(opened[1], OFFICIAL_PAGE);
+    EXPECT_EQ(opened[2], "https://www.example.com/#/gamelist") << "the house banner at the foot of the screen";
+
+    play(
+        "back\nwait 1\nopen developer\nwheel 160 240 7\ntap Share\nwait 1\ntap \"Image & URL Share\"\nuntil "
+        "クリップボード");
+    EXPECT_EQ(Desktop::current().clipboardText(), "テストー https://www.example.com/");
 }
 
 }  // namespace

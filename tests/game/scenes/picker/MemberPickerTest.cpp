@@ -4,6 +4,7 @@
 #include "game/model/flag/TutorialStatus.h"
 #include "game/model/job/Job.h"
 #include "game/scenes/picker/ChoiceMultiMembersScene.h"
+#include "game/scenes/picker/LongPushHint.h"
 #include "game/ui/GlobalUiManager.h"
 #include "game/ui/widget/BobbingFinger.h"
 #include "game/view/member/StatusDetailWindow.h"
@@ -102,6 +103,21 @@ TEST_F(MemberPicker, ATilesNoteStandsAtItsFootAfterItsIcon) {
     EXPECT_EQ((std::array{tile->labelLevel->width(), tile->tfLevel->width()}), (std::array{47.225, 26.075}));
 }
 
+TEST_F(MemberPicker, ABattlePowerEndsWhereALevelEndsInABoxThatHoldsIt) {
+    const MemberPtr strong = addReserve("つよい", JobHolder::PALADIN, 99);
+    record().memberSortOrderId = SortOrder::BATTLE_POWER_DESCENT->id;
+    openPicker();
+    shot("picker-powers");
+    for (const MemberPtr& member : {hero, strong}) {
+        const ChoiceMemberButton* tile = tileOf(member);
+        const Rectangle box = tile->tfLevel->bounds();
+        EXPECT_DOUBLE_EQ(box.right() - tile->x(), 60 + 26.075) << member->displayName;
+        EXPECT_LE(tile->tfLevel->textWidth(), box.width) << member->displayName;
+        EXPECT_GT(tile->tfLevel->textWidth(), 26.075) << "wider than the level's box";
+        EXPECT_FALSE(tile->labelLevel->visible());
+    }
+}
+
 TEST_F(MemberPicker, ALongPressOpensTheStatusAndChoosesNothing) {
     const MemberPtr member = addReserve("たろう");
     openPicker();
@@ -128,6 +144,20 @@ TEST_F(MemberPicker, ScrollsAndIsSortedInPlace) {
     EXPECT_FALSE(tileOf(picker->members.back())->visible());
     phone().wait(1.6);
     EXPECT_TRUE(phone().shows("ボタン長押しでステータス表示"));
+    // It floats over the tiles' own texts, which its band covers.
+    const LongPushHint* hint = find<LongPushHint>();
+    ASSERT_TRUE(hint);
+    const Quad* band = nullptr;
+    const TextField* text = nullptr;
+    for (int index = 0; index < hint->numChildren(); ++index) {
+        if (const auto* quad = as<Quad>(hint->getChildAt(index))) band = quad;
+        if (const auto* field = as<TextField>(hint->getChildAt(index))) text = field;
+    }
+    ASSERT_TRUE(band && text);
+    EXPECT_LT(hint->getChildIndex(band), hint->getChildIndex(text));
+    EXPECT_TRUE(band->bounds().contains(text->textBounds().translated(text->position())));
+    phone().wait(0.5);
+    shot("picker-hint");
     phone().tap("並び順");
     shot("picker-orders");
     phone().tap("並び順");

@@ -15,34 +15,44 @@ class TreasureBoxListTest : public GameScreenTest {
 protected:
     TreasureBoxListTest() : GameScreenTest({.realMaster = true}) {}
 
-    static void addWorkedBox(Millis unlockTime) {
-        constexpr int WOODEN_BOX = 5000;
+    static constexpr int WOODEN_BOX = 5000;
+    /// The longest name.
+    static constexpr int PLATINUM_BOX = 5003;
+
+    static void addWorkedBox(Millis unlockTime, int box = WOODEN_BOX) {
         record().memberWorkingTreasureBoxes.push_back(
-            std::make_shared<TreasureBox>(TreasureBox{.itemInfoId = WOODEN_BOX, .unlockTime = unlockTime}));
+            std::make_shared<TreasureBox>(TreasureBox{.itemInfoId = box, .unlockTime = unlockTime}));
+    }
+
+    static const TextField& fieldOf(std::string_view text) {
+        for (const TextField* field : findAll<TextField>())
+            if (field->text().starts_with(text)) return *field;
+        throw Error(fmt::format("No text {}", text));
     }
 
     /// The text's box, from the corner of its tile.
-    static Rectangle boxOf(std::string_view text) {
-        for (const TextField* field : findAll<TextField>())
-            if (field->text().starts_with(text)) return field->bounds();
-        throw Error(fmt::format("No text {}", text));
-    }
+    static Rectangle boxOf(std::string_view text) { return fieldOf(text).bounds(); }
 };
 
 TEST_F(TreasureBoxListTest, TheTimeLineOfABoxFillsTheLowerRowAsItsStateAsks) {
     addWorkedBox(0);
-    addWorkedBox(DateSource::currentDate() + 90 * 60'000);
+    addWorkedBox(DateSource::currentDate() + 90 * 60'000, PLATINUM_BOX);
     finish($o()->container()->pushScene(Scenes::treasureBoxList()));
     shot("treasure-box-list");
     const Rectangle openable = boxOf("開けられます");
     EXPECT_EQ((std::array{openable.x, openable.width}), (std::array{TreasureTile::TEXT_X + 13 - 12, 110.0}));
     EXPECT_EQ(boxOf("あと").width, 90);
+    // On the name's row, between the longest name and the frame's line.
+    const TextField& working = fieldOf("開けています");
+    const Rectangle text = working.textBounds().translated(working.position());
+    EXPECT_GE(text.x, findAll<TreasureTile>().back()->tfName->bounds().right());
+    EXPECT_LE(text.right(), TreasureTile::WIDTH - 4);
+    EXPECT_EQ(working.y(), 5);
     // The list scrolls on to a square of 50 from 20 below its last tile.
     EXPECT_EQ(find<ScrollList>()->nextY, findAll<TreasureTile>().back()->y() + 70);
 }
 
 TEST_F(TreasureBoxListTest, ABoxsScreenTellsItsTimeAndTheThievesItNeeds) {
-    constexpr int WOODEN_BOX = 5000;
     record().treasureBoxItems.push_back(std::make_shared<TreasureBoxItem>(WOODEN_BOX, 1));
     finish($o()->container()->pushScene(Scenes::treasureBoxList()));
     phone().tap("木の宝箱");

@@ -5,6 +5,7 @@
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
+#include "game/view/stage/AreaWin.h"
 #include "game/view/stage/ShortOfStaminaWindow.h"
 #include "support/screens/PickerTest.h"
 
@@ -66,6 +67,18 @@ TEST_F(SpotPanel, ARefusedRestartKeepsTheSuspendedRunAndARefillIsPaidOnce) {
     EXPECT_EQ(record().stamina(), record().maxStamina());
 }
 
+TEST_F(SpotPanel, TheNewestAreaBannerStaysItsWholeTime) {
+    record().mapY = 1000;
+    AreaWin::showWin();
+    phone().wait(1);
+    AreaWin::showWin();
+    phone().wait(1.5);
+    ASSERT_EQ(findAll<AreaWin>().size(), 1u);
+    EXPECT_EQ(find<AreaWin>()->x(), 4) << "the first banner's time is up, but this one's is not";
+    phone().wait(0.7);
+    EXPECT_FALSE(find<AreaWin>());
+}
+
 /// The stages of the game itself, with their maps.
 class RealSpotPanel : public PickerTest {
 protected:
@@ -86,6 +99,18 @@ TEST_F(RealSpotPanel, ARestartGoesStraightToTheFirstFloorWithoutTheStartSignal) 
     EXPECT_EQ(signals, 0);
     EXPECT_FALSE($userData().hasSuspendedStage(STAGE_WITH_PROLOGUE));
     EXPECT_EQ(Progress::stageInPlay(), $master().getStageById(STAGE_WITH_PROLOGUE));
+}
+
+TEST_F(RealSpotPanel, ARestartIsNotHeldUpByTheLessonOfEvolving) {
+    constexpr int STAGE_WITH_PROLOGUE = 33;
+    record().suspendedStages[STAGE_WITH_PROLOGUE] = {.stageId = STAGE_WITH_PROLOGUE, .count = 1, .floorIndex = 1};
+    record().gflags.set(FlagId::START_TUTORIAL_EVOLUTION);
+    enter<ReadyAdventureScene>($master().getStageById(STAGE_WITH_PROLOGUE));
+    phone().tap("1Fからやり直す");
+    phone().tap("1階からやり直す");
+    const auto map = [] { return as<MapEventScene>($o()->container()->currentScene()); };
+    ASSERT_TRUE(phone().waitUntil([&] { return map() && !$o()->container()->isChanging(); }, 10)) << phone().describe();
+    EXPECT_EQ(map()->mapEvent->fileName, "stage4_12_1f.event");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/task/stage/Intermission.h"
 #include "game/task/stage/StageStateStep.h"
 #include "game/view/item/PickItemWindows.h"
+#include "game/view/stage/IntermissionStageWindow.h"
 #include "game/view/stage/StageClearWindow.h"
 #include "support/screens/MotionTrack.h"
 #include "support/screens/ScriptTest.h"
@@ -86,6 +87,15 @@ TEST_F(StageSteps, StageWindowsDropInFromTheSameHeight) {
         if (phone().shows("OK")) phone().tap("OK");
         phone().wait(1);
     }
+}
+
+TEST_F(StageSteps, TheIntermissionWindowStartsItsSlideAtTheLayoutsOwnHeight) {
+    constexpr int SLIDE_FRAMES = 18;  // 0.3 s
+    showIntermission(&scene(), Direction::UP);
+    const std::vector<double> ys = trackY([] { return find<IntermissionStageWindow>(); }, SLIDE_FRAMES + 1);
+    ASSERT_EQ(ys.size(), SLIDE_FRAMES + 1);
+    EXPECT_DOUBLE_EQ(ys.front(), -320);
+    EXPECT_DOUBLE_EQ(ys.back(), 60);
 }
 
 TEST_F(StageSteps, GoingOnCarriesTheFindsToTheNextFloor) {

@@ -1,5 +1,6 @@
 #include "game/task/member/ShowChoiceItemWindowTask.h"
 #include "game/task/member/UnlockHeroAndKenjaTask.h"
+#include "game/ui/NameImageHolder.h"
 #include "game/view/member/ChoiceItemWindow.h"
 #include "game/view/member/HeroAndKenjaWindows.h"
 #include "game/view/member/StatusDetailWindow.h"
@@ -41,6 +42,26 @@ TEST_F(ChoiceWindowTest, OkChecksTheCountAndAnswersInTheOrderOfTicking) {
     EXPECT_EQ(finish(answer), (ChoiceDatas{datas[3], datas[2], datas[0]}));
 }
 
+TEST_F(ChoiceWindowTest, TheMembersDrawnNameHeadsTheMessage) {
+    const MemberPtr member = addCreature();
+    NameImageHolder::createForParty();
+    make<ShowChoiceItemWindowTask>(nullptr, "選んでください。", ChoiceDatas{skill("HEAL")}, orvel::Range{1, 1}, true,
+                                   member)
+        ->start();
+    advance(0.4);
+    shot("choice-member");
+    const ChoiceItemWindow* window = find<ChoiceItemWindow>();
+    ASSERT_TRUE(window);
+    const Image* name = nullptr;
+    for (int index = 0; index < window->numChildren(); ++index)
+        if (const auto* image = as<Image>(window->getChildAt(index)); image && image->scaleX() == 0.75) name = image;
+    ASSERT_TRUE(name) << "the picture of the name, at three quarters";
+    EXPECT_EQ(name->scaleY(), 0.75);
+    EXPECT_DOUBLE_EQ(name->x() + name->width() / 2, window->width() / 2);
+    EXPECT_EQ(name->y(), window->tfMessage->y() - 12);
+    EXPECT_FALSE(phone().shows(member->displayName)) << "and no text of it";
+}
+
 TEST_F(ChoiceWindowTest, GoingBackAnswersNothing) {
     const auto answer =
         make<ShowChoiceItemWindowTask>(nullptr, "選んでください。", ChoiceDatas{skill("HEAL")}, orvel::Range{1, 1})
@@ -59,6 +80,11 @@ TEST_F(ChoiceWindowTest, TheHeroUnlockTurnsItsShinesTakesOneOkForEachViewAndRele
     for (Image* image : findAll<Image>())
         if (image->texture() == Atlas_ruzavu_room::back_shine0000()) shines.push_back(image);
     ASSERT_EQ(shines.size(), 2);
+    for (const Image* shine : shines)
+        EXPECT_EQ((std::array{shine->scaleX(), shine->scaleY()}), (std::array{0.546875, 0.546875}))
+            << "in the shine's own proportions";
+    EXPECT_THAT((std::array{shines[0]->position(), shines[1]->position()}),
+                testing::UnorderedElementsAre(Point{80, 160}, Point{240, 160}));
     const double turned = shines[0]->rotation();
     advance(2);
     for (const Image* shine : shines)

@@ -186,8 +186,12 @@ void TaskCreator::createCannotUseTask(Builder& steps, const ActionResult& result
     const UseResultInfo reason = infoOf(result.useResult);
     if (reason.needDisplayUseText) steps.message(BattleMessages::useAction(result));
     steps.message(StringUtil::replace(reason.displayText, "$subject", BattleMessages::getName(*subject)));
-    if (reason.relatedStateInfo)
-        steps.colorBlink(getDisplayObjects({subject}), 0.6, reason.relatedStateInfo->color, false);
+    // The sprite is looked up when the blink is due, as a supporter holds its slot's sprite only while it acts.
+    if (reason.relatedStateInfo) {
+        steps.func([this, subject, color = reason.relatedStateInfo->color] {
+            if (BattlerSprite* sprite = space().getBattlerSprite(subject)) sprite->colorBlink(0.6, color);
+        });
+    }
     steps.wait(1.5);
 }
 

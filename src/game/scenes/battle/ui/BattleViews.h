@@ -69,6 +69,12 @@ class TurnNumBar : public Sprite {
 public:
     const Ref<Quad> quad_bg = $quad(84, 8.5, 0x5529E4).y(8).untouchable().addTo(this);
     const Ref<TextField> tfText = $label("99ターンめ", 90, 28, 12).color(0xFFFF00).pos(3, -2).addTo(this);
+
+    TurnNumBar() {
+        // The builder keeps to whole units; the box is the layout's own.
+        tfText->setPosition(2.95, -2);
+        tfText->setWidth(90.8);
+    }
 };
 
 }  // namespace game

@@ -14,6 +14,12 @@ namespace {
 /// Where the book's and the seed's displays wait above the screen.
 constexpr double SKILL_ITEM_ABOVE_SCREEN = -380;
 
+/// Holds the object until its motion has ended, and then takes it off.
+Future<> removeAfter(Ref<DisplayObject> object, Future<> motion) {
+    co_await motion;
+    object->removeFromParent();
+}
+
 class ConfirmUseHappySeedWin : public FramedWindow {
 public:
     explicit ConfirmUseHappySeedWin(const StrengthenResult& test)
@@ -47,7 +53,12 @@ public:
 Future<bool> ConfirmUseItemTask::run() {
     $userData().currentMember = choicedMember;
     const bool wasUsed = co_await confirmAndUse();
-    if (backdrop() && backdrop()->alpha() > 0) co_await fadeOutBackdrop();
+    if (backdrop() && !wasUsed && !answersRefusalAfterExit) {
+        leaveBehind(backdrop());
+        removeAfter(backdrop(), fadeTo(backdrop(), 0, BACKDROP_FADE_SECONDS));
+    } else if (backdrop() && backdrop()->alpha() > 0) {
+        co_await fadeOutBackdrop(BACKDROP_FADE_SECONDS);
+    }
     BackKeyHandler::removeBackKeyFunc(this);
     co_return wasUsed;
 }
@@ -66,6 +77,12 @@ Future<bool> ConfirmUseItemTask::confirm(Ref<DisplayObject> window, const Entry&
     const Exit exit{.to = isConfirmed ? ScreenResolutionUtil::bottomY() : entry.from,
                     .seconds = entry.seconds,
                     .easing = Easing::EASE_OUT};
+    if (!isConfirmed && !answersRefusalAfterExit) {
+        // The backdrop follows once the step has answered.
+        leaveBehind(window);
+        removeAfter(window, liftOut(window, exit));
+        co_return false;
+    }
     // A refusal takes the backdrop along; a use keeps it for what follows, unless it is the happy seed's.
     const bool isBackdropLeaving = !isConfirmed || backdropLeavesOnUse;
     co_await Futures::parallel(isConfirmed ? dropOut(window, exit) : liftOut(window, exit),

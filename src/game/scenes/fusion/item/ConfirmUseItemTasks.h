@@ -26,8 +26,12 @@ protected:
     const MemberPtr choicedMember;
     /// The backdrop fades with the window also when the answer is yes.
     bool backdropLeavesOnUse = false;
+    /// A refusal waits for the window and the backdrop to go. Otherwise the step answers it at once, and they go after.
+    bool answersRefusalAfterExit = false;
 
 private:
+    static constexpr double BACKDROP_FADE_SECONDS = 0.2;
+
     Future<bool> run() final;
 };
 
@@ -36,6 +40,7 @@ public:
     explicit ConfirmUseHappySeedTask(StrengthenResult testResult)
         : ConfirmUseItemTask(testResult.base), _testResult(std::move(testResult)) {
         backdropLeavesOnUse = true;
+        answersRefusalAfterExit = true;
     }
 
 private:

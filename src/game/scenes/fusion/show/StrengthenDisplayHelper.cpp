@@ -90,7 +90,16 @@ Future<> StrengthenDisplayHelper::choiceSkillWhenOverLimit() {
 }
 
 Ref<Image> StrengthenDisplayHelper::addWhitedBaseMember() {
-    const auto whiteChara = $(addBaseFigure(baseChara->position())).alpha(0).get();
+    whiteCharaContainer = $(make<Sprite>()).alpha(0).untouchable().addTo(baseChara->parent());
+    // The painter filters a picture once, in its own pixels, and keeps that at every scale.
+    whiteChara = $(make<Image>(baseChara->texture()))
+                     .smoothing(baseChara->smoothing())
+                     .scale(baseChara->scaleX())
+                     .pivot(baseChara->pivotX(), baseChara->pivotY())
+                     .point(baseChara->position())
+                     .alpha(baseChara->alpha())
+                     .untouchable()
+                     .addTo(whiteCharaContainer);
     whiteChara->setFilter(ColorMatrixFilter().adjustBrightness(1));
     return whiteChara;
 }

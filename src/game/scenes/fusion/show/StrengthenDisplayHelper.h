@@ -27,7 +27,7 @@ public:
     Future<> countUpExp() { return _resultWin->countUpExp(getLevelupClip(), _assets); }
     /// Level-ups may have taught more than the base has slots for.
     Future<> choiceSkillWhenOverLimit();
-    /// The base in white, over everything and still transparent.
+    /// The base in white, in a container over everything that is still transparent.
     Ref<Image> addWhitedBaseMember();
     /// Completes at the push of "完了".
     Future<> addCompleteButtons();
@@ -35,6 +35,9 @@ public:
 
     const MemberPtr baseMember;
     Ref<Image> baseChara;
+    /// Made by `addWhitedBaseMember`. The silhouette is scaled, and its container faded.
+    Ref<Image> whiteChara;
+    Ref<Sprite> whiteCharaContainer;
 
     // Set before the first step.
     double materialScale = 1;

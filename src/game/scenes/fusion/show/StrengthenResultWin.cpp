@@ -15,6 +15,10 @@ Ref<TextField> createNameLine(const Member& member) {
     return $typedName(line, 330, 20, 11).autoScale(false).autoSize(TextFieldAutoSize::HORIZONTAL).toTextField();
 }
 
+double countUpStep(double perSecond, double seconds) {
+    return std::floor(perSecond * seconds + 0.5);
+}
+
 StrengthenResultWinView::StrengthenResultWinView() {
     winBase = $(make<FramedWindow>(240, 125, "強化したヒトガタ", 11)).x(40).addTo(this);
     labelBase = winBase->header_label;
@@ -51,8 +55,9 @@ StrengthenResultWin::StrengthenResultWin(MemberPtr base, std::optional<Strengthe
 
 Future<> StrengthenResultWin::countUpExp(Ref<ExAnimClip> levelupClip, Ref<OAssetManager> assets) {
     const auto sound = make<OSound>(assets->getSound("se_countup_exp"));
-    const Rectangle screen = ScreenResolutionUtil::drawableArea();
-    // A count that runs to its end leaves the area in place until it is touched; what the show adds later lies above.
+    // The whole screen, the banner's strip too. A count that runs to its end leaves the area in place until it is
+    // touched; what the show adds later lies above.
+    const Rectangle screen = ScreenResolutionUtil::allArea();
     TransparentTouchQuad* skipArea =
         $(make<TransparentTouchQuad>(screen.width, screen.height)).pos(screen.x, screen.y).addTo(parent());
     skipArea->sigPush.addOnce(this, [this, skipArea] {
@@ -90,9 +95,8 @@ Future<> StrengthenResultWin::countUpTo(double exp, Ref<OSound> sound) {
     while (!_skipCountup && _displayExp < std::min(exp, _base->sumExp)) {
         co_await Futures::later();
         const double elapsed = _secondsShown - std::exchange(lastTime, _secondsShown);
-        _displayExp = std::min(_displayExp + addBySec * elapsed, _base->sumExp);
-        const double shown = std::floor(_displayExp);
-        refreshExp(shown, shown - _result->beforeExp);
+        _displayExp = std::min(_displayExp + countUpStep(addBySec, elapsed), _base->sumExp);
+        refreshExp(_displayExp, _displayExp - _result->beforeExp);
     }
     OSoundManager::instance().stopBgm();
 }

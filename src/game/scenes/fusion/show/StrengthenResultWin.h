@@ -14,6 +14,9 @@ namespace game {
 /// "Job  name" in the device font; the town has its name alone.
 Ref<TextField> createNameLine(const Member& member);
 
+/// What one frame of a count-up adds: the whole number nearest to its share of the rate, halves up.
+double countUpStep(double perSecond, double seconds);
+
 class StrengthenResultWinView : public ActorSprite {
 public:
     StrengthenResultWinView();
@@ -48,7 +51,7 @@ private:
 
     const MemberPtr _base;
     const std::optional<StrengthenResult> _result;
-    /// With its fraction, so that a slow lap advances at any frame rate.
+    /// A whole number, since each frame adds one.
     double _displayExp = 0;
     double _curLevelExp = 0;
     double _nextLevelExp = 0;

@@ -53,43 +53,47 @@ Future<> StrengthenGattaiTask::start() {
 }
 
 Future<> StrengthenGattaiTask::showNewIndividuality(LearnedAbility individuality) {
-    const Ref<Image> whiteChara = helper->addWhitedBaseMember();
-    for (int i = 0; i < 3; ++i) co_await beat(whiteChara);
+    helper->addWhitedBaseMember();
+    for (int i = 0; i < 3; ++i) co_await beat();
     co_await Futures::delayed(0.6);
-    co_await enlarge(whiteChara);
+    co_await enlarge();
     co_await Futures::delayed(1.3);
 
-    const auto news = $(make<Sprite>()).addToAt(scene, scene->getChildIndex(whiteChara));
+    // Beneath the silhouette, which still covers it.
+    const Ref<Sprite> white = helper->whiteCharaContainer;
+    const auto news = $(make<Sprite>()).addToAt(scene, scene->getChildIndex(white));
     $(ScreenResolutionUtil::createScreenSizeQuad(0x000000)).alpha(0.75).addTo(news);
     $label("あたらしい個性にめざめた！", 320, 24, 14).color(0xFFFF00).center().y(155).addTo(news);
     $(make<IndividualityWindow>(individuality)).pos(12, 200).untouchable().addTo(news);
-    co_await ModalFrame::fadeTo(whiteChara, 0, 0.7, Easing::EASE_OUT);
-    whiteChara->removeFromParent();
+    co_await ModalFrame::fadeTo(white, 0, 0.7, Easing::EASE_OUT);
+    white->removeFromParent();
 
-    const Rectangle screen = ScreenResolutionUtil::drawableArea();
-    const auto area = $(make<TransparentTouchQuad>(screen.width, screen.height)).pos(screen.x, screen.y).addTo(news);
+    const auto area = $o()->topLayer()->addChild(ScreenResolutionUtil::createScreenSizeTransparentTouchQuad());
     co_await Futures::next(area->sigPush);
+    area->removeFromParent();
     news->removeFromParent();
 }
 
-Future<> StrengthenGattaiTask::beat(Ref<Image> whiteChara) {
+Future<> StrengthenGattaiTask::beat() {
     OJuggler* clock = $o()->juggler();
     co_await Futures::delayed(0.8);
     SoundUtil::playSe("se_evolution_beat", assets);
-    clock->otween(whiteChara, 0.1).alpha(1).scale(14).play();
+    clock->otween(helper->whiteCharaContainer, 0.1).alpha(1).play();
+    clock->otween(helper->whiteChara, 0.1).scale(14).play();
     co_await clock->otween(helper->baseChara, 0.1).scale(14).play();
-    clock->otween(whiteChara, 0.2).alpha(0).play();
-    clock->otween(whiteChara, 0.1).scale(12).play();
+    clock->otween(helper->whiteCharaContainer, 0.2).alpha(0).play();
+    clock->otween(helper->whiteChara, 0.1).scale(12).play();
     co_await clock->otween(helper->baseChara, 0.1).scale(12).play();
 }
 
-Future<> StrengthenGattaiTask::enlarge(Ref<Image> whiteChara) {
+Future<> StrengthenGattaiTask::enlarge() {
     OJuggler* clock = $o()->juggler();
     SoundUtil::playSe("se_strong_shine", assets);
-    clock->otween(whiteChara, 0.1).alpha(1).scale(14).play();
+    clock->otween(helper->whiteCharaContainer, 0.1).alpha(1).play();
+    clock->otween(helper->whiteChara, 0.1).scale(14).play();
     co_await clock->otween(helper->baseChara, 0.1).scale(14).play();
     clock->otween(helper->baseChara, 0.1, Easing::EASE_OUT).scale(12).play();
-    co_await clock->otween(whiteChara, 0.5, Easing::EASE_OUT).scale(110).play();
+    co_await clock->otween(helper->whiteChara, 0.5, Easing::EASE_OUT).scale(110).play();
 }
 
 Future<> StrengthenGattaiTask::showTownMessages() {

@@ -13,8 +13,8 @@ public:
 
 private:
     Future<> showNewIndividuality(LearnedAbility individuality);
-    Future<> beat(Ref<Image> whiteChara);
-    Future<> enlarge(Ref<Image> whiteChara);
+    Future<> beat();
+    Future<> enlarge();
     Future<> showTownMessages();
 };
 

@@ -33,6 +33,7 @@ MapEventSceneUi::MapEventSceneUi(const Room* room, const Rectangle& mapRect, boo
     addArrows(mapRect);
     setUpFooter(isFooterFixed);
     if (room) MapEventSceneUi::refresh(*room);
+    for (int slot = 0; slot < std::ssize(UserData::current().partyMembers()); ++slot) addMemberStatusTouchQuad(slot);
 }
 
 void MapEventSceneUi::finalize() {
@@ -46,11 +47,11 @@ void MapEventSceneUi::finalize() {
 void MapEventSceneUi::addHeader() {
     const double top = -ScreenResolutionUtil::offsetY();
     $(statusSet.view).y(top).addTo(this);
-    for (int slot = 0; slot < std::ssize(UserData::current().partyMembers()); ++slot) addMemberStatusTouchQuad(slot);
 
+    // The scene lays it beside the HUD.
     pirukeAnime = make<PirukeAnime>(AnimLocator::pirukeAnim(), _scene->battleBgTexture(), false);
     const auto showCompanionStatus = [this] { make<ShowPirukeStatusWindowTask>(_scene)->start(); };
-    $(pirukeAnime).pos(240, top).visible(false).onPush(this, showCompanionStatus).addTo(this);
+    $(pirukeAnime).pos(240, top).visible(false).onPush(this, showCompanionStatus);
 }
 
 void MapEventSceneUi::addMemberStatusTouchQuad(int slot) {
@@ -58,10 +59,13 @@ void MapEventSceneUi::addMemberStatusTouchQuad(int slot) {
         const MemberList party = UserData::current().partyMembers();
         if (slot < std::ssize(party)) make<ShowStatusDetailWindowTask>(_scene, party[slot])->start();
     };
-    $(make<TransparentTouchQuad>(60, MapEventScene::HEADER_HEIGHT))
-        .x(statusSet.view->column(slot).hpGuageBg->x())
-        .onPush(this, showStatus)
-        .addTo(statusSet.view);
+    // On top of the HUD, over the slot's column, and only while the header shows.
+    const StatusHeaderView& header = *statusSet.view;
+    _statusTouchQuads.push_back($(make<TransparentTouchQuad>(60, MapEventScene::HEADER_HEIGHT))
+                                    .pos(header.x() + header.column(slot).hpGuageBg->x(), header.y())
+                                    .visible(header.visible())
+                                    .onPush(this, showStatus)
+                                    .addTo(this));
 }
 
 void MapEventSceneUi::addMemberStatus(const MemberPtr& member, int slot) {
@@ -93,6 +97,7 @@ void MapEventSceneUi::showHeaderAndFooter() {
 
 void MapEventSceneUi::setHeaderAndFooterVisible(bool visible) {
     statusSet.view->setVisible(visible);
+    for (const auto& quad : _statusTouchQuads) quad->setVisible(visible);
     MapFooter_->setVisible(visible);
     pirukeAnime->setVisible(visible);
     if (_footerCover) _footerCover->setVisible(!visible);

@@ -42,6 +42,7 @@ public:
     const Ref<MapFooter> MapFooter_;
     /// Null when the footer is fixed.
     Ref<SmallTextButton> openMenuButton;
+    /// Held here, and laid by the scene in its UI layer beside the HUD.
     Ref<PirukeAnime> pirukeAnime;
     // Both by direction. A sign is null until it is first needed.
     std::array<Ref<MapCuror>, Direction::ALL.size()> buttons;
@@ -71,6 +72,7 @@ private:
 
     WeakRef<MapEventScene> _scene;
     Ref<Quad> _footerCover;
+    std::vector<Ref<DisplayObject>> _statusTouchQuads;
     Ref<ItemUseUi> _itemUseUi;
     // Both are made when they are first needed.
     Ref<SelectSkillUi> _skillUi;

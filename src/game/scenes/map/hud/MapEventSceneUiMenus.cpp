@@ -42,6 +42,7 @@ void MapEventSceneUi::setUpFooter(bool isFixed) {
     } else {
         openMenuButton = $(make<SmallTextButton>("メニュー")).pos(4, bottom - 4 - 27).addTo(this);
         openMenuButton->sigPush.add(this, &MapEventSceneUi::openMenu);
+        footer.ReturnButton_->tfLabel->setText("閉じる");
         footer.ReturnButton_->sigPush.add(this, &MapEventSceneUi::closeMenu);
         $(&footer).y(bottom + FOLDED_FOOTER_Y).visible(false).addTo(this);
     }

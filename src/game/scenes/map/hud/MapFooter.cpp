@@ -32,11 +32,10 @@ MapFooter::MapFooter(bool isFixed) {
     MapFooterMapButton_ = addMenuButton<MapFooterMapButton>(1, "マップ");
     MapFooterStageButton_ = addMenuButton<MapFooterStageButton>(2, "ステージ");
     MapFooterEtcButton_ = addMenuButton<MapFooterEtcButton>(3, "その他");
-    if (isFixed) return;
 
-    ReturnButton_ = make<ReturnButtonFix>("閉じる");
+    ReturnButton_ = make<ReturnButtonFix>();
     ReturnButton_->enableBackKey = false;  // The key is the footer's only while that is open.
-    $(ReturnButton_).pos(11, 102).addTo(this);
+    $(ReturnButton_).pos(11, 102).visible(!isFixed).addTo(this);
 }
 
 template <class Button>

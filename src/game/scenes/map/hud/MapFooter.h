@@ -8,7 +8,6 @@ namespace game {
 /// The band at the bottom of a field map: healing items or the party's casters, and a row of menu buttons.
 class MapFooter : public Sprite {
 public:
-    /// One that folds away has a close button below the rest.
     explicit MapFooter(bool isFixed);
 
     void addMemberButton(const MemberPtr& member);
@@ -19,7 +18,7 @@ public:
     Ref<MapFooterMapButton> MapFooterMapButton_;
     Ref<MapFooterStageButton> MapFooterStageButton_;
     Ref<MapFooterEtcButton> MapFooterEtcButton_;
-    /// Null when it is fixed.
+    /// Below the rest, shown only on a footer that folds away, whose HUD names it.
     Ref<ReturnButton> ReturnButton_;
     Signal<const MemberPtr&> sigPushMember;
 
