@@ -213,6 +213,32 @@ rooms A1 B1
     EXPECT_THAT(faults, testing::Not(HasSubstr("town1_rolan_rooms.map: weather")));
 }
 
+TEST_F(MapStepTest, EveryDoorOpensOrAnswersATap) {
+    const std::string street = R"(tiles town fill=F
+start A1:4,6 up
+rooms A1
+  FFFFFFFFF
+  FRRR.QQQF
+  FRRR.QQQF
+  F1D1.3J3F
+  F.......F
+  F.......F
+  F.......F
+  F.......F
+  FFFFFFFFF
+)";
+    put("maps/area1/street.map", street);
+    const std::string mute = faultsOf("");
+    for (const char* door : {"A1:2,3", "A1:6,3"}) {
+        EXPECT_THAT(mute, HasSubstr(fmt::format("street.map: the door on {} neither opens nor answers a tap", door)));
+    }
+
+    // One says something itself; somebody stands in front of the other.
+    put("maps/area1/street.map",
+        street + "talk - A1:2,3 nothing\n  > 留守です。\nfolk A1:6,4 farmer ハタケ おれの家だ。\n");
+    EXPECT_THAT(faultsOf(""), testing::Not(HasSubstr("the door on")));
+}
+
 TEST_F(MapStepTest, SpotsAndTheIndexKnowWhatTheirMapsHold) {
     runJob([](JobContext& job) {
         Catalogue catalogue(job);

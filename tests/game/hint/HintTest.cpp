@@ -44,6 +44,7 @@ protected:
         for (const TextField* field : findAll<TextField>()) {
             field->reportDefects();
             EXPECT_LE(field->globalBounds().right(), 290) << field->text();
+            EXPECT_THAT(strandedTails(*field), IsEmpty()) << field->text();
             if (field->color() == color.value_or(field->color())) texts.push_back(field->text());
         }
         content->removeFromParent(true);

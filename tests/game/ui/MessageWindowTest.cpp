@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "game/display/anim/ExAnimClip.h"
@@ -11,6 +14,7 @@
 #include "game/ui/widget/Fukidashi.h"
 #include "game/util/BigCharaHelper.h"
 #include "orvel/assets/AnimUtil.h"
+#include "orvel/util/StringUtil.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -292,6 +296,40 @@ TEST_F(MessageWindowTest, TheTurtleOfTheMapStaysUntilSomebodyElseTalks) {
     say("[hitogata1]\nありがとう！ たすかったよ。");
     shot("message-living");
     EXPECT_FALSE(find<ExAnimClip>());
+}
+
+/// The writer breaks every line that the code says through the message window or the guide, as the maps' lines are
+/// broken: the window breaks a longer one wherever it fills, and the guide's balloon at the last place that Japanese
+/// allows, which may leave 「よ。」 alone on the line below.
+TEST(AuthoredLinesTest, EveryLineThatTheCodeSaysFitsALineOfTheWindow) {
+    const std::regex talks(R"(\b(showMessage|showMessageWithFace|showFukidashiText|talk)\s*\()");
+    // Literals side by side are one text.
+    const std::regex literals(R"re("((?:[^"\\\n]|\\.)*)"(?:\s*"((?:[^"\\\n]|\\.)*)")*)re");
+    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    int lines = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src/game")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path());
+        const std::string source{std::istreambuf_iterator<char>(file), {}};
+        if (!std::regex_search(source, talks)) continue;
+        for (std::sregex_iterator text(source.begin(), source.end(), literals), end; text != end; ++text) {
+            std::string joined;
+            const std::string whole = text->str();
+            for (std::sregex_iterator part(whole.begin(), whole.end(), literal); part != end; ++part)
+                joined += (*part)[1].str();
+            if (std::ranges::all_of(joined, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+                continue;
+            for (std::size_t begin = 0; begin <= joined.size();) {
+                const std::size_t next = std::min(joined.find("\\n", begin), joined.size());
+                const std::string line = joined.substr(begin, next - begin);
+                EXPECT_LE(StringUtil::getLengthIn2byteChar(line), UiMessage::CHAR_PER_LINE)
+                    << entry.path().string() << ": " << line;
+                ++lines;
+                begin = next + 2;
+            }
+        }
+    }
+    EXPECT_GT(lines, 300);
 }
 
 }  // namespace game

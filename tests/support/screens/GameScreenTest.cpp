@@ -5,7 +5,9 @@
 #include "game/model/member/Member.h"
 #include "game/service/MasterService.h"
 #include "orvel/display/helper/DisplayObjectContainerUtil.h"
+#include "platform/core/Unicode.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextLayout.h"
 #include "support/rules/TestMaster.h"
 
 namespace game {
@@ -35,6 +37,37 @@ MemberPtr GameScreenTest::addMember(const std::string& name, const Job* job, int
 
 std::vector<DisplayObject*> GameScreenTest::allOnStage() {
     return DisplayObjectContainerUtil::getAllChildren(&platform::Stage::current());
+}
+
+std::vector<std::string> GameScreenTest::strandedTails(const TextField& field) {
+    constexpr std::size_t FEWEST = 3;
+    const std::vector<TextLayout::PlacedChar>& placed = field.layout().chars();
+    std::vector<std::string> stranded;
+    std::optional<std::u32string> tail;
+    const auto close = [&] {
+        if (tail && tail->size() < FEWEST) stranded.push_back(toUtf8(*tail));
+        tail.reset();
+    };
+    std::size_t next = 0;
+    bool isBroken = true;
+    double lineTop = 0;
+    for (const char32_t character : toUtf32(field.text())) {
+        if (character == U'\n') {
+            close();
+            isBroken = true;
+            continue;
+        }
+        const double top = placed.at(next++).corner.y;
+        if (!isBroken && top != lineTop) {
+            close();
+            tail.emplace();
+        }
+        isBroken = false;
+        lineTop = top;
+        if (tail) *tail += character;
+    }
+    close();
+    return stranded;
 }
 
 }  // namespace game

@@ -61,6 +61,10 @@ protected:
         return found.empty() ? nullptr : found.back();
     }
 
+    /// What a line that the box broke leaves before the writer's next break, when it is so little that it looks left
+    /// behind: 「よ。」 or a lone 「。」.
+    static std::vector<std::string> strandedTails(const TextField& field);
+
 private:
     static std::vector<DisplayObject*> allOnStage();
 };

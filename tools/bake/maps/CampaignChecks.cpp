@@ -117,7 +117,10 @@ void Campaign::check() const {
                 faults.add(link.place, "nobody can stand on {}", target->grid.nameOfTile(link.tile));
             }
         }
-        if (!map.isCutScene) checkArrivals(map, faults);
+        if (!map.isCutScene) {
+            checkArrivals(map, faults);
+            checkDoors(map, faults);
+        }
     }
     checkStages(faults);
     checkStoryMaps(faults);
@@ -138,6 +141,28 @@ void Campaign::checkArrivals(const CompiledMap& map, Faults& faults) const {
     for (const Landmark& landmark : map.landmarks) {
         if (!isWithinReach(landmark, reached, map.grid)) {
             faults.add(landmark.place, "the party cannot get to {}", map.grid.nameOfTile(landmark.tile));
+        }
+    }
+}
+
+void Campaign::checkDoors(const CompiledMap& map, Faults& faults) {
+    constexpr std::string_view DOOR = "house_door";
+    // Whoever stands in front of a door answers for it: a tap on the door finds the figure, who is drawn up over it.
+    std::set<PointInt> answered;
+    for (const game::EventPtr& event : map.event->events) {
+        answered.insert({event->x, event->y});
+        if (event->isTalkBoot()) answered.insert({event->x, event->y - 1});
+    }
+    for (const PointInt room : map.grid.rooms()) {
+        const PointInt corner = map.grid.cornerOf(room);
+        for (int y = corner.y; y < corner.y + map.grid.roomSize().y; ++y) {
+            for (int x = corner.x; x < corner.x + map.grid.roomSize().x; ++x) {
+                if (!map.grid.isDrawn({x, y}) || answered.contains({x, y})) continue;
+                const Terrain& terrain = map.grid.layout().terrainAt(x, y);
+                if (std::ranges::find(terrain.drawings, DOOR) == terrain.drawings.end()) continue;
+                faults.add({map.path}, "the door on {} neither opens nor answers a tap: give it a talk",
+                           map.grid.nameOfTile({x, y}));
+            }
         }
     }
 }

@@ -40,7 +40,7 @@ Future<> ExplainSupporterTask::explain() {
     co_await ui->showMessage("[member2]\n能力？");
     co_await ui->showMessageWithFace(
         FaceId::YURUBE_NORMAL,
-        "[ゆるべぴるけ]\nオレっちはヒトガタを召喚して、\n助っ人として戦わせることができるゆるべ。");
+        "[ゆるべぴるけ]\nオレっちはヒトガタを召喚して、\n助っ人として戦わせることが\nできるゆるべ。");
     co_await showHintPage(HintContentSystem::explainSupporter);
 
     setTouchable(true);

@@ -56,7 +56,7 @@ void addTownLevelLine(HintBuilder& page, int townLevel) {
 void addShipProgress(HintBuilder& page, int townLevel) {
     if (Progress::isOn(FlagId::COMPLETE_TAIBOKU_EVENT)) {
         page.multilineText(
-            "マストは届きました。あとは人手です。町をさらに復興させて町レベルを5にすると、船が完成します。");
+            "マストは届きました。あとは人手です。町をさらに復興させて町レベルを5にすると、ついに船が完成します。");
         addTownLevelLine(page.breakLine(), townLevel);
     } else if (Progress::isOn(FlagId::START_GETTING_TAIBOKU)) {
         page.multilineText("船のマストにする大木が必要です。町の南西にある森へ、取りに行きましょう。");
@@ -64,7 +64,7 @@ void addShipProgress(HintBuilder& page, int townLevel) {
         page.multilineText("町レベルが3になり、船づくりが始まりました。ようすを見に行ってみましょう。");
     } else {
         page.multilineText(
-            "いまの町には、船をつくる余裕がありません。町を復興させて、まずは町レベル3を目指しましょう。");
+            "いまの町には、船をつくる余裕がありません。町を復興させて、まずは町レベル3を目指してみましょう。");
         addTownLevelLine(page.breakLine(), townLevel);
     }
 }

@@ -5,11 +5,14 @@
 
 #include "game/assets/Atlases.h"
 #include "game/display/CharaImageHelper.h"
+#include "game/hint/layout/HintContentLayouter.h"
 #include "game/model/enemy/EnemyInfo.h"
 #include "game/model/item/CrystalBall.h"
 #include "game/model/item/ItemInfo.h"
 #include "game/service/MasterService.h"
+#include "kestrun/display/util/TextFieldBuilder.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/TextLayout.h"
 
 namespace game::PageForms {
 
@@ -21,6 +24,24 @@ FormLog* formLog = nullptr;
 
 void reportUnknown(std::string_view kind, const auto& name) {
     Runtime::current().reportDefect(fmt::format("a hint names the unknown {} {}", kind, name));
+}
+
+/// "【LABEL】A・B", where a name that would not fit the rest of the line begins the next one rather than leave its end
+/// there alone, as in 「居合い斬りの／種」.
+std::string listedByLines(std::string_view label, const std::vector<std::string>& names) {
+    if (names.empty()) return {};
+    constexpr int TEXT_SIZE = 12;  // that of the page's paragraphs
+    const auto fitsOneLine = [](const std::string& line) {
+        return $label(line, HintContentLayouter::TEXT_WIDTH, 0, TEXT_SIZE).toTextField()->layout().numLines() == 1;
+    };
+    std::string text = fmt::format("【{}】{}", label, names.front());
+    std::string line = text;
+    for (auto name = names.begin() + 1; name != names.end(); ++name) {
+        const bool isSameLine = fitsOneLine(line + "・" + *name);
+        text += (isSameLine ? "・" : "・\n") + *name;
+        line = isSameLine ? line + "・" + *name : *name;
+    }
+    return text;
 }
 
 /// One line each for the elements that hurt it more, less and not at all, and for its drops apart from balls.
@@ -41,7 +62,7 @@ std::string factsAbout(const EnemyInfo& enemy) {
     };
     std::string facts;
     for (const std::string& line :
-         {listed("弱点", weak) + listed("耐性", resisted) + listed("無効", immune), listed("落とし物", drops)}) {
+         {listed("弱点", weak) + listed("耐性", resisted) + listed("無効", immune), listedByLines("落とし物", drops)}) {
         if (!line.empty()) facts += "\n" + line;
     }
     return facts;
@@ -163,7 +184,7 @@ HintBuilder& addMaterialJob(HintBuilder& page, const Job* job) {
 void addEvolutionCaution(HintBuilder& page) {
     addSection(page, {"注意",
                       {"・レベルが上限に達していないヒトガタ\n"
-                       "・ぴるけやエレメンタルなど、進化先のないジョブ\n"
+                       "・ぴるけやエレメンタルなど進化先のないジョブ\n"
                        "・頂点に立ってしまった勇者と賢者"}});
     page.spaceY(1).text("は、進化転職できません。");
 }

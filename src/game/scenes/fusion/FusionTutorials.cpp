@@ -95,7 +95,8 @@ MemberList TutorialStrengthenTask1::addMaterialMember() {
 Future<> TutorialStrengthenTask2::run() {
     co_await ruzavuUi->appear(/*hidesHeader=*/false);
     co_await ruzavuUi->talk({
-        "これで合体完了だよ。\n\nいらないヒトガタはこんな感じで、\n強化合体の素材として使うのがいいと思うよ。\nフフフ…",
+        "これで合体完了だよ。\n\nいらないヒトガタはこんな感じで、\n"
+        "強化合体の素材として使うのが\nいいと思うよ。\nフフフ…",
         "ちなみに、同じ職業同士を合体させると、\n経験値が通常の1.5倍もらえたり、\n素材ヒトガタの魔法・技・特殊能力を\n"
         "強化するヒトガタにおぼえさせることが\nできるんだよ。フフフ…",
     });

@@ -89,6 +89,8 @@ TEST_F(PictureBookTest, EveryJobsPageFits) {
     for (const Job* job : JobHolder::DATAS()) {
         const auto window = $o()->topLayer()->addChild(make<JobDetailWindow>(job, 480));
         phone().inspectTexts();
+        for (const TextField* field : findAll<TextField>())
+            EXPECT_THAT(strandedTails(*field), testing::IsEmpty()) << field->text();
         window->removeFromParent();
     }
 }

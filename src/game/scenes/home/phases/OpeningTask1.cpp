@@ -14,14 +14,11 @@ constexpr const char* HERO_IS_SILENT = "[hero]\n……………。";
 
 const char* firstVerdictOn(int jobRank) {
     switch (jobRank) {
-        case 2:
-        case 5:
-        case 6: return "へえ、なかなかの当たりだよ。\nキミ、勇者より\n名づけ親のほうが向いてるね。";
         case 1:
         case 11: return "この子は…うん、まあまあだね。\nさっきのキミよりは\n長持ちしそうだよ。";
         case 0:
         case 8: return "この子は…あー…。\nま、まあ、強さがすべてじゃないよ。\nボクのせいでもないしね。";
-        default: return "へえ、なかなかの当たりだよ。\nキミ、勇者より名づけ親のほうが向いてるね。";
+        default: return "へえ、なかなかの当たりだよ。\nキミ、勇者より\n名づけ親のほうが向いてるね。";
     }
 }
 

@@ -65,7 +65,7 @@ Future<> OpeningTask2::start() {
 }
 
 Future<> OpeningTask2::explainBall() {
-    co_await talk({"でも、その子だけじゃ魔王にはとどかない。\nもっと強いヒトガタが必要だね。"});
+    co_await talk({"でも、その子だけじゃ魔王にとどかない。\nもっと強いヒトガタが必要だね。"});
     scene->juggler()->delayCall(this, 0.2, [this] { fadeInBall(Easing::EASE_OUT); });
     co_await talk({
         "キミが拾ってきた、これ。\n「命の玉」っていって、\nヒトガタのもとになるんだ。",
