@@ -5,9 +5,13 @@
 
 #include <sstream>
 
+#include "game/Main.h"
 #include "orvel/core/Orvel.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/native/NativeStage.h"
+#include "platform/native/StageText.h"
 #include "platform/text/TextField.h"
 
 namespace drive {
@@ -28,10 +32,12 @@ public:
         addButton("cover", [this] { addChild(make<Quad>(320, 480, 0))->setAlpha(0.7); });
         addButton("popup", [this] {
             TextField* popup = addButton("dismiss", [] {});
-            popup->signals().touch.add(this, [popup](const TouchEvent& event) {
-                if (event.touch.phase == TouchPhase::ENDED) popup->setVisible(false);
-            });
+            onTap(popup, [popup] { popup->setVisible(false); });
         });
+        // Over the clock's label, though not the whole of its line.
+        addButton("bar", [this] { addUnseenArea("bar", {100, 120, 100, 30}); });
+        addRow();
+        addButton("field", [this] { addField(); });
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
         NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
     }
@@ -45,10 +51,50 @@ private:
     TextField* addButton(const std::string& label, std::function<void()> action) {
         TextField* button = addChild(make<TextField>(300, 30, label));
         button->setY(40 * numChildren());
-        button->signals().touch.add(this, [action](const TouchEvent& event) {
+        onTap(button, std::move(action));
+        return button;
+    }
+
+    /// Unseen and listening, as the touch areas of a tab bar are.
+    void addUnseenArea(const std::string& name, const Rectangle& area) {
+        Quad* quad = addChild(make<Quad>(area.width, area.height, 0));
+        quad->setName(name);
+        quad->setAlpha(0);
+        quad->setPosition(area.topLeft());
+        onTap(quad, [] {});
+    }
+
+    /// A text field over the status line, and a button that brings up a dialog of the phone's over the field.
+    void addField() {
+        const auto field = make<StageText>();
+        field->attach();
+        field->setViewPort(Stage::current().screenMatrix().boundsOf(_status->globalBounds()));
+        addButton("dialog", [field] {
+            const Rectangle area = NativeStage::fromScreen(field->viewPort());
+            Quad* dialog = NativeStage::current().systemLayer().addChild(make<Quad>(area.width, area.height, 0));
+            dialog->setName("dialog");
+            dialog->setPosition(area.topLeft());
+        });
+    }
+
+    /// A label with its own touch area over it, and a switch beside it.
+    void addRow() {
+        Sprite* row = addChild(make<Sprite>());
+        row->setY(40 * numChildren());
+        row->addChild(make<TextField>(150, 30, "sound"));
+        Quad* area = row->addChild(make<Quad>(150, 30, 0));
+        area->setAlpha(0);
+        onTap(area, [this] { _status->setText("sound tapped"); });
+        TextField* toggle = row->addChild(make<TextField>(100, 30, "off"));
+        toggle->setX(200);
+        onTap(toggle, [toggle] { toggle->setText(toggle->text() == "off" ? "on" : "off"); });
+        addButton("lid", [this, toggle] { addUnseenArea("lid", toggle->getBounds(this)); });
+    }
+
+    void onTap(DisplayObject* object, std::function<void()> action) {
+        object->signals().touch.add(this, [action = std::move(action)](const TouchEvent& event) {
             if (event.touch.phase == TouchPhase::ENDED) action();
         });
-        return button;
     }
 
     Ref<TextField> _status;
@@ -126,6 +172,35 @@ TEST(Driver, ACoveredButtonCannotBeTappedAndTheMonkeyFindsTheDeadEnd) {
     EXPECT_EQ(playToy("tap cover\ntap 150 135\nexpect-no minute"), "");
     EXPECT_EQ(playToy("wait 1\ntap 150 135\nexpect minute"), "");
     EXPECT_THAT(playToy("tap cover\nmonkey 1000"), HasSubstr("dead end"));
+}
+
+TEST(Driver, ATextIsCoveredWhereAnythingElseTakesItsTouchSeenOrNot) {
+    const std::pair<const char*, const char*> covered[] = {
+        {"tap bar\ntap clock", "\"clock\" is covered by Quad named bar"},
+        {"tap bar\ntap clock until minute", "\"clock\" is covered by Quad named bar"},
+        {"tap bar\ntap-beside clock 20", "\"clock\" is covered by Quad named bar"},  // the label, not the place beside
+        {"tap lid\ntap-beside sound 250", "\"sound\" is covered by Quad named lid"},  // the place beside, not the label
+        {"tap field\ntap dialog\ntype hello", "the text field is covered by Quad named dialog"},
+    };
+    for (const auto& [script, cause] : covered) EXPECT_THAT(playToy(script), HasSubstr(cause)) << script;
+    // Nothing is tapped through a cover, and the parts of a control do not cover its label.
+    EXPECT_EQ(playToy("tap bar\ntap clock while shown\nexpect-no minute"), "");
+    EXPECT_EQ(playToy("tap sound\nexpect \"sound tapped\"\ntap-beside sound 250\nexpect on\ntap field\ntype hello\n"
+                      "expect hello"),
+              "");
+}
+
+TEST(Driver, TheTabBarCoversTheOtherMenusLastRowOnTheShortScreenOnly) {
+    const std::pair<int, testing::Matcher<std::string>> heights[] = {
+        {960, HasSubstr("\"クリスタル履歴\" is covered by TransparentTouchQuad near \"天界\"")},
+        {1136, testing::IsEmpty()},
+    };
+    for (const auto& [height, outcome] : heights) {
+        const DriverOptions options{.launchGame = game::launch, .launch = {.screen = {640, height}}};
+        EXPECT_THAT(playToy("skip-opening\nopen other\ntap クリスタル履歴\nuntil-scene CrystalHistoryScene", options),
+                    outcome)
+            << height;
+    }
 }
 
 TEST(Driver, APopupThatMayNotComeIsClosedWhenItDoes) {

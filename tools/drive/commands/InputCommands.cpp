@@ -6,9 +6,10 @@
 namespace drive {
 namespace {
 
+constexpr double SECONDS_BETWEEN_TAPS = 0.4;
+
 void repeatUntil(Driver& driver, const std::string& text, const std::function<void()>& tap) {
     constexpr int MAX_TAPS = 300;
-    constexpr double SECONDS_BETWEEN_TAPS = 0.4;
     const auto isShown = [&] { return driver.phone().shows(text); };
     for (int taps = 0; !driver.phone().waitUntil(isShown, SECONDS_BETWEEN_TAPS); ++taps) {
         if (taps == MAX_TAPS) throw Error(fmt::format("the text has not come in {} taps", MAX_TAPS));
@@ -22,10 +23,16 @@ void tapUntil(Driver& driver, const Arguments& arguments) {
     repeatUntil(driver, arguments.text(2), [&] { driver.phone().tap(arguments.point(0)); });
 }
 
-/// As for closing a row of popups, however long it is.
+/// As for closing a row of popups, however long it is. While something covers the text, such as the next popup on its
+/// way in, it waits, but no longer than a player would.
 void tapTextUntil(Driver& driver, const Arguments& arguments) {
+    constexpr int MOST_ROUNDS_COVERED = 5;  // two seconds, as long as a tap gives its text
+    int roundsCovered = 0;
     repeatUntil(driver, arguments.text(1), [&] {
-        if (const auto label = ScreenText::find(arguments.text(0))) driver.phone().tap(label->rect.center());
+        const auto label = ScreenText::find(arguments.text(0));
+        roundsCovered = label && label->reach == ScreenText::Reach::COVERED ? roundsCovered + 1 : 0;
+        // Once it has waited long enough, the tap fails, naming what covers the text.
+        if (label && (roundsCovered == 0 || roundsCovered == MOST_ROUNDS_COVERED)) driver.phone().tap(*label);
     });
 }
 
@@ -39,7 +46,7 @@ void tapWhileShown(Driver& driver, const Arguments& arguments) {
     };
     for (int taps = 0; driver.phone().waitUntil([&] { return findUncovered().has_value(); }, 3); ++taps) {
         if (taps == MAX_TAPS) throw Error(fmt::format("the text still shows after {} taps", MAX_TAPS));
-        if (const auto label = findUncovered()) driver.phone().tap(label->rect.center());
+        if (const auto label = findUncovered()) driver.phone().tap(*label);
         driver.checkHealth();
         driver.phone().wait(0.5);
     }
@@ -55,12 +62,6 @@ void paste(Driver& driver, const Arguments&) {
     UserInput::keyboardTarget()->press(EditKey::PASTE);
 }
 
-void tapBeside(Driver& driver, const Arguments& arguments) {
-    const auto label = ScreenText::find(arguments.text(0));
-    if (!label) throw Error("no text holds \"" + arguments.text(0) + "\"");
-    driver.phone().tap(Point{static_cast<double>(arguments.integer(1)), label->rect.center().y});
-}
-
 }  // namespace
 
 Commands inputCommands() {
@@ -70,7 +71,8 @@ Commands inputCommands() {
         {"tap X Y until TEXT", tapUntil},
         {"tap TEXT until TEXT", tapTextUntil},
         {"tap TEXT while shown", tapWhileShown},
-        {"tap-beside TEXT X", tapBeside},
+        {"tap-beside TEXT X",
+         [](Driver& driver, const Arguments& args) { driver.phone().tapBeside(args.text(0), args.integer(1)); }},
         {"hold X Y SECONDS",
          [](Driver& driver, const Arguments& args) { driver.phone().hold(args.point(0), args.seconds(2)); }},
         {"drag X1 Y1 X2 Y2",

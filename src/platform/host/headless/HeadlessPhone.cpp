@@ -68,9 +68,10 @@ void HeadlessPhone::inspectTexts() const {
 
 std::string HeadlessPhone::describe() const {
     std::string lines;
-    for (const auto& [text, rect, reach] : ScreenText::all()) {
-        lines += fmt::format("  \"{}\" {:.0f} {:.0f} {:.0f} {:.0f}{}\n", onOneLine(text), rect.x, rect.y, rect.width,
-                             rect.height, reach == ScreenText::Reach::COVERED ? " (covered)" : "");
+    for (const ScreenText& shown : ScreenText::all()) {
+        const Rectangle& rect = shown.rect;
+        lines += fmt::format("  \"{}\" {:.0f} {:.0f} {:.0f} {:.0f}{}\n", onOneLine(shown.text), rect.x, rect.y,
+                             rect.width, rect.height, shown.cover.empty() ? "" : " (covered by " + shown.cover + ")");
     }
     return lines;
 }
@@ -80,15 +81,28 @@ void HeadlessPhone::tap(Point point) {
 }
 
 void HeadlessPhone::tap(std::string_view part) {
+    tapOnceSettled(part, [&] { return ScreenText::find(part); });
+}
+
+void HeadlessPhone::tapBeside(std::string_view part, double x) {
+    tapOnceSettled(part, [&] { return ScreenText::findBeside(part, x); });
+}
+
+void HeadlessPhone::tap(const ScreenText& target) {
+    if (target.reach == ScreenText::Reach::COVERED)
+        throw Error(fmt::format("\"{}\" is covered by {}", onOneLine(target.text), target.cover));
+    tap(target.point);
+}
+
+void HeadlessPhone::tapOnceSettled(std::string_view part, const std::function<std::optional<ScreenText>()>& find) {
     std::optional<ScreenText> target;
     const auto isReady = [&] {
-        const auto before = std::exchange(target, ScreenText::find(part));
+        const auto before = std::exchange(target, find());
         return target && before && target->rect == before->rect && target->reach == ScreenText::Reach::TAPPABLE;
     };
     waitUntil(isReady, PATIENCE_SECONDS);
     if (!target) throw Error(fmt::format("no text holds \"{}\"", part));
-    if (target->reach == ScreenText::Reach::COVERED) throw Error(fmt::format("\"{}\" is covered", part));
-    tap(target->rect.center());
+    tap(*target);
 }
 
 void HeadlessPhone::hold(Point point, double seconds) {
@@ -112,7 +126,12 @@ void HeadlessPhone::drag(Point from, Point to, double seconds) {
 void HeadlessPhone::type(const std::string& text) {
     if (!waitUntil(UserInput::keyboardTarget, PATIENCE_SECONDS)) throw Error("there is no text field to type into");
     const Ref<StageText> field = UserInput::keyboardTarget();
-    if (!field->hasFocus()) tap(field->localToGlobal(field->clipRect().value_or(Rectangle{}).center()));
+    if (!field->hasFocus()) {
+        const Point middle = field->localToGlobal(field->clipRect().value_or(Rectangle{}).center());
+        if (const std::string cover = ScreenText::coverOf(*field, middle); !cover.empty())
+            throw Error("the text field is covered by " + cover);
+        tap(middle);
+    }
     if (!field->hasFocus()) throw Error("the text field does not take the focus");
     Runtime::current().guarded([&] { field->typeOver(text); });
     wait(REACTION_SECONDS);

@@ -35,8 +35,13 @@ public:
     std::string describe() const;
 
     void tap(Point point);
-    /// Like a player, it gives the text a moment to appear, come to rest and take touches.
+    /// Like a player, it gives the text a moment to appear, come to rest and take touches, and fails when something
+    /// else would take the touch, as a popup or the tab bar over it.
     void tap(std::string_view part);
+    /// The same at that x on the line of the text, as on a switch beside its label.
+    void tapBeside(std::string_view part, double x);
+    /// Taps where the finger goes for the text, unless something covers it.
+    void tap(const ScreenText& target);
     void hold(Point point, double seconds);
     void drag(Point from, Point to, double seconds = 0.3);
     /// Taps the text field, unless it has the focus, and types over what it holds.
@@ -54,6 +59,8 @@ public:
 
 private:
     void step();
+    /// Taps what `find` comes to once it takes touches and stays in place, or after a moment in any case.
+    void tapOnceSettled(std::string_view part, const std::function<std::optional<ScreenText>()>& find);
     Renderer& renderer();
 
     std::unique_ptr<OffscreenContext> _context;

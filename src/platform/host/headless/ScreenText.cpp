@@ -1,5 +1,7 @@
 #include "platform/host/headless/ScreenText.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/display/Stage.h"
@@ -17,16 +19,25 @@ std::vector<int> drawingOrderOf(const DisplayObject* object) {
     return path;
 }
 
-bool showsAnything(const DisplayObject* object) {
-    double alpha = 1;
-    for (; object; object = object->parent()) alpha *= object->alpha();
-    return alpha > 0.05;
-}
-
 /// Small enough to be one control, such as a button or a row of a list.
 bool isControlSized(const DisplayObject* object) {
     const Rectangle bounds = object->globalBounds();
     return bounds.width * bounds.height < Stage::current().stageWidth() * Stage::current().stageHeight() / 4;
+}
+
+/// The nearest that listens for touches, the stage aside.
+const DisplayObject* touchListenerOf(const DisplayObject* object) {
+    for (; object->parent(); object = object->parent()) {
+        if (object->hearsTouches()) return object;
+    }
+    return nullptr;
+}
+
+/// The smallest of the field and its ancestors that reaches the point: the field itself for a point on its text, its
+/// row or its window for a point beside it.
+const DisplayObject* smallestAround(const DisplayObject* field, Point point) {
+    while (field->parent() && !field->globalBounds().contains(point)) field = field->parent();
+    return field;
 }
 
 const DisplayObject* commonAncestor(const DisplayObject* first, const DisplayObject* second) {
@@ -34,48 +45,99 @@ const DisplayObject* commonAncestor(const DisplayObject* first, const DisplayObj
     return first;
 }
 
-/// The nearest that listens for touches, the stage aside.
-DisplayObject* touchListenerOf(DisplayObject* object) {
-    for (; object->parent(); object = object->parent()) {
-        if (object->hearsTouches()) return object;
-    }
-    return nullptr;
+/// Of the objects that hold `hit`, the outermost that does not hold `field`: the popup, the tab bar or the banner.
+const DisplayObject* branchOver(const DisplayObject* hit, const DisplayObject* field) {
+    while (hit->parent() && !field->isWithin(hit->parent())) hit = hit->parent();
+    return hit;
 }
 
-ScreenText::Reach reachOf(const VisibleText& visible) {
+std::string describeCover(const DisplayObject* hit, const DisplayObject* covered, Point point,
+                          const std::vector<VisibleText>& texts) {
+    const DisplayObject* taker = touchListenerOf(hit);
+    if (!taker) taker = hit;
+    std::string cover = taker->className();
+    if (!taker->name().empty()) cover += fmt::format(" named {}", taker->name());
+
+    const DisplayObject* branch = branchOver(hit, covered);
+    const VisibleText* nearest = nullptr;
+    const auto distance = [&](const VisibleText& text) {
+        const Point offset = text.rect.center() - point;
+        return std::hypot(offset.x, offset.y);
+    };
+    for (const VisibleText& text : texts) {
+        if (text.field->isWithin(covered) || !text.field->isWithin(branch)) continue;
+        if (!nearest || distance(text) < distance(*nearest)) nearest = &text;
+    }
+    if (nearest) cover += fmt::format(" near \"{}\"", nearest->text);
+    return cover;
+}
+
+/// The touch has to reach the text's own part of the screen: the control that the text belongs to, which is the
+/// nearest of its ancestors that listens (the button under a label, the list around a row, whatever part of it takes
+/// the touch); the smallest thing around the text that reaches the finger (the text itself, or its row for a switch
+/// beside it); or one small control that holds the text (a button with its own touch area over its label). Anything
+/// else that takes the touch there and is drawn over the text covers it, seen or not.
+ScreenText measure(const VisibleText& visible, Point point, const std::vector<VisibleText>& texts) {
     using enum ScreenText::Reach;
-    DisplayObject* hit = Stage::current().hitTest(visible.rect.center());
-    if (!hit || !hit->parent()) return INERT;
-    const bool liesAbove = drawingOrderOf(hit) > drawingOrderOf(visible.field);
-    const bool inOneControl = isControlSized(commonAncestor(hit, visible.field));
-    if (liesAbove && showsAnything(hit) && !inOneControl) return COVERED;
+    ScreenText text{.text = visible.text, .rect = visible.rect, .point = point};
+    DisplayObject* hit = Stage::current().hitTest(point);
+    if (!hit || !hit->parent()) return text;
 
     const DisplayObject* listener = touchListenerOf(hit);
-    const bool answers = listener && (liesAbove || visible.field->isWithin(listener) || isControlSized(listener));
-    return answers ? TAPPABLE : INERT;
+    const DisplayObject* control = touchListenerOf(visible.field);
+    const bool reachesText = (control && hit->isWithin(control)) ||
+                             hit->isWithin(smallestAround(visible.field, point)) ||
+                             isControlSized(commonAncestor(hit, visible.field));
+    if (reachesText) {
+        text.reach = listener ? TAPPABLE : INERT;
+    } else if (drawingOrderOf(hit) > drawingOrderOf(visible.field)) {
+        text.reach = COVERED;
+        text.cover = describeCover(hit, visible.field, point, texts);
+    } else {
+        // What lies under the text takes the touch through it, as a button under a label that is not its own.
+        text.reach = listener && isControlSized(listener) ? TAPPABLE : INERT;
+    }
+    return text;
+}
+
+std::optional<ScreenText> findAt(std::string_view part, std::optional<double> x) {
+    const auto rank = [&](const ScreenText& text) {
+        return std::tuple(text.reach != ScreenText::Reach::COVERED, text.text == part, text.reach);
+    };
+    const std::vector<VisibleText> texts = findVisibleTexts(Stage::current());
+    std::optional<ScreenText> best;
+    for (const VisibleText& visible : texts) {
+        if (visible.text.find(part) == std::string::npos) continue;
+        const Point middle = visible.rect.center();
+        ScreenText candidate = measure(visible, middle, texts);
+        // A finger beside the text goes by the text, which has to be in sight as well.
+        if (x && candidate.reach != ScreenText::Reach::COVERED) candidate = measure(visible, {*x, middle.y}, texts);
+        if (!best || rank(candidate) >= rank(*best)) best = std::move(candidate);
+    }
+    return best;
 }
 
 }  // namespace
 
 std::vector<ScreenText> ScreenText::all() {
-    std::vector<ScreenText> texts;
-    for (const VisibleText& visible : findVisibleTexts(Stage::current())) {
-        texts.push_back({visible.text, visible.rect, reachOf(visible)});
-    }
-    return texts;
+    const std::vector<VisibleText> texts = findVisibleTexts(Stage::current());
+    std::vector<ScreenText> measured;
+    for (const VisibleText& visible : texts) measured.push_back(measure(visible, visible.rect.center(), texts));
+    return measured;
 }
 
 std::optional<ScreenText> ScreenText::find(std::string_view part) {
-    const auto rank = [&](const ScreenText& text) {
-        return std::tuple(text.reach != Reach::COVERED, text.text == part, text.reach);
-    };
-    std::optional<ScreenText> best;
-    for (const VisibleText& visible : findVisibleTexts(Stage::current())) {
-        if (visible.text.find(part) == std::string::npos) continue;
-        ScreenText candidate{visible.text, visible.rect, reachOf(visible)};
-        if (!best || rank(candidate) >= rank(*best)) best = std::move(candidate);
-    }
-    return best;
+    return findAt(part, std::nullopt);
+}
+
+std::optional<ScreenText> ScreenText::findBeside(std::string_view part, double x) {
+    return findAt(part, x);
+}
+
+std::string ScreenText::coverOf(const DisplayObject& target, Point point) {
+    const DisplayObject* hit = Stage::current().hitTest(point);
+    if (!hit || hit->isWithin(&target) || drawingOrderOf(hit) < drawingOrderOf(&target)) return "";
+    return describeCover(hit, &target, point, findVisibleTexts(Stage::current()));
 }
 
 }  // namespace platform

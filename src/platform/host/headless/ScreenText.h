@@ -9,22 +9,37 @@
 
 namespace platform {
 
-/// A text on the screen, and what a finger on its middle would meet.
+class DisplayObject;
+
+/// A text on the screen, and what a finger on it would meet.
 struct ScreenText {
     enum class Reach {
-        COVERED,  ///< something visible lies over it and takes the touch
+        COVERED,  ///< the touch goes to something over it, not to the text or the control that holds it
         INERT,    ///< nothing listens there
         TAPPABLE,
     };
 
-    /// From the lowest up. Reports their defects, as drawing them would.
+    /// From the lowest up, each with the finger on its middle. Reports their defects, as drawing them would.
     static std::vector<ScreenText> all();
     /// Of those that hold `part`, it prefers in turn: uncovered, equal to `part`, tappable, topmost.
     static std::optional<ScreenText> find(std::string_view part);
+    /// The same with the finger at that x on the text's line, as on a switch beside its label. It is covered when the
+    /// text is, or when the touch there goes to anything outside the smallest thing around the text that reaches so
+    /// far, such as its row or its window.
+    static std::optional<ScreenText> findBeside(std::string_view part, double x);
+
+    /// What takes a touch at that point of the stage in place of `target`, being drawn over it, as `cover` says it;
+    /// empty when the touch goes to the target or to something under it.
+    static std::string coverOf(const DisplayObject& target, Point point);
 
     std::string text;
     Rectangle rect;
+    /// Where the finger goes.
+    Point point;
     Reach reach = Reach::INERT;
+    /// When covered, what takes the touch in its place: its class, its name if it has one, and its text nearest to the
+    /// finger, if any.
+    std::string cover;
 };
 
 }  // namespace platform
