@@ -35,7 +35,8 @@ bool LinuxShell::reap() {
         int status = 0;
         const pid_t ended = ::waitpid(child.process, &status, WNOHANG);
         if (ended == 0) return false;
-        if (ended == child.process && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        // Only a failure that the program reports: a browser that is closed or killed has done its work.
+        if (ended == child.process && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
             NativeStage::current().showBanner(child.failure);
         }
         return true;
