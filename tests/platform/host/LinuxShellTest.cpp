@@ -20,10 +20,10 @@ protected:
         std::filesystem::remove_all(_bin);
     }
 
-    /// A program of that name which only ends with that exit code.
-    void install(const std::string& name, int exitCode) {
+    /// A program of that name which only runs that line.
+    void install(const std::string& name, const std::string& line) {
         const std::filesystem::path program = _bin / name;
-        std::ofstream(program) << "#!/bin/sh\nexit " << exitCode << "\n";
+        std::ofstream(program) << "#!/bin/sh\n" << line << "\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
 
@@ -48,14 +48,14 @@ private:
 TEST_F(LinuxShellTest, TellsThePlayerWhenNoBrowserOpensThePage) {
     struct Case {
         const char* desktop;
-        std::optional<int> exitCode;  // none: no xdg-open at all
+        const char* xdgOpen;  // null: none at all
         bool told;
     };
-    for (const Case& c : {Case{"a browser", 0, false}, Case{"xdg-open without a browser", 3, true},
-                          Case{"no xdg-open", std::nullopt, true}}) {
+    for (const Case& c : {Case{"a browser", "exit 0", false}, Case{"a browser, killed later", "kill -9 $$", false},
+                          Case{"xdg-open without a browser", "exit 3", true}, Case{"no xdg-open", nullptr, true}}) {
         SCOPED_TRACE(c.desktop);
         std::filesystem::remove(std::filesystem::path(std::getenv("PATH")) / "xdg-open");
-        if (c.exitCode) install("xdg-open", *c.exitCode);
+        if (c.xdgOpen) install("xdg-open", c.xdgOpen);
         shell.openInBrowser("https://example.com/#/inquiry");
         settle();
         EXPECT_EQ(phone().shows("ブラウザを開けませんでした"), c.told);
@@ -64,7 +64,7 @@ TEST_F(LinuxShellTest, TellsThePlayerWhenNoBrowserOpensThePage) {
 }
 
 TEST_F(LinuxShellTest, ShowsANoticeInTheGameWhenTheDesktopCannot) {
-    install("notify-send", 1);
+    install("notify-send", "exit 1");
     shell.showNotification("ミョルネ勇者", "救いたさが満タンになりました");
     settle();
     EXPECT_TRUE(phone().shows("救いたさが満タンになりました"));
