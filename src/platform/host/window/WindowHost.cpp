@@ -57,6 +57,7 @@ void WindowHost::turn() {
     const auto now = std::chrono::steady_clock::now();
     const int frames = _pacer.advance(Seconds(now - std::exchange(_lastTurn, now)).count());
     deliverEvents();
+    _shell.reap();
     for (int frame = 0; frame < frames; ++frame) _runtime.advanceFrame();
     followCaret();
     const bool presented = frames > 0 && NativeApplication::current().isActive() && draw();
