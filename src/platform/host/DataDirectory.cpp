@@ -28,12 +28,20 @@ std::pair<FilePath, int> lockOf(const FilePath& directory) {
     return {directory, O_RDONLY | O_DIRECTORY};
 }
 
+/// A lock that cannot be opened (a folder or a file without permission in its place) says what the player can do.
+FileDescriptor openLock(const std::pair<FilePath, int>& lock) {
+    try {
+        return FileDescriptor(lock.first, lock.second);
+    } catch (const IoError& error) {
+        throw Error(fmt::format("{}. Remove it, or give the game another --data-dir.", error.what()));
+    }
+}
+
 }  // namespace
 
 DataDirectory::DataDirectory(const FilePath& path) : DataDirectory(path, lockOf(path)) {}
 
-DataDirectory::DataDirectory(const FilePath& path, const std::pair<FilePath, int>& lock)
-    : _lock(lock.first, lock.second) {
+DataDirectory::DataDirectory(const FilePath& path, const std::pair<FilePath, int>& lock) : _lock(openLock(lock)) {
     if (!_lock.tryLock()) {
         throw Error(fmt::format("The game is already running on {}. Close it, or give this copy another --data-dir.",
                                 path.string()));

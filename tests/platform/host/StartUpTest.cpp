@@ -43,6 +43,7 @@ TEST(StartUp, AStartThatCannotGoOnIsToldOnTheStandardErrorAndInAWindow) {
     ASSERT_EQ(told.windows.size(), 1);
     EXPECT_THAT(told.windows[0], testing::StartsWith("起動できません: "));
     EXPECT_THAT(told.windows[0], HasSubstr("lock"));
+    EXPECT_THAT(told.windows[0], HasSubstr("Remove it, or give the game another --data-dir.")) << "what to do";
 }
 
 TEST(StartUp, AWrongOptionThatIsPrintedAlreadyGoesToAWindowWithItsOwnExitCode) {
