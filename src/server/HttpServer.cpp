@@ -184,6 +184,7 @@ private:
         for (const auto& field : message)
             request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
         _isKeptAlive = message.keep_alive();
+        _isHead = message.method() == http::verb::head;
         _version = message.version();
         if (const auto refusal = decode(message[http::field::content_encoding], request.body)) return refuse(*refusal);
 
@@ -206,6 +207,7 @@ private:
         _response.body() = std::move(answer.body);
         _response.keep_alive(_isKeptAlive);
         _response.prepare_payload();
+        if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
         _shared.limits.endAnswer(*this);
         if (!_shared.limits.hold(*this, _buffer.capacity() + _response.body().capacity())) return;
         keepDeadline();
@@ -247,6 +249,7 @@ private:
     std::optional<http::request_parser<ArrivingBody>> _parser;
     Response _response;
     bool _isKeptAlive = true;
+    bool _isHead = false;
     unsigned _version = 11;
     asio::steady_timer _deadline;
 };

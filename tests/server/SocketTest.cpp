@@ -154,6 +154,17 @@ TEST(SocketTest, ReadsACompressedBodyAndRefusesWhatItCannotRead) {
     }
 }
 
+TEST(SocketTest, AnswersAHeadWithoutABodySoThatTheNextAnswerFollowsIt) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    const std::string replies = exchange(
+        portOf(http), "127.0.0.1", "HEAD /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\n\r\n" + std::string(ADDING));
+    const std::size_t headEnds = replies.find("\r\n\r\n");
+    ASSERT_NE(headEnds, std::string::npos) << replies;
+    EXPECT_EQ(replies.find("HTTP/1.1 ", headEnds), headEnds + 4) << replies;
+    EXPECT_THAT(replies, testing::HasSubstr(R"("result":3)"));
+}
+
 TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
     Backend backend(":memory:");
     const HttpServer http(backend, {});
