@@ -178,7 +178,7 @@ TEST(Driver, ATextIsCoveredWhereAnythingElseTakesItsTouchSeenOrNot) {
     const std::pair<const char*, const char*> covered[] = {
         {"tap bar\ntap clock", "\"clock\" is covered by Quad named bar"},
         {"tap bar\ntap clock until minute", "\"clock\" is covered by Quad named bar"},
-        {"tap bar\ntap-beside clock 20", "\"clock\" is covered by Quad named bar"},  // the label, not the place beside
+        {"tap bar\ntap-beside clock 20", "\"clock\" is covered by Quad named bar"},   // the label, not the place beside
         {"tap lid\ntap-beside sound 250", "\"sound\" is covered by Quad named lid"},  // the place beside, not the label
         {"tap field\ntap dialog\ntype hello", "the text field is covered by Quad named dialog"},
     };
