@@ -67,6 +67,29 @@ TEST_F(HandOverTest, TheReceiverFinishesAtItsNextStartAndTheCodeServesNoThirdDev
     EXPECT_FALSE(launch("giver").answer($userData().trackAccess()));
 }
 
+TEST_F(HandOverTest, AGameThatCameByAHandOverGoesOnOnlyOnceThatHandOverIsFinished) {
+    launch("giver");
+    record().heroName = "たろう";
+    const std::string code = install->answer($userData().uploadUserData(true));
+
+    launch("receiver");
+    isDeleteLost = true;
+    install->answer($userData().downloadUserData(code));
+    EXPECT_NE(install->errorCode($userData().uploadUserData(true)), 0) << "no code while the giver is not told";
+    isDeleteLost = false;
+    const std::string next = install->answer($userData().uploadUserData(true));
+
+    launch("third");
+    install->answer($userData().downloadUserData(next));
+    EXPECT_EQ(record().heroName, "たろう");
+    // The receiver learns that its game has gone in a run whose own DELETE would be lost again.
+    isDeleteLost = true;
+    EXPECT_FALSE(launch("receiver").answer($userData().trackAccess()));
+    isDeleteLost = false;
+    launch("receiver");
+    EXPECT_FALSE(launch("giver").answer($userData().trackAccess())) << "the first giver is wiped too";
+}
+
 TEST_F(HandOverTest, ASaveThatDoesNotGetThroughIsMadeAgainBeforeTheGiverIsWiped) {
     launch("giver");
     record().heroName = "たろう";

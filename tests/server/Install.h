@@ -42,7 +42,8 @@ public:
     }
 
     /// 0 when the call succeeds.
-    int errorCode(const Future<>& call) try {
+    template <class T>
+    int errorCode(const Future<T>& call) try {
         answer(call);
         return 0;
     } catch (const JsonRpcError& error) {

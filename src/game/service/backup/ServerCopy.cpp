@@ -77,6 +77,15 @@ Future<> finishOnServer(std::string code) {
     forgetHandOver();
 }
 
+/// A game that came here by a hand-over goes on to another device only once that hand-over is finished: the wipe that
+/// follows would drop its code, and the device that first gave the game would never be told to wipe itself.
+Future<> finishBeforeGivingOn() {
+    std::optional<PendingHandOver> pending = pendingHandOver();
+    if (!pending) co_return;
+    if (!pending->isSaved) throw Error("the game that came by a hand-over has not been saved yet");
+    co_await finishOnServer(pending->code);
+}
+
 bool isOnFieldMap() {
     const StageState* state = Progress::stageState();
     return state && state->mapEvent && !state->mapEvent->isStageSelectFile();
@@ -112,6 +121,7 @@ void wipeAfterHandOver() {
 }  // namespace
 
 Future<std::string> UserDataService::uploadUserData(bool withCode, std::string tag, bool showToast) {
+    if (withCode) co_await finishBeforeGivingOn();
     RestCall call{.verb = "post", .query = {{"code", withCode}}, .body = Backup::write(), .headers = Backup::headers()};
     call.headers.push_back({"X-TAG", percentEncode(tag)});
     const RestReply reply = co_await GameServer::userData(std::move(call));
