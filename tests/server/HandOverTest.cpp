@@ -36,6 +36,13 @@ protected:
 
     static UserData& record() { return UserData::current(); }
 
+    /// The giver's game, whose hero is たろう, with a code to hand it over; the giver's run is left open.
+    std::string issueCodeOnGiver() {
+        launch("giver");
+        record().heroName = "たろう";
+        return install->answer($userData().uploadUserData(true));
+    }
+
     TemporaryDirectory files;
     server::Backend backend{files.path() / "server.db"};
     std::optional<Install> install;
@@ -44,9 +51,7 @@ protected:
 };
 
 TEST_F(HandOverTest, TheReceiverFinishesAtItsNextStartAndTheCodeServesNoThirdDevice) {
-    launch("giver");
-    record().heroName = "たろう";
-    const std::string code = install->answer($userData().uploadUserData(true));
+    const std::string code = issueCodeOnGiver();
 
     launch("receiver");
     isDeleteLost = true;
@@ -68,9 +73,7 @@ TEST_F(HandOverTest, TheReceiverFinishesAtItsNextStartAndTheCodeServesNoThirdDev
 }
 
 TEST_F(HandOverTest, AGameThatCameByAHandOverGoesOnOnlyOnceThatHandOverIsFinished) {
-    launch("giver");
-    record().heroName = "たろう";
-    const std::string code = install->answer($userData().uploadUserData(true));
+    const std::string code = issueCodeOnGiver();
 
     launch("receiver");
     isDeleteLost = true;
@@ -91,9 +94,7 @@ TEST_F(HandOverTest, AGameThatCameByAHandOverGoesOnOnlyOnceThatHandOverIsFinishe
 }
 
 TEST_F(HandOverTest, ASaveThatDoesNotGetThroughIsMadeAgainBeforeTheGiverIsWiped) {
-    launch("giver");
-    record().heroName = "たろう";
-    const std::string code = install->answer($userData().uploadUserData(true));
+    const std::string code = issueCodeOnGiver();
 
     launch("receiver");
     single<Disk>().fails = [](FileOperation operation, const FilePath& file) {
