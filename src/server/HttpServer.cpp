@@ -14,6 +14,7 @@
 
 #include "platform/io/Zlib.h"
 #include "server/ConnectionLimits.h"
+#include "server/RequestHead.h"
 
 namespace server {
 namespace {
@@ -155,6 +156,7 @@ private:
 
     void readRequest() {
         _parser.emplace();
+        _isHeadChecked = false;
         _parser->header_limit(MAX_HEAD_BYTES);
         _parser->body_limit(Backend::MAX_BODY_BYTES);
         readSome();
@@ -171,6 +173,22 @@ private:
             return refusal ? refuse(*refusal) : close();
         }
         if (!_shared.limits.hold(*this, _buffer.capacity() + _parser->get().body().capacity())) return;
+        if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
+        _parser->is_done() ? answer() : readSome();
+    }
+
+    /// Before anything of the body is read: refused at once, or its body read.
+    void takeHead() {
+        _isHeadChecked = true;
+        auto& message = _parser->get();
+        RequestHead head{.method = message.method_string(),
+                         .target = message.target(),
+                         .version = message.version(),
+                         .isChunked = _parser->chunked()};
+        for (const auto& field : message) head.fields.emplace_back(field.name_string(), field.value());
+        const HeadVerdict verdict = checkHead(head);
+        if (verdict.refusal) return refuse(static_cast<http::status>(*verdict.refusal));
+        message.target(verdict.target);
         _parser->is_done() ? answer() : readSome();
     }
 
@@ -249,6 +267,7 @@ private:
     std::optional<http::request_parser<ArrivingBody>> _parser;
     Response _response;
     bool _isKeptAlive = true;
+    bool _isHeadChecked = false;
     bool _isHead = false;
     unsigned _version = 11;
     asio::steady_timer _deadline;
