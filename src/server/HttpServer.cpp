@@ -8,6 +8,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <thread>
@@ -177,7 +178,7 @@ private:
         _parser->is_done() ? answer() : readSome();
     }
 
-    /// Before anything of the body is read: refused at once, or its body read.
+    /// Before anything of the body is read: refused at once, or read after a 100 where the client waits for one.
     void takeHead() {
         _isHeadChecked = true;
         auto& message = _parser->get();
@@ -189,7 +190,12 @@ private:
         const HeadVerdict verdict = checkHead(head);
         if (verdict.refusal) return refuse(static_cast<http::status>(*verdict.refusal));
         message.target(verdict.target);
-        _parser->is_done() ? answer() : readSome();
+        if (_parser->is_done()) return answer();
+        if (!verdict.awaitsContinue) return readSome();
+        static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(_stream, asio::buffer(CONTINUE), [self = this->shared_from_this()](error_code error, auto) {
+            error ? self->close() : self->readSome();
+        });
     }
 
     void answer() {

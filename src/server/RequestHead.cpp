@@ -9,6 +9,7 @@ namespace server {
 namespace {
 
 constexpr int BAD_REQUEST = 400;
+constexpr int EXPECTATION_FAILED = 417;
 /// A coding other than chunks, which the server cannot undo.
 constexpr int NOT_IMPLEMENTED = 501;
 
@@ -91,7 +92,12 @@ HeadVerdict checkHead(const RequestHead& head) {
     if (countOf(head, "Authorization") > 1) return {.refusal = BAD_REQUEST};
     std::optional<std::string> target = targetOf(head.method, head.target);
     if (!target) return {.refusal = BAD_REQUEST};
-    return {.target = std::move(*target)};
+
+    const std::vector<std::string_view> expectations = membersOf(head, "Expect");
+    if (!std::ranges::all_of(expectations, [](std::string_view member) { return isSameWord(member, "100-continue"); }))
+        return {.refusal = EXPECTATION_FAILED};
+    // An HTTP/1.0 client cannot read a 100, and does not wait for one.
+    return {.target = std::move(*target), .awaitsContinue = !expectations.empty() && head.version >= 11};
 }
 
 }  // namespace server

@@ -26,11 +26,13 @@ struct HeadVerdict {
     std::optional<int> refusal;
     /// The target as a path and query, beginning with "/" (or "*", or the authority of a CONNECT).
     std::string target;
+    /// The client waits for a "100 Continue" before it sends the body.
+    bool awaitsContinue = false;
 };
 
 /// Refuses a head whose body could end in two places (so that a part of it might be read as a request of its own), an
-/// HTTP/1.1 request without its one Host, a request with two logins, and a target of a form that its method has no
-/// use for.
+/// HTTP/1.1 request without its one Host, a request with two logins, a target of a form that its method has no use
+/// for, and an expectation other than "100-continue".
 HeadVerdict checkHead(const RequestHead& head);
 
 }  // namespace server

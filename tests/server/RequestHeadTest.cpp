@@ -1,5 +1,5 @@
-// How the server reads a request's head, over real sockets: where its body ends, its host and its login, and the form
-// of its target. Each request is sent as the exact bytes that a client could send.
+// How the server reads a request's head, over real sockets: where its body ends, its host and its login, the form of
+// its target and what its client waits for. Each request is sent as the exact bytes that a client could send.
 
 #include "server/RequestHead.h"
 
@@ -106,6 +106,9 @@ TEST(RequestHeadTest, RefusesAHeadAtOnceAndShutsTheConnectionSoThatNothingAfterI
         {"an authority as the target", firstLine("1.1", "x:80") + "Host: x\r\nContent-Length: 0\r\n\r\n" + SUM_CALL,
          400},
         {"an asterisk as the target", firstLine("1.1", "*") + "Host: x\r\nContent-Length: 0\r\n\r\n" + SUM_CALL, 400},
+        {"another expectation", call + "Expect: 100-continue, x\r\nContent-Length: 0\r\n\r\n" + SUM_CALL, 417},
+        // Told at once, with no 100 before it.
+        {"a continue without a host", firstLine() + "Expect: 100-continue\r\nContent-Length: 55\r\n\r\n", 400},
     };
     Backend backend(":memory:");
     const HttpServer http(backend, {});
@@ -136,6 +139,7 @@ TEST(RequestHeadTest, AnswersWhatIsFramedSoundly) {
         {"an absolute target with a port and a query",
          firstLine("1.1", "HTTPS://x:8443/_jsonrpc/jsonRpcTest?v=1") + "Host: x\r\n" + length},
         {"a login", call + "Authorization: OAuth a\r\n" + length},
+        {"an empty expectation", call + "Expect:\r\n" + length},
     };
     Backend backend(":memory:");
     const HttpServer http(backend, {});
@@ -146,6 +150,38 @@ TEST(RequestHeadTest, AnswersWhatIsFramedSoundly) {
         const std::string answer = connection.read(SUM);
         EXPECT_THAT(answer.substr(0, answer.find("\r\n")), testing::EndsWith(" 200 OK"));
         EXPECT_THAT(answer, testing::HasSubstr(SUM));
+    }
+}
+
+TEST(RequestHeadTest, SendsAContinueBeforeTheBodyOnlyToAClientThatWaitsForIt) {
+    const std::string continues = "Host: x\r\nExpect: 100-Continue\r\n";
+    const std::string length = fmt::format("Content-Length: {}\r\n\r\n", SUM_BODY.size());
+    const struct {
+        const char* client;
+        std::string head;
+        std::string body;
+        bool isContinued;
+    } cases[] = {
+        {"a length", firstLine() + continues + length, std::string(SUM_BODY), true},
+        {"chunks", firstLine() + continues + "Transfer-Encoding: chunked\r\n\r\n", SUM_CHUNKS, true},
+        // The 100 is for a body, and HTTP/1.0 knows none.
+        {"no body", firstLine() + continues + "Content-Length: 0\r\n\r\n", "", false},
+        {"HTTP/1.0", firstLine("1.0") + continues + length, std::string(SUM_BODY), false},
+    };
+    constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    for (const auto& [client, head, body, isContinued] : cases) {
+        SCOPED_TRACE(client);
+        RawConnection connection(http);
+        connection.send(head);
+        // The client waits as long as it may, and then sends its body all the same.
+        const std::string first = connection.read(isContinued ? CONTINUE : "\r\n\r\n", 1s);
+        EXPECT_EQ(first.starts_with(CONTINUE), isContinued) << first;
+        connection.send(body);
+        const std::string& answers = connection.read(body.empty() ? "}" : SUM);
+        EXPECT_EQ(answerCount(answers), isContinued ? 2 : 1) << answers;
+        if (!body.empty()) EXPECT_THAT(answers, testing::HasSubstr(SUM));
     }
 }
 
