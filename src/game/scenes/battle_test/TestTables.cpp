@@ -1,5 +1,7 @@
 #include "game/scenes/battle_test/TestTables.h"
 
+#include <charconv>
+
 #include "game/model/battler/StateInfoHolder.h"
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/enemy/EnemyInfo.h"
@@ -17,9 +19,18 @@ constexpr std::size_t OVERRIDE_HEADER_ROWS = 3;
 constexpr std::size_t CELLS_UP_TO_PARAMETERS = 38;
 constexpr std::size_t CELLS_UP_TO_TOLERANCES = 55;
 
-/// A fraction is cut, and what is no number is 0.
-int integerOf(const std::string& cell) {
-    return toInt32(std::strtod(cell.c_str(), nullptr));
+/// A cell is a number only as a whole, in decimal digits with a sign and a fraction if need be; the fraction is cut.
+/// Any other cell ("", "12abc", "1e2", " 12", "0x10") reads 0.
+int integerOf(std::string_view cell) {
+    const bool isSigned = cell.starts_with('+') || cell.starts_with('-');
+    const std::string_view digits = cell.substr(isSigned ? 1 : 0);
+    // Nor "inf" or "nan", which the parser would take.
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return 0;
+    double value = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value, std::chars_format::fixed);
+    if (error != std::errc{} || end != last) return 0;
+    return toInt32(cell.starts_with('-') ? -value : value);
 }
 
 void readIntegers(const CsvLoader::Row& row, std::size_t firstCell, std::initializer_list<int*> fields) {

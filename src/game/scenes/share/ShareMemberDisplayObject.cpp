@@ -15,8 +15,6 @@ ShareMemberDisplayObject::ShareMemberDisplayObject(const Member& member, Image* 
     // One more, so that rounding leaves no seam at the picture's lower edge.
     $quad(WIDTH, HEIGHT + 1, 0x000000).addTo(this);
     $t(Atlas_ruzavu_room::back_shine0000()).centerX(WIDTH).y(10).addTo(this);
-    $shade(WIDTH, 70, 1).y(160).addTo(this);
-    $quad(WIDTH, HEIGHT - 230, 0x000000).y(230).addTo(this);
     addCreature(member);
     addName(member);
     $label(fmt::format("{}  レベル{}", member.job->displayName, member.level), WIDTH, 20, 12)
@@ -44,6 +42,7 @@ void ShareMemberDisplayObject::addCreature(const Member& member) {
 void ShareMemberDisplayObject::addName(const Member& member) {
     constexpr double TOP = 220;
     constexpr double HALF_ICON = 8;
+    constexpr double ICON_RISE = 0.5;
     const auto name = $label(member.displayName, WIDTH, 28, 24)
                           .fontName(FontNames::GOTHIC)
                           .bold()
@@ -54,7 +53,7 @@ void ShareMemberDisplayObject::addName(const Member& member) {
 
     if (member.createdByBall() && !member.isEvolution) {
         $icon(ItemIconCreator::getIconTextureByBallId(member.ballId), 14)
-            .pos(name->x() - HALF_ICON, TOP + 1.5)
+            .pos(name->x() - HALF_ICON, TOP - ICON_RISE)
             .addTo(this);
         name->setX(name->x() + HALF_ICON);
     }
@@ -64,8 +63,8 @@ void ShareMemberDisplayObject::addName(const Member& member) {
 void ShareMemberDisplayObject::addResultPanels(const Member& member) {
     const auto panels = $(make<ResultWindow>()).y(226).addTo(this);
     $(panels->winBattlePower).height(panels->winBattlePower->height() - 10).y(12);
-    $(panels->labelBattlePower).y(panels->labelBattlePower->y() + 4).get()->setFontSize(12);
-    $label(member.computeBattlePower(), 190, 60, 25).fontName("damage_font").center().pos(64, 16).addTo(panels);
+    $(panels->labelBattlePower).y(panels->labelBattlePower->y() + 2).get()->setFontSize(12);
+    $label(member.computeBattlePower(), 190, 60, 25).fontName("damage_font").center().pos(64, 19).addTo(panels);
     panels->tfIndividuality->setText(member.individualities.empty() ? "なし" : member.individualities.front().name());
 }
 

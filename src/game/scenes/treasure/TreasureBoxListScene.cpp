@@ -62,11 +62,14 @@ private:
         TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::DARK);
         addTime(*tile, TreasureBoxHelper::restTimeText(*box), 90);
         tile->tfName->setWidth(56);
-        $label("開けています", 80, 17, 8)
+        constexpr double WORKING_WIDTH = 80;
+        // Short of the tile's right edge: there the last letter would lie on the dark face's frame line.
+        constexpr double FRAME_LINE = 4;
+        $label("開けています", WORKING_WIDTH, 17, 8)
             .color(UiColors::STRONG_TEXT_COLOR)
             .right()
             .middle()
-            .pos(61, 5)
+            .pos(TreasureTile::WIDTH - FRAME_LINE - WORKING_WIDTH, 5)
             .addTo(tile->upSprite());
     }
 

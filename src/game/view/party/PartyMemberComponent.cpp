@@ -40,14 +40,13 @@ void showCardText(TextField* field, const LabelText& text) {
 
 PartyMemberComponent::PartyMemberComponent(MemberPtr creature, Stats stats, int slot, bool withGhost)
     : index(slot), showGhost(withGhost) {
-    chara_bg = $t(Atlas_component_new::chara_bg0000()).color(0x8C90E0).pos(5, 15).addTo(this);
+    chara_bg = $t(Atlas_component_new::chara_bg0000()).pos(5, 15).addTo(this);
     labelHp = $cellLabel("HP", CARD_LABEL_X, CARD_HP_Y, 26, 11).addTo(this);
     tfHp = $cell("", CARD_VALUE_X, CARD_HP_Y, 36, 11).right().addTo(this);
     labelSp = $cellLabel("MP", CARD_LABEL_X, CARD_SP_Y, 26, 11).addTo(this);
     tfSp = $cell("", CARD_VALUE_X, CARD_SP_Y, 36, 11).right().addTo(this);
     labelLevel = $cellLabel("レベル", CARD_LABEL_X, 12, 30, 9).addTo(this);
     tfLevel = $cell("", CARD_LEVEL_X, 12, 26, 9).right().addTo(this);
-    _namePlate = $quad(87, 13, UiColors::BAND).alpha(0.6).pos(5, 0.5).untouchable().addTo(this);
     tfName = $typedName("", 87, 15, 10).center().middle().pos(5, -1).addTo(this);
     _pictures = addChild(make<Sprite>());
     refresh(std::move(creature), stats);
@@ -59,7 +58,6 @@ void PartyMemberComponent::refresh(MemberPtr creature, Stats stats) {
     _pictures->removeChildren(0, -1, true);
     charaImage = nullptr;
     chara_bg->setVisible(member != nullptr);
-    _namePlate->setVisible(member != nullptr);
     if (!member) {
         for (TextField* field : {tfName, tfHp, tfSp, tfLevel}) field->setText("");
         return;
@@ -85,7 +83,7 @@ void PartyMemberComponent::addGhost() {
                       .pos(FIGURE_PLACE.x, FIGURE_PLACE.y - 21)
                       .alpha(0.8)
                       .untouchable()
-                      .addToAt(this, getChildIndex(_namePlate));
+                      .addToAt(this, getChildIndex(tfName));
     signals().addedToStage.add(this, &PartyMemberComponent::floatGhost);
     signals().removedFromStage.add(this, [this] { $o()->juggler()->removeTweens(_ghostImage); });
     if (isOnStage()) floatGhost();

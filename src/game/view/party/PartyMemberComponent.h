@@ -37,8 +37,6 @@ private:
     void showStats(Stats stats);
 
     Ref<Image> _ghostImage;
-    /// Keeps the name readable over the ghost.
-    Ref<Quad> _namePlate;
     /// The figure, the lock and the rank's badge, which each `refresh` replaces.
     Ref<Sprite> _pictures;
 };

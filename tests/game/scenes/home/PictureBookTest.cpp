@@ -1,6 +1,7 @@
 #include "game/model/job/JobHelper.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/job/ZukanHelper.h"
+#include "game/scenes/home/show/ResultViews.h"
 #include "game/scenes/share/ShareMemberScene.h"
 #include "game/scenes/zukan/JobDetailContent.h"
 #include "game/scenes/zukan/ZukanScene.h"
@@ -103,6 +104,38 @@ TEST_F(ShareCardTest, TheTextTellsWhereTheCreatureCameFrom) {
               "「あいう」の名前からレベル12の戦士が誕生した！ #命の玉 #ミョルネ勇者");
     EXPECT_EQ(ShareMemberScene::createShareText({member}), "「あいう」 職業:戦士 レベル:12 #ミョルネ勇者");
     EXPECT_EQ(ShareMemberScene::createShareText({member, 0, true}), "あいうが戦士に進化転職した！ #ミョルネ勇者");
+}
+
+TEST_F(ShareCardTest, TheCardsPiecesStandWhereTheLayoutPutsThem) {
+    const MemberPtr member = Member::create("毛むくじゃらぴるけ", JobHolder::SENSHI, 12);
+    member->ballId = 0;
+    member->serifu = "よろしく！";
+    enter<ShareMemberScene>(ShareMemberData{member, 0});
+    shot("share-card");
+    auto* card = find<ShareMemberDisplayObject>();
+    ASSERT_TRUE(card);
+    std::vector<Rectangle> quads;
+    for (DisplayObject* child : card->children())
+        if (typeid(*child) == typeid(Quad)) quads.push_back(child->bounds());
+    EXPECT_EQ(quads, (std::vector{Rectangle{0, 0, 320, 321}})) << "the black background alone";
+
+    const TextField* name = nullptr;
+    for (DisplayObject* child : card->children())
+        if (const auto* field = as<TextField>(child); field && field->text() == member->displayName) name = field;
+    ASSERT_TRUE(name);
+    const DisplayObject* ball = card->getChildAt(card->getChildIndex(name) - 1);
+    EXPECT_EQ(ball->bounds(), (Rectangle{name->x() - 8 - 8, name->y() - 0.5, 14, 14})) << "8 left of the centred name";
+
+    auto* panels = find<ResultWindow>();
+    ASSERT_TRUE(panels);
+    EXPECT_EQ(panels->labelBattlePower->y(), make<ResultWindow>()->labelBattlePower->y() + 2);
+    const TextField* power = nullptr;
+    for (DisplayObject* child : panels->children())
+        if (const auto* field = as<TextField>(child);
+            field && field->text() == std::to_string(member->computeBattlePower()))
+            power = field;
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->bounds(), (Rectangle{64, 19, 190, 60}));
 }
 
 TEST_F(ShareCardTest, WritesTheCardOrSaysThatANetworkIsMissing) {

@@ -48,6 +48,25 @@ TEST_F(PartyPanelTest, ACardShowsWhatItsListIsSortedByAndForgetsItsLastMember) {
     EXPECT_EQ(locked->tfName->text() + locked->tfHp->text() + locked->tfLevel->text(), "");
 }
 
+TEST_F(PartyPanelTest, ACardDrawsItsSquareAsItIsAndPutsNothingUnderTheName) {
+    using enum PartyMemberComponent::Stats;
+    $window(320, 90).y(20).addTo($o()->topLayer());
+    const auto card =
+        $(make<PartyMemberComponent>(addCreature(), HP_AND_MP, 0, true)).pos(10, 50).addTo($o()->topLayer());
+    const auto empty = $(make<PartyMemberComponent>(nullptr, HP_AND_MP, 1, true)).pos(110, 50).addTo($o()->topLayer());
+    shot("party-card-pieces");
+    for (const PartyMemberComponent* shown : {card.get(), empty.get()}) {
+        for (DisplayObject* child : shown->children())
+            EXPECT_FALSE(typeid(*child) == typeid(Quad) && child->visible()) << "a plate at y " << child->y();
+    }
+    EXPECT_EQ(card->chara_bg->color(), 0xFFFFFFu) << "untinted";
+    // An open slot keeps the layout's labels, without numbers and without the square.
+    EXPECT_FALSE(empty->chara_bg->visible());
+    for (const TextField* label : {empty->labelLevel, empty->labelHp, empty->labelSp})
+        EXPECT_TRUE(label->visible() && !label->text().empty()) << label->text();
+    EXPECT_EQ(empty->tfLevel->text() + empty->tfHp->text() + empty->tfSp->text(), "");
+}
+
 TEST_F(PartyPanelTest, TheGhostOfAnOpenSlotFloatsUpAndDownWhileItsCardIsOnTheStage) {
     const auto card = make<PartyMemberComponent>(nullptr, PartyMemberComponent::Stats::HP_AND_MP, 0, true);
     const auto ghosts = [&] {

@@ -1,0 +1,45 @@
+#include "game/scenes/battle_test/TestTables.h"
+
+#include "game/model/enemy/EnemyInfo.h"
+#include "support/rules/RulesTest.h"
+
+namespace game {
+namespace {
+
+class TestTablesTest : public RulesTest {
+protected:
+    static constexpr int SLIME = 1;
+
+    /// The override table, its three header rows and one row for the slime with these first cells.
+    static std::vector<CsvLoader::Row> overrideOfSlime(const std::string& id, const std::string& exp) {
+        CsvLoader::Row row(38);
+        row[0] = id;
+        row[1] = "スライム";
+        row[2] = "slime";
+        row[3] = exp;
+        return {{}, {}, {}, row};
+    }
+};
+
+TEST_F(TestTablesTest, ANumberCellIsReadAsAWholeAndAnyOtherCellReadsZero) {
+    const std::pair<std::string, int> cases[] = {
+        {"12", 12}, {"-3", -3}, {"+4", 4},  {"12.9", 12}, {"-3.9", -3}, {"", 0},    {"12abc", 0},
+        {"1e2", 0}, {" 12", 0}, {"12 ", 0}, {"0x10", 0},  {"inf", 0},   {"+-3", 0}, {".", 0},
+    };
+    for (const auto& [cell, exp] : cases) {
+        overrideEnemies(overrideOfSlime(std::to_string(SLIME), cell));
+        EXPECT_EQ($master().getEnemyById(SLIME)->exp, exp) << '"' << cell << '"';
+    }
+}
+
+TEST_F(TestTablesTest, ARowWhoseIdIsNoNumberChangesNoEnemy) {
+    for (const std::string id : {"1abc", " 1", "1e0"}) {
+        overrideEnemies(overrideOfSlime(id, "99"));
+        EXPECT_EQ($master().getEnemyById(SLIME)->exp, 3) << '"' << id << '"';
+    }
+    overrideEnemies(overrideOfSlime("1.0", "99"));
+    EXPECT_EQ($master().getEnemyById(SLIME)->exp, 99) << "a fraction is cut";
+}
+
+}  // namespace
+}  // namespace game
