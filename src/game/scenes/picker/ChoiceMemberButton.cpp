@@ -22,6 +22,14 @@ constexpr int THREE_DIGITS = 100;
 constexpr double NUMBER_X = 60;
 constexpr double NUMBER_WIDTH = 26.075;
 constexpr double POWER_WIDTH = 80;
+/// The note at the tile's foot starts past the frame's gold border and the stud in its corner, which reach 6.2 units
+/// into a window; at the very edge it lay on them.
+constexpr double NOTE_X = 6.5;
+constexpr double NOTE_Y = 59;
+/// The icon before a note is 9 units high: it stands a unit above the note's top, so that it ends clear of the bottom
+/// border.
+constexpr Point NOTE_ICON_PLACE{NOTE_X, NOTE_Y - 1};
+constexpr double NOTE_AFTER_ICON_X = NOTE_X + 8;
 
 bool isAtWork(const MemberPtr& member) {
     const MemberList workers = MemberUtil::getWorkingMembers();
@@ -160,9 +168,9 @@ void ChoiceMemberButton::addStatusNote() {
 
 void ChoiceMemberButton::addAlertTextField(const std::string& text, std::uint32_t color, Ref<Image> icon) {
     removeAlertTextField();
-    if (icon) iconAlert = addPart(icon, _layers.imageContainerFrontChara, {0, 60});
+    if (icon) iconAlert = addPart(icon, _layers.imageContainerFrontChara, NOTE_ICON_PLACE);
     tfAlert = $label(text, 87, 20, 7).color(color).toTextField();
-    addPart(tfAlert, _layers.standardTextContainer, {icon ? 8.0 : 0.0, 59});
+    addPart(tfAlert, _layers.standardTextContainer, {icon ? NOTE_AFTER_ICON_X : NOTE_X, NOTE_Y});
 }
 
 void ChoiceMemberButton::removeAlertTextField() {

@@ -40,5 +40,21 @@ TEST_F(BattleTurnsTest, TheTurnAfterAContinueIsPlayedThoughTheBackRowAdvancedAsT
     $battle().sigStartTurn.removeAll();
 }
 
+TEST_F(BattleTurnsTest, AMemberWhoFallsInAnAutoBattleLosesHalfItsMpAtItsFallAndNoMoreAfter) {
+    constexpr int BOSS_OF_THE_FIRST_AREA = 6;
+    openToughBattle({BOSS_OF_THE_FIRST_AREA});
+    const MemberPtr& weakest = party[0];
+    weakest->hp = 1;
+    weakest->sp = 7;
+    std::vector<int> mpAfterTheFall;
+    $battle().sigStartTurn.add(scene.get(), [&] {
+        if (weakest->isDead()) mpAfterTheFall.push_back(weakest->sp);
+    });
+    phone().tap("オートバトル");
+    ASSERT_TRUE(phone().waitUntil([&] { return mpAfterTheFall.size() >= 3; }, 60));
+    EXPECT_EQ(mpAfterTheFall, (std::vector<int>{4, 4, 4}));
+    $battle().sigStartTurn.removeAll();
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "game/command/shows/MemberChoice.h"
 #include "game/model/flag/TutorialStatus.h"
 #include "game/model/job/Job.h"
+#include "game/scenes/fusion/MemberListScene.h"
+#include "game/scenes/fusion/strengthen/ChoiceStrengthenMaterialsMemberScene.h"
 #include "game/scenes/picker/ChoiceMultiMembersScene.h"
 #include "game/scenes/picker/LongPushHint.h"
 #include "game/ui/GlobalUiManager.h"
@@ -96,11 +98,87 @@ TEST_F(MemberPicker, ATilesNoteStandsAtItsFootAfterItsIcon) {
     openPicker();
     ChoiceMemberButton* tile = tileOf(hero);
     const auto placeOf = [tile](const DisplayObject* part) { return part->position() - tile->position(); };
-    EXPECT_EQ(placeOf(tile->tfAlert), (Point{0, 59}));
+    EXPECT_EQ(placeOf(tile->tfAlert), (Point{6.5, 59}));
     tile->addAlertTextField("−30分", 0xFFFFFF, make<Image>(Atlas_component_new::icon_time0000()));
-    EXPECT_EQ(placeOf(tile->tfAlert), (Point{8, 59}));
-    EXPECT_EQ(placeOf(tile->iconAlert), (Point{0, 60}));
+    EXPECT_EQ(placeOf(tile->tfAlert), (Point{14.5, 59}));
+    EXPECT_EQ(placeOf(tile->iconAlert), (Point{6.5, 58}));
     EXPECT_EQ((std::array{tile->labelLevel->width(), tile->tfLevel->width()}), (std::array{47.225, 26.075}));
+}
+
+/// Where a tile's part lies, in the tile's units.
+Rectangle placeIn(const ChoiceMemberButton& tile, const DisplayObject& part) {
+    return part.bounds().translated({-tile.x(), -tile.y()});
+}
+
+/// Where a text is drawn, in the tile's units: round its painted pixels.
+Rectangle paintedPlaceIn(const ChoiceMemberButton& tile, const TextField& field) {
+    constexpr double PIXELS = 8;
+    const Bitmap picture = field.drawToBitmap(PIXELS);
+    int left = picture.width();
+    int top = picture.height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.at(x, y).alpha == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    const Point origin = field.position() - tile.position();
+    return Rectangle::fromEdges(left / PIXELS, top / PIXELS, right / PIXELS, bottom / PIXELS).translated(origin);
+}
+
+std::string describe(const Rectangle& place) {
+    return fmt::format("({}, {}) to ({}, {})", place.x, place.y, place.right(), place.bottom());
+}
+
+/// Inside the window frame of a tile: within its gold border, and off the studs in its lower corners.
+bool liesInsideTheFrame(const Rectangle& place) {
+    constexpr double BORDER = 2;
+    constexpr double STUD = 6.2;
+    constexpr double WIDTH = ChoiceMemberButton::WIDTH;
+    constexpr double HEIGHT = ChoiceMemberButton::HEIGHT;
+    const Rectangle inside{BORDER, BORDER, WIDTH - 2 * BORDER, HEIGHT - 2 * BORDER};
+    const Rectangle leftStud{0, HEIGHT - STUD, STUD, STUD};
+    const Rectangle rightStud{WIDTH - STUD, HEIGHT - STUD, STUD, STUD};
+    return inside.contains(place) && !place.intersects(leftStud) && !place.intersects(rightStud);
+}
+
+TEST_F(MemberPicker, NotesLieInsideTheTilesFrameInTheListAndTheMaterialPicker) {
+    const MemberPtr supporter = addReserve("寿限無寿限無五劫");
+    record().setSupporter(supporter, 0);
+    const MemberPtr sameJob = addReserve("ＷＷＷＷＷＷＷＷ", hero->job);
+    const MemberPtr knowing = addReserve("ABCDEFGHIJKLMNOP", JobHolder::MAHOTSUKAI);
+    const auto expectInside = [](const MemberPtr& member, std::string_view note) {
+        const ChoiceMemberButton* tile = tileOf(member);
+        ASSERT_TRUE(tile->tfAlert) << note;
+        EXPECT_EQ(tile->tfAlert->text(), note);
+        const Rectangle place = paintedPlaceIn(*tile, *tile->tfAlert);
+        EXPECT_TRUE(liesInsideTheFrame(place)) << note << " is drawn at " << describe(place);
+        if (tile->iconAlert) {
+            const Rectangle icon = placeIn(*tile, *tile->iconAlert);
+            EXPECT_TRUE(liesInsideTheFrame(icon)) << "the icon of " << note << " is drawn at " << describe(icon);
+        }
+    };
+
+    push(make<MemberListScene>(roster()));
+    tileOf(knowing)->addAlertTextField("−30分", 0xFFFFFF, $icon(Atlas_component_new::icon_time0000(), 9).get());
+    shot("list-notes");
+    expectInside(hero, "パーティー加入中");
+    expectInside(supporter, "助っ人 使用中");
+    expectInside(knowing, "−30分");
+    phone().back();
+    phone().wait(1);
+    ASSERT_FALSE(find<MemberListScene>());
+
+    push(make<ChoiceStrengthenMaterialsMemberScene>(hero, roster(), MemberList{}));
+    tileOf(knowing)->setAlertText("心得あり", UiColors::KNOWLEDGE_COLOR);
+    shot("material-notes");
+    expectInside(sameJob, "経験値×1.5");
+    expectInside(knowing, "心得あり");
 }
 
 TEST_F(MemberPicker, ABattlePowerEndsWhereALevelEndsInABoxThatHoldsIt) {
