@@ -239,6 +239,22 @@ rooms A1
     EXPECT_THAT(faultsOf(""), testing::Not(HasSubstr("the door on")));
 }
 
+TEST_F(MapStepTest, ALockedDoorSaysHowItOpens) {
+    const game::Script script = compile(
+                                    "locked B1:4,1 iron_door has_key カギが合った。\n  > カギがかかっている。\n"
+                                    "step - A1:1,1\n  set has_key\n")
+                                    ->events.at(0)
+                                    ->script;
+    std::string names;
+    for (const game::CommandPtr& command : script) {
+        names += std::string(command->name()) + ' ';
+        if (const auto* text = command->as<cmd::ViewText>()) names += text->text + ' ';
+    }
+    EXPECT_THAT(names, HasSubstr("SePlay ViewText []\nカギが合った。 EventErase "));
+    EXPECT_THAT(faultsOf("locked B1:4,1 iron_door has_key\n  > カギがかかっている。\n"),
+                HasSubstr("trial.map:13: locked needs its text"));
+}
+
 TEST_F(MapStepTest, SpotsAndTheIndexKnowWhatTheirMapsHold) {
     runJob([](JobContext& job) {
         Catalogue catalogue(job);
