@@ -26,6 +26,7 @@ private:
     std::set<std::string> withLinked(std::vector<std::string> files) const;
     void completeSpots();
 
+    /// What the party must get to on that map, and the ways in that it can come to.
     void checkArrivals(const CompiledMap& map, Faults& faults) const;
     void checkStages(Faults& faults) const;
     void checkStoryMaps(Faults& faults) const;

@@ -207,8 +207,8 @@ void Campaign::checkArrivals(const CompiledMap& map, Faults& faults) const {
 }
 
 void Campaign::checkDoors(const CompiledMap& map, const std::set<PointInt>& reached, Faults& faults) {
-    // A tap on the way in finds whoever stands on it, or in front of it, drawn up over it; or the party walks onto it,
-    // where a step may lead on, or the room's arrow.
+    // A tap on a way in finds whoever stands on it, or in front of it and is drawn up over it. Or the party walks onto
+    // it, and a step there or the room's arrow leads on.
     std::set<PointInt> answered;
     for (const game::EventPtr& event : map.event->events) {
         if (event->script.empty() || !(event->isTalkBoot() || event->isConflictBoot())) continue;
