@@ -239,6 +239,67 @@ rooms A1
     EXPECT_THAT(faultsOf(""), testing::Not(HasSubstr("the door on")));
 }
 
+TEST_F(MapStepTest, EveryTentCaveMouthAndDoorwayOpensOrAnswersATap) {
+    // A cave mouth and a doorway in the walls, a tent, below them a deep doorway through to the next room, and a cave
+    // mouth that nobody can come to.
+    const std::string camp = R"(tiles dunes fill=W
+start A1:4,6 up
+rooms A1
+  WWWWWWWWW
+  WDWWSSdSS
+  W.......W
+  W.VV....W
+  W.VV....W
+  W.......W
+  W.......W
+  W.......W
+  WWWW.WWWW
+rooms A2
+  SSSSdSSSS
+  SSSSdSSSS
+  W.......W
+  W.......W
+  W.......W
+  W.......W
+  WWWWWWWWW
+  WDWWWWWWW
+  WWWWWWWWW
+)";
+    // Somebody who only stands there, or only comes by, does not answer for it.
+    put("maps/area3/camp.map", camp + "actor - A1:1,1 campfire\nauto - A1:6,1 once\n  > 砂ぼこりが舞う。\n");
+    const std::string mute = faultsOf("");
+    for (const char* way : {"cave mouth on A1:1,1", "doorway on A1:6,1", "tent on A1:2,4"}) {
+        EXPECT_THAT(mute, HasSubstr(fmt::format("camp.map: the {} neither opens nor answers a tap", way)));
+    }
+    EXPECT_THAT(mute, testing::Not(HasSubstr("camp.map: the doorway on A2:4,1")));
+    EXPECT_THAT(mute, testing::Not(HasSubstr("camp.map: the cave mouth on A2:1,7")));
+
+    // The tent answers at the right half of its flap too, a figure in front answers for the cave, and the doorway leads
+    // on; nor is any such way mute on the game's own maps.
+    put("maps/area3/camp.map", camp + R"(talk - A1:3,4 nothing
+  > 留守です。
+folk A1:1,2 hunter かりうど おれのほら穴だ。
+passage A1:6,1 A2:4,3 up
+)");
+    EXPECT_THAT(faultsOf(""), testing::Not(HasSubstr("neither opens nor answers")));
+}
+
+TEST_F(MapStepTest, ALockedDoorSaysHowItOpens) {
+    const game::Script script = compile(
+                                    "locked B1:4,1 iron_door has_key カギが合った。\n  > カギがかかっている。\n"
+                                    "step - A1:1,1\n  set has_key\n")
+                                    ->events.at(0)
+                                    ->script;
+    std::string names;
+    for (const game::CommandPtr& command : script) {
+        names += std::string(command->name()) + ' ';
+        if (const auto* text = command->as<cmd::ViewText>()) names += text->text + ' ';
+    }
+    EXPECT_THAT(names, HasSubstr("SePlay ViewText []\nカギが合った。 EventErase "));
+    EXPECT_THAT(faultsOf("locked B1:4,1 iron_door has_key\n  > カギがかかっている。\n"),
+                HasSubstr("trial.map:13: locked needs its text"));
+}
+
 TEST_F(MapStepTest, SpotsAndTheIndexKnowWhatTheirMapsHold) {
     runJob([](JobContext& job) {
         Catalogue catalogue(job);

@@ -26,6 +26,7 @@ private:
     std::set<std::string> withLinked(std::vector<std::string> files) const;
     void completeSpots();
 
+    /// What the party must get to on that map, and the ways in that it can come to.
     void checkArrivals(const CompiledMap& map, Faults& faults) const;
     void checkStages(Faults& faults) const;
     void checkStoryMaps(Faults& faults) const;
@@ -33,8 +34,8 @@ private:
     void checkStoryHooks(Faults& faults) const;
     /// No mist or sunbeams indoors.
     void checkWeather(Faults& faults) const;
-    /// A door that the picture shows opens or answers a tap.
-    static void checkDoors(const CompiledMap& map, Faults& faults);
+    /// A way in that the picture shows, and that the party can come to, opens or answers a tap.
+    static void checkDoors(const CompiledMap& map, const std::set<PointInt>& reached, Faults& faults);
     /// The world map and every field map.
     std::vector<const CompiledMap*> allMaps() const;
 

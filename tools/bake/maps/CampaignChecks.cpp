@@ -88,6 +88,68 @@ constexpr const char* WEATHER_MAPS[] = {
 /// that map, and the room over it, which the game lights by its own name.
 constexpr std::pair<const char*, const char*> SUNLIT_ROOMS[] = {{"town4_rude_lv6", "G4"}, {"town4_rude_lv6_2f", "A1"}};
 
+/// A drawing of a way in, which a player taps to go in: a door, the flap of a tent, the mouth of a cave.
+struct WayIn {
+    std::string_view drawing;
+    /// What the baker calls it.
+    std::string_view name;
+};
+
+constexpr WayIn WAYS_IN[] = {
+    {"house_door", "door"},
+    {"doorway", "doorway"},
+    {"tent", "tent"},
+    {"cave_mouth", "cave mouth"},
+};
+
+/// The lowest row of a way in: the tiles of its opening, from the left.
+struct Doorway {
+    std::string_view name;
+    std::vector<PointInt> tiles;
+};
+
+std::vector<Doorway> doorwaysOf(const MapGrid& grid) {
+    const TileLayout& layout = grid.layout();
+    const auto isSame = [&](PointInt tile, const Terrain& terrain) {
+        return tile.x >= 0 && tile.y >= 0 && tile.x < layout.width() && tile.y < layout.height() &&
+               &layout.terrainAt(tile.x, tile.y) == &terrain;
+    };
+    // A prop of several tiles is drawn again and again across a block of its letter, as the layout lays it.
+    const auto cellsBefore = [&](PointInt tile, int dx, int dy) {
+        const Terrain& terrain = layout.terrainAt(tile.x, tile.y);
+        int count = 0;
+        while (isSame({tile.x - (count + 1) * dx, tile.y - (count + 1) * dy}, terrain)) ++count;
+        return count;
+    };
+    std::vector<Doorway> doorways;
+    for (const PointInt room : grid.rooms()) {
+        const PointInt corner = grid.cornerOf(room);
+        for (int y = corner.y; y < corner.y + grid.roomSize().y; ++y) {
+            for (int x = corner.x; x < corner.x + grid.roomSize().x; ++x) {
+                if (!grid.isDrawn({x, y})) continue;
+                const Terrain& terrain = layout.terrainAt(x, y);
+                if (terrain.kind != Terrain::Kind::PROP || terrain.drawings.empty()) continue;
+                // A drawing may be named with a recolouring: "doorway/mMD>ahH".
+                const std::string_view drawing =
+                    std::string_view(terrain.drawings.front()).substr(0, terrain.drawings.front().find('/'));
+                const WayIn* way = std::ranges::find(WAYS_IN, drawing, &WayIn::drawing);
+                if (way == std::end(WAYS_IN)) continue;
+                // A tunnel of one tile is as deep as its column, and opens wherever it leads on.
+                const TileSet::Footprint size = grid.tileSet().footprint(terrain);
+                const int above = cellsBefore({x, y}, 0, 1);
+                const bool isLowest = size.rows > 1 ? above % size.rows == size.rows - 1 : !isSame({x, y + 1}, terrain);
+                if (!isLowest || cellsBefore({x, y}, 1, 0) % size.columns != 0) continue;
+                Doorway door{way->name, {}};
+                for (int column = 0; column < size.columns && isSame({x + column, y}, terrain); ++column)
+                    door.tiles.push_back({x + column, y});
+                for (int up = 1; size.rows == 1 && up <= above; ++up) door.tiles.push_back({x, y - up});
+                doorways.push_back(door);
+            }
+        }
+    }
+    return doorways;
+}
+
 bool isWithinReach(const Landmark& landmark, const std::set<PointInt>& reached, const MapGrid& grid) {
     if (landmark.reach == Landmark::Reach::NONE) return true;
     if (landmark.reach == Landmark::Reach::ON) return reached.contains(landmark.tile);
@@ -117,10 +179,7 @@ void Campaign::check() const {
                 faults.add(link.place, "nobody can stand on {}", target->grid.nameOfTile(link.tile));
             }
         }
-        if (!map.isCutScene) {
-            checkArrivals(map, faults);
-            checkDoors(map, faults);
-        }
+        if (!map.isCutScene) checkArrivals(map, faults);
     }
     checkStages(faults);
     checkStoryMaps(faults);
@@ -143,26 +202,34 @@ void Campaign::checkArrivals(const CompiledMap& map, Faults& faults) const {
             faults.add(landmark.place, "the party cannot get to {}", map.grid.nameOfTile(landmark.tile));
         }
     }
+    arrivals.push_back(map.start());
+    checkDoors(map, reachableTiles(map, arrivals), faults);
 }
 
-void Campaign::checkDoors(const CompiledMap& map, Faults& faults) {
-    constexpr std::string_view DOOR = "house_door";
-    // Whoever stands in front of a door answers for it: a tap on the door finds the figure, who is drawn up over it.
+void Campaign::checkDoors(const CompiledMap& map, const std::set<PointInt>& reached, Faults& faults) {
+    // A tap on a way in finds whoever stands on it, or in front of it and is drawn up over it. Or the party walks onto
+    // it, and a step there or the room's arrow leads on.
     std::set<PointInt> answered;
     for (const game::EventPtr& event : map.event->events) {
+        if (event->script.empty() || !(event->isTalkBoot() || event->isConflictBoot())) continue;
         answered.insert({event->x, event->y});
         if (event->isTalkBoot()) answered.insert({event->x, event->y - 1});
     }
-    for (const PointInt room : map.grid.rooms()) {
-        const PointInt corner = map.grid.cornerOf(room);
-        for (int y = corner.y; y < corner.y + map.grid.roomSize().y; ++y) {
-            for (int x = corner.x; x < corner.x + map.grid.roomSize().x; ++x) {
-                if (!map.grid.isDrawn({x, y}) || answered.contains({x, y})) continue;
-                const Terrain& terrain = map.grid.layout().terrainAt(x, y);
-                if (std::ranges::find(terrain.drawings, DOOR) == terrain.drawings.end()) continue;
-                faults.add({map.path}, "the door on {} neither opens nor answers a tap: give it a talk",
-                           map.grid.nameOfTile({x, y}));
-            }
+    for (const game::RoomPtr& room : map.event->rooms) {
+        for (const int side : game::Direction::ALL) {
+            if (const std::optional<PointInt> exit = room->getExit(side, game::Direction::NONE)) answered.insert(*exit);
+        }
+    }
+    for (const Doorway& door : doorwaysOf(map.grid)) {
+        // One that the party can never come to, such as a cave on an island past the reefs, needs no answer.
+        const auto isNear = [&](PointInt tile) {
+            return isWithinReach({.tile = tile, .reach = Landmark::Reach::BESIDE}, reached, map.grid) ||
+                   reached.contains(tile);
+        };
+        if (std::ranges::none_of(door.tiles, isNear)) continue;
+        if (std::ranges::none_of(door.tiles, [&](PointInt tile) { return answered.contains(tile); })) {
+            faults.add({map.path}, "the {} on {} neither opens nor answers a tap: give it a talk", door.name,
+                       map.grid.nameOfTile(door.tiles.front()));
         }
     }
 }
