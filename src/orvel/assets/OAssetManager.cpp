@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "orvel/assets/AnimUtil.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
 #include "platform/text/Font.h"
 
@@ -80,6 +81,8 @@ TexturePtr OAssetManager::getTexture(std::string_view name) {
     if (auto texture = findAsset(_textures, name)) return texture;
     for (const auto& [atlasName, atlas] : _atlases)
         if (auto frame = atlas->getTexture(name)) return _textures[std::string(name)] = frame;
+    // Clear, and one pixel a side: a part cut from it shows nothing either.
+    if (_lostAtlas || _lostPictures.contains(name)) return _textures[std::string(name)] = Texture::fromColor(1, 1, 0);
     return nullptr;
 }
 
@@ -88,11 +91,17 @@ TextureAtlasPtr OAssetManager::getTextureAtlas(std::string_view name) const {
 }
 
 Ref<Sound> OAssetManager::getSound(std::string_view name) const {
-    return findAsset(_sounds, name);
+    if (auto sound = findAsset(_sounds, name)) return sound;
+    // Ends at once, so that whoever waits for its end goes on.
+    return _lostSounds.contains(name) ? make<Sound>(0.0) : nullptr;
 }
 
 AnimBundlePtr OAssetManager::getAnimBundle(std::string_view name) const {
-    return findAsset(_animBundles, name);
+    if (auto bundle = findAsset(_animBundles, name)) return bundle;
+    // Each of its timelines is an empty one, reported as a defect.
+    return _lostBundles.contains(name)
+               ? std::make_shared<AnimBundle>(std::string(name), std::map<std::string, AnimTimelinePtr, std::less<>>())
+               : nullptr;
 }
 
 void OAssetManager::dispose() {
@@ -106,6 +115,10 @@ void OAssetManager::dispose() {
     _atlases.clear();
     _sounds.clear();
     _animBundles.clear();
+    _lostPictures.clear();
+    _lostSounds.clear();
+    _lostBundles.clear();
+    _lostAtlas = false;
 }
 
 Future<> OAssetManager::loadEverything() {
@@ -140,7 +153,7 @@ Future<> OAssetManager::loadFiles() {
             try {
                 loadFile(file);
             } catch (const std::exception&) {
-                reportUnloadable(file.path);
+                reportUnloadable(file.path, file.name);
             }
         }
     }
@@ -165,7 +178,8 @@ Future<> OAssetManager::registerBundle(BundleLoader loader) {
         const AnimBundlePtr bundle = co_await loader.bundle.onProgress(this, &OAssetManager::reportProgress);
         _animBundles[loader.name.empty() ? bundle->name() : loader.name] = bundle;
     } catch (const std::exception&) {
-        reportUnloadable(loader.path);
+        _lostBundles.insert(loader.name.empty() ? FilePath(loader.path).stem().string() : loader.name);
+        reportUnloadable(loader.path, "");
     }
 }
 
@@ -196,9 +210,14 @@ TexturePtr OAssetManager::takePictureOf(const QueuedFile& description) {
     return picture.mapped();
 }
 
-void OAssetManager::reportUnloadable(const std::string& path) {
+void OAssetManager::reportUnloadable(const std::string& path, const std::string& name) {
+    const std::string kind = FilePath(path).extension().string();
+    if (kind == ".png") _lostPictures.insert(name);
+    if (kind == ".xml") _lostAtlas = true;
+    if (kind == ".mp3") _lostSounds.insert(name);
     _unloadable.push_back(fmt::format("{} could not be loaded: {}", path, Failure::current().message()));
     Runtime::reportDefect(_unloadable.back());
+    UnloadableFiles::current().report(path);
 }
 
 void OAssetManager::reportProgress() {
