@@ -1,3 +1,4 @@
+#include "game/display/fog/MapFogLayer.h"
 #include "game/model/flag/FlagId.h"
 #include "platform/core/Log.h"
 #include "support/screens/DamagedInstall.h"
@@ -75,6 +76,12 @@ TEST_P(DamagedBattleBackgroundTest, TheStageGoesOnWithoutItAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedBattleBackgroundTest, testing::ValuesIn(DAMAGES),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(UnloadableNoticeTest, TheMapPlaysOnWithoutTheFogThatDriftsOverItAndSaysSo) {
+    playDamaged("img/fog_nature_fine.png");
+    EXPECT_FALSE(as<MapFogLayer>(scene().map->fogLayer())->screenFog());
+    expectToldOnce("img/fog_nature_fine.png", "screen-fog");
+}
 
 TEST_F(UnloadableNoticeTest, TheMapPlaysOnWithoutItsMusicAndSaysSo) {
     sketched->info.sound = "bgm_forest.mp3";
