@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -82,7 +83,7 @@ TexturePtr OAssetManager::getTexture(std::string_view name) {
     for (const auto& [atlasName, atlas] : _atlases)
         if (auto frame = atlas->getTexture(name)) return _textures[std::string(name)] = frame;
     // Clear, and one pixel a side: a part cut from it shows nothing either.
-    if (_lostAtlas || _lostPictures.contains(name)) return _textures[std::string(name)] = Texture::fromColor(1, 1, 0);
+    if (isLeftOut(name)) return Texture::fromColor(1, 1, 0);
     return nullptr;
 }
 
@@ -102,6 +103,14 @@ AnimBundlePtr OAssetManager::getAnimBundle(std::string_view name) const {
     return _lostBundles.contains(name)
                ? std::make_shared<AnimBundle>(std::string(name), std::map<std::string, AnimTimelinePtr, std::less<>>())
                : nullptr;
+}
+
+bool OAssetManager::isLeftOut(std::string_view name) const {
+    if (_lostPictures.contains(name) || _lostSounds.contains(name) || _lostBundles.contains(name)) return true;
+    // Any name that it does not hold may be a frame of the atlas that was lost.
+    if (!_lostAtlas || findAsset(_textures, name) || findAsset(_sounds, name) || findAsset(_animBundles, name))
+        return false;
+    return std::ranges::none_of(_atlases, [&](const auto& entry) { return entry.second->getTexture(name) != nullptr; });
 }
 
 void OAssetManager::dispose() {

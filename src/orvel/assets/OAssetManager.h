@@ -52,6 +52,8 @@ public:
     TextureAtlasPtr getTextureAtlas(std::string_view name) const;
     Ref<Sound> getSound(std::string_view name) const;
     AnimBundlePtr getAnimBundle(std::string_view name) const;
+    /// A getter stands in for it, for a caller that would rather do without.
+    bool isLeftOut(std::string_view name) const;
 
     double scaleFactor() const { return _scaleFactor; }
     /// Lets go of everything. Pictures that are still shown and sounds that still play are not disturbed.

@@ -58,6 +58,7 @@ TEST_F(OAssetManagerTest, StandsInForWhatItCouldNotLoadAndHearsOfEachFileOnce) {
         // A part cut from the picture, as the map's header cuts one from the battle background.
         const TexturePtr background = assets->getTexture("bg");
         ASSERT_TRUE(background) << load;
+        EXPECT_TRUE(assets->isLeftOut("bg"));
         EXPECT_EQ(background->subTexture({45, 74, 30, 30})->width(), 30);
         EXPECT_TRUE(assets->getTexture("coin"));
         EXPECT_FALSE(assets->getTextureAtlas("ui"));
