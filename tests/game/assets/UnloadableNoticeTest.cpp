@@ -1,6 +1,7 @@
 #include "game/display/fog/MapFogLayer.h"
 #include "game/model/flag/FlagId.h"
 #include "platform/core/Log.h"
+#include "platform/display/Stage.h"
 #include "support/screens/DamagedInstall.h"
 #include "support/screens/FieldMapTest.h"
 
@@ -104,6 +105,25 @@ TEST_F(UnloadableNoticeTest, AnAnimationWithoutItsBundleIsLeftOutAndTheScriptGoe
     playDamaged("effect/map.zip");
     EXPECT_TRUE(record().gflags.get(601));
     expectToldOnce("effect/map.zip", "animation");
+}
+
+TEST_F(UnloadableNoticeTest, AStageGoesOnWithoutASharedBundleWhoseEffectsEndAtOnce) {
+    AnimLocator::dispose();
+    install.emplace("effect/effect.zip", Bytes(64, 0));
+    const Future<> loaded = AnimLocator::load();
+    advance(0.5);
+    ASSERT_TRUE(loaded.isCompleted() && !loaded.isFailed());
+    shot("unloadable-shared-bundle");
+    EXPECT_TRUE(phone().shows("effect/effect.zip"));
+    phone().tap("OK");
+
+    const auto effect = platform::Stage::current().addChild(AnimLocator::effectAnim()->createExAnimClip("fire"));
+    const Future<> played = effect->playOnce();
+    advance(0.2);
+    EXPECT_TRUE(played.isCompleted());
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr("effect")));
+    play();
+    EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5));
 }
 
 /// A map that a warp leads to, and one of its files that cannot be read.

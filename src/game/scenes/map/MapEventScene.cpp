@@ -92,7 +92,7 @@ Future<> MapEventScene::loadAssets() {
 
     // The shared bundles are there only from the start of a stage, so the world map brings its own.
     _emotionAnim = AnimLocator::isReady() ? Ref(AnimLocator::emotionAnim()) : make<AnimHelper>("effect/emotion.zip");
-    const Future<> emotions = _emotionAnim->bundle() ? Future<>() : _emotionAnim->load();
+    const Future<> emotions = _emotionAnim->bundle() ? Future<>() : _emotionAnim->loadOrStandIn();
     return Futures::parallel(assets()->loadQueueAsync(), Atlas_map::load(), emotions);
 }
 
