@@ -3,6 +3,7 @@
 #include "game/model/event/Command.h"
 #include "game/model/record/UserData.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
 #include "orvel/util/StringUtil.h"
 #include "platform/io/Files.h"
@@ -158,6 +159,7 @@ Sound* EventController::getSound(const std::string& name) {
         if (isNew) entry->second = Sound::load(Files::installed(soundPath(name)));
     } catch (const Error& error) {
         Runtime::reportDefect(fmt::format("{}: {}", _mapEvent->fileName, error.what()));
+        UnloadableFiles::current().report(soundPath(name));
     }
     return entry->second;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/VelquinUi.h"
 
+#include "game/assets/UnloadableNotice.h"
 #include "game/model/util/PlayerMessages.h"
 #include "game/ui/dialog/ImportantToast.h"
 #include "game/ui/dialog/VxDialogs.h"
@@ -12,6 +13,7 @@ void VelquinUi::showPlayerMessages() {
     messages.sigToast.add([](const std::string& text, double seconds) { Toast::show(text, seconds); });
     messages.sigAlert.add(
         [](const std::string& message, const std::string& title) { showAlert(message, true, "OK", title); });
+    UnloadableNotice::start();
 }
 
 Future<> VelquinUi::showAlert(const std::string& message, bool bgDark, const std::string& buttonLabel,

@@ -27,7 +27,7 @@ struct QuestionOptions {
 struct VelquinUi {
     VelquinUi() = delete;
 
-    /// Shows the toasts and alerts that the rules send from now on.
+    /// Shows the toasts and alerts that the rules send from now on, and tells of files that cannot be loaded.
     static void showPlayerMessages();
 
     static Future<> showAlert(const std::string& message, bool bgDark = true, const std::string& buttonLabel = "OK",

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "orvel/assets/AnimUtil.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
 #include "platform/text/Font.h"
 
@@ -80,6 +82,8 @@ TexturePtr OAssetManager::getTexture(std::string_view name) {
     if (auto texture = findAsset(_textures, name)) return texture;
     for (const auto& [atlasName, atlas] : _atlases)
         if (auto frame = atlas->getTexture(name)) return _textures[std::string(name)] = frame;
+    // Clear, and one pixel a side: a part cut from it shows nothing either.
+    if (isLeftOut(name)) return Texture::fromColor(1, 1, 0);
     return nullptr;
 }
 
@@ -88,11 +92,25 @@ TextureAtlasPtr OAssetManager::getTextureAtlas(std::string_view name) const {
 }
 
 Ref<Sound> OAssetManager::getSound(std::string_view name) const {
-    return findAsset(_sounds, name);
+    if (auto sound = findAsset(_sounds, name)) return sound;
+    // Ends at once, so that whoever waits for its end goes on.
+    return _lostSounds.contains(name) ? make<Sound>(0.0) : nullptr;
 }
 
 AnimBundlePtr OAssetManager::getAnimBundle(std::string_view name) const {
-    return findAsset(_animBundles, name);
+    if (auto bundle = findAsset(_animBundles, name)) return bundle;
+    // Each of its timelines is an empty one, reported as a defect.
+    return _lostBundles.contains(name)
+               ? std::make_shared<AnimBundle>(std::string(name), std::map<std::string, AnimTimelinePtr, std::less<>>())
+               : nullptr;
+}
+
+bool OAssetManager::isLeftOut(std::string_view name) const {
+    if (_lostPictures.contains(name) || _lostSounds.contains(name) || _lostBundles.contains(name)) return true;
+    // Any name that it does not hold may be a frame of the atlas that was lost.
+    if (!_lostAtlas || findAsset(_textures, name) || findAsset(_sounds, name) || findAsset(_animBundles, name))
+        return false;
+    return std::ranges::none_of(_atlases, [&](const auto& entry) { return entry.second->getTexture(name) != nullptr; });
 }
 
 void OAssetManager::dispose() {
@@ -106,6 +124,10 @@ void OAssetManager::dispose() {
     _atlases.clear();
     _sounds.clear();
     _animBundles.clear();
+    _lostPictures.clear();
+    _lostSounds.clear();
+    _lostBundles.clear();
+    _lostAtlas = false;
 }
 
 Future<> OAssetManager::loadEverything() {
@@ -140,7 +162,7 @@ Future<> OAssetManager::loadFiles() {
             try {
                 loadFile(file);
             } catch (const std::exception&) {
-                reportUnloadable(file.path);
+                reportUnloadable(file.path, file.name);
             }
         }
     }
@@ -165,7 +187,8 @@ Future<> OAssetManager::registerBundle(BundleLoader loader) {
         const AnimBundlePtr bundle = co_await loader.bundle.onProgress(this, &OAssetManager::reportProgress);
         _animBundles[loader.name.empty() ? bundle->name() : loader.name] = bundle;
     } catch (const std::exception&) {
-        reportUnloadable(loader.path);
+        _lostBundles.insert(loader.name.empty() ? FilePath(loader.path).stem().string() : loader.name);
+        reportUnloadable(loader.path, "");
     }
 }
 
@@ -196,9 +219,14 @@ TexturePtr OAssetManager::takePictureOf(const QueuedFile& description) {
     return picture.mapped();
 }
 
-void OAssetManager::reportUnloadable(const std::string& path) {
+void OAssetManager::reportUnloadable(const std::string& path, const std::string& name) {
+    const std::string kind = FilePath(path).extension().string();
+    if (kind == ".png") _lostPictures.insert(name);
+    if (kind == ".xml") _lostAtlas = true;
+    if (kind == ".mp3") _lostSounds.insert(name);
     _unloadable.push_back(fmt::format("{} could not be loaded: {}", path, Failure::current().message()));
     Runtime::reportDefect(_unloadable.back());
+    UnloadableFiles::current().report(path);
 }
 
 void OAssetManager::reportProgress() {

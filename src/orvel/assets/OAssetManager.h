@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "orvel/async/Future.h"
@@ -13,7 +14,8 @@ namespace orvel {
 
 /// Loads a queue of files of the install directory as one future, and finds each by its name: the file's without
 /// folder and extension. A picture and an ".xml" of one name make an atlas, a picture and a ".fnt" a font.
-/// What cannot be loaded is reported as a defect and left out.
+/// What cannot be loaded is reported as a defect and to `UnloadableFiles`, and left out: the getters stand in for it
+/// with a picture that shows nothing, a silent sound or a bundle without timelines.
 ///
 /// Pictures are decoded off the frame loop from the moment that the load starts, and taken in queue order at a fixed
 /// share of pixels a frame, so a large queue spreads over several frames, and how many depends on its pictures alone.
@@ -43,12 +45,15 @@ public:
     /// Throws an error that names them, when there are any: for what the game cannot do without.
     void requireAllLoaded() const;
 
-    // Each gives null for an unknown name.
-    /// A loose picture, or a frame of any atlas.
+    // Each gives null for a name that was never loaded, and a stand-in for one that could not be.
+    /// A loose picture, or a frame of any atlas; once an atlas is left out, a stand-in for any frame not found.
     TexturePtr getTexture(std::string_view name);
+    /// Null for an atlas left out too, whose frames `getTexture` stands in for.
     TextureAtlasPtr getTextureAtlas(std::string_view name) const;
     Ref<Sound> getSound(std::string_view name) const;
     AnimBundlePtr getAnimBundle(std::string_view name) const;
+    /// A getter stands in for it, for a caller that would rather do without.
+    bool isLeftOut(std::string_view name) const;
 
     double scaleFactor() const { return _scaleFactor; }
     /// Lets go of everything. Pictures that are still shown and sounds that still play are not disturbed.
@@ -79,7 +84,7 @@ private:
     void loadFile(QueuedFile& file);
     TexturePtr takePictureOf(const QueuedFile& description);
     void reportProgress();
-    void reportUnloadable(const std::string& path);
+    void reportUnloadable(const std::string& path, const std::string& name);
 
     double _scaleFactor;
     std::vector<QueuedFile> _queue;
@@ -91,6 +96,11 @@ private:
     ByName<AnimBundlePtr> _animBundles;
     std::vector<std::string> _fontNames;
     std::vector<std::string> _unloadable;
+    /// The names of what was left out, by kind.
+    std::set<std::string, std::less<>> _lostPictures;
+    std::set<std::string, std::less<>> _lostSounds;
+    std::set<std::string, std::less<>> _lostBundles;
+    bool _lostAtlas = false;
     /// Rises with every `dispose`, which ends a load that is under way.
     int _disposals = 0;
 };

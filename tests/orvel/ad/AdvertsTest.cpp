@@ -1,5 +1,6 @@
 #include "orvel/ad/AdmobRewardVideo.h"
 #include "orvel/ad/RewardVideoManager.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/display/ad/AdSelfBanner.h"
 #include "orvel/display/ad/AdmobBanner.h"
 #include "orvel/display/button/CustomButton.h"
@@ -114,6 +115,21 @@ TEST_F(AdvertsTest, TheHouseBannerLeadsToTheGameListOnlyWhereThereIsASite) {
     tapBanner();
     EXPECT_EQ(Desktop::current().openedUrls(), std::vector<std::string>{"https://www.example.com/#/gamelist"});
     linked->dispose();
+}
+
+TEST_F(AdvertsTest, AHousePictureThatCannotBeReadLeavesTheBannerClear) {
+    const TemporaryDirectory install;
+    single<Disk>().installDirectory = install.path();
+    Files::write(Files::installed("banner/self_ad_plain.png"), Bytes(64, 0));
+    std::vector<std::string> heard;
+    UnloadableFiles::current().sigUnloadable.add(&owner, [&](const std::string& path) { heard.push_back(path); });
+
+    const auto banner = make<AdSelfBanner>();
+    banner->show();
+    ASSERT_NE($o()->gpu()->getChildByName("self_ad"), nullptr);
+    EXPECT_THAT(heard, testing::ElementsAre("banner/self_ad_plain.png"));
+    EXPECT_THAT(std::exchange(defects, {}), testing::ElementsAre(testing::HasSubstr("banner/self_ad_plain.png")));
+    banner->dispose();
 }
 
 }  // namespace

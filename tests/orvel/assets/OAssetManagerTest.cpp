@@ -1,4 +1,5 @@
 #include "orvel/assets/OAssetManager.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Requests.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -33,9 +34,46 @@ TEST_F(OAssetManagerTest, LoadsWhatItCanAndNamesTheRest) {
 
     EXPECT_TRUE(loading.isCompleted() && !loading.isFailed());
     EXPECT_EQ(assets->getTexture("coin")->width(), 2);
-    EXPECT_EQ(assets->getAnimBundle("fire"), nullptr);
+    EXPECT_TRUE(assets->getAnimBundle("fire")->timelineNames().empty());
     EXPECT_TRUE(log.contains("effect/fire.zip") && log.contains("sound/absent.mp3"));
     EXPECT_NE(assets->loadQueueAsync(), loading);
+}
+
+TEST_F(OAssetManagerTest, StandsInForWhatItCouldNotLoadAndHearsOfEachFileOnce) {
+    Files::write(Files::installed("img/bg.png"), Bytes(64, 0));
+    Files::write(Files::installed("img/ui.png"), Bitmap(8, 8).encodePng());
+    Files::writeText(Files::installed("img/ui.xml"), R"(<TextureAtlas><SubTexture name="coin")");
+    Files::write(Files::installed("sound/jingle.mp3"), Bytes(64, 0));
+    Files::writeText(Files::installed("effect/fire.zip"), "no archive");
+    std::vector<std::string> heard;
+    UnloadableFiles::current().sigUnloadable.add(&owner, [&](const std::string& path) { heard.push_back(path); });
+
+    for (int load = 1; load <= 2; ++load) {
+        const auto assets = make<OAssetManager>();
+        assets->enqueue({"img/bg.png", "img/ui.png", "img/ui.xml", "sound/jingle.mp3"});
+        assets->enqueueAnimZip("effect/fire.zip", "fire");
+        assets->loadQueueAsync();
+        advance(0.1);
+
+        // A part cut from the picture, as the map's header cuts one from the battle background.
+        const TexturePtr background = assets->getTexture("bg");
+        ASSERT_TRUE(background) << load;
+        EXPECT_TRUE(assets->isLeftOut("bg"));
+        EXPECT_EQ(background->subTexture({45, 74, 30, 30})->width(), 30);
+        EXPECT_TRUE(assets->getTexture("coin"));
+        EXPECT_FALSE(assets->getTextureAtlas("ui"));
+        const Ref<Sound> jingle = assets->getSound("jingle");
+        ASSERT_TRUE(jingle);
+        bool ended = false;
+        jingle->play()->sigComplete.add(&owner, [&] { ended = true; });
+        advance(0.1);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(assets->getAnimBundle("fire")->timelineNames().empty());
+        // Any frame may have been the lost atlas's; a sound or a bundle that was never queued is none.
+        EXPECT_TRUE(assets->getTexture("unknown"));
+        EXPECT_FALSE(assets->getSound("unknown") || assets->getAnimBundle("unknown"));
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("img/bg.png", "img/ui.xml", "sound/jingle.mp3", "effect/fire.zip"));
 }
 
 TEST_F(OAssetManagerTest, ALargeQueueTakesAFrameForEachShareOfPixels) {

@@ -1,6 +1,7 @@
 #include "game/display/anim/AnimHelper.h"
 
 #include "game/phone/UrlUtil.h"
+#include "game/util/FutureUtil.h"
 #include "kestrun/native/NativeUi.h"
 #include "orvel/assets/AnimUtil.h"
 
@@ -15,6 +16,12 @@ Future<AnimBundlePtr> AnimHelper::load() {
         throw;
     }
     co_return _bundle;
+}
+
+Future<> AnimHelper::loadOrStandIn() {
+    if (co_await FutureUtil::succeeds(load())) co_return;
+    _bundle = std::make_shared<AnimBundle>(UrlUtil::getFileNameWithoutExtension(url),
+                                           std::map<std::string, AnimTimelinePtr, std::less<>>());
 }
 
 void AnimHelper::dispose() {

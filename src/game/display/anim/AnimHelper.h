@@ -15,9 +15,12 @@ public:
 
     /// A file that cannot be read or converted is announced in a native alert, and fails the future.
     Future<AnimBundlePtr> load();
+    /// Never fails: for a screen that goes on without the file, a failed load leaves a bundle without timelines,
+    /// whose clips show nothing and end at once.
+    Future<> loadOrStandIn();
     void dispose();
 
-    /// Null unless it is loaded.
+    /// Null unless it is loaded, or stood in for.
     const AnimBundlePtr& bundle() const { return _bundle; }
     /// Without a name, the timeline that is named after the file. Both throw unless the bundle is loaded.
     AnimTimelinePtr getTimeline(std::string_view name = {}) const;

@@ -14,9 +14,10 @@ struct SharedAnims {
     bool isReady = false;
 };
 
+/// A stage goes on without a bundle that cannot be loaded, which the alert of its load has named.
 Future<> loadShared(Ref<AnimHelper>& helper, std::string url) {
     if (!helper) helper = make<AnimHelper>(std::move(url));
-    return helper->load();
+    return helper->loadOrStandIn();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace game {
 struct AnimLocator {
     AnimLocator() = delete;
 
-    /// Completes on the next frame when they are there already. After a failure the next call tries again.
+    /// Completes on the next frame when they are there already. One that cannot be loaded is stood in for.
     static Future<> load();
     /// The next load chooses the companion's bundle anew.
     static void dispose();

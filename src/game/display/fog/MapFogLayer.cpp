@@ -8,6 +8,7 @@
 #include "game/model/flag/Progress.h"
 #include "game/model/record/UserData.h"
 #include "game/tmx/TmxMap.h"
+#include "game/util/FutureUtil.h"
 #include "orvel/async/Futures.h"
 
 namespace game {
@@ -26,11 +27,13 @@ Future<> MapFogLayer::load(std::shared_ptr<MapEvent> mapEvent, Map* map) {
     findLights(*mapEvent, *map->tmxMap());
 
     std::vector<Future<>> loads;
-    if (_screenFog) loads.push_back(_screenFog->load());
+    // The map does without the fog that drifts over it, whose pictures the player is told of.
+    const Future<bool> screenFog = _screenFog ? FutureUtil::succeeds(_screenFog->load()) : Future<bool>();
     for (const auto& [tile, kinds] : _fogFactories)
         for (const FogObject* kind : kinds)
             if (_loadedFogs.insert(kind).second) loads.push_back(kind->load());
     if (!loads.empty()) co_await Futures::parallel(loads);
+    if (screenFog && !co_await screenFog) std::exchange(_screenFog, nullptr)->dispose();
 
     const Rectangle area{0, 0, map->viewportWidth() / map->mapContainer->scaleX(),
                          map->viewportHeight() / map->mapContainer->scaleY()};

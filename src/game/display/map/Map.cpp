@@ -46,6 +46,8 @@ Future<> Map::load(std::shared_ptr<MapEvent> mapEvent, std::string tmxFile, bool
     requireTileLayers(*_tmxMap, tmxFile);
     const Future<> images = loadTileImages(tmxFile);
     co_await Futures::parallel(images, _fogLayer ? _fogLayer->load(mapEvent, this) : Future<>());
+    // Without its tiles there is no map to play; its scene goes back instead.
+    _tileAssets->requireAllLoaded();
 
     measureTileSets();
     _grid =

@@ -47,7 +47,7 @@ void HintContentLayouter::execute(const TextCommand& command) {
 
 void HintContentLayouter::execute(const ImagePathCommand& command) {
     const TexturePtr texture = _content->assets->getTexture(command.name);
-    if (!texture) return;
+    if (!texture || _content->assets->isLeftOut(command.name)) return;
     _queue.push_back({$t(texture)
                           .pos(command.offsetX, command.offsetY)
                           .scale(command.scale == 0 ? TEXT_WIDTH / texture->width() : command.scale)

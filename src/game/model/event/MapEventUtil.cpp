@@ -4,6 +4,7 @@
 
 #include "game/model/util/Path.h"
 #include "game/tmx/TmxMap.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
 #include "orvel/async/Requests.h"
 #include "platform/core/Json.h"
@@ -30,16 +31,28 @@ auto readNamed(const std::string& fileName, auto read) {
 }
 
 Future<MapEventPtr> readEventFile(std::string fileName) {
-    const Json json = co_await Requests::loadJson(Path::getEventFilePath(fileName));
-    MapEventPtr mapEvent = readNamed(fileName, [&] { return MapEventUtil::fromJSON(json); });
-    mapEvent->fileName = fileName;
-    mapEvent->battleCount = static_cast<int>(mapEvent->battles.size());
-    co_return mapEvent;
+    const std::string path = Path::getEventFilePath(fileName);
+    try {
+        const Json json = co_await Requests::loadJson(path);
+        MapEventPtr mapEvent = readNamed(fileName, [&] { return MapEventUtil::fromJSON(json); });
+        mapEvent->fileName = fileName;
+        mapEvent->battleCount = static_cast<int>(mapEvent->battles.size());
+        co_return mapEvent;
+    } catch (const std::exception&) {
+        UnloadableFiles::current().report(path);
+        throw;
+    }
 }
 
 Future<std::shared_ptr<TmxMap>> readTmxFile(std::string fileName) {
-    const auto xml = co_await Requests::loadXml(Path::getMapFilePath(fileName));
-    co_return readNamed(fileName, [&] { return std::make_shared<TmxMap>(xml->document_element()); });
+    const std::string path = Path::getMapFilePath(fileName);
+    try {
+        const auto xml = co_await Requests::loadXml(path);
+        co_return readNamed(fileName, [&] { return std::make_shared<TmxMap>(xml->document_element()); });
+    } catch (const std::exception&) {
+        UnloadableFiles::current().report(path);
+        throw;
+    }
 }
 
 template <class File>

@@ -1,6 +1,7 @@
 #include "game/scenes/map/MapEventScene.h"
 
 #include "game/assets/Atlases.h"
+#include "game/assets/UnloadableNotice.h"
 #include "game/command/BattleBgHelper.h"
 #include "game/display/Kit.h"
 #include "game/display/anim/AnimLocator.h"
@@ -10,6 +11,7 @@
 #include "game/model/event/MapEventUtil.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/stage/StageState.h"
+#include "game/model/util/Path.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/map/MapFixups.h"
 #include "game/scenes/map/MiniMap.h"
@@ -33,7 +35,12 @@ constexpr double SCRIPT_GRACE_SECONDS = 3;
 Future<> recoverFromLoadError(std::string file, bool isWorldMap) {
     $userData().loseStage(/*discardSuspended=*/false);
     Runtime::current().guarded([] { $userData().save(); });
-    co_await VelquinUi::showAlert(fmt::format("マップを読み込めませんでした。\n({})", file));
+    const std::string eventPath = Path::getEventFilePath(file);
+    std::string message = fmt::format("マップを読み込めませんでした。\n({})", eventPath);
+    // The files that were to blame, when the map's own is not the only one.
+    for (const std::string& path : UnloadableNotice::takeUntold())
+        if (path != eventPath) message += "\n" + path;
+    co_await VelquinUi::showAlert(message);
 
     // The way home would lead straight back into a story scene that is still due.
     const auto demo = StoryRoutes::getDemoEvent();
@@ -85,7 +92,7 @@ Future<> MapEventScene::loadAssets() {
 
     // The shared bundles are there only from the start of a stage, so the world map brings its own.
     _emotionAnim = AnimLocator::isReady() ? Ref(AnimLocator::emotionAnim()) : make<AnimHelper>("effect/emotion.zip");
-    const Future<> emotions = _emotionAnim->bundle() ? Future<>() : _emotionAnim->load();
+    const Future<> emotions = _emotionAnim->bundle() ? Future<>() : _emotionAnim->loadOrStandIn();
     return Futures::parallel(assets()->loadQueueAsync(), Atlas_map::load(), emotions);
 }
 

@@ -187,7 +187,8 @@ Future<> UiMessageSet::showAnime(std::string file, std::string clipName, double 
     auto* map = as<MapAnimations>($o()->container()->currentScene());
     if (!map) co_return;
     const AnimBundlePtr bundle = co_await map->getAnimationAnim(file);
-    if (!bundle) co_return;
+    // One that could not be loaded has no timelines, and the window shows no face.
+    if (!bundle || bundle->timelineNames().empty()) co_return;
 
     hideAnime();
     const auto clip = $(make<ExAnimClip>(bundle->getTimeline(clipName)))

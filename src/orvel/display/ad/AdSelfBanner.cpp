@@ -1,5 +1,6 @@
 #include "orvel/display/ad/AdSelfBanner.h"
 
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/display/button/CustomButton.h"
 #include "orvel/wobbix/Wobbix.h"
@@ -11,8 +12,15 @@
 namespace orvel {
 namespace {
 
+/// A picture that cannot be read leaves the banner's place clear.
 TexturePtr housePicture(const char* fileName) {
-    return Texture::fromPng(Files::read(Files::installed(fileName)), fileName, Wobbix::TEXTURE_SCALE_FACTOR);
+    try {
+        return Texture::fromPng(Files::read(Files::installed(fileName)), fileName, Wobbix::TEXTURE_SCALE_FACTOR);
+    } catch (const std::exception& error) {
+        Runtime::reportDefect(error.what());
+        UnloadableFiles::current().report(fileName);
+        return Texture::fromColor(1, 1, 0);
+    }
 }
 
 /// With a web site, the picture is a button to its game list. Without one, it shows no button, and takes no tap.

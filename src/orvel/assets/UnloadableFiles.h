@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "orvel/Prelude.h"
+
+namespace orvel {
+
+/// The files of the install that the run's loads could not read. The boot stops over its own; for a load after it,
+/// the game tells the player, who plays on without the file.
+class UnloadableFiles {
+public:
+    static UnloadableFiles& current() { return single<UnloadableFiles>(); }
+
+    /// `path` as the install names it, such as "img/battle_bg_forest.png"; heard of once a run.
+    void report(const std::string& path);
+    bool contains(std::string_view path) const { return _paths.contains(path); }
+
+    /// Once for each file.
+    Signal<const std::string&> sigUnloadable;
+
+private:
+    std::set<std::string, std::less<>> _paths;
+};
+
+}  // namespace orvel

@@ -1,0 +1,166 @@
+#include "game/display/fog/MapFogLayer.h"
+#include "game/model/flag/FlagId.h"
+#include "platform/core/Log.h"
+#include "platform/display/Stage.h"
+#include "support/screens/DamagedInstall.h"
+#include "support/screens/FieldMapTest.h"
+
+namespace game {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+
+/// A file of the install, damaged after the boot has checked it, as a packager who rebuilt the list would leave it.
+struct Damage {
+    const char* name;
+    std::function<Bytes(Bytes)> damage;
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+const Damage ZEROS{"zeros", [](Bytes bytes) { return Bytes(bytes.size(), 0); }};
+
+const Damage DAMAGES[] = {
+    ZEROS,
+    {"half",
+     [](Bytes bytes) {
+         bytes.resize(bytes.size() / 2);
+         return bytes;
+     }},
+    {"sprinkled",
+     [](Bytes bytes) {
+         for (std::size_t i = 7; i < bytes.size(); i += 97) bytes[i] ^= 0x5A;
+         return bytes;
+     }},
+    {"random", randomised},
+    {"huge", claimingHugeSize},
+};
+
+class UnloadableNoticeTest : public FieldMapTest {
+protected:
+    UnloadableNoticeTest() {
+        // The companion's portrait in the header is cut from the battle background.
+        record().gflags.set(FlagId::EXIST_PIRUKE);
+    }
+
+    /// Damages the file, and enters the sketched forest.
+    void playDamaged(const std::string& file, const Damage& damage = ZEROS) {
+        install.emplace(file, damage.damage(Files::read(Files::installed(file))));
+        play();
+        advance(1);
+    }
+
+    /// The player is told of the file once, and plays on when the message is closed.
+    void expectToldOnce(const std::string& file, const std::string& shotName) {
+        shot("unloadable-" + shotName);
+        EXPECT_TRUE(phone().shows("ゲームのファイルを読み込めませんでした")) << file;
+        EXPECT_TRUE(phone().shows(file));
+        EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(FilePath(file).filename().string())));
+        phone().tap("OK");
+        advance(2);
+        EXPECT_FALSE(phone().shows(file));
+        EXPECT_EQ(&scene(), $o()->container()->currentScene());
+        EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5));
+    }
+
+    std::optional<DamagedInstall> install;
+    const LogCapture log;
+};
+
+class DamagedBattleBackgroundTest : public UnloadableNoticeTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedBattleBackgroundTest, TheStageGoesOnWithoutItAndSaysSo) {
+    playDamaged("img/battle_bg_forest.png", GetParam());
+    expectToldOnce("img/battle_bg_forest.png", std::string("battle-bg-") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedBattleBackgroundTest, testing::ValuesIn(DAMAGES),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(UnloadableNoticeTest, TheMapPlaysOnWithoutTheFogThatDriftsOverItAndSaysSo) {
+    playDamaged("img/fog_nature_fine.png");
+    EXPECT_FALSE(as<MapFogLayer>(scene().map->fogLayer())->screenFog());
+    expectToldOnce("img/fog_nature_fine.png", "screen-fog");
+}
+
+TEST_F(UnloadableNoticeTest, TheMapPlaysOnWithoutItsMusicAndSaysSo) {
+    sketched->info.sound = "bgm_forest.mp3";
+    playDamaged("sound/bgm_forest.mp3");
+    expectToldOnce("sound/bgm_forest.mp3", "music");
+}
+
+TEST_F(UnloadableNoticeTest, AScriptsSoundIsLeftOutAndTheScriptGoesOn) {
+    addEvent(1, {0, 0}, BootCondition::AUTO,
+             makeScript(cmd::SePlay{.sound = "se_door.mp3"}, cmd::GFlagOn{601}, cmd::EventErase{}));
+    playDamaged("sound/se_door.mp3");
+    EXPECT_TRUE(record().gflags.get(601));
+    expectToldOnce("sound/se_door.mp3", "sound-effect");
+}
+
+TEST_F(UnloadableNoticeTest, AnAnimationWithoutItsBundleIsLeftOutAndTheScriptGoesOn) {
+    addEvent(1, {0, 0}, BootCondition::AUTO,
+             makeScript(cmd::Animation{.fileName = "map.zip", .timelineName = "kirakira", .life = 1, .id = 3},
+                        cmd::GFlagOn{601}, cmd::EventErase{}));
+    playDamaged("effect/map.zip");
+    EXPECT_TRUE(record().gflags.get(601));
+    expectToldOnce("effect/map.zip", "animation");
+}
+
+TEST_F(UnloadableNoticeTest, AStageGoesOnWithoutASharedBundleWhoseEffectsEndAtOnce) {
+    AnimLocator::dispose();
+    install.emplace("effect/effect.zip", Bytes(64, 0));
+    const Future<> loaded = AnimLocator::load();
+    advance(0.5);
+    ASSERT_TRUE(loaded.isCompleted() && !loaded.isFailed());
+    shot("unloadable-shared-bundle");
+    EXPECT_TRUE(phone().shows("effect/effect.zip"));
+    phone().tap("OK");
+
+    const auto effect = platform::Stage::current().addChild(AnimLocator::effectAnim()->createExAnimClip("fire"));
+    const Future<> played = effect->playOnce();
+    advance(0.2);
+    EXPECT_TRUE(played.isCompleted());
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr("effect")));
+    play();
+    EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5));
+}
+
+/// A map that a warp leads to, and one of its files that cannot be read.
+struct MapDamage {
+    const char* name;
+    const char* file;
+
+    friend void PrintTo(const MapDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedMapTest : public UnloadableNoticeTest, public testing::WithParamInterface<MapDamage> {};
+
+TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
+    // Tiles of its own, which no map that is shown holds.
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    maps.install(*cellar);
+    play();
+    const std::string file = GetParam().file;
+    install.emplace(file, Bytes(64, 0));
+    const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+    advance(3);
+    shot(std::string("unloadable-map-") + GetParam().name);
+
+    EXPECT_TRUE(warp.isFailed());
+    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
+    EXPECT_TRUE(phone().shows(file));
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(file)));
+    phone().tap("OK");
+    advance(3);
+    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    EXPECT_TRUE(scene().isWorldMap());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedMapTest,
+                         testing::Values(MapDamage{"event", "_event/cellar.event"}, MapDamage{"tmx", "_tmx/cellar.tmx"},
+                                         MapDamage{"tiles", "_tmxImg/mountain.png"}),
+                         [](const testing::TestParamInfo<MapDamage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
