@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/native/NativeDialogs.h"
 #include "platform/native/NativeStage.h"
 #include "platform/native/StageText.h"
 #include "platform/text/TextField.h"
@@ -165,6 +166,35 @@ TEST(Driver, AFailureNamesItsLineAndItsCause) {
         EXPECT_THAT(playToy(fmt::format("wait 1\n{}\nlook", line), options),
                     testing::AllOf(testing::StartsWith("toy.drive:2: "), HasSubstr(cause)));
     }
+}
+
+TEST(Driver, WhenToldPrintsWhatThePlayerIsShownAndGoesOnOverFaults) {
+    DriverOptions options = toyGame();
+    options.launch.debugSwitches = {"faults"};
+    options.logsShown = options.goesOnAfterFaults = true;
+    options.launchGame = [launch = options.launchGame] {
+        launch();
+        NativeDialogs::current().show(nullptr, {.title = "Damaged", .message = "img/x.png\ncannot be read"});
+    };
+    const std::string output =
+        playToy("tap OK\ntap throw\ntap throw\ntap overflow\nwait 2\ntap clock\nexpect minute\nwait 1", options);
+    for (const char* line : {"launch: seed 1\n", "scene: ToyScene\n", "dialog: Damaged / img/x.png\\ncannot be read\n",
+                             "shown: roll a die\n", "line: toy.drive:2: tap throw\n", "shown: minute 0\n"}) {
+        EXPECT_THAT(output, HasSubstr(line));
+    }
+    // Each fault once, however often it comes, and the script goes on to its end.
+    const auto count = [&](std::string_view part) {
+        std::size_t found = 0;
+        for (std::size_t at = output.find(part); at != output.npos; at = output.find(part, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("fault: uncaught Error: boom\n"), 1);
+    EXPECT_EQ(count("fault: The text \"xxx"), 1);
+    EXPECT_THAT(output, testing::Not(HasSubstr("\n  ")));
+
+    options.logsShown = options.goesOnAfterFaults = false;
+    EXPECT_THAT(playToy("tap OK\ntap throw", options),
+                testing::AllOf(testing::StartsWith("toy.drive:2: tap throw\n"), testing::Not(HasSubstr("dialog:"))));
 }
 
 TEST(Driver, ACoveredButtonCannotBeTappedAndTheMonkeyFindsTheDeadEnd) {

@@ -10,8 +10,11 @@
 #include "drive/player/Player.h"
 #include "game/Main.h"
 #include "orvel/core/Orvel.h"
+#include "platform/display/Stage.h"
 #include "platform/native/LocalNotifications.h"
+#include "platform/native/NativeDialogs.h"
 #include "platform/net/HttpClient.h"
+#include "platform/text/VisibleTexts.h"
 #include "server/Backend.h"
 
 namespace drive {
@@ -41,6 +44,7 @@ void Driver::runScript(std::istream& script, const FilePath& name) {
     _openScripts.push_back(name);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        if (_options.logsShown) _output << "line: " << name.string() << ':' << number << ": " << line << std::endl;
         try {
             runLine(line);
         } catch (const std::exception& error) {
@@ -116,9 +120,13 @@ void Driver::restart() {
 }
 
 void Driver::launch() {
+    if (_options.logsShown) _output << "launch: seed " << _options.seed << std::endl;
     Runtime& runtime = _runtime.emplace(_options.seed);
     runtime.clock().set(_options.date);
-    const auto note = [this](const std::string& problem) { _problem = _problem.value_or(problem); };
+    const auto note = [this](const std::string& problem) {
+        if (!_options.goesOnAfterFaults) return void(_problem = _problem.value_or(problem));
+        if (_printedFaults.insert(problem).second) _output << "fault: " << problem << std::endl;
+    };
     runtime.sigDefect.add([this, note](const std::string& defect) {
         if (_allowedDefect && defect.find(*_allowedDefect) != defect.npos) return _allowedDefect.reset();
         note(defect);
@@ -141,7 +149,40 @@ void Driver::launch() {
     }
     phone();
     if (_window) _window->attach(phone());
+    if (_options.logsShown) {
+        _shownScene.clear();
+        _shownDialog.clear();
+        _shownTexts.clear();
+        phone().onFrameDone = [this, drawn = std::move(phone().onFrameDone)] {
+            if (drawn) drawn();
+            logShown();
+        };
+    }
     runtime.guarded(_options.launchGame);
+}
+
+void Driver::logShown() {
+    // As often as the phone looks over its texts: a message stays up longer than that.
+    constexpr int FRAMES_BETWEEN_LOOKS = 15;
+    const auto print = [this](std::string_view kind, const std::string& what) {
+        std::string line;
+        for (const char c : what) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+        _output << kind << ": " << line << std::endl;  // at once, so that it keeps its place among what others log
+    };
+    if (std::string scene = sceneName(); scene != _shownScene) print("scene", _shownScene = std::move(scene));
+    const auto* dialogs = findSingle<NativeDialogs>();
+    const NativeDialog* dialog = dialogs ? dialogs->shown() : nullptr;
+    if (std::string shown = dialog ? dialog->title + " / " + dialog->message : ""; shown != _shownDialog) {
+        if (!shown.empty()) print("dialog", shown);
+        _shownDialog = std::move(shown);
+    }
+    if (Runtime::current().frameCount() % FRAMES_BETWEEN_LOOKS != 0) return;
+    std::set<std::string> texts;
+    for (const VisibleText& visible : findVisibleTexts(platform::Stage::current())) {
+        if (!_shownTexts.contains(visible.text)) print("shown", visible.text);
+        texts.insert(visible.text);
+    }
+    _shownTexts = std::move(texts);
 }
 
 void Driver::throwProblem() {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "drive/FrameTimes.h"
@@ -35,6 +36,13 @@ struct DriverOptions {
     /// When above 0, the runs draw every so many frames in a window of the game's own and sound through its audio
     /// device, as `ShownWindow`. It does not go with `timesFrames`.
     int showEveryFrames = 0;
+    /// Prints each launch and each line of a script as it begins, and, as the frames go, each change of scene, each
+    /// dialog of the phone's and each text that comes onto the screen: what a player is shown, even when a long
+    /// command passes it by.
+    bool logsShown = false;
+    /// A defect or an uncaught error is printed, once, and fails nothing: for a game played over damage, where what
+    /// the game itself tells the player is what counts.
+    bool goesOnAfterFaults = false;
 };
 
 /// Plays the game on a virtual clock, as a rule without a window. Whatever fails throws an Error.
@@ -83,6 +91,7 @@ public:
 private:
     void launch();
     void throwProblem();
+    void logShown();
 
     DriverOptions _options;
     std::ostream& _output;
@@ -95,6 +104,10 @@ private:
     std::vector<FilePath> _openScripts;
     std::optional<std::string> _problem;
     std::optional<std::string> _allowedDefect;
+    std::set<std::string> _printedFaults;
+    std::string _shownScene;
+    std::string _shownDialog;
+    std::set<std::string> _shownTexts;
     const int _objectsBefore = Object::liveCount();
     std::optional<Runtime> _runtime;
 };

@@ -26,12 +26,29 @@ Millis parseDate(const std::string& text) {
     throw FormatError("--date: give a date such as 2024-04-01T12:00:00+09:00");
 }
 
+/// A switch, which is either given as yes or left out.
+bool isSaid(const std::string& value, std::string_view option) {
+    if (!value.empty() && value != "yes") throw FormatError(fmt::format("{}: give yes, or leave it out", option));
+    return !value.empty();
+}
+
 void showFailure(const Driver& driver, const std::exception& error, const FilePath& shot) {
     std::cout << std::flush;
     fmt::print(stderr, "{}\n", error.what());
     if (!driver.isRunning()) return;
     fmt::print(stderr, "scene {}\n{}", driver.sceneName(), driver.phone().describe());
     fmt::print(stderr, "screenshot: {}\n", driver.saveShot(shot).string());
+}
+
+/// What the game shows in answer to what has stopped the script, as it would to a player who waits.
+void letTheGameAnswer(const Driver& driver) {
+    constexpr double SECONDS = 5;
+    if (!driver.isRunning()) return;
+    try {
+        driver.phone().wait(SECONDS);
+    } catch (const std::exception&) {
+        // The failure that came first is the one to show.
+    }
 }
 
 void writeTimes(const Driver& driver, const FilePath& file) {
@@ -46,6 +63,7 @@ int play(const DriverOptions& options, const std::string& script, const FilePath
         writeTimes(driver, timesFile);
         return 0;
     } catch (const std::exception& error) {
+        if (options.logsShown) letTheGameAnswer(driver);
         showFailure(driver, error, "failure.png");
         writeTimes(driver, timesFile);
         return 1;
@@ -60,7 +78,7 @@ int main(int argc, char** argv) try {
     platform::keepHeapCompact();
     setenv("TZ", "JST-9", /*overwrite=*/0);  // Days begin at the same moment on every machine.
 
-    std::string seed = "1", date, shots, times, window, script;
+    std::string seed = "1", date, shots, times, window, logsShown, goesOn, script;
     CommandLine commandLine("velquin-drive", "Plays the game from a script, without a window; see docs/testing.md.");
     commandLine.addOption("--seed", "N", seed, "The seed of all chance; 1 by default");
     commandLine.addOption("--date", "ISO8601", date, "Where the wall clock starts");
@@ -73,6 +91,13 @@ int main(int argc, char** argv) try {
     commandLine.addOption("--window", "N", window,
                           "Draws every Nth frame in a window of the game's own and sounds, as the game does, so that "
                           "the memory that it takes is the game's in its window (bench/memory)");
+    commandLine.addOption(
+        "--log-shown", "yes", logsShown,
+        "Prints each launch and each line of the script as it begins, and each change of scene, each "
+        "dialog and each text that comes onto the screen as it comes, with launch:, line:, scene:, dialog: "
+        "and shown:");
+    commandLine.addOption("--go-on", "yes", goesOn,
+                          "Prints a defect or an uncaught error once, with fault:, and goes on with the script");
     commandLine.addOption("script", "", script, "The script, or - for the standard input");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
 
@@ -82,7 +107,9 @@ int main(int argc, char** argv) try {
                           .shotsDirectory = shots,
                           .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
                           .timesFrames = !times.empty(),
-                          .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0))};
+                          .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0)),
+                          .logsShown = isSaid(logsShown, "--log-shown"),
+                          .goesOnAfterFaults = isSaid(goesOn, "--go-on")};
     if (options.launch.serverUrl) options.date = Clock().now();  // A real server goes by the real time.
     if (!date.empty()) options.date = parseDate(date);
     return play(options, script, times.empty() ? FilePath() : std::filesystem::absolute(times));
