@@ -23,6 +23,10 @@ bool isSurrogate(char32_t unit) {
 
 }  // namespace
 
+bool isWellFormed(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::u16string toUtf16(std::string_view text) {
     const std::string valid = wellFormed(text);
     std::u16string units;

@@ -7,6 +7,8 @@ namespace platform {
 
 // Strings are UTF-8; lengths, limits and hashes count UTF-16 units. Whatever is malformed becomes U+FFFD.
 
+/// Holds no malformed sequence.
+bool isWellFormed(std::string_view text);
 std::u16string toUtf16(std::string_view text);
 std::u32string toUtf32(std::string_view text);
 std::string toUtf8(std::u16string_view units);

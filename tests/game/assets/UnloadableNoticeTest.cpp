@@ -1,5 +1,6 @@
 #include "game/display/fog/MapFogLayer.h"
 #include "game/model/flag/FlagId.h"
+#include "game/model/util/Path.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "support/screens/DamagedInstall.h"
@@ -105,6 +106,14 @@ TEST_F(UnloadableNoticeTest, AnAnimationWithoutItsBundleIsLeftOutAndTheScriptGoe
     playDamaged("effect/map.zip");
     EXPECT_TRUE(record().gflags.get(601));
     expectToldOnce("effect/map.zip", "animation");
+}
+
+TEST_F(UnloadableNoticeTest, AFigureThatNoSheetHoldsIsLeftOutAndItsEventFileNamed) {
+    // As a damaged event file would have it.
+    addEvent(1, {1, 1}, BootCondition::TALK, {}, 2147483647);
+    play();
+    advance(1);
+    expectToldOnce(Path::getEventFilePath(sketched->fileName), "figure");
 }
 
 TEST_F(UnloadableNoticeTest, AStageGoesOnWithoutASharedBundleWhoseEffectsEndAtOnce) {

@@ -10,8 +10,10 @@
 #include "game/model/job/JobHelper.h"
 #include "game/model/member/Member.h"
 #include "game/model/town/HitogataSaveId.h"
+#include "game/model/util/Path.h"
 #include "game/service/UserDataService.h"
 #include "game/tmx/TmxMap.h"
+#include "orvel/assets/UnloadableFiles.h"
 
 namespace game {
 namespace {
@@ -84,9 +86,12 @@ Character::Frames cutFrames(const Map& map, int imageId, bool fromObjectSheet) {
 Character::Frames framesOf(const Map& map, const Event& event, int imageId) {
     if (imageId < 0) return {};
     Character::Frames frames = cutFrames(map, imageId, event.objTexture);
-    if (!frames.front().front())
+    if (!frames.front().front()) {
+        // Only a damaged event file names a figure that no sheet holds: the player is told of the file.
         Runtime::reportDefect(
             fmt::format("{}: event {}: there is no image {}", map.mapEvent()->fileName, event.id, imageId));
+        UnloadableFiles::current().report(Path::getEventFilePath(map.mapEvent()->fileName));
+    }
     return frames;
 }
 

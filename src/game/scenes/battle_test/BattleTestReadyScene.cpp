@@ -34,8 +34,8 @@ private:
     /// Tells which file cannot be read.
     static std::optional<std::vector<CsvLoader::Row>> loadTable(const std::string& name) try {
         return CsvLoader::load(name);
-    } catch (const IoError&) {
-        VelquinUi::showAlert(name + ".csv を読み込めませんでした。");
+    } catch (const Error&) {
+        VelquinUi::showAlert(CsvLoader::pathOf(name) + " を読み込めませんでした。");
         return std::nullopt;
     }
 

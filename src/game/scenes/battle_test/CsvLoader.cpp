@@ -1,12 +1,22 @@
 #include "game/scenes/battle_test/CsvLoader.h"
 
 #include "orvel/util/StringUtil.h"
+#include "platform/core/Unicode.h"
 #include "platform/io/Files.h"
 
 namespace game {
 
 std::vector<CsvLoader::Row> CsvLoader::load(const std::string& name) {
-    return parse(Files::readText(Files::installed("battle_test/" + name + ".csv")));
+    const std::string path = pathOf(name);
+    const std::string text = Files::readText(Files::installed(path));
+    // A table is typed text: a byte that no editor writes there means that the file was damaged.
+    if (text.find('\0') != std::string::npos || !isWellFormed(text))
+        throw FormatError(fmt::format("{}: not a table of text", path));
+    return parse(text);
+}
+
+std::string CsvLoader::pathOf(const std::string& name) {
+    return "battle_test/" + name + ".csv";
 }
 
 std::vector<CsvLoader::Row> CsvLoader::parse(std::string_view text) {

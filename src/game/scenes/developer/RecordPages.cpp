@@ -17,8 +17,10 @@
 #include "game/ui/NameImageHolder.h"
 #include "game/util/FutureUtil.h"
 #include "kestrun/wobbix/display/LoadingIcon.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
 
 namespace game {
@@ -83,13 +85,29 @@ Future<> uploadWithCode(Ref<TextInput> codeField) {
     Toast::show("引き継ぎコード" + code, 3);
 }
 
+/// The names of the global flags by id, unnamed ones empty; none, and the player told, when the list cannot be read.
+std::vector<std::string> globalFlagNames() {
+    constexpr std::string_view LIST = "_master/flagnames.json";
+    try {
+        std::vector<std::string> names;
+        const Json entries = parseJson(Files::readText(Files::installed(LIST)), std::string(LIST));
+        if (!entries.is_array()) throw FormatError(fmt::format("{}: not a list", LIST));
+        for (const Json& entry : entries) names.push_back(entry.is_string() ? entry.get<std::string>() : "");
+        return names;
+    } catch (const Error& error) {
+        Runtime::reportDefect(error.what());
+        UnloadableFiles::current().report(std::string(LIST));
+        return {};
+    }
+}
+
 }  // namespace
 
 DebugRows DebugPages::globalFlags() {
-    const FilePath file = Files::installed("_master/flagnames.json");
+    std::vector<std::string> names = globalFlagNames();
+    if (names.size() <= LAST_GLOBAL_FLAG) names.resize(LAST_GLOBAL_FLAG + 1);
     DebugRows rows;
-    for (int id = 0; const Json& entry : parseJson(Files::readText(file), file.string())) {
-        const std::string name = entry.is_string() ? entry : "";
+    for (int id = 0; const std::string& name : names) {
         if (id == 0 || id == LAST_GLOBAL_FLAG || !name.empty())
             rows.push_back(flagRow(id, name, LAST_GLOBAL_FLAG, []() -> BitSet& { return UserData::current().gflags; }));
         ++id;

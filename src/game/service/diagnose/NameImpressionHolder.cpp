@@ -1,6 +1,7 @@
 #include "game/service/diagnose/NameImpressionHolder.h"
 
 #include "game/model/Prelude.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
@@ -29,6 +30,7 @@ NameImpressionHolder::NameImpressionHolder() {
         commonLastNames = inFixedShuffledOrder(lists.at("commonLastNames"));
     } catch (const std::exception& error) {
         Runtime::reportDefect(fmt::format("{}: {}", FILE_NAME, error.what()));
+        UnloadableFiles::current().report(FILE_NAME);
     }
 }
 

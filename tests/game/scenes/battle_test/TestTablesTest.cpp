@@ -1,6 +1,8 @@
 #include "game/scenes/battle_test/TestTables.h"
 
 #include "game/model/enemy/EnemyInfo.h"
+#include "game/scenes/battle_test/CsvLoader.h"
+#include "platform/io/Files.h"
 #include "support/rules/RulesTest.h"
 
 namespace game {
@@ -39,6 +41,25 @@ TEST_F(TestTablesTest, ARowWhoseIdIsNoNumberChangesNoEnemy) {
     }
     overrideEnemies(overrideOfSlime("1.0", "99"));
     EXPECT_EQ($master().getEnemyById(SLIME)->exp, 99) << "a fraction is cut";
+}
+
+TEST_F(TestTablesTest, ATableOfBytesThatAreNoTextIsRefusedByItsPath) {
+    const TemporaryDirectory install;
+    single<Disk>().installDirectory = install.path();
+    std::filesystem::create_directory(install.path() / "battle_test");
+    const std::pair<const char*, Bytes> tables[] = {
+        {"zeros", Bytes(32, 0)},
+        {"cut inside a letter", Bytes{0xE3, 0x82, 0xB9, 0xE3, 0x83}},
+        {"a stray byte", Bytes{'1', ',', 0xFF, '\r'}},
+    };
+    for (const auto& [what, bytes] : tables) {
+        Files::write(install.path() / "battle_test/MemberParty.csv", bytes);
+        EXPECT_THAT([] { CsvLoader::load("MemberParty"); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr("battle_test/MemberParty.csv")))
+            << what;
+    }
+    Files::writeText(install.path() / "battle_test/MemberParty.csv", "戦士,5\r");
+    EXPECT_EQ(CsvLoader::load("MemberParty"), (std::vector<CsvLoader::Row>{{"戦士", "5"}}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/service/diagnose/NameImpressionHolder.h"
 #include "game/service/diagnose/NameNumbers.h"
 #include "game/service/diagnose/PersonalityHolder.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "platform/core/Json.h"
 #include "platform/io/Files.h"
 #include "support/rules/RulesTest.h"
@@ -230,6 +231,12 @@ TEST_F(DiagnoseTest, NamePartsAreWalkedInOneShuffledOrder) {
     EXPECT_THAT(walked, testing::UnorderedElementsAreArray(parts));
     EXPECT_NE(walked, parts);
     EXPECT_EQ(walked, NameImpressionHolder().familyNames);
+}
+
+TEST_F(DiagnoseTest, NamePartsThatCannotBeReadSuggestNothingAndAreNamedToThePlayer) {
+    Files::write(Files::installed(NameImpressionHolder::FILE_NAME), Bytes(64, 0));
+    EXPECT_TRUE(NameImpressionHolder().familyNames.empty());
+    EXPECT_TRUE(UnloadableFiles::current().contains(NameImpressionHolder::FILE_NAME));
 }
 
 }  // namespace
