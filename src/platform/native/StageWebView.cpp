@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/controls/Scroller.h"
+#include "platform/core/Unicode.h"
 #include "platform/display/Quad.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/native/NativeStage.h"
@@ -15,6 +16,18 @@ namespace {
 
 WebPage pageOf(std::string_view text, std::string_view mimeType) {
     return mimeType.starts_with("text/plain") ? WebPage{.blocks = {{std::string(text)}}} : WebPage::fromHtml(text);
+}
+
+/// A page of the install, as the install names it ("doc/kiyaku.htm" for "app:/doc/kiyaku.htm").
+std::optional<std::string> installedPageOf(std::string_view url) {
+    constexpr std::string_view SCHEME = "app:/";
+    if (!url.starts_with(SCHEME)) return std::nullopt;
+    return std::string(url.substr(SCHEME.size()));
+}
+
+/// What an editor writes: no byte that a damaged file alone would hold.
+bool isText(std::string_view bytes) {
+    return bytes.find('\0') == std::string_view::npos && isWellFormed(bytes);
 }
 
 }  // namespace
@@ -58,12 +71,18 @@ void StageWebView::loadString(const std::string& text, const std::string& mimeTy
 void StageWebView::reload() {
     if (_visits.empty()) return;
     const auto onError = [this](const Failure& error) {
-        showPage({.blocks = {{"ページを表示できません", true}, {"通信環境を確かめて、もう一度お試しください。"}}});
+        const auto installed = installedPageOf(location());
+        const std::string advice =
+            installed ? *installed + " を読み込めませんでした。" : "通信環境を確かめて、もう一度お試しください。";
+        showPage({.blocks = {{"ページを表示できません", true}, {advice}}});
         sigError.dispatch(error);
     };
     const auto onResponse = [this, onError](const HttpResponse& response) {
         if (response.status >= 400) return onError(IoError(fmt::format("{}: status {}", location(), response.status)));
-        showPage(pageOf(asText(response.body), findHeader(response.headers, "content-type").value_or("")));
+        const std::string_view text = asText(response.body);
+        if (installedPageOf(location()) && !isText(text))
+            return onError(FormatError(fmt::format("{}: not a page of text", location())));
+        showPage(pageOf(text, findHeader(response.headers, "content-type").value_or("")));
         sigLocationChange.dispatch(response.url);
         sigComplete.dispatch();
     };

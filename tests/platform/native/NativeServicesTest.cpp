@@ -72,10 +72,20 @@ TEST_F(NativeServicesTest, TheWebViewShowsALocalPageAndSaysWhenItCannot) {
     view->loadURL("app:/missing.html");
     frame();
     EXPECT_TRUE(phone().shows("表示できません"));
+    EXPECT_TRUE(phone().shows("missing.html を読み込めませんでした。"));
     view->historyBack();
     frame();
     EXPECT_TRUE(phone().shows("利用規約"));
     EXPECT_EQ(events, "complete error complete ");
+
+    // A page of the install that is no text, as a damaged file would be, is named in place of the page.
+    for (const Bytes& damaged : {Bytes(64, 0), Bytes{'<', 'p', '>', 0xE5, 0x88}}) {
+        Files::write(Files::installed("terms.html"), damaged);
+        view->reload();
+        frame();
+        EXPECT_TRUE(phone().shows("terms.html を読み込めませんでした。"));
+    }
+    EXPECT_EQ(events, "complete error complete error error ");
 }
 
 TEST_F(NativeServicesTest, OnlyWebAddressesReachTheBrowser) {
