@@ -25,8 +25,10 @@ struct Listening {
     std::size_t bytesInAll = 64 << 20;
 };
 
-/// Puts a backend on a socket, for as long as it lives. One thread carries every connection; only a request that has
-/// arrived whole takes one of a few workers, which answer it from the backend.
+/// Puts a backend on a socket, for as long as it lives. A few threads carry every connection, each connection on a
+/// strand of its own; only a request that has arrived whole takes one of a few workers, which answer it from the
+/// backend, and only a TLS handshake's arithmetic takes one of a few handshakers. Workers and handshakers serve the
+/// addresses that hold fewest connections first.
 class HttpServer {
 public:
     /// Ready when it returns. Throws an IoError when the port or the certificate cannot be used.
