@@ -387,14 +387,14 @@ void tlsCallsBesideHandshakeLoops(benchmark::State& state) {
 }
 BENCHMARK(tlsCallsBesideHandshakeLoops)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Connections that each ask for the same large block and never read the answer, from `addresses`; each one that the
-/// server shuts is opened again and asks again.
+/// Connections that each ask for the same large block and never read the answer, from `addresses`; when `reopens`, each
+/// one that the server shuts is opened again and asks again.
 class SlowReaders {
 public:
-    SlowReaders(int port, int connections, int addresses, std::string asking)
+    SlowReaders(int port, int connections, int addresses, bool reopens, std::string asking)
         : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
         for (std::size_t made = 0; made < _sockets.size(); ++made) open(made);
-        _thread = std::thread([this] {
+        _thread = std::thread([this, reopens] {
             while (!_isEnding) {
                 int held = 0;
                 for (std::size_t made = 0; made < _sockets.size(); ++made) {
@@ -402,6 +402,7 @@ public:
                         ++held;
                         continue;
                     }
+                    if (!reopens) continue;
                     close(_sockets[made]);
                     open(made);
                     ++_reopened;
@@ -445,7 +446,8 @@ private:
 };
 
 /// Plain calls, each on a new connection from 127.0.0.1, while a crowd asks for a stored block of 4 MB and never reads
-/// it (the first argument is its connections, the second its addresses). The counters are in milliseconds.
+/// it (the arguments are its connections, its addresses, and whether it opens a connection again when the server shuts
+/// one). The counters are in milliseconds.
 void plainCallsBesideSlowReaders(benchmark::State& state) {
     openAllDescriptors();
     const TemporaryDirectory files;
@@ -461,6 +463,7 @@ void plainCallsBesideSlowReaders(benchmark::State& state) {
     const double stored = peakMegabytes(server.id());
 
     const SlowReaders readers(portOf(server.url), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                              state.range(2) != 0,
                               fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n",
                                           key->body, authorization));
     std::this_thread::sleep_for(1s);
@@ -472,8 +475,9 @@ void plainCallsBesideSlowReaders(benchmark::State& state) {
     state.counters["server_peak_MB"] = peakMegabytes(server.id());
 }
 BENCHMARK(plainCallsBesideSlowReaders)
-    ->Args({200, 20})
-    ->Args({800, 1})
+    ->Args({200, 20, 0})
+    ->Args({800, 1, 0})
+    ->Args({200, 20, 1})
     ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <queue>
 #include <thread>
+#include <tuple>
 
 #include "platform/io/Zlib.h"
 #include "server/ConnectionLimits.h"
@@ -139,8 +140,9 @@ public:
     enum class Step { DONE, WANTS_READ, WANTS_WRITE, FAILED };
 
     TlsSocket(tcp::socket socket, SSL_CTX* context) : _socket(std::move(socket)), _tls(SSL_new(context), SSL_free) {
+        // A socket that cannot be made so fails its handshake.
         error_code ignored;
-        _socket.non_blocking(true, ignored);
+        std::ignore = _socket.non_blocking(true, ignored);
         SSL_set_fd(_tls.get(), static_cast<int>(_socket.native_handle()));
         SSL_set_accept_state(_tls.get());
     }
