@@ -1,8 +1,6 @@
 #include "server/HttpServer.h"
 
 #include <fmt/format.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
 #include <sys/resource.h>
 
 #include <csignal>

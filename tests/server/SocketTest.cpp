@@ -243,10 +243,8 @@ TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeTheHandshakesOfACrowd) {
     // A thousand handshakes begun at once from a hundred addresses, which the server has to work through.
     const std::string hello = tls.client.hello();
     std::vector<int> crowd;
-    for (int made = 0; made < 1000; ++made) {
-        crowd.push_back(connectTo(port, fmt::format("127.0.2.{}", 1 + made % 100)));
-        send(crowd.back(), hello.data(), hello.size(), MSG_NOSIGNAL);
-    }
+    for (int made = 0; made < 1000; ++made) crowd.push_back(connectTo(port, fmt::format("127.0.2.{}", 1 + made % 100)));
+    for (const int socket : crowd) send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
 
     EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 30s), testing::HasSubstr(R"("result":3)"));
     EXPECT_LT(std::ranges::count_if(crowd, hasSent), 500);
