@@ -450,6 +450,8 @@ private:
             // and those being made stay within the bound together.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + self->_shared.answerBytes));
             HttpResponse response = answerOf(self->_shared.backend, request, self->address());
+            // As large as it has come, while it waits for the connection to send it.
+            self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
             asio::post(self->executor(),
                        [self, response = std::move(response)]() mutable { self->reply(std::move(response)); });
         });
