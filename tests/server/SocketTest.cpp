@@ -255,11 +255,11 @@ TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
     const TlsServing tls({.bytesInAll = 1 << 20});
     const int port = portOf(tls.http);
     std::vector<int> sockets;
-    std::vector<TlsClient::Session> sessions;
+    std::vector<TlsClient::Secured> secured;
     for (int made = 0; made < 40; ++made) {
         sockets.push_back(connectTo(port, fmt::format("127.0.3.{}", 1 + made)));
-        sessions.push_back(tls.client.open(sockets.back(), 10s));
-        ASSERT_TRUE(sessions.back()) << made;
+        secured.push_back(tls.client.open(sockets.back(), 10s));
+        ASSERT_TRUE(secured.back()) << made;
         std::this_thread::sleep_for(10ms);
     }
 
@@ -269,7 +269,7 @@ TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
     for (const int socket : sockets) cut.push_back(isCut(socket));
     EXPECT_THAT(std::vector(cut.begin(), cut.begin() + 10), testing::Each(true));
     EXPECT_FALSE(cut.back());
-    sessions.clear();
+    secured.clear();
     for (const int socket : sockets) close(socket);
 }
 

@@ -46,10 +46,10 @@ inline bool hasSent(int socket) {
     return poll(&waiting, 1, 0) > 0;
 }
 
-/// A client's TLS, which takes whatever certificate the server shows and never resumes a session.
+/// A client's TLS, which takes whatever certificate the server shows and never resumes an earlier handshake.
 class TlsClient {
 public:
-    using Session = std::unique_ptr<SSL, decltype(&SSL_free)>;
+    using Secured = std::unique_ptr<SSL, decltype(&SSL_free)>;
 
     TlsClient() {
         SSL_CTX_set_verify(_context.get(), SSL_VERIFY_NONE, nullptr);
@@ -61,7 +61,7 @@ public:
 
     /// The first message of a handshake. A server takes each copy of it, on each connection, for a new handshake.
     std::string hello() const {
-        const Session tls(SSL_new(_context.get()), SSL_free);
+        const Secured tls(SSL_new(_context.get()), SSL_free);
         BIO* const received = BIO_new(BIO_s_mem());
         BIO* const sent = BIO_new(BIO_s_mem());
         SSL_set_bio(tls.get(), received, sent);
@@ -71,13 +71,13 @@ public:
         return {bytes, static_cast<std::size_t>(size)};
     }
 
-    /// A blocking session on `socket`, its handshake done, that gives up after `within` without a byte; empty when
-    /// the handshake fails.
-    Session open(int socket, std::chrono::milliseconds within) const {
+    /// A blocking TLS connection over `socket`, its handshake done, that gives up after `within` without a byte; empty
+    /// when the handshake fails.
+    Secured open(int socket, std::chrono::milliseconds within) const {
         const timeval waiting{.tv_sec = within.count() / 1000, .tv_usec = within.count() % 1000 * 1000};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
-        Session tls(SSL_new(_context.get()), SSL_free);
+        Secured tls(SSL_new(_context.get()), SSL_free);
         SSL_set_fd(tls.get(), socket);
         if (SSL_connect(tls.get()) != 1) tls.reset();
         return tls;
@@ -89,7 +89,7 @@ public:
         const int socket = connectFrom(port, address);
         std::string reply;
         if (socket < 0) return reply;
-        if (const Session tls = open(socket, within)) {
+        if (const Secured tls = open(socket, within)) {
             SSL_write(tls.get(), request.data(), static_cast<int>(request.size()));
             char bytes[4096];
             for (int size = 0; !reply.ends_with("}") && (size = SSL_read(tls.get(), bytes, sizeof bytes)) > 0;)
