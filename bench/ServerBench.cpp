@@ -7,12 +7,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
 #include "server/HttpServer.h"
+#include "support/SelfSignedCertificate.h"
 #include "support/ServerProcess.h"
+#include "support/TlsClient.h"
 
 namespace server {
 namespace {
@@ -140,30 +145,34 @@ double peakMegabytes(pid_t process) {
     return 0;
 }
 
-/// Plain calls, each on a new connection from 127.0.0.1, to the server program while the crowd holds a thousand
-/// connections from a hundred other addresses; for longer than the server's deadline, so that the crowd sees its
-/// connections shut and opens them again. Each iteration is one call; the counters are in milliseconds.
-void plainCallsBesideSlowClients(benchmark::State& state) {
+/// The server program that the crowds below are set against: this build's, or another build's
+/// (`VELQUIN_BENCH_SERVER`), so that two can be measured in turn.
+std::filesystem::path serverProgram() {
+    const char* other = std::getenv("VELQUIN_BENCH_SERVER");
+    return other ? other : "";
+}
+
+int portOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// As many descriptors as the system gives, for the crowds' connections.
+void openAllDescriptors() {
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
     descriptors.rlim_cur = descriptors.rlim_max;
     setrlimit(RLIMIT_NOFILE, &descriptors);
-    const TemporaryDirectory files;
-    const ServerProcess server(files.path() / "server.db");
-    const SlowCrowd crowd(std::stoi(server.url.substr(server.url.rfind(':') + 1)));
-    std::this_thread::sleep_for(SlowCrowd::EVERY);
+}
 
+/// `call` once an iteration, one every 0.3 s; it says whether it was answered. The counters are in milliseconds.
+template <class Call>
+void timeCalls(benchmark::State& state, Call call) {
     std::vector<double> latencies;
     int failures = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        httplib::Client client(server.url);
-        // A call that waits longer has failed: it counts as this long.
-        client.set_read_timeout(5s);
         const auto start = std::chrono::steady_clock::now();
-        const auto reply = client.Post("/_jsonrpc/jsonRpcTest",
-                                       R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})", "application/json");
+        failures += !call();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        failures += !reply || reply->status != 200;
         state.SetIterationTime(took.count());
         latencies.push_back(took.count() * 1000);
         std::this_thread::sleep_for(300ms);
@@ -176,11 +185,302 @@ void plainCallsBesideSlowClients(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(0.99);
     state.counters["max_ms"] = latencies.back();
     state.counters["failures"] = failures;
+}
+
+/// A call on a new connection from 127.0.0.1; one that waits 5 s has failed, and counts as this long.
+bool plainCall(const std::string& url) {
+    httplib::Client client(url);
+    client.set_read_timeout(5s);
+    const auto reply = client.Post("/_jsonrpc/jsonRpcTest", R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})",
+                                   "application/json");
+    return reply && reply->status == 200;
+}
+
+/// Plain calls, each on a new connection from 127.0.0.1, to the server program while the crowd holds a thousand
+/// connections from a hundred other addresses; for longer than the server's deadline, so that the crowd sees its
+/// connections shut and opens them again. Each iteration is one call; the counters are in milliseconds.
+void plainCallsBesideSlowClients(benchmark::State& state) {
+    openAllDescriptors();
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db", "", serverProgram());
+    const SlowCrowd crowd(portOf(server.url));
+    std::this_thread::sleep_for(SlowCrowd::EVERY);
+
+    timeCalls(state, [&] { return plainCall(server.url); });
     state.counters["held"] = crowd.held();
     state.counters["reopened"] = crowd.reopened();
     state.counters["server_peak_MB"] = peakMegabytes(server.id());
 }
 BENCHMARK(plainCallsBesideSlowClients)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The server program with TLS, its certificate signed by an RSA key of 2,048 bits.
+struct TlsServerProcess {
+    static FilePath certified(const TemporaryDirectory& files) {
+        const FilePath pem = files.path() / "localhost.pem";
+        platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
+        return pem;
+    }
+
+    TemporaryDirectory files;
+    FilePath pem = certified(files);
+    ServerProcess server{files.path() / "server.db", fmt::format("--cert '{0}' --key '{0}'", pem.string()),
+                         serverProgram()};
+    int port = portOf(server.url);
+    TlsClient client;
+};
+
+constexpr std::string_view ADDING =
+    "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nContent-Length: 54\r\n\r\n"
+    R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})";
+
+bool tlsCall(const TlsServerProcess& tls) {
+    return tls.client.exchange(tls.port, "127.0.0.1", ADDING, 5s).find(R"("result":3)") != std::string::npos;
+}
+
+/// The `made`th of a crowd of `addresses` comes from 127.0.x.y, x from 1.
+std::string crowdAddress(int made, int addresses) {
+    const int address = made % addresses;
+    return fmt::format("127.0.{}.{}", 1 + address / 200, 1 + address % 200);
+}
+
+/// TLS clients that each finish their handshake, send the head of a request that never ends and then a byte every
+/// two seconds, and open a new connection whenever the server shuts one. Their handshakes go on side by side, as those
+/// of so many devices would.
+class TlsCrowd {
+public:
+    static constexpr auto EVERY = 2s;
+
+    TlsCrowd(const TlsServerProcess& tls, int connections, int addresses)
+        : _tls(tls), _addresses(addresses), _members(connections) {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~TlsCrowd() {
+        _isEnding = true;
+        _thread.join();
+        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
+    }
+
+    int held() const { return _held; }
+    int reopened() const { return _reopened; }
+
+private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        bool isOpen = false;
+    };
+
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        member.socket = connectFrom(_tls.port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(_tls.client.context());
+        SSL_set_fd(member.tls, member.socket);
+        SSL_connect(member.tls);
+    }
+
+    void drop(std::size_t made) {
+        Member& member = _members[made];
+        SSL_free(member.tls);
+        if (member.socket >= 0) close(member.socket);
+        member = {};
+    }
+
+    void reopen(std::size_t made) {
+        drop(made);
+        open(made);
+        ++_reopened;
+    }
+
+    void run() {
+        const auto step = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / _members.size();
+        auto next = std::chrono::steady_clock::now();
+        std::vector<pollfd> waiting(_members.size());
+        for (std::size_t turn = 0; !_isEnding;) {
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                const Member& member = _members[made];
+                waiting[made] = {.fd = member.socket, .events = static_cast<short>(member.isOpen ? POLLRDHUP : POLLIN)};
+            }
+            poll(waiting.data(), waiting.size(), 5);
+            int held = 0;
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                Member& member = _members[made];
+                if (member.socket < 0 || (waiting[made].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                    reopen(made);
+                } else if (!member.isOpen && waiting[made].revents != 0) {
+                    const int result = SSL_do_handshake(member.tls);
+                    if (result == 1) {
+                        member.isOpen = true;
+                        SSL_write(member.tls, HEAD.data(), HEAD.size());
+                    } else if (const int error = SSL_get_error(member.tls, result);
+                               error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
+                        reopen(made);
+                    }
+                }
+                held += member.isOpen;
+            }
+            _held = held;
+            for (; std::chrono::steady_clock::now() >= next; next += step, ++turn) {
+                const Member& member = _members[turn % _members.size()];
+                if (member.isOpen) SSL_write(member.tls, "a", 1);
+            }
+        }
+    }
+
+    static constexpr std::string_view HEAD = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nX-Wait: ";
+
+    const TlsServerProcess& _tls;
+    int _addresses;
+    std::vector<Member> _members;
+    std::atomic<int> _held = 0, _reopened = 0;
+    std::atomic<bool> _isEnding = false;
+    std::thread _thread;
+};
+
+/// TLS calls, each on a new connection from 127.0.0.1, while a crowd of TLS clients trickles (the first argument is
+/// its connections, the second its addresses); for longer than the server's deadline, so that the whole crowd comes
+/// back with new handshakes. The counters are in milliseconds.
+void tlsCallsBesideATrickle(benchmark::State& state) {
+    openAllDescriptors();
+    const TlsServerProcess tls;
+    const TlsCrowd crowd(tls, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::this_thread::sleep_for(TlsCrowd::EVERY);
+
+    timeCalls(state, [&] { return tlsCall(tls); });
+    state.counters["held"] = crowd.held();
+    state.counters["reopened"] = crowd.reopened();
+    state.counters["server_peak_MB"] = peakMegabytes(tls.server.id());
+}
+BENCHMARK(tlsCallsBesideATrickle)
+    ->Args({1000, 100})
+    ->Args({5000, 400})
+    ->Iterations(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// TLS calls, as above, while 50 clients from as many addresses each connect, finish a handshake and close, over and
+/// over.
+void tlsCallsBesideHandshakeLoops(benchmark::State& state) {
+    const TlsServerProcess tls;
+    std::atomic<bool> isEnding = false;
+    std::atomic<int> handshakes = 0;
+    std::vector<std::thread> loops;
+    for (int made = 0; made < 50; ++made) {
+        loops.emplace_back([&, address = crowdAddress(made, 50)] {
+            while (!isEnding) {
+                const int socket = connectFrom(tls.port, address);
+                if (socket < 0) continue;
+                handshakes += tls.client.open(socket, 5s) != nullptr;
+                close(socket);
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+
+    timeCalls(state, [&] { return tlsCall(tls); });
+    isEnding = true;
+    for (std::thread& loop : loops) loop.join();
+    state.counters["handshakes"] = handshakes.load();
+    state.counters["server_peak_MB"] = peakMegabytes(tls.server.id());
+}
+BENCHMARK(tlsCallsBesideHandshakeLoops)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Connections that each ask for the same large block and never read the answer, from `addresses`; when `reopens`, each
+/// one that the server shuts is opened again and asks again.
+class SlowReaders {
+public:
+    SlowReaders(int port, int connections, int addresses, bool reopens, std::string asking)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
+        for (std::size_t made = 0; made < _sockets.size(); ++made) open(made);
+        _thread = std::thread([this, reopens] {
+            while (!_isEnding) {
+                int held = 0;
+                for (std::size_t made = 0; made < _sockets.size(); ++made) {
+                    if (_sockets[made] >= 0 && !isCut(_sockets[made])) {
+                        ++held;
+                        continue;
+                    }
+                    if (!reopens) continue;
+                    close(_sockets[made]);
+                    open(made);
+                    ++_reopened;
+                }
+                _held = held;
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~SlowReaders() {
+        _isEnding = true;
+        _thread.join();
+        for (const int socket : _sockets) close(socket);
+    }
+
+    int held() const { return _held; }
+    int reopened() const { return _reopened; }
+
+private:
+    void open(std::size_t made) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        // As little as the system takes, so that the answer stays with the server.
+        const int smallest = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        sockaddr_in place{.sin_family = AF_INET};
+        inet_pton(AF_INET, crowdAddress(static_cast<int>(made), _addresses).c_str(), &place.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        place.sin_port = htons(_port);
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        send(socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+        _sockets[made] = socket;
+    }
+
+    int _port, _addresses;
+    std::string _asking;
+    std::vector<int> _sockets;
+    std::atomic<int> _held = 0, _reopened = 0;
+    std::atomic<bool> _isEnding = false;
+    std::thread _thread;
+};
+
+/// Plain calls, each on a new connection from 127.0.0.1, while a crowd asks for a stored block of 4 MB and never reads
+/// it (the arguments are its connections, its addresses, and whether it opens a connection again when the server shuts
+/// one). The counters are in milliseconds.
+void plainCallsBesideSlowReaders(benchmark::State& state) {
+    openAllDescriptors();
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db", "", serverProgram());
+    httplib::Client client(server.url);
+    const auto login = client.Post("/_jsonrpc/account",
+                                   R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})", "text/plain");
+    if (!login || login->status != 200) return state.SkipWithError("the login was refused");
+    const std::string authorization = "OAuth " + Json::parse(login->body)["result"]["accessToken"].get<std::string>();
+    client.set_default_headers({{"Authorization", authorization}});
+    const auto key = client.Post("/_rest/appData", std::string(4 << 20, 'x'), "application/octet-stream");
+    if (!key || key->status != 200) return state.SkipWithError("the block was refused");
+    const double stored = peakMegabytes(server.id());
+
+    const SlowReaders readers(portOf(server.url), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                              state.range(2) != 0,
+                              fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n",
+                                          key->body, authorization));
+    std::this_thread::sleep_for(1s);
+
+    timeCalls(state, [&] { return plainCall(server.url); });
+    state.counters["held"] = readers.held();
+    state.counters["reopened"] = readers.reopened();
+    state.counters["stored_peak_MB"] = stored;
+    state.counters["server_peak_MB"] = peakMegabytes(server.id());
+}
+BENCHMARK(plainCallsBesideSlowReaders)
+    ->Args({200, 20, 0})
+    ->Args({800, 1, 0})
+    ->Args({200, 20, 1})
+    ->Iterations(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace server

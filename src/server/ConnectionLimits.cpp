@@ -5,6 +5,7 @@
 namespace server {
 
 void ConnectionLimits::admit(Member& member) {
+    const std::scoped_lock locked(_lock);
     _byAddress[member._address].push_back(&member);
     ++_count;
     if (_count > _rules.connectionsInAll) {
@@ -16,6 +17,7 @@ void ConnectionLimits::admit(Member& member) {
 }
 
 void ConnectionLimits::leave(Member& member) {
+    const std::scoped_lock locked(_lock);
     if (!member._isShut) {
         --_count;
         _bytes -= member._bytes;
@@ -27,16 +29,19 @@ void ConnectionLimits::leave(Member& member) {
 }
 
 void ConnectionLimits::beginAnswer(Member& member) {
+    const std::scoped_lock locked(_lock);
     member._isAnswering = true;
 }
 
 void ConnectionLimits::endAnswer(Member& member) {
+    const std::scoped_lock locked(_lock);
     member._isAnswering = false;
     member._since = Clock::now();
     keepPerAddress(member._address);
 }
 
 bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
+    const std::scoped_lock locked(_lock);
     if (member._isShut) return false;
     _bytes = _bytes - member._bytes + bytes;
     member._bytes = bytes;
@@ -80,6 +85,7 @@ ConnectionLimits::Member* ConnectionLimits::longestWaitingAnywhere(bool mustHold
 }
 
 void ConnectionLimits::look() {
+    const std::scoped_lock locked(_lock);
     const Clock::time_point now = Clock::now();
     for (const auto& [address, members] : _byAddress) keepPerAddress(members, now);
 }
@@ -93,6 +99,22 @@ void ConnectionLimits::keepPerAddress(const std::vector<Member*>& members, Clock
     for (; counted > _rules.connectionsPerAddress; --counted) {
         shut(*longestWaiting(members, [](const Member&) { return true; }));
     }
+}
+
+int ConnectionLimits::connectionCount() const {
+    const std::scoped_lock locked(_lock);
+    return _count;
+}
+
+std::size_t ConnectionLimits::byteCount() const {
+    const std::scoped_lock locked(_lock);
+    return _bytes;
+}
+
+int ConnectionLimits::connectionsOf(const std::string& address) const {
+    const std::scoped_lock locked(_lock);
+    const auto place = _byAddress.find(address);
+    return place == _byAddress.end() ? 0 : static_cast<int>(place->second.size());
 }
 
 void ConnectionLimits::keepPerAddress(const std::string& address) {

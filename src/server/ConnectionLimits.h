@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +13,8 @@ namespace server {
 /// Keeps slow or hoarding clients from holding what the others need. A connection that is not being answered waits
 /// for its client, from its opening or from its last answer; it costs a socket, a timer and what it has buffered, and
 /// never a worker. An address keeps only so many waiting connections, and the server only so many connections and so
-/// many buffered bytes in all: past these the waiting connections that have waited longest are shut. One thread only.
+/// many buffered bytes in all: past these the waiting connections that have waited longest are shut. Safe from any
+/// thread: a member is shut from whichever thread puts the server past a bound.
 class ConnectionLimits {
 public:
     using Clock = std::chrono::steady_clock;
@@ -41,7 +44,8 @@ public:
         bool isShut() const { return _isShut; }
 
     protected:
-        /// Ends the connection; it leaves the limits later, from its own handlers.
+        /// Ends the connection; it leaves the limits later, from its own handlers. Called from any thread, with the
+        /// limits locked: it may only hand the ending to the connection's own thread.
         virtual void shut() = 0;
 
     private:
@@ -49,7 +53,7 @@ public:
         std::string _address;
         Clock::time_point _since = Clock::now();
         bool _isAnswering = false;
-        bool _isShut = false;
+        std::atomic<bool> _isShut = false;
         std::size_t _bytes = 0;
     };
 
@@ -70,8 +74,10 @@ public:
     /// Shuts what has come to be counted past an address's bound since its last opening or answer.
     void look();
 
-    int connectionCount() const { return _count; }
-    std::size_t byteCount() const { return _bytes; }
+    int connectionCount() const;
+    std::size_t byteCount() const;
+    /// Open connections of that address, whether waiting or being answered.
+    int connectionsOf(const std::string& address) const;
 
 private:
     void shut(Member& member);
@@ -83,6 +89,7 @@ private:
     void keepPerAddress(const std::string& address);
 
     Rules _rules;
+    mutable std::mutex _lock;
     std::unordered_map<std::string, std::vector<Member*>> _byAddress;
     int _count = 0;
     std::size_t _bytes = 0;

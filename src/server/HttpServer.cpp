@@ -3,15 +3,21 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <csignal>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <condition_variable>
+#include <mutex>
+#include <queue>
 #include <thread>
+#include <tuple>
 
 #include "platform/io/Zlib.h"
 #include "server/ConnectionLimits.h"
@@ -24,18 +30,228 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using boost::system::error_code;
 using tcp = asio::ip::tcp;
-using TlsStream = asio::ssl::stream<tcp::socket>;
 
 /// A head's lines together. The body is bounded by `Backend::MAX_BODY_BYTES`.
 constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
+/// What an answer may come to, its head included: a stored block is at most a body long.
+constexpr std::size_t MAX_ANSWER_BYTES = Backend::MAX_BODY_BYTES + (64 << 10);
+/// Threads that carry the connections: they read, write and keep deadlines, and never wait.
+constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
 constexpr int WORKERS = 4;
+/// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
+/// workers' answers together never take more than half of them.
+constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
+/// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
+constexpr int HANDSHAKERS = 3;
+/// What a TLS connection holds besides what it has buffered: the library's state of the connection, and its record
+/// buffers while a handshake or a record is under way (they are let go in between).
+constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
+/// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
+constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;
 /// What the process keeps open besides its connections: the database and its journal, the log, the listening socket.
 constexpr rlim_t OTHER_DESCRIPTORS = 64;
 /// Out of descriptors, the server waits this long for some to be closed.
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
 /// How often the server counts the connections that have come to wait too long.
 constexpr auto LOOK_EVERY = ConnectionLimits::COUNTED_AFTER / 2;
+
+/// For a thread of the server: TLS writes to the socket itself, and a client that has gone must not end the process.
+void ignoreBrokenPipes() {
+    sigset_t broken;
+    sigemptyset(&broken);
+    sigaddset(&broken, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &broken, nullptr);
+}
+
+/// Threads that take jobs in turn. Each job goes by how many connections its address holds, fewest first, and in the
+/// order of their coming among equals: a crowd from a few addresses waits behind its own work, not the others'.
+class FairPool {
+public:
+    explicit FairPool(int threads) {
+        for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
+    }
+    ~FairPool() { stop(); }
+    FairPool(const FairPool&) = delete;
+    FairPool& operator=(const FairPool&) = delete;
+
+    void post(int connectionsOfItsAddress, std::function<void()> job) {
+        {
+            const std::scoped_lock locked(_lock);
+            if (_isStopping) return;
+            _jobs.push({connectionsOfItsAddress, _posted++, std::move(job)});
+        }
+        _arrived.notify_one();
+    }
+
+    /// The jobs under way end; the others are dropped.
+    void stop() {
+        {
+            const std::scoped_lock locked(_lock);
+            _isStopping = true;
+        }
+        _arrived.notify_all();
+        for (std::thread& thread : _threads) {
+            if (thread.joinable()) thread.join();
+        }
+        _jobs = {};
+    }
+
+private:
+    struct Job {
+        int weight;
+        std::uint64_t order;
+        std::function<void()> run;
+        /// The lightest and then the oldest come first out of the queue, which gives the greatest.
+        bool operator<(const Job& other) const {
+            return weight != other.weight ? weight > other.weight : order > other.order;
+        }
+    };
+
+    void work() {
+        ignoreBrokenPipes();
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock locked(_lock);
+                _arrived.wait(locked, [this] { return _isStopping || !_jobs.empty(); });
+                if (_isStopping) return;
+                job = std::move(const_cast<Job&>(_jobs.top()).run);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+                _jobs.pop();
+            }
+            job();
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable _arrived;
+    std::priority_queue<Job> _jobs;
+    std::uint64_t _posted = 0;
+    bool _isStopping = false;
+    std::vector<std::thread> _threads;
+};
+
+/// TLS over a connection's socket. The library lets go of its record buffers whenever they are empty, so that a
+/// connection that waits holds its state alone; the handshake is done step by step by whichever thread is given it,
+/// while the connection waits.
+class TlsSocket {
+public:
+    using executor_type = tcp::socket::executor_type;
+    enum class Step { DONE, WANTS_READ, WANTS_WRITE, FAILED };
+
+    TlsSocket(tcp::socket socket, SSL_CTX* context) : _socket(std::move(socket)), _tls(SSL_new(context), SSL_free) {
+        // A socket that cannot be made so fails its handshake.
+        error_code ignored;
+        std::ignore = _socket.non_blocking(true, ignored);
+        SSL_set_fd(_tls.get(), static_cast<int>(_socket.native_handle()));
+        SSL_set_accept_state(_tls.get());
+    }
+
+    executor_type get_executor() { return _socket.get_executor(); }
+    tcp::socket& lowest_layer() { return _socket; }
+
+    /// As far as what has arrived lets it go.
+    Step handshake() {
+        ERR_clear_error();
+        const int result = SSL_do_handshake(_tls.get());
+        if (result == 1) return Step::DONE;
+        switch (SSL_get_error(_tls.get(), result)) {
+            case SSL_ERROR_WANT_READ: return Step::WANTS_READ;
+            case SSL_ERROR_WANT_WRITE: return Step::WANTS_WRITE;
+            default: return Step::FAILED;
+        }
+    }
+
+    /// Tells the client that nothing more comes, as far as the socket takes it at once.
+    void shutdown() {
+        ERR_clear_error();
+        SSL_shutdown(_tls.get());
+    }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        return asio::async_compose<Token, void(error_code, std::size_t)>(Transfer<Buffers, true>{*this, buffers}, token,
+                                                                         _socket);
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        return asio::async_compose<Token, void(error_code, std::size_t)>(Transfer<Buffers, false>{*this, buffers},
+                                                                         token, _socket);
+    }
+
+private:
+    /// One read or write, which waits on the socket for as long as the library wants it to.
+    template <class Buffers, bool IS_READ>
+    struct Transfer {
+        TlsSocket& tls;
+        Buffers buffers;
+        bool hasWaited = false;
+        /// A result found at once, which is handed over from the executor rather than from within the call.
+        std::optional<std::pair<error_code, std::size_t>> found;
+
+        template <class Self>
+        void operator()(Self& self, error_code error = {}) {
+            if (found) return self.complete(found->first, found->second);
+            if (error) return self.complete(error, 0);
+            std::size_t moved = 0;
+            int result = SSL_ERROR_NONE;
+            if constexpr (IS_READ) {
+                result = tls.read(buffers, moved);
+            } else {
+                result = tls.write(buffers, moved);
+            }
+            if (result == SSL_ERROR_WANT_READ || result == SSL_ERROR_WANT_WRITE) {
+                hasWaited = true;
+                return tls._socket.async_wait(
+                    result == SSL_ERROR_WANT_READ ? tcp::socket::wait_read : tcp::socket::wait_write, std::move(self));
+            }
+            error = tls.errorOf(result);
+            if (hasWaited) return self.complete(error, moved);
+            found.emplace(error, moved);
+            asio::post(tls._socket.get_executor(), std::move(self));
+        }
+    };
+
+    template <class Buffers>
+    int read(const Buffers& buffers, std::size_t& moved) {
+        const asio::mutable_buffer first = *asio::buffer_sequence_begin(buffers);
+        ERR_clear_error();
+        errno = 0;
+        const int result = SSL_read_ex(_tls.get(), first.data(), first.size(), &moved);
+        return result == 1 ? SSL_ERROR_NONE : SSL_get_error(_tls.get(), result);
+    }
+
+    /// Small pieces are gathered into one record; a retry gathers the same again, as the library wants.
+    template <class Buffers>
+    int write(const Buffers& buffers, std::size_t& moved) {
+        thread_local std::array<std::uint8_t, TLS_RECORD_BYTES> gathered;
+        asio::const_buffer piece = *asio::buffer_sequence_begin(buffers);
+        if (piece.size() < TLS_RECORD_BYTES)
+            piece = asio::buffer(gathered.data(), asio::buffer_copy(asio::buffer(gathered), buffers));
+        ERR_clear_error();
+        errno = 0;
+        const int result = SSL_write_ex(_tls.get(), piece.data(), piece.size(), &moved);
+        return result == 1 ? SSL_ERROR_NONE : SSL_get_error(_tls.get(), result);
+    }
+
+    /// The client's orderly end, and its connection's end without it, are both the end of its stream.
+    error_code errorOf(int result) const {
+        switch (result) {
+            case SSL_ERROR_NONE: return {};
+            case SSL_ERROR_ZERO_RETURN: return asio::error::eof;
+            case SSL_ERROR_SYSCALL:
+                return errno == 0 ? error_code(asio::error::eof) : error_code(errno, boost::system::system_category());
+            default:
+                if (ERR_GET_REASON(ERR_peek_last_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING)
+                    return asio::error::eof;
+                return asio::error::connection_aborted;
+        }
+    }
+
+    tcp::socket _socket;
+    std::unique_ptr<SSL, decltype(&SSL_free)> _tls;
+};
 
 /// Like Beast's vector body, but it grows with what has come rather than with the length that the head announces, so
 /// that a connection holds only what its client has sent.
@@ -71,8 +287,11 @@ struct Shared {
     Backend& backend;
     ConnectionLimits limits;
     std::chrono::milliseconds deadline;
-    asio::io_context io{1};
-    asio::thread_pool workers{WORKERS};
+    /// What an answer being made counts for.
+    std::size_t answerBytes;
+    asio::io_context io{IO_THREADS};
+    FairPool workers{WORKERS};
+    FairPool handshakes{HANDSHAKERS};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.
@@ -108,51 +327,87 @@ HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::s
 }
 
 /// One client's connection, from its opening to its end. It lives for as long as one of its operations is under way:
-/// a read or a write, its deadline, or a worker's answer.
+/// a read or a write, its deadline, a handshake's step or a worker's answer. Its handlers run one at a time, on its
+/// socket's strand.
 template <class Stream>
 class Connection final : public ConnectionLimits::Member, public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    static constexpr bool IS_TLS = std::is_same_v<Stream, TlsStream>;
+    static constexpr bool IS_TLS = std::is_same_v<Stream, TlsSocket>;
 
     Connection(Shared& shared, Stream stream, std::string address)
         : Member(std::move(address)),
           _shared(shared),
           _stream(std::move(stream)),
           _buffer(MAX_HEAD_BYTES),
-          _deadline(_shared.io) {}
+          _deadline(_stream.get_executor()) {}
     ~Connection() override { _shared.limits.leave(*this); }
 
     void start() {
-        if (isShut()) return;
+        if (!_shared.limits.hold(*this, held(0))) return;
         keepDeadline();
         if constexpr (IS_TLS) {
-            _stream.async_handshake(
-                asio::ssl::stream_base::server,
-                [self = this->shared_from_this()](error_code error) { error ? self->close() : self->readRequest(); });
+            awaitHandshake(tcp::socket::wait_read);
         } else {
             readRequest();
         }
     }
 
+    auto executor() { return _stream.get_executor(); }
+
 protected:
-    void shut() override { close(); }
+    /// The handler alone keeps the connection, so that it never ends here, with the limits locked.
+    void shut() override {
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor(), [self = std::move(self)] { self->close(); });
+    }
 
 private:
     auto& socket() { return _stream.lowest_layer(); }
 
+    /// What the connection holds, besides `more`.
+    std::size_t held(std::size_t more) const { return _buffer.capacity() + more + (IS_TLS ? TLS_CONNECTION_BYTES : 0); }
+
+    /// At once: what the client has not read of an answer goes too.
     void close() {
-        error_code ignored;
-        socket().shutdown(tcp::socket::shutdown_both, ignored);
-        socket().close(ignored);
+        _isEnding = true;
         _deadline.cancel();
+        // The socket stays until the step under way has let go of it.
+        if (_isHandshaking) return;
+        error_code ignored;
+        socket().set_option(asio::socket_base::linger(true, 0), ignored);
+        socket().close(ignored);
     }
 
-    /// From the opening or the last answer: a connection that has been waiting that long is shut.
+    /// From the opening or the last answer: a connection that has been waiting that long is shut, whether it has not
+    /// sent its request or not read its answer.
     void keepDeadline() {
         _deadline.expires_at(since() + _shared.deadline);
         _deadline.async_wait([self = this->shared_from_this()](error_code error) {
             if (!error) self->close();
         });
+    }
+
+    /// A step waits for the client's part of the handshake, and then for a handshaker.
+    void awaitHandshake(tcp::socket::wait_type wanted) {
+        socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
+            if (error || self->_isEnding) return self->close();
+            self->_isHandshaking = true;
+            self->_shared.handshakes.post(self->_shared.limits.connectionsOf(self->address()), [self] {
+                const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
+                asio::post(self->executor(), [self, step] { self->onHandshake(step); });
+            });
+        });
+    }
+
+    void onHandshake(TlsSocket::Step step) {
+        _isHandshaking = false;
+        if (_isEnding) return close();
+        switch (step) {
+            case TlsSocket::Step::DONE: return readRequest();
+            case TlsSocket::Step::WANTS_READ: return awaitHandshake(tcp::socket::wait_read);
+            case TlsSocket::Step::WANTS_WRITE: return awaitHandshake(tcp::socket::wait_write);
+            case TlsSocket::Step::FAILED: return close();
+        }
     }
 
     void readRequest() {
@@ -173,7 +428,7 @@ private:
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
-        if (!_shared.limits.hold(*this, _buffer.capacity() + _parser->get().body().capacity())) return;
+        if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()))) return;
         if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
         _parser->is_done() ? answer() : readSome();
     }
@@ -214,12 +469,15 @@ private:
 
         _shared.limits.beginAnswer(*this);
         _deadline.cancel();
-        asio::post(_shared.workers, [self = this->shared_from_this(), request = std::move(request)]() mutable {
+        _shared.workers.post(_shared.limits.connectionsOf(address()), [self = this->shared_from_this(), request] {
+            // Counted before it is made, as large as it may come, so that the answers that wait for their readers
+            // and those being made stay within the bound together.
+            self->_shared.limits.hold(*self, self->held(request.body.capacity() + self->_shared.answerBytes));
             HttpResponse response = answerOf(self->_shared.backend, request, self->address());
-            asio::io_context& io = self->_shared.io;
-            asio::post(io, [self = std::move(self), response = std::move(response)]() mutable {
-                self->reply(std::move(response));
-            });
+            // As large as it has come, while it waits for the connection to send it.
+            self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
+            asio::post(self->executor(),
+                       [self, response = std::move(response)]() mutable { self->reply(std::move(response)); });
         });
     }
 
@@ -233,7 +491,7 @@ private:
         _response.prepare_payload();
         if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
         _shared.limits.endAnswer(*this);
-        if (!_shared.limits.hold(*this, _buffer.capacity() + _response.body().capacity())) return;
+        if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
         keepDeadline();
         send();
     }
@@ -252,19 +510,17 @@ private:
             if (error) return self->close();
             if (!self->_isKeptAlive) return self->end();
             self->_response.body() = {};
-            if (self->_shared.limits.hold(*self, self->_buffer.capacity())) self->readRequest();
+            if (self->_shared.limits.hold(*self, self->held(0))) self->readRequest();
         });
     }
 
-    /// After the last answer: TLS says so, and the connection ends within its deadline.
+    /// After the last answer, which the client reads to its end: TLS says so first.
     void end() {
-        if constexpr (IS_TLS) {
-            _stream.async_shutdown([self = this->shared_from_this()](error_code) { self->close(); });
-        } else {
-            error_code ignored;
-            socket().shutdown(tcp::socket::shutdown_send, ignored);
-            close();
-        }
+        if constexpr (IS_TLS) _stream.shutdown();
+        error_code ignored;
+        socket().shutdown(tcp::socket::shutdown_send, ignored);
+        socket().close(ignored);
+        _deadline.cancel();
     }
 
     Shared& _shared;
@@ -276,6 +532,10 @@ private:
     bool _isHeadChecked = false;
     bool _isHead = false;
     unsigned _version = 11;
+    /// While a handshaker has the socket.
+    bool _isHandshaking = false;
+    /// Read by the handshakers too.
+    std::atomic<bool> _isEnding = false;
     asio::steady_timer _deadline;
 };
 
@@ -291,6 +551,9 @@ std::optional<asio::ssl::context> makeTls(const Listening& listening) {
         throw IoError(fmt::format("{} and {} are no certificate and key", listening.certificate.string(),
                                   listening.key.string()));
     }
+    // A write may end after any record, and be taken up again from wherever its pieces have been gathered.
+    SSL_CTX_set_mode(tls.native_handle(),
+                     SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     return tls;
 }
 
@@ -312,21 +575,28 @@ public:
                   .limits = ConnectionLimits({.connectionsPerAddress = listening.connectionsPerAddress,
                                               .connectionsInAll = connectionsAllowed(listening.connectionsInAll),
                                               .bytesInAll = listening.bytesInAll}),
-                  .deadline = listening.requestDeadline},
+                  .deadline = listening.requestDeadline,
+                  .answerBytes = std::min(MAX_ANSWER_BYTES, listening.bytesInAll / ANSWER_SHARE)},
           _acceptor(_shared.io),
           _acceptAgain(_shared.io),
           _look(_shared.io) {
         listen(listening);
         accept();
         look();
-        _thread = std::thread([this] { _shared.io.run(); });
+        for (int made = 0; made < IO_THREADS; ++made) {
+            _threads.emplace_back([this] {
+                ignoreBrokenPipes();
+                _shared.io.run();
+            });
+        }
     }
 
     ~Serving() {
         _shared.io.stop();
-        _thread.join();
-        // The answers under way are left to be dropped with the connections that wait for them.
-        _shared.workers.join();
+        for (std::thread& thread : _threads) thread.join();
+        // The answers and handshakes under way are left to be dropped with the connections that wait for them.
+        _shared.workers.stop();
+        _shared.handshakes.stop();
     }
 
     int port() const { return _acceptor.local_endpoint().port(); }
@@ -353,7 +623,8 @@ private:
     }
 
     void accept() {
-        _acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        // Each connection on a strand of its own.
+        _acceptor.async_accept(asio::make_strand(_shared.io), [this](error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (error) {
                 _acceptAgain.expires_after(ACCEPT_AGAIN_AFTER);
@@ -366,7 +637,7 @@ private:
             // Its client has gone already.
             if (gone || socket.set_option(tcp::no_delay(true), gone)) return accept();
             if (_tls) {
-                open(TlsStream(std::move(socket), *_tls), std::move(address));
+                open(TlsSocket(std::move(socket), _tls->native_handle()), std::move(address));
             } else {
                 open(std::move(socket), std::move(address));
             }
@@ -387,7 +658,7 @@ private:
     void open(Stream stream, std::string address) {
         const auto connection = std::make_shared<Connection<Stream>>(_shared, std::move(stream), std::move(address));
         _shared.limits.admit(*connection);
-        connection->start();
+        asio::post(connection->executor(), [connection] { connection->start(); });
     }
 
     std::optional<asio::ssl::context> _tls;
@@ -395,7 +666,7 @@ private:
     tcp::acceptor _acceptor;
     asio::steady_timer _acceptAgain;
     asio::steady_timer _look;
-    std::thread _thread;
+    std::vector<std::thread> _threads;
 };
 
 HttpServer::HttpServer(Backend& backend, const Listening& listening)

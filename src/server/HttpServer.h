@@ -14,19 +14,23 @@ struct Listening {
     /// PEM files. Without them the server speaks plain HTTP.
     FilePath certificate;
     FilePath key;
-    /// A connection has this long to bring a whole request, from its opening or its last answer.
+    /// A connection has this long to bring a whole request, from its opening or its last answer, and to read that
+    /// answer.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
     /// Connections of one address that are not being answered and have waited `ConnectionLimits::COUNTED_AFTER`; past
     /// these those that have waited longest are shut.
     int connectionsPerAddress = 16;
-    /// Open connections, and what they buffer of requests and answers, in all; past these the connections that have
-    /// waited longest are shut. The connections are held below what the process may open, too.
+    /// Open connections, and what they buffer of requests and answers (with what TLS holds for each, and each answer
+    /// from before it is made), in all; past these the connections that have waited longest are shut. The connections
+    /// are held below what the process may open, too.
     int connectionsInAll = 4096;
     std::size_t bytesInAll = 64 << 20;
 };
 
-/// Puts a backend on a socket, for as long as it lives. One thread carries every connection; only a request that has
-/// arrived whole takes one of a few workers, which answer it from the backend.
+/// Puts a backend on a socket, for as long as it lives. A few threads carry every connection, each connection on a
+/// strand of its own; only a request that has arrived whole takes one of a few workers, which answer it from the
+/// backend, and only a TLS handshake's arithmetic takes one of a few handshakers. Workers and handshakers serve the
+/// addresses that hold fewest connections first.
 class HttpServer {
 public:
     /// Ready when it returns. Throws an IoError when the port or the certificate cannot be used.

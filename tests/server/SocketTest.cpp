@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "server/HttpServer.h"
+#include "support/SelfSignedCertificate.h"
+#include "support/TlsClient.h"
 
 namespace server {
 namespace {
@@ -217,6 +219,98 @@ TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
         EXPECT_FALSE(shut.back());
         for (const int socket : sockets) close(socket);
     }
+}
+
+/// A server that speaks TLS with an RSA key, whose handshakes cost it most.
+struct TlsServing {
+    explicit TlsServing(Listening listening = {}) : http(backend, (save(listening), listening)) {}
+
+    void save(Listening& listening) {
+        const FilePath pem = files.path() / "localhost.pem";
+        platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
+        listening.certificate = listening.key = pem;
+    }
+
+    TemporaryDirectory files;
+    Backend backend{":memory:"};
+    HttpServer http;
+    TlsClient client;
+};
+
+TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeTheHandshakesOfACrowd) {
+    const TlsServing tls;
+    const int port = portOf(tls.http);
+    // A thousand handshakes begun at once from a hundred addresses, which the server has to work through.
+    const std::string hello = tls.client.hello();
+    std::vector<int> crowd;
+    for (int made = 0; made < 1000; ++made) crowd.push_back(connectTo(port, fmt::format("127.0.2.{}", 1 + made % 100)));
+    for (const int socket : crowd) send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+
+    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 30s), testing::HasSubstr(R"("result":3)"));
+    EXPECT_LT(std::ranges::count_if(crowd, hasSent), 500);
+    for (const int socket : crowd) close(socket);
+}
+
+TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
+    const TlsServing tls({.bytesInAll = 1 << 20});
+    const int port = portOf(tls.http);
+    std::vector<int> sockets;
+    std::vector<TlsClient::Secured> secured;
+    for (int made = 0; made < 40; ++made) {
+        sockets.push_back(connectTo(port, fmt::format("127.0.3.{}", 1 + made)));
+        secured.push_back(tls.client.open(sockets.back(), 10s));
+        ASSERT_TRUE(secured.back()) << made;
+        std::this_thread::sleep_for(10ms);
+    }
+
+    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    // Each costs tens of kB though it has sent nothing: a megabyte holds a few tens of them, the newest.
+    std::vector<bool> cut;
+    for (const int socket : sockets) cut.push_back(isCut(socket));
+    EXPECT_THAT(std::vector(cut.begin(), cut.begin() + 10), testing::Each(true));
+    EXPECT_FALSE(cut.back());
+    secured.clear();
+    for (const int socket : sockets) close(socket);
+}
+
+TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {.requestDeadline = 3s, .bytesInAll = 24 << 20});
+    const int port = portOf(http);
+    httplib::Client client(http.url().substr(0, http.url().size() - 1));
+    const auto login = client.Post("/_jsonrpc/account",
+                                   R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})", "text/plain");
+    ASSERT_TRUE(login);
+    const std::string authorization = "OAuth " + Json::parse(login->body)["result"]["accessToken"].get<std::string>();
+    client.set_default_headers({{"Authorization", authorization}});
+    const auto key = client.Post("/_rest/appData", std::string(4 << 20, 'x'), "application/octet-stream");
+    ASSERT_TRUE(key && key->status == 200);
+
+    // Each asks for the 4 MB block and reads none of it.
+    const std::string asking = fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n",
+                                           key->body, authorization);
+    std::vector<int> readers;
+    for (int made = 0; made < 12; ++made) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int smallest = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(port)};
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
+        send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(500ms);
+
+    // The answers that wait for their readers and those being made fit in 24 MB: the oldest readers make way.
+    EXPECT_THAT(exchange(port, "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
+    EXPECT_GE(std::ranges::count_if(readers, isCut), 6);
+    EXPECT_FALSE(isCut(readers.back()));
+    // Past the deadline none is left.
+    std::this_thread::sleep_for(3s);
+    EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
+    for (const int socket : readers) close(socket);
 }
 
 }  // namespace

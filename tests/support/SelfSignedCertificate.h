@@ -8,9 +8,9 @@
 
 namespace platform {
 
-/// For "localhost".
+/// For "localhost". Signed with a P-256 key unless it is given another.
 struct SelfSignedCertificate {
-    SelfSignedCertificate() {
+    explicit SelfSignedCertificate(EVP_PKEY* signer = EVP_EC_gen("P-256")) : key(signer, EVP_PKEY_free) {
         X509_NAME* name = X509_get_subject_name(certificate.get());
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, asBytes("localhost").data(), -1, -1, 0);
         X509_set_issuer_name(certificate.get(), name);
@@ -27,7 +27,7 @@ struct SelfSignedCertificate {
         PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     }
 
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key;
     std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
 };
 

@@ -9,14 +9,16 @@
 
 namespace server {
 
-/// `velquin-server` on a free port, until it is killed.
+/// `velquin-server` on a free port, until it is killed. `options` are more of its command line; `program` is another
+/// build of it.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& database) {
-        const std::filesystem::path program =
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("velquin-server");
+    explicit ServerProcess(const std::filesystem::path& database, const std::string& options = "",
+                           std::filesystem::path program = {}) {
+        if (program.empty())
+            program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velquin-server");
         const std::string command =
-            "echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'";
+            "echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "' " + options;
         _output = popen(command.c_str(), "r");
         char address[64];
         if (fscanf(_output, "%d listening on %63s", &_id, address) != 2)
