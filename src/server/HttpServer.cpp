@@ -7,7 +7,6 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
@@ -20,6 +19,7 @@
 #include <tuple>
 
 #include "platform/io/Zlib.h"
+#include "platform/net/TlsServer.h"
 #include "server/ConnectionLimits.h"
 #include "server/RequestHead.h"
 
@@ -131,42 +131,22 @@ private:
     std::vector<std::thread> _threads;
 };
 
-/// TLS over a connection's socket. The library lets go of its record buffers whenever they are empty, so that a
-/// connection that waits holds its state alone; the handshake is done step by step by whichever thread is given it,
-/// while the connection waits.
+/// TLS over a connection's socket, as an Asio stream; the handshake is done step by step by whichever thread is given
+/// it, while the connection waits.
 class TlsSocket {
 public:
     using executor_type = tcp::socket::executor_type;
-    enum class Step { DONE, WANTS_READ, WANTS_WRITE, FAILED };
+    using Step = platform::TlsServerSession::Result;
 
-    TlsSocket(tcp::socket socket, SSL_CTX* context) : _socket(std::move(socket)), _tls(SSL_new(context), SSL_free) {
-        // A socket that cannot be made so fails its handshake.
-        error_code ignored;
-        std::ignore = _socket.non_blocking(true, ignored);
-        SSL_set_fd(_tls.get(), static_cast<int>(_socket.native_handle()));
-        SSL_set_accept_state(_tls.get());
-    }
+    TlsSocket(tcp::socket socket, const platform::TlsServerContext& context)
+        : _socket(std::move(socket)), _session(context, makeNonBlocking(_socket)) {}
 
     executor_type get_executor() { return _socket.get_executor(); }
     tcp::socket& lowest_layer() { return _socket; }
 
     /// As far as what has arrived lets it go.
-    Step handshake() {
-        ERR_clear_error();
-        const int result = SSL_do_handshake(_tls.get());
-        if (result == 1) return Step::DONE;
-        switch (SSL_get_error(_tls.get(), result)) {
-            case SSL_ERROR_WANT_READ: return Step::WANTS_READ;
-            case SSL_ERROR_WANT_WRITE: return Step::WANTS_WRITE;
-            default: return Step::FAILED;
-        }
-    }
-
-    /// Tells the client that nothing more comes, as far as the socket takes it at once.
-    void shutdown() {
-        ERR_clear_error();
-        SSL_shutdown(_tls.get());
-    }
+    Step handshake() { return _session.handshake(); }
+    void shutdown() { _session.shutdown(); }
 
     template <class Buffers, class Token>
     auto async_read_some(const Buffers& buffers, Token&& token) {
@@ -181,6 +161,13 @@ public:
     }
 
 private:
+    /// A socket that cannot be made so fails its handshake.
+    static int makeNonBlocking(tcp::socket& socket) {
+        error_code ignored;
+        std::ignore = socket.non_blocking(true, ignored);
+        return static_cast<int>(socket.native_handle());
+    }
+
     /// One read or write, which waits on the socket for as long as the library wants it to.
     template <class Buffers, bool IS_READ>
     struct Transfer {
@@ -195,18 +182,18 @@ private:
             if (found) return self.complete(found->first, found->second);
             if (error) return self.complete(error, 0);
             std::size_t moved = 0;
-            int result = SSL_ERROR_NONE;
+            Step step = Step::DONE;
             if constexpr (IS_READ) {
-                result = tls.read(buffers, moved);
+                step = tls.read(buffers, moved);
             } else {
-                result = tls.write(buffers, moved);
+                step = tls.write(buffers, moved);
             }
-            if (result == SSL_ERROR_WANT_READ || result == SSL_ERROR_WANT_WRITE) {
+            if (step == Step::WANTS_READ || step == Step::WANTS_WRITE) {
                 hasWaited = true;
                 return tls._socket.async_wait(
-                    result == SSL_ERROR_WANT_READ ? tcp::socket::wait_read : tcp::socket::wait_write, std::move(self));
+                    step == Step::WANTS_READ ? tcp::socket::wait_read : tcp::socket::wait_write, std::move(self));
             }
-            error = tls.errorOf(result);
+            error = tls.errorOf(step);
             if (hasWaited) return self.complete(error, moved);
             found.emplace(error, moved);
             asio::post(tls._socket.get_executor(), std::move(self));
@@ -214,43 +201,35 @@ private:
     };
 
     template <class Buffers>
-    int read(const Buffers& buffers, std::size_t& moved) {
+    Step read(const Buffers& buffers, std::size_t& moved) {
         const asio::mutable_buffer first = *asio::buffer_sequence_begin(buffers);
-        ERR_clear_error();
-        errno = 0;
-        const int result = SSL_read_ex(_tls.get(), first.data(), first.size(), &moved);
-        return result == 1 ? SSL_ERROR_NONE : SSL_get_error(_tls.get(), result);
+        return _session.read(first.data(), first.size(), moved);
     }
 
     /// Small pieces are gathered into one record; a retry gathers the same again, as the library wants.
     template <class Buffers>
-    int write(const Buffers& buffers, std::size_t& moved) {
+    Step write(const Buffers& buffers, std::size_t& moved) {
         thread_local std::array<std::uint8_t, TLS_RECORD_BYTES> gathered;
         asio::const_buffer piece = *asio::buffer_sequence_begin(buffers);
         if (piece.size() < TLS_RECORD_BYTES)
             piece = asio::buffer(gathered.data(), asio::buffer_copy(asio::buffer(gathered), buffers));
-        ERR_clear_error();
-        errno = 0;
-        const int result = SSL_write_ex(_tls.get(), piece.data(), piece.size(), &moved);
-        return result == 1 ? SSL_ERROR_NONE : SSL_get_error(_tls.get(), result);
+        return _session.write(piece.data(), piece.size(), moved);
     }
 
     /// The client's orderly end, and its connection's end without it, are both the end of its stream.
-    error_code errorOf(int result) const {
-        switch (result) {
-            case SSL_ERROR_NONE: return {};
-            case SSL_ERROR_ZERO_RETURN: return asio::error::eof;
-            case SSL_ERROR_SYSCALL:
-                return errno == 0 ? error_code(asio::error::eof) : error_code(errno, boost::system::system_category());
+    error_code errorOf(Step step) const {
+        switch (step) {
+            case Step::DONE: return {};
+            case Step::ENDED: return asio::error::eof;
             default:
-                if (ERR_GET_REASON(ERR_peek_last_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING)
-                    return asio::error::eof;
-                return asio::error::connection_aborted;
+                return _session.systemError() != 0
+                           ? error_code(_session.systemError(), boost::system::system_category())
+                           : error_code(asio::error::connection_aborted);
         }
     }
 
     tcp::socket _socket;
-    std::unique_ptr<SSL, decltype(&SSL_free)> _tls;
+    platform::TlsServerSession _session;
 };
 
 /// Like Beast's vector body, but it grows with what has come rather than with the length that the head announces, so
@@ -406,6 +385,7 @@ private:
             case TlsSocket::Step::DONE: return readRequest();
             case TlsSocket::Step::WANTS_READ: return awaitHandshake(tcp::socket::wait_read);
             case TlsSocket::Step::WANTS_WRITE: return awaitHandshake(tcp::socket::wait_write);
+            case TlsSocket::Step::ENDED:
             case TlsSocket::Step::FAILED: return close();
         }
     }
@@ -539,22 +519,9 @@ private:
     asio::steady_timer _deadline;
 };
 
-std::optional<asio::ssl::context> makeTls(const Listening& listening) {
+std::optional<platform::TlsServerContext> makeTls(const Listening& listening) {
     if (listening.certificate.empty()) return std::nullopt;
-    asio::ssl::context tls(asio::ssl::context::tls_server);
-    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
-    try {
-        tls.use_certificate_chain_file(listening.certificate.string());
-        tls.use_private_key_file(listening.key.string(), asio::ssl::context::pem);
-    } catch (const boost::system::system_error&) {
-        throw IoError(fmt::format("{} and {} are no certificate and key", listening.certificate.string(),
-                                  listening.key.string()));
-    }
-    // A write may end after any record, and be taken up again from wherever its pieces have been gathered.
-    SSL_CTX_set_mode(tls.native_handle(),
-                     SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-    return tls;
+    return std::optional<platform::TlsServerContext>(std::in_place, listening.certificate, listening.key);
 }
 
 /// Below what the process may open, so that the database can always open its files.
@@ -637,7 +604,7 @@ private:
             // Its client has gone already.
             if (gone || socket.set_option(tcp::no_delay(true), gone)) return accept();
             if (_tls) {
-                open(TlsSocket(std::move(socket), _tls->native_handle()), std::move(address));
+                open(TlsSocket(std::move(socket), *_tls), std::move(address));
             } else {
                 open(std::move(socket), std::move(address));
             }
@@ -661,7 +628,7 @@ private:
         asio::post(connection->executor(), [connection] { connection->start(); });
     }
 
-    std::optional<asio::ssl::context> _tls;
+    std::optional<platform::TlsServerContext> _tls;
     Shared _shared;
     tcp::acceptor _acceptor;
     asio::steady_timer _acceptAgain;
