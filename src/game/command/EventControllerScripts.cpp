@@ -2,6 +2,7 @@
 #include "game/command/EventController.h"
 #include "game/model/event/Command.h"
 #include "game/model/record/UserData.h"
+#include "game/model/util/Path.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
@@ -86,6 +87,8 @@ void EventController::giveBackControls() {
 
 void EventController::reportFailure(const std::string& place, const Failure& error) {
     Runtime::reportDefect(fmt::format("{}: {}: {}", _mapEvent->fileName, place, error.message()));
+    // A script that asks for what is not there comes from a damaged event file: the player is told of it.
+    if (error.as<FormatError>()) UnloadableFiles::current().report(Path::getEventFilePath(_mapEvent->fileName));
     sigScriptFailed.dispatch();
 }
 

@@ -116,6 +116,13 @@ TEST_F(UnloadableNoticeTest, AFigureThatNoSheetHoldsIsLeftOutAndItsEventFileName
     expectToldOnce(Path::getEventFilePath(sketched->fileName), "figure");
 }
 
+TEST_F(UnloadableNoticeTest, AScriptThatAsksForWhatIsNotThereNamesItsEventFile) {
+    addEvent(1, {0, 0}, BootCondition::AUTO, makeScript(cmd::ItemOn{.item = "no_such_item"}, cmd::EventErase{}));
+    play();
+    advance(1);
+    expectToldOnce(Path::getEventFilePath(sketched->fileName), "script");
+}
+
 TEST_F(UnloadableNoticeTest, AStageGoesOnWithoutASharedBundleWhoseEffectsEndAtOnce) {
     AnimLocator::dispose();
     install.emplace("effect/effect.zip", Bytes(64, 0));
