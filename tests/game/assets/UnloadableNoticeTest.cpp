@@ -173,6 +173,23 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     EXPECT_TRUE(scene().isWorldMap());
 }
 
+TEST_F(UnloadableNoticeTest, AMapWithAnEventWhereNoTileIsLeadsBackToTheWorldMapNamingItsFile) {
+    // As the numbers of a damaged event file would have it, past any tile that the party could reach.
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    cellar->events.push_back(std::make_shared<Event>(Event{.id = 7, .x = 2147483647, .y = 1, .boot = "TALK"}));
+    maps.install(*cellar);
+    play();
+    const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+    advance(3);
+
+    EXPECT_TRUE(warp.isFailed());
+    EXPECT_TRUE(phone().shows("_event/cellar.event"));
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr("cellar")));
+    phone().tap("OK");
+    advance(3);
+    EXPECT_TRUE(scene().isWorldMap());
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedMapTest,
                          testing::Values(MapDamage{"event", "_event/cellar.event"}, MapDamage{"tmx", "_tmx/cellar.tmx"},
                                          MapDamage{"tiles", "_tmxImg/mountain.png"}),

@@ -31,6 +31,11 @@ void MapEvent::setPlayerPosition(PointInt tile, int direction) {
 }
 
 void MapEvent::init(const TmxMap& tileMap) {
+    // Only a damaged file puts an event where no tile is: it could never be met, and the stage never ended.
+    for (const EventPtr& event : events) {
+        if (event->x < 0 || event->y < 0 || event->x >= tileMap.width || event->y >= tileMap.height)
+            throw FormatError(fmt::format("{}: event {} lies outside the map", fileName, event->id));
+    }
     // The world map's taller rooms are counted in field rooms too, which keeps them all.
     const TileRect grid{0, 0, tileMap.width / Room::FIELD_SIZE, tileMap.height / Room::FIELD_SIZE};
     std::erase_if(rooms, [&](const RoomPtr& room) { return !grid.contains({room->x, room->y}); });
