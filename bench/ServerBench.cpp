@@ -64,9 +64,28 @@ BENCHMARK(uploadAndReadBack)
     ->Iterations(200)
     ->UseRealTime();
 
+/// A crowd's own thread, and what it counts: the connections that the server holds, and those that it has shut since
+/// the crowd came, which the crowd opened again.
+class Crowd {
+public:
+    int held() const { return _held; }
+    int reopened() const { return _reopened; }
+
+protected:
+    /// Ends the thread, before the crowd closes its connections.
+    void stop() {
+        _isEnding = true;
+        _thread.join();
+    }
+
+    std::atomic<int> _held = 0, _reopened = 0;
+    std::atomic<bool> _isEnding = false;
+    std::thread _thread;
+};
+
 /// A crowd of clients that each open connections, send a byte of a request that never ends every two seconds, and
 /// open a new connection whenever the server shuts one.
-class SlowCrowd {
+class SlowCrowd : public Crowd {
 public:
     static constexpr int ADDRESSES = 100;
     static constexpr int CONNECTIONS_EACH = 10;
@@ -77,14 +96,9 @@ public:
         _thread = std::thread([this] { trickle(); });
     }
     ~SlowCrowd() {
-        _isEnding = true;
-        _thread.join();
+        stop();
         for (const int socket : _sockets) close(socket);
     }
-
-    /// Those that the server holds, and those that it has shut since the crowd came.
-    int held() const { return _held; }
-    int reopened() const { return _reopened; }
 
 private:
     /// The `made`th connection comes from 127.0.1.x or 127.0.2.x.
@@ -131,9 +145,6 @@ private:
 
     int _port;
     std::vector<int> _sockets;
-    std::atomic<int> _held = 0, _reopened = 0;
-    std::atomic<bool> _isEnding = false;
-    std::thread _thread;
 };
 
 /// The server's peak resident memory, in MB.
@@ -246,7 +257,7 @@ std::string crowdAddress(int made, int addresses) {
 /// TLS clients that each finish their handshake, send the head of a request that never ends and then a byte every
 /// two seconds, and open a new connection whenever the server shuts one. Their handshakes go on side by side, as those
 /// of so many devices would.
-class TlsCrowd {
+class TlsCrowd : public Crowd {
 public:
     static constexpr auto EVERY = 2s;
 
@@ -256,13 +267,9 @@ public:
         _thread = std::thread([this] { run(); });
     }
     ~TlsCrowd() {
-        _isEnding = true;
-        _thread.join();
+        stop();
         for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
     }
-
-    int held() const { return _held; }
-    int reopened() const { return _reopened; }
 
 private:
     struct Member {
@@ -334,9 +341,6 @@ private:
     const TlsServerProcess& _tls;
     int _addresses;
     std::vector<Member> _members;
-    std::atomic<int> _held = 0, _reopened = 0;
-    std::atomic<bool> _isEnding = false;
-    std::thread _thread;
 };
 
 /// TLS calls, each on a new connection from 127.0.0.1, while a crowd of TLS clients trickles (the first argument is
@@ -389,7 +393,7 @@ BENCHMARK(tlsCallsBesideHandshakeLoops)->Iterations(120)->UseManualTime()->Unit(
 
 /// Connections that each ask for the same large block and never read the answer, from `addresses`; when `reopens`, each
 /// one that the server shuts is opened again and asks again.
-class SlowReaders {
+class SlowReaders : public Crowd {
 public:
     SlowReaders(int port, int connections, int addresses, bool reopens, std::string asking)
         : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
@@ -413,13 +417,9 @@ public:
         });
     }
     ~SlowReaders() {
-        _isEnding = true;
-        _thread.join();
+        stop();
         for (const int socket : _sockets) close(socket);
     }
-
-    int held() const { return _held; }
-    int reopened() const { return _reopened; }
 
 private:
     void open(std::size_t made) {
@@ -440,9 +440,6 @@ private:
     int _port, _addresses;
     std::string _asking;
     std::vector<int> _sockets;
-    std::atomic<int> _held = 0, _reopened = 0;
-    std::atomic<bool> _isEnding = false;
-    std::thread _thread;
 };
 
 /// Plain calls, each on a new connection from 127.0.0.1, while a crowd asks for a stored block of 4 MB and never reads
