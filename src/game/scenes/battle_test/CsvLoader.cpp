@@ -12,6 +12,9 @@ std::vector<CsvLoader::Row> CsvLoader::load(const std::string& name) {
     // A table is typed text: a byte that no editor writes there means that the file was damaged.
     if (text.find('\0') != std::string::npos || !isWellFormed(text))
         throw FormatError(fmt::format("{}: not a table of text", path));
+    // Every row of a table ends with a line end, the last one too: a table without it was cut short.
+    if (!text.empty() && !text.ends_with('\r') && !text.ends_with('\n'))
+        throw FormatError(fmt::format("{}: its last row has no line end, so the table was cut short", path));
     return parse(text);
 }
 
@@ -23,13 +26,15 @@ std::vector<CsvLoader::Row> CsvLoader::parse(std::string_view text) {
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     std::vector<Row> rows;
-    while (!text.empty()) {
+    if (text.empty()) return rows;
+    for (;;) {
         const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
         rows.push_back(StringUtil::split(std::string(line), ","));
+        if (line.size() == text.size()) return rows;
         text.remove_prefix(line.size());
-        text.remove_prefix(text.starts_with("\r\n") ? 2 : !text.empty());
+        // What follows the last line end is a last row, with one empty cell when the file ends there.
+        text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
     }
-    return rows;
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ TEST_F(TestTablesTest, ATableOfBytesThatAreNoTextIsRefusedByItsPath) {
         {"zeros", Bytes(32, 0)},
         {"cut inside a letter", Bytes{0xE3, 0x82, 0xB9, 0xE3, 0x83}},
         {"a stray byte", Bytes{'1', ',', 0xFF, '\r'}},
+        {"cut inside its last row", Bytes{'1', ',', '2', '\r', '3', ','}},
     };
     for (const auto& [what, bytes] : tables) {
         Files::write(install.path() / "battle_test/MemberParty.csv", bytes);
@@ -59,7 +60,8 @@ TEST_F(TestTablesTest, ATableOfBytesThatAreNoTextIsRefusedByItsPath) {
             << what;
     }
     Files::writeText(install.path() / "battle_test/MemberParty.csv", "戦士,5\r");
-    EXPECT_EQ(CsvLoader::load("MemberParty"), (std::vector<CsvLoader::Row>{{"戦士", "5"}}));
+    EXPECT_EQ(CsvLoader::load("MemberParty"), (std::vector<CsvLoader::Row>{{"戦士", "5"}, {""}}))
+        << "the final line end leaves a last row of one empty cell";
 }
 
 }  // namespace
