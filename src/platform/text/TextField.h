@@ -37,6 +37,8 @@ public:
     void setBold(bool bold) { change(_format.bold, bold); }
     double leading() const { return _format.leading; }
     void setLeading(double leading) { change(_format.leading, leading); }
+    double sideMargin() const { return _format.sideMargin; }
+    void setSideMargin(double margin) { change(_format.sideMargin, margin); }
     HAlign hAlign() const { return _format.hAlign; }
     void setHAlign(HAlign align) { change(_format.hAlign, align); }
     VAlign vAlign() const { return _format.vAlign; }

@@ -17,6 +17,8 @@ struct TextFormat {
     double leading = 0;
     HAlign hAlign = HAlign::CENTER;
     VAlign vAlign = VAlign::CENTER;
+    /// Room kept clear inside the box on its left and on its right, as a frame's gutter.
+    double sideMargin = 0;
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -26,7 +26,8 @@ double leadingShare(Align align) {
 TextLayout::TextLayout(std::string_view text, FontPtr font, const TextFormat& format, std::optional<double> width,
                        std::optional<double> height)
     : _font(std::move(font)), _weight(format.bold ? FontWeight::BOLD : _font->weight), _fontSize(format.fontSize) {
-    place(breakLines(text, width.value_or(std::numeric_limits<double>::infinity())), format, width, height);
+    const double lineWidth = width ? *width - 2 * format.sideMargin : std::numeric_limits<double>::infinity();
+    place(breakLines(text, lineWidth), format, width, height);
 }
 
 double TextLayout::measureWidth(std::string_view text, const TextFormat& format) {
@@ -89,13 +90,15 @@ void TextLayout::place(const std::vector<Line>& lines, const TextFormat& format,
     _numLines = static_cast<int>(lines.size());
     for (const Line& line : lines) _textBounds.width = std::max(_textBounds.width, line.width);
     if (_numLines > 0) _textBounds.height = _numLines * lineHeight + (_numLines - 1) * format.leading;
-    _box = {0, 0, width.value_or(_textBounds.width), height.value_or(_textBounds.height)};
-    _textBounds.x = (_box.width - _textBounds.width) * leadingShare(format.hAlign);
+    _sideMargin = format.sideMargin;
+    _box = {0, 0, width.value_or(_textBounds.width + 2 * _sideMargin), height.value_or(_textBounds.height)};
+    const double lineRoom = _box.width - 2 * _sideMargin;
+    _textBounds.x = _sideMargin + (lineRoom - _textBounds.width) * leadingShare(format.hAlign);
     _textBounds.y = (_box.height - _textBounds.height) * leadingShare(format.vAlign);
 
     Point pen{0, _textBounds.y + (lineHeight - _fontSize) / 2};
     for (const Line& line : lines) {
-        pen.x = (_box.width - line.width) * leadingShare(format.hAlign) + _font->spacing * _fontSize / 2;
+        pen.x = _sideMargin + (lineRoom - line.width) * leadingShare(format.hAlign) + _font->spacing * _fontSize / 2;
         for (std::size_t index = line.begin; index < line.end; ++index) {
             _chars[index].corner = pen;
             pen.x += _chars[index].advance;
@@ -107,7 +110,7 @@ void TextLayout::place(const std::vector<Line>& lines, const TextFormat& format,
 bool TextLayout::fits() const {
     if (_chars.empty()) return true;
     const double slack = _fontSize * EM_SLACK;
-    if (_textBounds.width > _box.width + slack) return false;
+    if (_textBounds.width > _box.width - 2 * _sideMargin + slack) return false;
     const double top = _chars.front().corner.y;
     const double bottom = _chars.back().corner.y + _fontSize;
     if (_numLines == 1) return _fontSize <= _box.height + slack;

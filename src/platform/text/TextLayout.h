@@ -58,6 +58,7 @@ private:
     FontPtr _font;
     FontWeight _weight = FontWeight::REGULAR;
     double _fontSize = 0;
+    double _sideMargin = 0;
     std::vector<PlacedChar> _chars;
     int _numLines = 0;
     Rectangle _box;

@@ -57,6 +57,25 @@ TEST_F(TextFieldTest, TextIsMeasuredAndAlignedOffTheStage) {
     EXPECT_EQ(field->bounds(), (Rectangle{0, 0, 16, 46}));
 }
 
+TEST_F(TextFieldTest, ASideMarginKeepsTheTextClearOfTheBoxsSides) {
+    auto field = make<TextField>(100, 20, "勇者ab", "_等幅", 8);
+    field->setSideMargin(2);
+    field->setHAlign(HAlign::RIGHT);
+    EXPECT_EQ(field->textBounds().right(), 98);
+    EXPECT_EQ(field->layout().chars().back().corner.x + 4, 98) << "the glyphs stand where the bounds say";
+    field->setHAlign(HAlign::LEFT);
+    EXPECT_EQ(field->textBounds().x, 2);
+    field->setHAlign(HAlign::CENTER);
+    EXPECT_EQ(field->textBounds().x, 38) << "centred on the box, both margins alike";
+
+    field->setText("勇者あい");
+    field->setWidth(28);
+    EXPECT_EQ(linesOf(*field), "勇者あ|い") << "lines wrap within the margins";
+    field->setText("勇者ab");
+    field->setAutoSize(TextFieldAutoSize::HORIZONTAL);
+    EXPECT_EQ(field->bounds().width, 28) << "a box that follows its text keeps the margins";
+}
+
 TEST_F(TextFieldTest, AutoScaleShrinksJustEnough) {
     auto field = make<TextField>(40, 14, "1234567890", "_等幅", 12);
     field->setAutoScale(true);

@@ -61,15 +61,16 @@ private:
     void addUnlocking(const TreasureBoxPtr& box) {
         TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::DARK);
         addTime(*tile, TreasureBoxHelper::restTimeText(*box), 90);
-        tile->tfName->setWidth(56);
+        tile->tfName->setWidth(52);
         constexpr double WORKING_WIDTH = 80;
-        // Short of the tile's right edge: there the last letter would lie on the dark face's frame line.
-        constexpr double FRAME_LINE = 4;
-        $label("開けています", WORKING_WIDTH, 17, 8)
+        // The dark face's frame line runs 1 to 2 units inside the tile's edge: the text keeps clear of it.
+        constexpr double FRAME_GUTTER = 2;
+        $label("開けています", WORKING_WIDTH, 17, 9)
             .color(UiColors::STRONG_TEXT_COLOR)
             .right()
             .middle()
-            .pos(TreasureTile::WIDTH - FRAME_LINE - WORKING_WIDTH, 5)
+            .sideMargin(FRAME_GUTTER)
+            .pos(TreasureTile::WIDTH - WORKING_WIDTH, 5)
             .addTo(tile->upSprite());
     }
 

@@ -44,6 +44,11 @@ auto TextFieldBuilder::leading(double leading) const -> Self {
     return *this;
 }
 
+auto TextFieldBuilder::sideMargin(double margin) const -> Self {
+    _field->setSideMargin(margin);
+    return *this;
+}
+
 auto TextFieldBuilder::hAlign(HAlign align) const -> Self {
     _field->setHAlign(align);
     return *this;

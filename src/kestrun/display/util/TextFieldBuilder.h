@@ -43,6 +43,8 @@ public:
     Self color(std::uint32_t color) const;
     Self bold(bool bold = true) const;
     Self leading(double leading) const;
+    /// Keeps the text this far inside the box's left and right sides.
+    Self sideMargin(double margin) const;
 
     Self hAlign(HAlign align) const;
     Self vAlign(VAlign align) const;

@@ -42,12 +42,14 @@ TEST_F(TreasureBoxListTest, TheTimeLineOfABoxFillsTheLowerRowAsItsStateAsks) {
     const Rectangle openable = boxOf("開けられます");
     EXPECT_EQ((std::array{openable.x, openable.width}), (std::array{TreasureTile::TEXT_X + 13 - 12, 110.0}));
     EXPECT_EQ(boxOf("あと").width, 90);
-    // On the name's row, between the longest name and the frame's line.
+    // On the name's row, in a field of 80 that ends at the tile's right edge, between the longest name and the
+    // frame's line.
     const TextField& working = fieldOf("開けています");
+    EXPECT_EQ((std::array{working.x(), working.y(), working.width(), working.fontSize()}),
+              (std::array{TreasureTile::WIDTH - 80, 5.0, 80.0, 9.0}));
     const Rectangle text = working.textBounds().translated(working.position());
     EXPECT_GE(text.x, findAll<TreasureTile>().back()->tfName->bounds().right());
-    EXPECT_LE(text.right(), TreasureTile::WIDTH - 4);
-    EXPECT_EQ(working.y(), 5);
+    EXPECT_LE(text.right(), TreasureTile::WIDTH - 2) << "clear of the dark face's frame line";
     // The list scrolls on to a square of 50 from 20 below its last tile.
     EXPECT_EQ(find<ScrollList>()->nextY, findAll<TreasureTile>().back()->y() + 70);
 }
