@@ -47,7 +47,7 @@ PartyMemberComponent::PartyMemberComponent(MemberPtr creature, Stats stats, int 
     tfSp = $cell("", CARD_VALUE_X, CARD_SP_Y, 36, 11).right().addTo(this);
     labelLevel = $cellLabel("レベル", CARD_LABEL_X, 12, 30, 9).addTo(this);
     tfLevel = $cell("", CARD_LEVEL_X, 12, 26, 9).right().addTo(this);
-    tfName = $typedName("", 87, 15, 10).center().middle().pos(5, -1).addTo(this);
+    tfName = $typedName("", 87, 20, 10).center().vAlign(VAlign::TOP).pos(5, -1).addTo(this);
     _pictures = addChild(make<Sprite>());
     refresh(std::move(creature), stats);
 }
