@@ -82,21 +82,21 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
     });
 }
 
-HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
+HttpResponse Backend::answer(const HttpRequest& request, const std::string& address, int weight) {
     const auto [path, query] = splitAt(request.url, '?');
     Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
-    return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
+    return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path, weight) : answerRest(call, path, weight);
 }
 
-HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
+HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, int weight) {
     Json id;
     HttpResponse response;
     try {
         Json envelope = readEnvelope(call.request);
         id = envelope["id"];
         call.params = std::move(envelope["params"]);
-        const Json result = dispatch(call, service, envelope["method"].get<std::string>());
+        const Json result = dispatch(call, service, envelope["method"].get<std::string>(), weight);
         response = jsonResponse({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
     } catch (const Refusal& refusal) {
         response = jsonResponse(errorEnvelope(refusal, id));
@@ -105,24 +105,24 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
     return response;
 }
 
-HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
+HttpResponse Backend::answerRest(Call& call, std::string_view path, int weight) try {
     checkSize(call.request);
     if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findHandler(path, call.request.method)) {
         call.action = percentDecode(path.substr(slash + 1));
         path = path.substr(0, slash);
     }
-    Json result = dispatch(call, path, call.request.method);
+    Json result = dispatch(call, path, call.request.method, weight);
     if (!result.is_binary()) return jsonResponse(result);
     return {.headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(result.get_binary())};
 } catch (const Refusal& refusal) {
     return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
 }
 
-Json Backend::dispatch(Call& call, std::string_view service, std::string_view method) {
+Json Backend::dispatch(Call& call, std::string_view service, std::string_view method, int weight) {
     const Handler handler = findHandler(service, method);
     if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
-        const std::scoped_lock lock(_oneAtATime);
+        const FairLock::Held lock(_oneAtATime, weight);
         try {
             Json result = _db.transaction([&] { return handler(call); });
             _wrongTries.store();

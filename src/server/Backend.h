@@ -1,8 +1,7 @@
 #pragma once
 
-#include <mutex>
-
 #include "server/Call.h"
+#include "server/FairLock.h"
 #include "server/services/Accounts.h"
 
 namespace server {
@@ -15,15 +14,16 @@ public:
     /// A network address may make `signUpsAnHour` new logins in an hour.
     explicit Backend(const FilePath& databaseFile, int signUpsAnHour = SIGN_UPS_AN_HOUR);
 
-    /// The request's `url` is what follows the base URL, and its `sentAt` is the time. Each request is one transaction.
-    HttpResponse answer(const HttpRequest& request, const std::string& address = "");
+    /// The request's `url` is what follows the base URL, and its `sentAt` is the time. Each request is one transaction;
+    /// of those waiting for their turn at the database, the lightest `weight` goes first.
+    HttpResponse answer(const HttpRequest& request, const std::string& address = "", int weight = 0);
 
 private:
-    Json dispatch(Call& call, std::string_view service, std::string_view method);
-    HttpResponse answerJsonRpc(Call& call, std::string_view service);
-    HttpResponse answerRest(Call& call, std::string_view path);
+    Json dispatch(Call& call, std::string_view service, std::string_view method, int weight);
+    HttpResponse answerJsonRpc(Call& call, std::string_view service, int weight);
+    HttpResponse answerRest(Call& call, std::string_view path, int weight);
 
-    std::mutex _oneAtATime;
+    FairLock _oneAtATime;
     Database _db;
     WrongTries _wrongTries;
     int _signUpsAnHour;

@@ -299,8 +299,8 @@ std::optional<http::status> refusalOf(error_code error) {
 }
 
 /// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
-HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
-    return backend.answer(request, address);
+HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address, int weight) try {
+    return backend.answer(request, address, weight);
 } catch (const std::exception&) {
     return {.status = 500};
 }
@@ -449,11 +449,13 @@ private:
 
         _shared.limits.beginAnswer(*this);
         _deadline.cancel();
-        _shared.workers.post(_shared.limits.connectionsOf(address()), [self = this->shared_from_this(), request] {
+        // A crowded address waits behind its own work, for a worker and then for the database.
+        const int weight = _shared.limits.connectionsOf(address());
+        _shared.workers.post(weight, [self = this->shared_from_this(), request, weight] {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + self->_shared.answerBytes));
-            HttpResponse response = answerOf(self->_shared.backend, request, self->address());
+            HttpResponse response = answerOf(self->_shared.backend, request, self->address(), weight);
             // As large as it has come, while it waits for the connection to send it.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
             asio::post(self->executor(),

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,13 @@ int main(int argc, char** argv) try {
         descriptors.rlim_cur = descriptors.rlim_max;
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
+
+#ifdef M_MMAP_THRESHOLD
+    // Answers and uploads of megabytes come and go all the time. By default the allocator would raise its threshold
+    // to the largest block once freed and keep such blocks in its heaps, so that the process held far more than the
+    // bytes that the connections are allowed in all; mapped each time, they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 
     server::Backend backend(database, signUps);
     const server::HttpServer http(backend, listening);

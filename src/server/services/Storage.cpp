@@ -49,7 +49,7 @@ std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
 
 /// The caller's latest block with that key and that name; null stands for any.
 Json findBlock(Call& call, const Shelf& shelf, const Json& key, const Json& name = nullptr) {
-    const Json data = call.db.value(
+    Json data = call.db.value(
         "SELECT data FROM blocks WHERE userId = ?1 AND shelf = ?2 AND (?3 IS NULL OR CAST(id AS TEXT) = ?3) "
         "AND (?4 IS NULL OR name = ?4) ORDER BY id DESC LIMIT 1",
         call.userId(), shelf.name, key, name);
