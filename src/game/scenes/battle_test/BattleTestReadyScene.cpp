@@ -12,18 +12,18 @@ class BattleTestReadyScene : public Scene {
 public:
     void initialize() override {
         addChild(ScreenResolutionUtil::createScreenSizeQuadAll(0xCCCCCC));
-        $window(310, 106).pos(5, 5).addTo(this);
+        winBgParty = $window(310, 106).pos(5, 5).addTo(this);
         _memberCards = $(make<Sprite>()).pos(12, 10).addTo(this);
-        $window(310, 300).pos(5, 130).addTo(this);
+        winEnemyParty = $window(310, 300).pos(5, 130).addTo(this);
         _tfEnemyParty = $label("", 300, 250, 10).leading(4).autoScale().pos(14, 140).addTo(this);
-        $(make<SmallTextButton>("再読み込み"))
-            .pos(232, 106)
-            .onPush(this, &BattleTestReadyScene::loadMembers)
-            .addTo(this);
-        $(make<SmallTextButton>("再読み込み"))
-            .pos(14, 394)
-            .onPush(this, &BattleTestReadyScene::loadEnemies)
-            .addTo(this);
+        btnRefreshMember = $(make<SmallTextButton>("再読み込み"))
+                               .pos(232, 106)
+                               .onPush(this, &BattleTestReadyScene::loadMembers)
+                               .addTo(this);
+        btnRefreshEnemy = $(make<SmallTextButton>("再読み込み"))
+                              .pos(14, 394)
+                              .onPush(this, &BattleTestReadyScene::loadEnemies)
+                              .addTo(this);
         const auto btnStart = $(make<BattleStartButton>()).onPush(this, &BattleTestReadyScene::onStart).addTo(this);
         btnStart->setPosition(306 - btnStart->width(), 422 - btnStart->height());
         loadMembers();
@@ -50,10 +50,15 @@ private:
 
     void loadEnemies() {
         if (const auto rows = loadTable("EnemyParty")) _enemyParties = readTestEnemyParties(*rows);
+        _tfEnemyParty->setText(createEnemyPartyText());
+    }
+
+    /// A line for each party to fight, counted from 1.
+    std::string createEnemyPartyText() const {
         std::string text;
         for (int number = 1; const EnemyPartyInfo& party : _enemyParties)
             text += fmt::format("{}) {}\n", number++, party.displayText());
-        _tfEnemyParty->setText(text);
+        return text;
     }
 
     void onStart() {
@@ -63,6 +68,10 @@ private:
         BattleTestRun::current().start(_members, _enemyParties);
     }
 
+    Ref<Scale9Image> winBgParty;
+    Ref<Scale9Image> winEnemyParty;
+    Ref<SmallTextButton> btnRefreshMember;
+    Ref<SmallTextButton> btnRefreshEnemy;
     MemberList _members;
     std::vector<EnemyPartyInfo> _enemyParties;
     Ref<Sprite> _memberCards;

@@ -51,8 +51,10 @@ private:
         _tileCount = 0;
         _list->nextY = SPACER_TOP + SPACER_HEIGHT;
         const UserData& record = UserData::current();
-        for (const TreasureBoxPtr& box : record.unlockedTreasureBoxes())
-            addTile(box, box->itemInfo(), ButtonFace::YELLOW)->addNote("開けられます", TreasureTile::TIME_X - 12, 110);
+        for (const TreasureBoxPtr& box : record.unlockedTreasureBoxes()) {
+            TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::YELLOW);
+            tile->tfTime = tile->addNote("開けられます", TreasureTile::TIME_X - 12, 110);
+        }
         for (const TreasureBoxPtr& box : record.unlockingTreasureBoxes()) addUnlocking(box);
         for (const TreasureBoxItemPtr& item : record.treasureBoxItems) addClosed(item);
         _list->setVerticalScrollPosition(scrolled);
@@ -65,27 +67,27 @@ private:
         constexpr double WORKING_WIDTH = 80;
         // The dark face's frame line runs 1 to 2 units inside the tile's edge: the text keeps clear of it.
         constexpr double FRAME_GUTTER = 2;
-        $label("開けています", WORKING_WIDTH, 17, 9)
-            .color(UiColors::STRONG_TEXT_COLOR)
-            .right()
-            .middle()
-            .sideMargin(FRAME_GUTTER)
-            .pos(TreasureTile::WIDTH - WORKING_WIDTH, 5)
-            .addTo(tile->upSprite());
+        tile->tfHitogataNum = $label("開けています", WORKING_WIDTH, 17, 9)
+                                  .color(UiColors::STRONG_TEXT_COLOR)
+                                  .right()
+                                  .middle()
+                                  .sideMargin(FRAME_GUTTER)
+                                  .pos(TreasureTile::WIDTH - WORKING_WIDTH, 5)
+                                  .addTo(tile->upSprite());
     }
 
     void addClosed(const TreasureBoxItemPtr& item) {
         TreasureTile* tile = addTile(item, item->info(), ButtonFace::GRAY);
         addTime(*tile, DisplayStringUtil::time(item->info()->openMin));
         $(TreasureBoxHelper::createThiefIcon()).pos(112, TreasureTile::NOTE_Y).addTo(tile->upSprite());
-        tile->addNote(std::to_string(item->info()->needHitogataNum), 126);
+        tile->tfHitogataNum = tile->addNote(std::to_string(item->info()->needHitogataNum), 126);
     }
 
     static void addTime(TreasureTile& tile, const std::string& time, double width = 0) {
-        $icon(Atlas_component_new::icon_time0000(), 11)
-            .pos(TreasureTile::TEXT_X, TreasureTile::NOTE_Y + 1)
-            .addTo(tile.upSprite());
-        tile.addNote(time, TreasureTile::TIME_X, width);
+        tile.icon_time = $icon(Atlas_component_new::icon_time0000(), 11)
+                             .pos(TreasureTile::TEXT_X, TreasureTile::NOTE_Y + 1)
+                             .addTo(tile.upSprite());
+        tile.tfTime = tile.addNote(time, TreasureTile::TIME_X, width);
     }
 
     TreasureTile* addTile(AnyTreasureBox box, const ItemInfoTreasureBox* info, ButtonFace face) {

@@ -28,6 +28,11 @@ public:
     Ref<TextField> addNote(const std::string& text, double x = TEXT_X, double width = 0);
 
     Ref<TextField> tfName;
+    /// In the list of boxes: the clock of the lower row, the time or state, and the creatures needed or the work
+    /// under way. Null where the box's state has none.
+    Ref<Image> icon_time;
+    Ref<TextField> tfTime;
+    Ref<TextField> tfHitogataNum;
 };
 
 }  // namespace game

@@ -45,6 +45,7 @@ TEST_F(TreasureBoxListTest, TheTimeLineOfABoxFillsTheLowerRowAsItsStateAsks) {
     // On the name's row, in a field of 80 that ends at the tile's right edge, between the longest name and the
     // frame's line.
     const TextField& working = fieldOf("開けています");
+    EXPECT_EQ(findAll<TreasureTile>().back()->tfHitogataNum.get(), &working);
     EXPECT_EQ((std::array{working.x(), working.y(), working.width(), working.fontSize()}),
               (std::array{TreasureTile::WIDTH - 80, 5.0, 80.0, 9.0}));
     const Rectangle text = working.textBounds().translated(working.position());
