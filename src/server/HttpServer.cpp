@@ -11,6 +11,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http.hpp>
 #include <condition_variable>
 #include <mutex>
@@ -259,6 +260,15 @@ struct ArrivingBody {
     };
 };
 
+/// A request as its head gives it: the fields of a trailer after the chunks come after what the head said of the body,
+/// and are not added to the head's (so that a trailer cannot name a coding, say, or a second login).
+class RequestParser final : public http::request_parser<ArrivingBody> {
+    void on_field_impl(http::field name, boost::beast::string_view nameText, boost::beast::string_view value,
+                       error_code& /*error*/) override {
+        if (!is_header_done()) get().insert(name, nameText, value);
+    }
+};
+
 using Response = http::response<http::vector_body<std::uint8_t>>;
 
 /// What every connection shares.
@@ -395,7 +405,30 @@ private:
         _isHeadChecked = false;
         _parser->header_limit(MAX_HEAD_BYTES);
         _parser->body_limit(Backend::MAX_BODY_BYTES);
-        readSome();
+        _headLines = {};
+        readHead();
+    }
+
+    /// The head comes whole before the parser is given it, its lines read as they come.
+    void readHead() {
+        const std::string_view arrived(static_cast<const char*>(_buffer.data().data()), _buffer.size());
+        switch (_headLines.take(arrived)) {
+            case HeadLines::Verdict::REFUSED: return refuse(http::status::bad_request);
+            case HeadLines::Verdict::WHOLE: _buffer.consume(_headLines.skipped()); return readSome();
+            case HeadLines::Verdict::MORE: break;
+        }
+        const std::size_t room = boost::beast::read_size(_buffer, MAX_HEAD_BYTES);
+        // The target alone may fill the head.
+        if (room == 0)
+            return refuse(_headLines.isRequestLineWhole() ? http::status::request_header_fields_too_large
+                                                          : http::status::uri_too_long);
+        _stream.async_read_some(_buffer.prepare(room),
+                                [self = this->shared_from_this()](error_code error, std::size_t size) {
+                                    self->_buffer.commit(size);
+                                    // Gone, or ended before its request.
+                                    if (error) return self->close();
+                                    if (self->_shared.limits.hold(*self, self->held(0))) self->readHead();
+                                });
     }
 
     void readSome() {
@@ -425,6 +458,7 @@ private:
         const HeadVerdict verdict = checkHead(head);
         if (verdict.refusal) return refuse(static_cast<http::status>(*verdict.refusal));
         message.target(verdict.target);
+        _isKeptAlive = verdict.isKeptAlive;
         if (_parser->is_done()) return answer();
         if (!verdict.awaitsContinue) return readSome();
         static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -442,7 +476,6 @@ private:
         request.sentAt = platform::Clock().now();
         for (const auto& field : message)
             request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
-        _isKeptAlive = message.keep_alive();
         _isHead = message.method() == http::verb::head;
         _version = message.version();
         if (const auto refusal = decode(message[http::field::content_encoding], request.body)) return refuse(*refusal);
@@ -508,7 +541,8 @@ private:
     Shared& _shared;
     Stream _stream;
     boost::beast::flat_buffer _buffer;
-    std::optional<http::request_parser<ArrivingBody>> _parser;
+    HeadLines _headLines;
+    std::optional<RequestParser> _parser;
     Response _response;
     bool _isKeptAlive = true;
     bool _isHeadChecked = false;

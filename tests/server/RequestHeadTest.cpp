@@ -153,6 +153,124 @@ TEST(RequestHeadTest, AnswersWhatIsFramedSoundly) {
     }
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
+/// The status lines of all the answers, in order, as "1.1 200, 1.0 400".
+std::string statusesOf(const std::string& answers) {
+    std::string statuses;
+    for (std::size_t at = answers.find("HTTP/1."); at != std::string::npos; at = answers.find("HTTP/1.", at + 1))
+        statuses += (statuses.empty() ? "" : ", ") + answers.substr(at + 5, 7);
+    return statuses;
+}
+
+TEST(RequestHeadTest, FramesEachStreamAsHttp11Asks) {
+    using namespace std::string_literals;
+    // The adding call with these lines of its own.
+    const auto sum = [](std::string_view lines, std::string_view requestLine = firstLine()) {
+        return fmt::format("{}{}Content-Length: {}\r\n\r\n{}", requestLine, lines, SUM_BODY.size(), SUM_BODY);
+    };
+    const auto chunked = [](std::string_view chunks) {
+        return firstLine() + "Host: x\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(chunks);
+    };
+    const std::string host = "Host: x\r\n";
+    const std::string target = "/_jsonrpc/jsonRpcTest";
+    const std::string body = std::string(SUM_BODY);
+    // Each stream is followed by a call that asks for the end of its connection: an answer to it shows that the
+    // connection was kept through the stream, and the connection must end after it.
+    const std::string last = sum("Host: x\r\nConnection: close\r\n");
+    const struct {
+        const char* stream;
+        std::string bytes;
+        /// The answers' versions and statuses, in order, up to the connection's end.
+        const char* answers;
+    } cases[] = {
+        // A request line: a method, a target and a version, a single space between them, and one CRLF.
+        {"pipelined calls", SUM_CALL + SUM_CALL, "1.1 200, 1.1 200, 1.1 200"},
+        {"a byte above 0x7F in the target", sum(host, firstLine("1.1", target + "\xe9")) + SUM_CALL, "1.1 400"},
+        {"a control byte in the target", sum(host, firstLine("1.1", target + "\x7f")) + SUM_CALL, "1.1 400"},
+        {"a fragment in the target", sum(host, firstLine("1.1", target + "#a")) + SUM_CALL, "1.1 400"},
+        {"a byte that the target must escape", sum(host, firstLine("1.1", target + "?a={}")) + SUM_CALL, "1.1 400"},
+        {"a broken escape in the target", sum(host, firstLine("1.1", target + "?a=%g0")) + SUM_CALL, "1.1 400"},
+        {"a login in an absolute target", sum(host, firstLine("1.1", "http://a@x" + target)) + SUM_CALL, "1.1 400"},
+        {"escapes and delimiters in the target",
+         sum(host, firstLine("1.1", target + "?a=%E9/?:@!$&'()*+,;=-._~")) + SUM_CALL, "1.1 200, 1.1 200, 1.1 200"},
+        {"a space in the target", sum(host, firstLine("1.1", "/_jsonrpc/json RpcTest")) + SUM_CALL, "1.1 400"},
+        {"two spaces after the method", sum(host, "POST  " + target + " HTTP/1.1\r\n") + SUM_CALL, "1.1 400"},
+        {"a tab for a space", sum(host, "POST\t" + target + " HTTP/1.1\r\n") + SUM_CALL, "1.1 400"},
+        {"a space before the method", sum(host, " " + firstLine()) + SUM_CALL, "1.1 400"},
+        {"a target longer than a head", sum(host, firstLine("1.1", "/" + std::string(16 << 10, 'a'))), "1.1 414"},
+        // Its version: 1.0 or 1.1, and nothing after it.
+        {"HTTP/1.2", sum(host, firstLine("1.2")) + SUM_CALL, "1.1 400"},
+        {"HTTP/2.0", sum(host, firstLine("2.0")) + SUM_CALL, "1.1 400"},
+        {"a version in small letters", sum(host, "POST " + target + " http/1.1\r\n") + SUM_CALL, "1.1 400"},
+        {"a version of three digits", sum(host, firstLine("1.10")) + SUM_CALL, "1.1 400"},
+        // An empty line before a request line is what a client may send after a body: one is let pass.
+        {"an empty line before the first call", "\r\n" + SUM_CALL, "1.1 200, 1.1 200"},
+        {"an empty line between calls", SUM_CALL + "\r\n" + SUM_CALL, "1.1 200, 1.1 200, 1.1 200"},
+        {"an empty line after chunks", chunked(SUM_CHUNKS) + "\r\n" + SUM_CALL, "1.1 200, 1.1 200, 1.1 200"},
+        {"two empty lines", "\r\n\r\n" + SUM_CALL, "1.1 400"},
+        // Field lines: a name, a colon straight after it, a value, and one CRLF.
+        {"a folded line", sum("Host: x\r\nX-A: b\r\n Transfer-Encoding: chunked\r\n") + SUM_CALL, "1.1 400"},
+        {"a line folded with a tab", sum("Host: x\r\nX-A: b\r\n\tc\r\n") + SUM_CALL, "1.1 400"},
+        {"a space before the first field", sum(" X-A: b\r\nHost: x\r\n") + SUM_CALL, "1.1 400"},
+        {"a space before a colon", sum("Host: x\r\nX-A : b\r\n") + SUM_CALL, "1.1 400"},
+        {"a field without a name", sum("Host: x\r\n: b\r\n") + SUM_CALL, "1.1 400"},
+        {"a field without a colon", sum("Host: x\r\nX-A b\r\n") + SUM_CALL, "1.1 400"},
+        {"a bare CR in a value", sum("Host: x\r\nX-A: b\rc\r\n") + SUM_CALL, "1.1 400"},
+        {"a bare CR that ends a line", sum("Host: x\r\nX-A: b\r") + SUM_CALL, "1.1 400"},
+        {"a bare LF that ends a line", sum("Host: x\nX-A: b\r\n") + SUM_CALL, "1.1 400"},
+        {"a NUL in a value", sum("Host: x\r\nX-A: b\0c\r\n"s) + SUM_CALL, "1.1 400"},
+        {"bytes above 0x7F and tabs in a value", sum("Host: x\r\nX-A: \xe9\tb\r\n") + SUM_CALL,
+         "1.1 200, 1.1 200, 1.1 200"},
+        // Host: one, of a host and a port.
+        {"a host with a space", sum("Host: x y\r\n") + SUM_CALL, "1.1 400"},
+        {"a host with a path", sum("Host: x/y\r\n") + SUM_CALL, "1.1 400"},
+        {"a host with a login", sum("Host: a@x\r\n") + SUM_CALL, "1.1 400"},
+        {"a port that is no number", sum("Host: x:y\r\n") + SUM_CALL, "1.1 400"},
+        {"an address in brackets and a port", sum("Host: [::1]:8080\r\n") + SUM_CALL, "1.1 200, 1.1 200, 1.1 200"},
+        {"an empty host", sum("Host:\r\n") + SUM_CALL, "1.1 200, 1.1 200, 1.1 200"},
+        // Where a body ends.
+        {"lengths that differ on a line", firstLine() + "Host: x\r\nContent-Length: 55, 0\r\n\r\n" + body, "1.1 400"},
+        {"an empty length", firstLine() + "Host: x\r\nContent-Length:\r\n\r\n" + body, "1.1 400"},
+        {"a chunk size that is no number", chunked("zz\r\n" + body + "\r\n0\r\n\r\n") + SUM_CALL, "1.1 400"},
+        {"a chunk longer than its size", chunked("5\r\n" + body + "\r\n0\r\n\r\n") + SUM_CALL, "1.1 400"},
+        {"a bare LF after a chunk size", chunked(fmt::format("{:x}\n{}\r\n0\r\n\r\n", body.size(), body)), "1.1 400"},
+        {"chunks with an extension and a trailer",
+         chunked(fmt::format("{:x};a=b\r\n{}\r\n0\r\nX-A: b\r\n\r\n", body.size(), body)) + SUM_CALL,
+         "1.1 200, 1.1 200, 1.1 200"},
+        // A trailer's fields come after the body, and are no part of the head that says how to read it.
+        {"a trailer that names a coding",
+         chunked(fmt::format("{:x}\r\n{}\r\n0\r\nContent-Encoding: br\r\n\r\n", body.size(), body)) + SUM_CALL,
+         "1.1 200, 1.1 200, 1.1 200"},
+        // Connection: the options of all its lines and of each line's list, in any case; "close" answers that
+        // call alone.
+        {"close on a second line", sum("Host: x\r\nConnection: keep-alive\r\nConnection: close\r\n") + SUM_CALL,
+         "1.1 200"},
+        {"close in a list", sum("Host: x\r\nConnection: keep-alive, Close\r\n") + SUM_CALL, "1.1 200"},
+        {"HTTP/1.0", sum("", firstLine("1.0")) + SUM_CALL, "1.0 200"},
+        {"HTTP/1.0 kept alive on a second line", sum("Connection: a\r\nConnection: Keep-Alive\r\n", firstLine("1.0")),
+         "1.0 200, 1.1 200"},
+        {"HTTP/1.0 kept alive, then closed", sum("Connection: keep-alive, close\r\n", firstLine("1.0")) + SUM_CALL,
+         "1.0 200"},
+    };
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    for (const auto& [stream, bytes, answers] : cases) {
+        SCOPED_TRACE(stream);
+        RawConnection connection(http);
+        connection.send(bytes + last);
+        const std::string& received = connection.read("");
+        EXPECT_TRUE(connection.isShut);
+        EXPECT_EQ(statusesOf(received), answers) << received;
+        // Each call that is answered is answered whole.
+        EXPECT_EQ(occurrences(received, SUM), occurrences(answers, " 200")) << received;
+    }
+}
+
 TEST(RequestHeadTest, SendsAContinueBeforeTheBodyOnlyToAClientThatWaitsForIt) {
     const std::string continues = "Host: x\r\nExpect: 100-Continue\r\n";
     const std::string length = fmt::format("Content-Length: {}\r\n\r\n", SUM_BODY.size());
@@ -202,6 +320,17 @@ TEST(RequestHeadTest, ReadsATargetAsItsPathAndQuery) {
         {"GET", "*", std::nullopt},
         {"CONNECT", "x:443", "x:443"},
         {"POST", "x:443", std::nullopt},
+        // Escapes stand as they came; what a client must escape is refused.
+        {"GET", "/a%e9?b=%41", "/a%e9?b=%41"},
+        {"GET", "/a\xe9", std::nullopt},
+        {"GET", "/a%4", std::nullopt},
+        {"GET", "/a?b c", std::nullopt},
+        {"GET", "http://[::1]:80/a", "/a"},
+        {"GET", "http://a@x/a", std::nullopt},
+        {"GET", "http://x:y/a", std::nullopt},
+        {"CONNECT", "[::1]:443", "[::1]:443"},
+        {"CONNECT", "x", std::nullopt},
+        {"CONNECT", ":443", std::nullopt},
     };
     for (const auto& [method, target, read] : cases) {
         SCOPED_TRACE(target);
@@ -220,6 +349,49 @@ TEST(RequestHeadTest, TakesChunksOnlyWhereTheParserReadsChunks) {
                                                .isChunked = isChunked});
         EXPECT_EQ(verdict.refusal, isChunked ? std::nullopt : std::optional(400)) << isChunked;
     }
+}
+
+TEST(RequestHeadTest, ReadsTheLinesOfAHeadAlikeHoweverTheyArrive) {
+    using Verdict = HeadLines::Verdict;
+    const std::string line = "GET / HTTP/1.1\r\n";
+    const struct {
+        const char* head;
+        std::string bytes;
+        Verdict verdict;
+        std::size_t skipped;
+    } cases[] = {
+        {"whole", line + "Host: x\r\n\r\nbody", Verdict::WHOLE, 0},
+        {"after an empty line", "\r\n" + line + "Host: x\r\n\r\n", Verdict::WHOLE, 2},
+        {"after two empty lines", "\r\n\r\n" + line + "Host: x\r\n\r\n", Verdict::REFUSED, 2},
+        {"not yet ended", line + "Host: x\r\n\r", Verdict::MORE, 0},
+        {"folded", line + "Host: x\r\n y\r\n\r\n", Verdict::REFUSED, 0},
+        {"with a bare CR", line + "Host: x\ry\r\n\r\n", Verdict::REFUSED, 0},
+        {"with a bare LF", line + "Host: x\n\r\n", Verdict::REFUSED, 0},
+        {"ended by bare LFs", "GET / HTTP/1.1\nHost: x\n\n", Verdict::REFUSED, 0},
+        {"begun with a space", " " + line + "\r\n", Verdict::REFUSED, 0},
+        {"begun with a bare CR", "\rGET / HTTP/1.1\r\n\r\n", Verdict::REFUSED, 0},
+        // What follows the head is its body, and may hold anything.
+        {"with a folded body", line + "Host: x\r\n\r\n\r\n \n\r", Verdict::WHOLE, 0},
+    };
+    for (const auto& [head, bytes, verdict, skipped] : cases) {
+        SCOPED_TRACE(head);
+        HeadLines atOnce;
+        EXPECT_EQ(atOnce.take(bytes), verdict);
+        EXPECT_EQ(atOnce.skipped(), skipped);
+        // A byte at a time, as a slow client sends it: the first answer that is not "more" is the last.
+        HeadLines byByte;
+        Verdict found = Verdict::MORE;
+        for (std::size_t size = 0; size <= bytes.size() && found == Verdict::MORE; ++size)
+            found = byByte.take(std::string_view(bytes).substr(0, size));
+        EXPECT_EQ(found, verdict);
+        EXPECT_EQ(byByte.skipped(), skipped);
+    }
+
+    HeadLines lines;
+    EXPECT_EQ(lines.take(line.substr(0, line.size() - 1)), Verdict::MORE);
+    EXPECT_FALSE(lines.isRequestLineWhole());
+    EXPECT_EQ(lines.take(line), Verdict::MORE);
+    EXPECT_TRUE(lines.isRequestLineWhole());
 }
 
 }  // namespace
