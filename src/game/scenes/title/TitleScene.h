@@ -21,9 +21,11 @@ private:
     Future<> onPushStart();
     void openMenu();
 
+    static constexpr double BLINK_INTERVAL = 0.7;
+
     int _id = 0;
     Ref<TitleSceneView> _sceneView;
-    double _blinkInterval = 0.7;
+    double _blinkInterval = BLINK_INTERVAL;
     double _time = 0;
 };
 
