@@ -119,6 +119,19 @@ TEST_P(FailedLoadTest, TheBlackBetweenTwoVisitsToTheRoomGivesWayToTheTitle) {
     expectToldAndBackOnTheTitle(std::string("failed-home-from-retry-") + GetParam().name);
 }
 
+TEST_P(FailedLoadTest, ATabThatCannotReachTheHomeRoomLeavesTheWorldMapAnswering) {
+    launchDamaged();
+    play("skip-opening\nuntil-scene TitleScene\nopen world\nwait 2\ntap 天界");
+    play(fmt::format("until {}\ntap OK\nwait 2\nshot failed-home-from-tab-{}.png", GetParam().told, GetParam().name));
+    play(R"(until-scene StageSelectScene
+        tap その他
+        until-scene EtcScene
+        tap ステージクリア状況
+        wait 1
+        back
+        until-scene EtcScene)");
+}
+
 INSTANTIATE_TEST_SUITE_P(HomeRoom, FailedLoadTest, testing::ValuesIn(HOME_DAMAGES),
                          [](const testing::TestParamInfo<HomeDamage>& info) { return std::string(info.param.name); });
 
