@@ -171,9 +171,7 @@ Future<> TransitionSceneUtil::transitInitialScene() {
 Future<> TransitionSceneUtil::leadOnOrBackToTitle(Future<> change) {
     co_await FutureUtil::settled(change);
     if (!change.isFailed()) co_return;
-    // The player has been told of what could not be loaded, and starts again from a title as the run's first one,
-    // without the strip that would cover its menu. Should the title fail as well, nothing would answer.
-    BannerUtil::hide();
+    // The player has been told of what could not be loaded. Should the title fail as well, nothing would answer.
     $o()->container()->replaceScene(Scenes::title());
 }
 

@@ -45,6 +45,14 @@ void TitleScene::finalize() {
     ScreenResolutionUtil::setDrawableAreaHeightPlus(0);
 }
 
+void TitleScene::active() {
+    BannerUtil::hide();
+}
+
+void TitleScene::inactive() {
+    BannerUtil::show();
+}
+
 void TitleScene::onFirstActive() {
     OSoundManager::instance().playBgmLoop(make<OSound>(assets()->getSound("bgm_title"), "bgm_title"));
     UpdateUtil::watchApplicationRecord();

@@ -12,6 +12,9 @@ public:
     Future<> load() override;
     void initialize() override;
     void finalize() override;
+    /// The banner's strip belongs to the screens after the title, which would otherwise cover its menu.
+    void active() override;
+    void inactive() override;
 
     bool globalTabVisible() const override { return false; }
 

@@ -7,6 +7,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
 #include "orvel/core/Orvel.h"
+#include "orvel/display/ad/AdManagerWithBalances.h"
 #include "platform/io/Files.h"
 #include "support/screens/DamagedInstall.h"
 
@@ -47,15 +48,20 @@ const HomeDamage HOME_DAMAGES[] = {
 };
 
 /// The whole game on a damaged install, played through the screen as the player plays it.
-class FailedLoadTest : public testing::TestWithParam<HomeDamage> {
+class DamagedGameTest : public testing::Test {
 protected:
-    void launchDamaged() {
-        // Each launch of the game is on the damaged install; the boot checks it against its list, which agrees.
+    /// The file as `damage` leaves it, from the next launch on; the boot checks it against its list, which agrees.
+    void damageFromNextLaunch(std::string file, std::function<std::optional<Bytes>(Bytes)> damage) {
+        _damagedFile = std::move(file);
+        _damage = std::move(damage);
+    }
+
+    void start() {
         const auto launchDamaged = [this] {
-            const HomeDamage& damage = GetParam();
             _install.reset();
-            _install.emplace(damage.file, damage.damage(Files::read(Files::installed(damage.file))),
-                             /*isRelisted=*/true);
+            if (_damage)
+                _install.emplace(_damagedFile, _damage(Files::read(Files::installed(_damagedFile))),
+                                 /*isRelisted=*/true);
             launch();
         };
         // What could not be loaded is told of on the screen, which the test looks at.
@@ -70,21 +76,31 @@ protected:
         ASSERT_NO_THROW(_driver->runScript(lines, "failed-load")) << _driver->phone().describe();
     }
 
-    /// The player is told of the file, and after OK a screen answers that is no black one.
-    void expectToldAndBackOnTheTitle(const std::string& shot) {
-        play(fmt::format("until {}\ntap OK\nwait 2\nshot {}.png", GetParam().told, shot));
-        expectTheTitleAnswers();
-    }
-
     /// The title with its menu, which the back key closes again.
     void expectTheTitleAnswers() {
         play("until-scene TitleScene\ntap メニュー\nuntil データ引き継ぎ\nback\nwait 1\nexpect-no データ引き継ぎ");
     }
 
 private:
+    std::string _damagedFile;
+    std::function<std::optional<Bytes>(Bytes)> _damage;
     std::optional<DamagedInstall> _install;
     std::ostringstream _output;
     std::optional<drive::Driver> _driver;
+};
+
+class FailedLoadTest : public DamagedGameTest, public testing::WithParamInterface<HomeDamage> {
+protected:
+    void launchDamaged() {
+        damageFromNextLaunch(GetParam().file, GetParam().damage);
+        start();
+    }
+
+    /// The player is told of the file, and after OK a screen answers that is no black one.
+    void expectToldAndBackOnTheTitle(const std::string& shot) {
+        play(fmt::format("until {}\ntap OK\nwait 2\nshot {}.png", GetParam().told, shot));
+        expectTheTitleAnswers();
+    }
 };
 
 TEST_P(FailedLoadTest, TheTitlesTapThatCannotReachTheHomeRoomLeavesTheTitleAnswering) {
@@ -134,6 +150,23 @@ TEST_P(FailedLoadTest, ATabThatCannotReachTheHomeRoomLeavesTheWorldMapAnswering)
 
 INSTANTIATE_TEST_SUITE_P(HomeRoom, FailedLoadTest, testing::ValuesIn(HOME_DAMAGES),
                          [](const testing::TestParamInfo<HomeDamage>& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedGameTest, AStageThatCannotBeResumedFromTheTitleLeadsToTheWorldMapWithItsBanner) {
+    start();
+    play("skip-opening\nuntil-scene TitleScene\nopen stage 2\nuntil-map stage1_2.event\ntalk-through\nuntil-playable");
+    damageFromNextLaunch("_tmx/stage1_2.tmx", emptied);
+    play(R"(restart
+        until-scene TitleScene
+        wait 1
+        tap 160 300
+        until _tmx/stage1_2.tmx
+        tap OK
+        until-scene StageSelectScene
+        wait 1
+        shot failed-resume-from-title.png)");
+    // The title gave the banner's strip back to the screens after it.
+    EXPECT_TRUE(AdManagerWithBalances::isShowBanner());
+}
 
 }  // namespace
 }  // namespace game
