@@ -3,6 +3,7 @@
 #include "game/display/DravoniFadeTransition.h"
 #include "game/display/Kit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/routing/TransitionSceneUtil.h"
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/GlobalTab.h"
 
@@ -22,7 +23,8 @@ void ReadyRetryScene::initialize() {
 }
 
 void ReadyRetryScene::next() {
-    $o()->container()->replaceScene(Scenes::homeRoom(_data), make<DravoniFadeTransition>(0, 0, 0.2));
+    TransitionSceneUtil::leadOnOrBackToTitle(
+        $o()->container()->replaceScene(Scenes::homeRoom(_data), make<DravoniFadeTransition>(0, 0, 0.2)));
 }
 
 }  // namespace game

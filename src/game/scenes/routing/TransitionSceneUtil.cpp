@@ -22,6 +22,7 @@
 #include "game/ui/NameImageHolder.h"
 #include "game/ui/VelquinUi.h"
 #include "game/ui/frame/Blackout.h"
+#include "game/util/FutureUtil.h"
 #include "orvel/core/BackKeyHandler.h"
 #include "orvel/sound/OSoundManager.h"
 
@@ -66,31 +67,28 @@ void lockFrameDuring(const Future<>& change) {
 
 // ---- Start-up
 
-/// False when no field map is in progress.
-bool resumeStage() {
+/// The change to the field map in progress; none when there is none.
+std::optional<Future<>> resumeStage() {
     const auto map = StoryRoutes::getMapInProgress();
-    if (map) openMapWithoutFade({.savedMap = map, .isResume = true});
-    return map != nullptr;
+    if (!map) return std::nullopt;
+    return openMapWithoutFade({.savedMap = map, .isResume = true});
 }
 
-/// False when the opening is over.
-bool continueOpening(bool mayResume) {
+/// The change to the part of the opening that is due; none when the opening is over.
+std::optional<Future<>> continueOpening(bool mayResume) {
     SceneContainer* scenes = $o()->container();
-    if (!Progress::isOn(FlagId::OPENING_DONE_INPUT_NAME)) {
-        scenes->replaceScene(Scenes::openingNameInput());
-    } else if (!Progress::isOn(FlagId::OPENING_HERO_IS_DEAD)) {
-        if (mayResume && resumeStage()) return true;
-        openMapWithoutFade(
+    if (!Progress::isOn(FlagId::OPENING_DONE_INPUT_NAME)) return scenes->replaceScene(Scenes::openingNameInput());
+    if (!Progress::isOn(FlagId::OPENING_HERO_IS_DEAD)) {
+        if (const auto resumed = mayResume ? resumeStage() : std::nullopt) return resumed;
+        return openMapWithoutFade(
             {.event = "opening_meefa.event", .x = 4, .y = 0, .direction = Direction::DOWN, .visible = false});
-    } else if (!Progress::isOn(FlagId::DONE_FIRST_RUZAVU_TALK)) {
-        scenes->replaceScene(Scenes::gotoHeaven());
-    } else if (!Progress::hasCleared(1)) {
-        if (mayResume && resumeStage()) return true;
-        scenes->replaceScene(Scenes::fallingToLand());
-    } else {
-        return false;
     }
-    return true;
+    if (!Progress::isOn(FlagId::DONE_FIRST_RUZAVU_TALK)) return scenes->replaceScene(Scenes::gotoHeaven());
+    if (!Progress::hasCleared(1)) {
+        if (const auto resumed = mayResume ? resumeStage() : std::nullopt) return resumed;
+        return scenes->replaceScene(Scenes::fallingToLand());
+    }
+    return std::nullopt;
 }
 
 // ---- The way home
@@ -155,20 +153,26 @@ void TransitionSceneUtil::transitTitle() {
         $o()->container()->replaceScene(Scenes::title());
 }
 
-void TransitionSceneUtil::startGame() {
-    if (!resumeStage()) transitInitialScene();
+Future<> TransitionSceneUtil::startGame() {
+    const std::optional<Future<>> resumed = resumeStage();
+    const Future<> change = resumed ? *resumed : transitInitialScene();
     BannerUtil::show();
+    return change;
 }
 
-void TransitionSceneUtil::transitInitialScene() {
-    if (continueOpening(/*mayResume=*/false)) return;
-    if (const auto demo = StoryRoutes::getDemoEvent()) {
-        enterMap(*demo);
-        return;
-    }
+Future<> TransitionSceneUtil::transitInitialScene() {
+    if (const auto opening = continueOpening(/*mayResume=*/false)) return *opening;
+    if (const auto demo = StoryRoutes::getDemoEvent()) return enterMap(*demo);
     // After the ending the bar still marks the tab from which the last stage was entered.
     GlobalTab::instance()->changeActiveTab(MainScene::HOME_ROOM);
-    $o()->container()->replaceScene(createMainScene(MainScene::HOME_ROOM));
+    return $o()->container()->replaceScene(createMainScene(MainScene::HOME_ROOM));
+}
+
+Future<> TransitionSceneUtil::leadOnOrBackToTitle(Future<> change) {
+    co_await FutureUtil::settled(change);
+    if (!change.isFailed()) co_return;
+    // The player has been told of what could not be loaded. Should the title fail as well, nothing would answer.
+    $o()->container()->replaceScene(Scenes::title());
 }
 
 void TransitionSceneUtil::startNextMaouDemo() {
@@ -217,10 +221,13 @@ void TransitionSceneUtil::transitHomeWhenEndStage(double fadeOutSeconds, std::fu
 
     const auto fade = make<DravoniFadeTransition>(fadeOutSeconds, 0.5, 0.3, 0x000000,
                                                   [cleanUp] { return comeHomeInTheDark(cleanUp); });
-    if (fromSubStage && $o()->container()->sceneNum() > 2)
+    if (fromSubStage && $o()->container()->sceneNum() > 2) {
         returnToSubStageList(fade);
-    else
-        $o()->container()->replaceScene(createMainScene(target, /*notShowAreaWin=*/true), fade);
+        return;
+    }
+    const Future<> change = $o()->container()->replaceScene(createMainScene(target, /*notShowAreaWin=*/true), fade);
+    // The world map finds its own way when it cannot be loaded; the stage that was left has ended, and cannot answer.
+    if (target != MainScene::WORLD_MAP) leadOnOrBackToTitle(change);
 }
 
 void TransitionSceneUtil::transitStageSelectSceneWithFade() {

@@ -21,10 +21,14 @@ public:
 
     /// The part of the opening that is due, or else the title.
     static void transitTitle();
-    /// After the title: the field map in progress, or else `transitInitialScene`.
-    static void startGame();
+    /// After the title: the field map in progress, or else `transitInitialScene`. Fails when the scene that was to
+    /// come could not be loaded, and the title is still there.
+    static Future<> startGame();
     /// The part of the opening or the companion's scene that is due, or else the home room.
-    static void transitInitialScene();
+    static Future<> transitInitialScene();
+    /// For a scene that only leads on to the next: when the change fails, the title takes its place, for the scene
+    /// itself has nothing to answer with.
+    static Future<> leadOnOrBackToTitle(Future<> change);
     /// Nothing happens when no scene in the demon castle is due.
     static void startNextMaouDemo();
     static void transitEnding();

@@ -1,6 +1,7 @@
 #include "game/scenes/story/GotoHeaveScene.h"
 
 #include "game/scenes/Scenes.h"
+#include "game/scenes/routing/TransitionSceneUtil.h"
 #include "game/scenes/story/SkyClip.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void GotoHeaveScene::finalize() {
 }
 
 void GotoHeaveScene::next() {
-    $o()->container()->replaceScene(Scenes::homeRoom({.openingPhase = 1}));
+    TransitionSceneUtil::leadOnOrBackToTitle($o()->container()->replaceScene(Scenes::homeRoom({.openingPhase = 1})));
 }
 
 }  // namespace game

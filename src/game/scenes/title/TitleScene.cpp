@@ -1,5 +1,6 @@
 #include "game/scenes/title/TitleScene.h"
 
+#include "game/phone/BannerUtil.h"
 #include "game/phone/SelfAdUtil.h"
 #include "game/phone/UpdateUtil.h"
 #include "game/scenes/routing/TransitionSceneUtil.h"
@@ -7,6 +8,7 @@
 #include "game/scenes/title/TitleSceneView.h"
 #include "game/task/ShowDisplayObjectTask.h"
 #include "game/ui/Ui.h"
+#include "game/util/FutureUtil.h"
 #include "orvel/sound/OSoundManager.h"
 #include "orvel/util/NativeApplicationUtil.h"
 
@@ -43,6 +45,14 @@ void TitleScene::finalize() {
     ScreenResolutionUtil::setDrawableAreaHeightPlus(0);
 }
 
+void TitleScene::active() {
+    BannerUtil::hide();
+}
+
+void TitleScene::inactive() {
+    BannerUtil::show();
+}
+
 void TitleScene::onFirstActive() {
     OSoundManager::instance().playBgmLoop(make<OSound>(assets()->getSound("bgm_title"), "bgm_title"));
     UpdateUtil::watchApplicationRecord();
@@ -64,7 +74,17 @@ Future<> TitleScene::onPushStart() {
     // It also takes every further touch, so the game starts only once.
     const auto black = $(ScreenResolutionUtil::createScreenSizeQuadAll(0x000000)).alpha(0).addTo(this);
     co_await $o()->juggler()->otween(black, 0.6, Easing::EASE_IN).alpha(1).play();
-    TransitionSceneUtil::startGame();
+    const Future<> started = TransitionSceneUtil::startGame();
+    co_await FutureUtil::settled(started);
+    if (!started.isFailed()) co_return;
+
+    // The next scene could not be loaded, and the player has been told why: the title answers again.
+    BannerUtil::hide();
+    ScreenResolutionUtil::setDrawableAreaHeightPlus(ScreenResolutionUtil::BANNER_HEIGHT);
+    co_await $o()->juggler()->otween(black, 0.3).alpha(0).play();
+    black->removeFromParent();
+    _blinkInterval = BLINK_INTERVAL;
+    OSoundManager::instance().playBgmLoop(make<OSound>(assets()->getSound("bgm_title"), "bgm_title"));
 }
 
 void TitleScene::openMenu() {

@@ -12,6 +12,9 @@ public:
     Future<> load() override;
     void initialize() override;
     void finalize() override;
+    /// The banner's strip belongs to the screens after the title, which would otherwise cover its menu.
+    void active() override;
+    void inactive() override;
 
     bool globalTabVisible() const override { return false; }
 
@@ -21,9 +24,11 @@ private:
     Future<> onPushStart();
     void openMenu();
 
+    static constexpr double BLINK_INTERVAL = 0.7;
+
     int _id = 0;
     Ref<TitleSceneView> _sceneView;
-    double _blinkInterval = 0.7;
+    double _blinkInterval = BLINK_INTERVAL;
     double _time = 0;
 };
 
