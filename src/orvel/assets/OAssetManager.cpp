@@ -135,11 +135,11 @@ Future<> OAssetManager::loadEverything() {
     Runtime::current().juggler().delayCall(0, [nextFrame] { nextFrame.complete(); });
     co_await nextFrame.future();
 
+    _filesDone = _filesQueued = 0;
+    for (const BundleLoader& loader : _animBundleLoaders)
+        if (!loader.bundle.isCompleted()) loader.bundle.onProgress(this, [this](double) { reportProgress(); });
     co_await loadFiles();
-    for (std::size_t i = 0; i < _animBundleLoaders.size(); ++i) {
-        reportProgress();
-        co_await registerBundle(_animBundleLoaders[i]);
-    }
+    for (std::size_t i = 0; i < _animBundleLoaders.size(); ++i) co_await registerBundle(_animBundleLoaders[i]);
     co_await loadFiles();  // Whatever was queued meanwhile.
     std::exchange(_loading, {})->complete();
 }
@@ -151,6 +151,7 @@ Future<> OAssetManager::loadFiles() {
         // Descriptions come after their pictures.
         std::ranges::stable_partition(files, [](const QueuedFile& file) { return file.path.ends_with(".png"); });
         for (QueuedFile& file : files) startDecoding(file);
+        _filesQueued += static_cast<int>(files.size());
         std::int64_t pixels = 0;
         for (QueuedFile& file : files) {
             const std::int64_t before = pixels;
@@ -164,6 +165,8 @@ Future<> OAssetManager::loadFiles() {
             } catch (const std::exception&) {
                 reportUnloadable(file.path, file.name);
             }
+            ++_filesDone;
+            reportProgress();
         }
     }
 }
@@ -184,7 +187,7 @@ void OAssetManager::startDecoding(QueuedFile& file) {
 
 Future<> OAssetManager::registerBundle(BundleLoader loader) {
     try {
-        const AnimBundlePtr bundle = co_await loader.bundle.onProgress(this, &OAssetManager::reportProgress);
+        const AnimBundlePtr bundle = co_await loader.bundle;
         _animBundles[loader.name.empty() ? bundle->name() : loader.name] = bundle;
     } catch (const std::exception&) {
         _lostBundles.insert(loader.name.empty() ? FilePath(loader.path).stem().string() : loader.name);
@@ -231,10 +234,10 @@ void OAssetManager::reportUnloadable(const std::string& path, const std::string&
 
 void OAssetManager::reportProgress() {
     if (!_loading) return;
-    // The files, which are in by now, weigh as much as one bundle.
-    double done = 1;
+    // All the files together weigh as much as one bundle.
+    double done = _filesQueued == 0 ? 1 : static_cast<double>(_filesDone) / _filesQueued;
     for (const BundleLoader& loader : _animBundleLoaders) done += loader.bundle.progress();
-    _loading->setProgress(done / (_animBundleLoaders.size() + 1));
+    _loading->setProgress(done / static_cast<double>(_animBundleLoaders.size() + 1));
 }
 
 }  // namespace orvel

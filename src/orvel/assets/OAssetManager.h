@@ -38,7 +38,8 @@ public:
     /// Bundles stay counted after they have loaded.
     int numQueuedAssets() const { return static_cast<int>(_queue.size() + _animBundleLoaders.size()); }
 
-    /// Never fails, and never completes inside the call. While a load runs, further calls share its future.
+    /// Never fails, and never completes inside the call. While a load runs, further calls share its future. Its
+    /// progress moves with each file that is in and with each bundle's own, the files together weighing as one bundle.
     Future<> loadQueueAsync();
     /// What the loads so far could not load, each as its path and the reason.
     const std::vector<std::string>& unloadable() const { return _unloadable; }
@@ -101,6 +102,9 @@ private:
     std::set<std::string, std::less<>> _lostSounds;
     std::set<std::string, std::less<>> _lostBundles;
     bool _lostAtlas = false;
+    /// Of the load under way, which reports its progress as each of them is in.
+    int _filesQueued = 0;
+    int _filesDone = 0;
     /// Rises with every `dispose`, which ends a load that is under way.
     int _disposals = 0;
 };

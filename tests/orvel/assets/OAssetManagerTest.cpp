@@ -113,6 +113,37 @@ TEST_F(OAssetManagerTest, ALargeQueueTakesAFrameForEachShareOfPixels) {
     EXPECT_NE(small->getTexture("small"), nullptr);
 }
 
+TEST_F(OAssetManagerTest, ItsProgressMovesWithEachFileThatIsIn) {
+    // A picture of a whole share a frame each, then a file that cannot be read: four files over three frames.
+    const Bitmap share(1000, static_cast<int>(OAssetManager::PIXELS_PER_FRAME / 1000), 0xFF336699);
+    for (const char* name : {"a", "b", "c"})
+        Files::write(Files::installed(fmt::format("img/{}.png", name)), share.encodePng());
+    const auto assets = make<OAssetManager>();
+    assets->enqueue({"img/a.png", "img/b.png", "img/c.png", "sound/absent.mp3"});
+    std::vector<double> heard;
+    const auto loading = assets->loadQueueAsync().onProgress([&](double ratio) { heard.push_back(ratio); });
+    std::vector<double> byFrame;
+    while (!loading.isCompleted() && byFrame.size() < 10) {
+        frame();
+        byFrame.push_back(loading.progress());
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(0.25, 0.5, 0.75, 1));
+    EXPECT_THAT(byFrame, testing::ElementsAre(0, 0.25, 0.5, 1));
+
+    // A bundle weighs as much as all the files together.
+    Files::writeText(Files::installed("effect/fire.zip"), "no archive");
+    const auto withBundle = make<OAssetManager>();
+    withBundle->enqueue({"img/a.png", "img/b.png"});
+    withBundle->enqueueAnimZip("effect/fire.zip", "fire");
+    heard.clear();
+    withBundle->loadQueueAsync().onProgress([&](double ratio) { heard.push_back(ratio); });
+    advance(0.1);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_THAT(heard, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(0.5))));
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
+    EXPECT_EQ(heard.back(), 1);
+}
+
 TEST_F(OAssetManagerTest, DisposingDuringALoadEndsIt) {
     const Bitmap share(1000, static_cast<int>(OAssetManager::PIXELS_PER_FRAME / 1000), 0xFF336699);
     Files::write(Files::installed("img/a.png"), share.encodePng());

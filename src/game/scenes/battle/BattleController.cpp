@@ -5,6 +5,7 @@
 #include "game/model/DebugConfig.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/flag/Progress.h"
+#include "game/model/flag/TutorialHelper.h"
 #include "game/model/member/Member.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/model/party/EnemyParty.h"
@@ -88,7 +89,8 @@ Future<> BattleController::endTurn() {
     co_await _eventController->playTurnEndEvent();
     if (_loop.isEnd) co_return;
 
-    if (BattleUi::isCheerLessonDue()) _loop.autoSelect = false;
+    // The lesson of the companion's help waits for a turn that the player chooses.
+    if (TutorialHelper::needPirukeHelperTutorial()) _loop.autoSelect = false;
     if (_loop.autoSelect) co_return;
     if (std::exchange(_loop.runningAuto, false)) sigEndAuto.dispatch();
     co_await Futures::delayed(0.7);

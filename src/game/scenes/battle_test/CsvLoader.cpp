@@ -12,9 +12,6 @@ std::vector<CsvLoader::Row> CsvLoader::load(const std::string& name) {
     // A table is typed text: a byte that no editor writes there means that the file was damaged.
     if (text.find('\0') != std::string::npos || !isWellFormed(text))
         throw FormatError(fmt::format("{}: not a table of text", path));
-    // Every row of a table ends with a line end, the last one too: a table without it was cut short.
-    if (!text.empty() && !text.ends_with('\r') && !text.ends_with('\n'))
-        throw FormatError(fmt::format("{}: its last row has no line end, so the table was cut short", path));
     return parse(text);
 }
 

@@ -13,8 +13,8 @@ struct CsvLoader {
 
     CsvLoader() = delete;
 
-    /// `battle_test/NAME.csv` of the install directory. Throws an IoError or, for bytes that are no text or a last
-    /// row without its line end, a FormatError, either naming the file.
+    /// `battle_test/NAME.csv` of the install directory. Throws an IoError or, for bytes that are no text, a
+    /// FormatError, either naming the file.
     static std::vector<Row> load(const std::string& name);
     /// As the install names it.
     static std::string pathOf(const std::string& name);

@@ -19,7 +19,6 @@ double hintHiddenY() {
 }  // namespace
 
 LongPushHint::LongPushHint(ScrollList* list, OJuggler* clock) : ScrollRestHint(list), _clock(clock) {
-    $quad(176, 17, UiColors::BAND).alpha(0.85).pos(72, 2).addTo(this);  // It floats over the tiles' own texts.
     _hintText = $label("ボタン長押しでステータス表示", 320, 20, 11).center().middle().addTo(this);
     setTouchable(false);
     setVisible(false);

@@ -72,6 +72,22 @@ TEST_F(BattleInputTest, SwitchingAutomaticBattleOffOpensTheInputAfterTheTurn) {
     EXPECT_FALSE(phone().shows("オートバトルO"));
 }
 
+TEST_F(BattleInputTest, AutomaticBattleEndsWithItsTurnWhenTheCompanionsHelpIsDueWithOrWithoutTheCompanion) {
+    for (const bool hasCompanion : {false, true}) {
+        if (hasCompanion) record().gflags.set(FlagId::EXIST_PIRUKE);
+        record().setPirukeSkillPoint(0);
+        openToughBattle({2});
+        phone().tap("オートバトル");
+        ASSERT_TRUE(phone().waitUntil([&] { return phone().shows("オートバトルON"); }, 5)) << hasCompanion;
+        // The gauge fills during the first automatic turn.
+        record().setPirukeSkillPoint(100);
+        ASSERT_TRUE(phone().waitUntil([&] { return phone().shows("戦う"); }, 30)) << hasCompanion;
+        EXPECT_EQ($battle().turn, 2) << hasCompanion;
+        EXPECT_FALSE(phone().shows("オートバトルO")) << hasCompanion;
+        abandonBattle();
+    }
+}
+
 TEST_F(BattleInputTest, AFailedEscapeCostsTheTurnAndPendingThunderIsListed) {
     for (const MemberPtr& member : party) makeTough(*member);
     openBattle({2});

@@ -51,7 +51,6 @@ TEST_F(TestTablesTest, ATableOfBytesThatAreNoTextIsRefusedByItsPath) {
         {"zeros", Bytes(32, 0)},
         {"cut inside a letter", Bytes{0xE3, 0x82, 0xB9, 0xE3, 0x83}},
         {"a stray byte", Bytes{'1', ',', 0xFF, '\r'}},
-        {"cut inside its last row", Bytes{'1', ',', '2', '\r', '3', ','}},
     };
     for (const auto& [what, bytes] : tables) {
         Files::write(install.path() / "battle_test/MemberParty.csv", bytes);
@@ -59,9 +58,22 @@ TEST_F(TestTablesTest, ATableOfBytesThatAreNoTextIsRefusedByItsPath) {
                     testing::ThrowsMessage<FormatError>(testing::HasSubstr("battle_test/MemberParty.csv")))
             << what;
     }
-    Files::writeText(install.path() / "battle_test/MemberParty.csv", "戦士,5\r");
-    EXPECT_EQ(CsvLoader::load("MemberParty"), (std::vector<CsvLoader::Row>{{"戦士", "5"}, {""}}))
-        << "the final line end leaves a last row of one empty cell";
+}
+
+TEST_F(TestTablesTest, ATableIsReadAsItStandsWithOrWithoutAFinalLineEnd) {
+    const TemporaryDirectory install;
+    single<Disk>().installDirectory = install.path();
+    std::filesystem::create_directory(install.path() / "battle_test");
+    using Rows = std::vector<CsvLoader::Row>;
+    const std::pair<const char*, Rows> tables[] = {
+        {"戦士,5\r", {{"戦士", "5"}, {""}}},
+        {"戦士,5\r僧侶,", {{"戦士", "5"}, {"僧侶", ""}}},
+        {"戦士,5", {{"戦士", "5"}}},
+    };
+    for (const auto& [text, rows] : tables) {
+        Files::writeText(install.path() / "battle_test/MemberParty.csv", text);
+        EXPECT_EQ(CsvLoader::load("MemberParty"), rows) << '"' << text << '"';
+    }
 }
 
 }  // namespace

@@ -222,18 +222,11 @@ TEST_F(MemberPicker, ScrollsAndIsSortedInPlace) {
     EXPECT_FALSE(tileOf(picker->members.back())->visible());
     phone().wait(1.6);
     EXPECT_TRUE(phone().shows("ボタン長押しでステータス表示"));
-    // It floats over the tiles' own texts, which its band covers.
+    // The hint is its text alone, with nothing behind it.
     const LongPushHint* hint = find<LongPushHint>();
     ASSERT_TRUE(hint);
-    const Quad* band = nullptr;
-    const TextField* text = nullptr;
-    for (int index = 0; index < hint->numChildren(); ++index) {
-        if (const auto* quad = as<Quad>(hint->getChildAt(index))) band = quad;
-        if (const auto* field = as<TextField>(hint->getChildAt(index))) text = field;
-    }
-    ASSERT_TRUE(band && text);
-    EXPECT_LT(hint->getChildIndex(band), hint->getChildIndex(text));
-    EXPECT_TRUE(band->bounds().contains(text->textBounds().translated(text->position())));
+    ASSERT_EQ(hint->numChildren(), 1);
+    EXPECT_TRUE(as<TextField>(hint->getChildAt(0)));
     phone().wait(0.5);
     shot("picker-hint");
     phone().tap("並び順");

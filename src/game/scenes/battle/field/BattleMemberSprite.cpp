@@ -84,7 +84,10 @@ double BattleMemberSprite::stepSeconds() const {
 void BattleMemberSprite::startStep() {
     _isStepping = true;
     setUpdateFunc(this, [this, untilStep = stepSeconds()](double dt) mutable {
-        if ((untilStep -= dt) > 0) return;
+        // A step that is due on a frame is taken there: the frames' seconds add up to the step's only within
+        // rounding, and 0.3 s would otherwise take 19 frames in place of 18.
+        constexpr double ROUNDING = 1e-6;
+        if ((untilStep -= dt) > ROUNDING) return;
         untilStep = stepSeconds();
         stepOffset = CharaImageHelper::SECOND_FRAME - stepOffset;
         redraw();
