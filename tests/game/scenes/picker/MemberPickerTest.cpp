@@ -227,6 +227,7 @@ TEST_F(MemberPicker, ScrollsAndIsSortedInPlace) {
     ASSERT_TRUE(hint);
     ASSERT_EQ(hint->numChildren(), 1);
     EXPECT_TRUE(as<TextField>(hint->getChildAt(0)));
+    EXPECT_DOUBLE_EQ(hint->alpha(), 0.99999);
     phone().wait(0.5);
     shot("picker-hint");
     phone().tap("並び順");
