@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Atlases that read, but lack frames that the first screens ask for.
                     ListedDamage{"another_atlas_for_the_interface", "img/component_new.xml",
                                  [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
+                    ListedDamage{"kit_atlas_of_another", "img/kestrun.xml",
+                                 [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
                     ListedDamage{"title_atlas_with_a_frame_renamed", "img/title.xml",
                                  [](Bytes xml) {
                                      const std::string name = R"( name=")";
