@@ -17,6 +17,9 @@ namespace game {
 /// A tile map in the TMX format: plain data, without its images.
 class TmxMap {
 public:
+    /// The map property that names the event file whose map it is.
+    static constexpr std::string_view EVENT_PROPERTY = "event";
+
     std::string version;
     std::string orientation;
     int width = 0;  // tiles

@@ -1,10 +1,17 @@
 #include "kestrun/assets/Atlas_kestrun.h"
 
+#include <fmt/format.h>
+
+#include <vector>
+
 #include "orvel/assets/OAssetManager.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/core/Orvel.h"
 
 namespace kestrun {
 namespace {
+
+constexpr std::string_view FILE = "img/kestrun.xml";
 
 struct KitAtlasLoad {
     Future<Ref<OAssetManager>> future;
@@ -12,9 +19,26 @@ struct KitAtlasLoad {
 
 Future<Ref<OAssetManager>> loadKitAtlas() {
     const auto assets = make<OAssetManager>($o()->assetScaleFactor());
-    assets->enqueue({"img/kestrun.png", "img/kestrun.xml"});
+    assets->enqueue({"img/kestrun.png", std::string(FILE)});
     co_await assets->loadQueueAsync();
     assets->requireAllLoaded();
+    // Another atlas's file, or one with a frame renamed: the kit's parts would show nothing where it is.
+    constexpr std::string_view FRAMES[] = {
+#define FRAME(name) #name,
+#define ATLAS(name)
+#define END_ATLAS
+#include "../../../content/art/atlases/kestrun.def"
+#undef END_ATLAS
+#undef ATLAS
+#undef FRAME
+    };
+    std::vector<std::string_view> missing;
+    for (const std::string_view frame : FRAMES)
+        if (!assets->getTexture(frame)) missing.push_back(frame);
+    if (!missing.empty()) {
+        UnloadableFiles::current().report(std::string(FILE));
+        throw IoError(fmt::format("{} could not be loaded: it has no frame {}", FILE, fmt::join(missing, ", ")));
+    }
     co_return assets;
 }
 

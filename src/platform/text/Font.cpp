@@ -21,7 +21,9 @@ FontWeight readWeight(const SheetDescription& description) {
 std::map<char32_t, Font::Picture> readPictures(const SheetDescription& description, const TexturePtr& texture) {
     std::map<char32_t, Font::Picture> pictures;
     const pugi::xml_node list = description.root().child("pictures");
+    description.requireChildren(list, {"glyph"});
     for (const pugi::xml_node glyph : list.children("glyph")) {
+        description.requireChildren(glyph, {});
         const std::u32string character = toUtf32(glyph.attribute("char").value());
         if (character.size() != 1) throw description.error(glyph, "needs one character");
         const double emPixels = description.positiveNumber(list, "size");
@@ -39,6 +41,8 @@ std::map<char32_t, Font::Picture> readPictures(const SheetDescription& descripti
 FontPtr Font::parse(std::string_view xml, const TexturePtr& texture, std::string_view fileName) {
     const SheetDescription description(xml, "font", fileName);
     const pugi::xml_node root = description.root();
+    description.requireChildren(root, {"fill", "outline", "pictures"});
+    for (const char* piece : {"fill", "outline"}) description.requireChildren(root.child(piece), {});
     const pugi::xml_node fill = root.child("fill");
     const pugi::xml_node outline = root.child("outline");
     auto font = std::make_shared<Font>();

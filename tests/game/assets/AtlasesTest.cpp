@@ -1,6 +1,8 @@
 #include "game/assets/Atlases.h"
 
+#include "orvel/assets/UnloadableFiles.h"
 #include "support/orvel/FrameworkTest.h"
+#include "support/screens/DamagedInstall.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,58 @@ TEST_F(AtlasesTest, TheBakedFramesHaveTheSizesThatTheLayoutsRelyOn) {
         EXPECT_EQ(std::pair(texture->width(), texture->height()), std::pair(width, height));
     }
     EXPECT_EQ(Atlas_component_new::window_bg0000()->sliceGrid(), (Rectangle{6.5, 6.5, 67, 67}));
+}
+
+/// The map's atlas, replaced by a file that reads as an atlas but is not the one its screens were made with.
+struct WrongAtlas {
+    const char* name;
+    std::function<std::string(std::string)> replace;
+
+    friend void PrintTo(const WrongAtlas& wrong, std::ostream* out) { *out << wrong.name; }
+};
+
+std::string atlasReplaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    if (at != text.npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+const WrongAtlas WRONG_ATLASES[] = {
+    {"another_atlas", [](const std::string&) { return Files::readText(Files::installed("img/fukidashi.xml")); }},
+    // One bit flipped, in an element's name and in a value.
+    {"renamed_element",
+     [](std::string xml) {
+         return atlasReplaced(std::move(xml), R"(<SubTexture name="hero_face")", R"(<SubTexturd name="hero_face")");
+     }},
+    {"renamed_frame",
+     [](std::string xml) { return atlasReplaced(std::move(xml), R"(name="dark")", R"(name="darj")"); }},
+    {"not_utf8", [](std::string xml) { return atlasReplaced(std::move(xml), "nearest", "ne\xE1rest"); }},
+};
+
+class WrongAtlasTest : public AtlasesTest, public testing::WithParamInterface<WrongAtlas> {};
+
+TEST_P(WrongAtlasTest, FailsToLoadNamingItsFile) {
+    const std::string xml = GetParam().replace(Files::readText(Files::installed("img/map.xml")));
+    const DamagedInstall install("img/map.xml", Bytes(xml.begin(), xml.end()), /*isRelisted=*/true);
+    const auto loaded = Atlas_map::load();
+    advance(0.1);
+    ASSERT_TRUE(loaded.isFailed());
+    EXPECT_THAT(loaded.failure().message(), testing::HasSubstr("img/map.xml"));
+    EXPECT_TRUE(UnloadableFiles::current().contains("img/map.xml"));
+    EXPECT_FALSE(Atlas_map::assets());
+    Atlas_map::dispose(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WrongAtlasTest, testing::ValuesIn(WRONG_ATLASES),
+                         [](const testing::TestParamInfo<WrongAtlas>& info) { return std::string(info.param.name); });
+
+TEST_F(AtlasesTest, AFrameThatATableNamesAndTheAtlasLacksCountsAsAFailedLoadOfItsFile) {
+    Atlas_map::load();
+    advance(0.1);
+    EXPECT_NE(Atlas_map::frame("no_such_frame"), nullptr);
+    EXPECT_TRUE(UnloadableFiles::current().contains("img/map.xml"));
+    Atlas_map::dispose(true);
 }
 
 }  // namespace

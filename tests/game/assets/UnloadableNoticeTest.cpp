@@ -108,6 +108,18 @@ TEST_F(UnloadableNoticeTest, AnAnimationWithoutItsBundleIsLeftOutAndTheScriptGoe
     expectToldOnce("effect/map.zip", "animation");
 }
 
+TEST_F(UnloadableNoticeTest, ABundleWithoutTheTimelineThatAScriptPlaysIsNamedAndTheScriptGoesOn) {
+    addEvent(1, {0, 0}, BootCondition::AUTO,
+             makeScript(cmd::Animation{.fileName = "map.zip", .timelineName = "kirakira", .life = 1, .id = 3},
+                        cmd::GFlagOn{601}, cmd::EventErase{}));
+    // Another bundle of the install, sound but for this map's timelines.
+    install.emplace("effect/map.zip", Files::read(Files::installed("effect/emotion.zip")));
+    play();
+    advance(1);
+    EXPECT_TRUE(record().gflags.get(601));
+    expectToldOnce("effect/map.zip", "timeline");
+}
+
 TEST_F(UnloadableNoticeTest, AFigureThatNoSheetHoldsIsLeftOutAndItsEventFileNamed) {
     // As a damaged event file would have it.
     addEvent(1, {1, 1}, BootCondition::TALK, {}, 2147483647);
@@ -189,6 +201,65 @@ TEST_F(UnloadableNoticeTest, AMapWithAnEventWhereNoTileIsLeadsBackToTheWorldMapN
     advance(3);
     EXPECT_TRUE(scene().isWorldMap());
 }
+
+/// A map that reads as a tile map but cannot be drawn, or is another place's.
+struct WrongMap {
+    const char* name;
+    /// The file that is replaced, and the one that the player is told of.
+    const char* file;
+    std::function<Bytes(std::string)> replace;
+
+    friend void PrintTo(const WrongMap& wrong, std::ostream* out) { *out << wrong.name; }
+};
+
+Bytes mapReplaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    if (at != text.npos) text.replace(at, from.size(), to);
+    return Bytes(text.begin(), text.end());
+}
+
+const WrongMap WRONG_MAPS[] = {
+    {"tile_past_the_set", "_tmx/cellar.tmx",
+     [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<tile gid="0"/>)", R"(<tile gid="4000"/>)"); }},
+    {"negative_firstgid", "_tmx/cellar.tmx",
+     [](std::string tmx) { return mapReplaced(std::move(tmx), R"(firstgid="1")", R"(firstgid="-3")"); }},
+    {"tile_size_zero", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         return mapReplaced(std::move(tmx), R"(name="mountain" tilewidth="24" tileheight="24")",
+                            R"(name="mountain" tilewidth="0" tileheight="0")");
+     }},
+    {"one_pixel_tile_picture", "_tmxImg/mountain.png",
+     [](const std::string&) { return platform::Bitmap(1, 1, 0xFF808080).encodePng(); }},
+    {"another_places_map", "_tmx/cellar.tmx",
+     [](const std::string&) { return Files::read(Files::installed("_tmx/stage1_1.tmx")); }},
+};
+
+class WrongMapTest : public UnloadableNoticeTest, public testing::WithParamInterface<WrongMap> {};
+
+TEST_P(WrongMapTest, LeadsBackToTheWorldMapNamingTheFile) {
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    maps.install(*cellar);
+    play();
+    const WrongMap& wrong = GetParam();
+    const std::string tmx = Files::readText(Files::installed("_tmx/cellar.tmx"));
+    // Its last layer, above the party, is empty.
+    install.emplace(wrong.file, wrong.replace(tmx));
+    const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+    advance(3);
+    shot(std::string("wrong-map-") + wrong.name);
+
+    EXPECT_TRUE(warp.isFailed());
+    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
+    EXPECT_TRUE(phone().shows(wrong.file));
+    phone().tap("OK");
+    advance(3);
+    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    EXPECT_TRUE(scene().isWorldMap());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, WrongMapTest, testing::ValuesIn(WRONG_MAPS),
+                         [](const testing::TestParamInfo<WrongMap>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedMapTest,
                          testing::Values(MapDamage{"event", "_event/cellar.event"}, MapDamage{"tmx", "_tmx/cellar.tmx"},

@@ -199,12 +199,24 @@ TEST_P(DamageThatTheListAgreesWithTest, StopsTheBootNamingTheFile) {
     EXPECT_TRUE(NativeApplication::current().hasExited());
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamageThatTheListAgreesWithTest,
-                         testing::Values(ListedDamage{"huge_title", "img/title.png", claimingHugeSize},
-                                         ListedDamage{"zero_title_atlas", "img/title.xml",
-                                                      [](Bytes xml) { return Bytes(xml.size(), 0); }},
-                                         ListedDamage{"random_splash", "Default-568h@2x.png", randomised}),
-                         [](const testing::TestParamInfo<ListedDamage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamageThatTheListAgreesWithTest,
+    testing::Values(ListedDamage{"huge_title", "img/title.png", claimingHugeSize},
+                    ListedDamage{"zero_title_atlas", "img/title.xml", [](Bytes xml) { return Bytes(xml.size(), 0); }},
+                    ListedDamage{"random_splash", "Default-568h@2x.png", randomised},
+                    // Atlases that read, but lack frames that the first screens ask for.
+                    ListedDamage{"another_atlas_for_the_interface", "img/component_new.xml",
+                                 [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
+                    ListedDamage{"kit_atlas_of_another", "img/kestrun.xml",
+                                 [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
+                    ListedDamage{"title_atlas_with_a_frame_renamed", "img/title.xml",
+                                 [](Bytes xml) {
+                                     const std::string name = R"( name=")";
+                                     const auto at = std::ranges::search(xml, name).begin();
+                                     xml.insert(at + std::ssize(name), 'x');
+                                     return xml;
+                                 }}),
+    [](const testing::TestParamInfo<ListedDamage>& info) { return std::string(info.param.name); });
 
 class DeveloperLaunchTest : public GameScreenTest {
 protected:

@@ -232,7 +232,13 @@ TEST_F(TextureTest, AnAtlasGivesFramesWithTheirScaleSamplingAndGrid) {
 TEST_F(TextureTest, AnUnsoundAtlasIsNamed) {
     for (const char* frame : {R"(<SubTexture name="a" x="0")", R"(<SubTexture name="a" x="0" y="0" width="4"/>)",
                               R"(<SubTexture name="a" x="6" y="0" width="4" height="4"/>)",
-                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4" grid="3 3 2 2"/>)"}) {
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4" grid="3 3 2 2"/>)",
+                              // One byte flipped: a frame by another element's name, and a name that is no text.
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/><SubTexturu name="b" x="0" )"
+                              R"(y="0" width="4" height="4"/>)",
+                              "<SubTexture name=\"a\xE1\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>",
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"><Grid/></SubTexture>)",
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>a)"}) {
         const std::string xml = std::string("<TextureAtlas>") + frame + "</TextureAtlas>";
         EXPECT_THAT([&] { TextureAtlas::parse(Texture::fromColor(8, 8), xml, "menu.xml"); },
                     ThrowsMessage<FormatError>(HasSubstr("menu.xml")));

@@ -132,8 +132,13 @@ TEST_F(TextFieldTest, ANamedFontBringsPicturesAndARimForLightText) {
     EXPECT_TRUE(hasRim());
     field->setColor(0x202020);
     EXPECT_FALSE(hasRim());
-    EXPECT_THAT([] { Font::parse(R"(<font weight="fat"/>)", nullptr, "fat.fnt"); },
-                testing::ThrowsMessage<FormatError>(HasSubstr("fat.fnt")));
+    // An unknown weight, and a flipped byte that renames a piece, which would otherwise leave the font undecorated.
+    for (const char* xml : {R"(<font weight="fat"/>)", R"(<font><outlime width="0.1"/></font>)",
+                            R"(<font><pictures size="4"><glyph char="0" x="0" y="0" width="1" height="1"/>)"
+                            R"(<glyqh char="1" x="1" y="0" width="1" height="1"/></pictures></font>)"})
+        EXPECT_THAT([&] { Font::parse(xml, Texture::fromColor(2, 4), "fat.fnt"); },
+                    testing::ThrowsMessage<FormatError>(HasSubstr("fat.fnt")))
+            << xml;
 }
 
 TEST_F(TextFieldTest, ATextLetsGoOfAGlyphSheetThatTheCacheHasLongSinceGivenUp) {

@@ -4,6 +4,7 @@
 
 #include "game/model/event/MapEventUtil.h"
 #include "game/service/MasterService.h"
+#include "game/tmx/TmxMap.h"
 #include "game/tmx/TmxTileSet.h"
 
 namespace game {
@@ -66,6 +67,8 @@ MapEventPtr SketchedMaps::draw(const std::string& name, const Sketch& sketch, co
     const FilePath file = _directory.path() / "_tmx" / map->info.layout;
     fs::remove(file);  // It may be a link to a baked map.
     std::ofstream(file) << fmt::format(R"(<map width="{}" height="{}" tilewidth="24" tileheight="24">)", width, height)
+                        << fmt::format(R"(<properties><property name="{}" value="{}"/></properties>)",
+                                       TmxMap::EVENT_PROPERTY, map->fileName)
                         << fmt::format(R"(<tileset firstgid="1" name="{}" tilewidth="24" tileheight="24">)", tileSet)
                         << fmt::format(R"(<image source="{}"/></tileset>)", image)
                         << layerOf(sketch, [&](char) { return localTileId('.', image) + 1; })

@@ -210,7 +210,7 @@ private:
 
 CompiledMap compileMap(Catalogue& catalogue, std::vector<std::string> paths, const std::string& file,
                        PointInt roomSize) {
-    CompiledMap map{.path = paths.front(), .grid = MapGrid(roomSize)};
+    CompiledMap map{.path = paths.front(), .grid = MapGrid(roomSize, file)};
     map.event->fileName = file;
     map.event->info.layout = stemOf(file) + ".tmx";
     paths.insert(paths.begin(), COMMON_FILE);

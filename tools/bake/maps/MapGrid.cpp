@@ -136,6 +136,8 @@ std::string MapGrid::writeTmx() const {
     const std::string tileSize = fmt::format(R"(tilewidth="{0}" tileheight="{0}")", TILE_SIDE);
     const std::string& image = _tileSet->imageSource();
     std::string tmx = fmt::format(R"(<map version="1.0" orientation="orthogonal" {} {}>)", size, tileSize);
+    tmx += fmt::format(R"(<properties><property name="{}" value="{}"/></properties>)", game::TmxMap::EVENT_PROPERTY,
+                       _eventFile);
     tmx += fmt::format(R"(<tileset firstgid="1" name="{}" {} spacing="2" margin="1"><image source="{}"/></tileset>)",
                        stemOf(image), tileSize, image);
     for (int layer = 0; layer < TileLayout::LAYERS; ++layer) {

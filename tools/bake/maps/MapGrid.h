@@ -16,7 +16,9 @@ using game::PointInt;
 /// The ground of a map: the rooms that are drawn, and a filling between and around them.
 class MapGrid {
 public:
-    explicit MapGrid(PointInt roomSize) : _roomSize(roomSize) {}
+    /// The tile map names `eventFile`, the event file that it belongs to, so that the game knows it for its own.
+    explicit MapGrid(PointInt roomSize, std::string eventFile = {})
+        : _roomSize(roomSize), _eventFile(std::move(eventFile)) {}
 
     /// "B3" gives (1, 2).
     static PointInt roomNamed(const std::string& word, const SourceLine& line);
@@ -62,6 +64,7 @@ private:
     std::string writeTmx() const;
 
     PointInt _roomSize;
+    std::string _eventFile;
     std::set<PointInt> _rooms;
     std::map<PointInt, Cell> _cells;
     const TileSet* _tileSet = nullptr;

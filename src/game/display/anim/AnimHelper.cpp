@@ -1,5 +1,6 @@
 #include "game/display/anim/AnimHelper.h"
 
+#include "game/display/anim/AskedTimeline.h"
 #include "game/phone/UrlUtil.h"
 #include "game/util/FutureUtil.h"
 #include "kestrun/native/NativeUi.h"
@@ -30,7 +31,7 @@ void AnimHelper::dispose() {
 
 AnimTimelinePtr AnimHelper::getTimeline(std::string_view name) const {
     if (!_bundle) throw IllegalOperationError(url + " is not loaded");
-    return _bundle->getTimeline(name.empty() ? UrlUtil::getFileNameWithoutExtension(url) : name);
+    return askedTimeline(*_bundle, name.empty() ? UrlUtil::getFileNameWithoutExtension(url) : name, url);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/model/util/Path.h"
 #include "game/service/MasterService.h"
 #include "game/tmx/TmxMap.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/util/StringUtil.h"
@@ -18,11 +19,62 @@ namespace {
 constexpr int TILE_MARGIN = 1;
 constexpr int TILE_SPACING = 2;
 
+/// A tile that flips is drawn as no tile at all.
+constexpr std::uint32_t FLIP_BITS = 0xE0000000;
+
+/// The installed picture of the tile set, whose tiles have a border.
+std::string tileImagePath(const std::string& tmxFile, const TmxTileSet& tileSet) {
+    return StringUtil::replaceFirst(Map::convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource), "_tmx",
+                                    "_tmxImg");
+}
+
+/// Throws for what would leave a stage dark, or another place's: the map's own file is named to the player.
+void refuseUnless(bool sound, const std::string& tmxFile, std::string_view complaint, const std::string& culprit = {}) {
+    if (sound) return;
+    UnloadableFiles::current().report(culprit.empty() ? Path::getMapFilePath(tmxFile) : culprit);
+    throw FormatError(fmt::format("{}: {}", tmxFile, complaint));
+}
+
 void requireTileLayers(const TmxMap& tileMap, const std::string& file) {
-    if (tileMap.layers_ordered.empty()) throw FormatError(file + ": there is no layer");
+    refuseUnless(!tileMap.layers_ordered.empty(), file, "there is no layer");
     for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position)
-        if (!tileMap.getTileLayer(position))
-            throw FormatError(fmt::format("{}: layer {} holds no tiles", file, position));
+        refuseUnless(tileMap.getTileLayer(position) != nullptr, file, fmt::format("layer {} holds no tiles", position));
+}
+
+void requireOwnMap(const TmxMap& tileMap, const MapEvent& mapEvent, const std::string& file) {
+    const auto named = tileMap.properties.find(TmxMap::EVENT_PROPERTY);
+    const std::string owner = named == tileMap.properties.end() ? "no event file" : named->second;
+    refuseUnless(owner == mapEvent.fileName, file,
+                 fmt::format("is the map of {}, not of {}", owner, mapEvent.fileName));
+}
+
+void requireTileSizes(const TmxMap& tileMap, const std::string& file) {
+    for (const TmxTileSet& tileSet : tileMap.tileSets) {
+        refuseUnless(tileSet.firstGID >= 1, file, fmt::format("the tile set {} starts below 1", tileSet.name));
+        refuseUnless(tileSet.tileWidth > 0 && tileSet.tileHeight > 0, file,
+                     fmt::format("the tiles of {} have no size", tileSet.name));
+    }
+}
+
+/// Every tile that a layer names is in the picture of its set.
+void requireDrawnTiles(const TmxMap& tileMap, const std::string& file) {
+    for (const TmxTileSet& tileSet : tileMap.tileSets)
+        refuseUnless(tileSet.numCols >= 1 && tileSet.numRows >= 1, file,
+                     fmt::format("the picture of {} holds no tile", tileSet.name), tileImagePath(file, tileSet));
+    for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position) {
+        const TmxLayer& layer = *tileMap.getTileLayer(position);
+        for (int row = 0; row < std::ssize(layer.tileGIDs); ++row) {
+            for (int column = 0; column < std::ssize(layer.tileGIDs[row]); ++column) {
+                const int gid = layer.tileGIDs[row][column];
+                if (gid == 0 || (static_cast<std::uint32_t>(gid) & FLIP_BITS) != 0) continue;
+                const TmxTileSet* owner = tileMap.getGidOwner(gid);
+                const bool drawn = owner && owner->fromGid(gid) < owner->numCols * owner->numRows;
+                refuseUnless(drawn, file,
+                             fmt::format("layer {} names tile {} at ({}, {}), which no picture holds", position, gid,
+                                         column, row));
+            }
+        }
+    }
 }
 
 OTween& fadeOnSceneClock(DisplayObject* object, double alpha, double seconds) {
@@ -44,12 +96,15 @@ Future<> Map::load(std::shared_ptr<MapEvent> mapEvent, std::string tmxFile, bool
     _mapEvent = mapEvent;
     _tmxMap = co_await MapEventUtil::loadTmx(tmxFile, isStageSelectMap());
     requireTileLayers(*_tmxMap, tmxFile);
+    requireOwnMap(*_tmxMap, *mapEvent, tmxFile);
+    requireTileSizes(*_tmxMap, tmxFile);
     const Future<> images = loadTileImages(tmxFile);
     co_await Futures::parallel(images, _fogLayer ? _fogLayer->load(mapEvent, this) : Future<>());
     // Without its tiles there is no map to play; its scene goes back instead.
     _tileAssets->requireAllLoaded();
 
     measureTileSets();
+    requireDrawnTiles(*_tmxMap, tmxFile);
     _grid =
         PassageGrid(*_tmxMap, [](const std::string& image) { return $master().getTilePassages(image); }, ridingShip);
     setViewSize(_tmxMap->width * TILE_SIZE * mapContainer->scaleX(),
@@ -85,8 +140,7 @@ Future<> Map::loadTileImages(const std::string& tmxFile) {
     for (TmxTileSet& tileSet : _tmxMap->tileSets) {
         tileSet.spacing = TILE_SPACING;
         tileSet.margin = TILE_MARGIN;
-        const std::string image = StringUtil::replaceFirst(
-            convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource), "_tmx", "_tmxImg");
+        const std::string image = tileImagePath(tmxFile, tileSet);
         // The tiles are pixel art drawn twice as large, and are held at their own size.
         if (tileSet.tileWidth == tileSet.tileHeight) {
             _tileAssets->enqueuePixelArt(image,

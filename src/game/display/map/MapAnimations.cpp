@@ -1,3 +1,4 @@
+#include "game/display/anim/AskedTimeline.h"
 #include "game/display/map/ExAnimClipWithAnimation.h"
 #include "game/display/map/Map.h"
 #include "game/model/event/Command.h"
@@ -54,7 +55,8 @@ Future<AnimBundlePtr> Map::getAnimationAnim(std::string fileName) {
 
 Future<> Map::playAnimation(cmd::Animation animation, std::optional<double> life) {
     const AnimBundlePtr bundle = co_await getAnimationAnim(animation.fileName);
-    const auto clip = make<ExAnimClipWithAnimation>(bundle->getTimeline(animation.timelineName), animation);
+    const auto clip = make<ExAnimClipWithAnimation>(
+        askedTimeline(*bundle, animation.timelineName, Path::getAnimFilePath(animation.fileName)), animation);
     clip->setSmoothing(TextureSmoothing::NONE);
     clip->setTouchable(false);
     clip->life = life.value_or(animation.life);

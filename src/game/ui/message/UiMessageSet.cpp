@@ -2,12 +2,14 @@
 
 #include "game/display/CharaImageHelper.h"
 #include "game/display/Kit.h"
+#include "game/display/anim/AskedTimeline.h"
 #include "game/display/anim/ExAnimClip.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
+#include "game/model/util/Path.h"
 #include "game/service/LogService.h"
 #include "game/util/BigCharaHelper.h"
 #include "orvel/util/StringUtil.h"
@@ -191,7 +193,7 @@ Future<> UiMessageSet::showAnime(std::string file, std::string clipName, double 
     if (!bundle || bundle->timelineNames().empty()) co_return;
 
     hideAnime();
-    const auto clip = $(make<ExAnimClip>(bundle->getTimeline(clipName)))
+    const auto clip = $(make<ExAnimClip>(askedTimeline(*bundle, clipName, Path::getAnimFilePath(file))))
                           .scale(6)
                           .smoothing(TextureSmoothing::NONE)
                           .pos(x, y)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -18,6 +19,17 @@ SheetDescription::SheetDescription(std::string_view xml, const char* rootName, s
 FormatError SheetDescription::error(pugi::xml_node element, std::string_view complaint) const {
     return FormatError(
         fmt::format("{}: <{}> at byte {} {}", _fileName, element.name(), element.offset_debug(), complaint));
+}
+
+void SheetDescription::requireChildren(pugi::xml_node element, std::initializer_list<std::string_view> names) const {
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_element) {
+            if (std::ranges::find(names, std::string_view(child.name())) == names.end())
+                throw error(child, fmt::format("has no place in <{}>", element.name()));
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            throw error(element, "holds text");
+        }
+    }
 }
 
 double SheetDescription::number(pugi::xml_node element, const char* name, std::optional<double> fallback) const {

@@ -18,6 +18,8 @@ public:
 
     pugi::xml_node root() const { return _document.document_element(); }
     FormatError error(pugi::xml_node element, std::string_view complaint) const;
+    /// Throws for a child element of another name, or for text: a damaged name would otherwise drop its element.
+    void requireChildren(pugi::xml_node element, std::initializer_list<std::string_view> names) const;
 
     /// Without a fallback the attribute is required.
     double number(pugi::xml_node element, const char* name, std::optional<double> fallback = {}) const;

@@ -13,7 +13,9 @@ TextureAtlasPtr TextureAtlas::parse(TexturePtr texture, std::string_view xml, st
     const SheetDescription description(xml, "TextureAtlas", fileName);
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
     const double atlasScale = description.positiveNumber(description.root(), "scale", atlas->_texture->scale());
+    description.requireChildren(description.root(), {"SubTexture"});
     for (const pugi::xml_node element : description.root().children("SubTexture")) {
+        description.requireChildren(element, {});
         const std::string name = element.attribute("name").value();
         if (name.empty()) throw description.error(element, "needs a name");
         const double scale = description.positiveNumber(element, "scale", atlasScale);

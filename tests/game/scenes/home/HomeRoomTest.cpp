@@ -16,6 +16,7 @@
 #include "game/ui/GlobalUiManager.h"
 #include "orvel/time/DateSource.h"
 #include "platform/native/StageText.h"
+#include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -199,6 +200,22 @@ TEST_F(HomeRoomTest, TheSecondVisitGivesABallToAPlayerWhoHasNone) {
     ASSERT_TRUE(talkUntil([] { return GlobalTab::instance()->isShown(); }));
     EXPECT_TRUE(record().gflags.get(FlagId::DONE_SECOND_RUZAVU_TALK));
     EXPECT_EQ(record().memberNum(), 2);
+}
+
+TEST_F(HomeRoomTest, ACompanionsBundleWithoutItsTimelinesIsNamedOnceAndTheRoomAnswers) {
+    // Another bundle of the install, sound but for the companion's timelines.
+    const DamagedInstall install("effect/ruzavu.zip", Files::read(Files::installed("effect/emotion.zip")),
+                                 /*isRelisted=*/true);
+    enter<RuzavuRoomScene>(HomeRoomData{});
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("ゲームのファイルを読み込めませんでした"); }, 5));
+    phone().wait(1);
+    shot("home-room-without-companion-timelines");
+    EXPECT_TRUE(phone().shows("effect/ruzavu.zip"));
+    EXPECT_THAT(std::exchange(defects, {}), testing::Each(testing::HasSubstr("effect/ruzavu.zip")));
+    phone().tap("OK");
+    phone().wait(2);
+    EXPECT_FALSE(phone().shows("effect/ruzavu.zip"));
+    EXPECT_TRUE(GlobalTab::instance()->isShown());
 }
 
 TEST_F(HomeRoomTest, TheBoxLessonGivesTheMissingThieves) {
