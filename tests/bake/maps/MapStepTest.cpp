@@ -284,6 +284,33 @@ passage A1:6,1 A2:4,3 up
     EXPECT_THAT(faultsOf(""), testing::Not(HasSubstr("neither opens nor answers")));
 }
 
+TEST_F(MapStepTest, AStallAnswersATap) {
+    // A stall two tiles wide on a market street.
+    const std::string market = R"(tiles town fill=F
+start A1:4,6 up
+rooms A1
+  FFFFFFFFF
+  FRRR....F
+  F1D1.MM.F
+  F.......F
+  F.......F
+  F.......F
+  F.......F
+  F.......F
+  FFFFFFFFF
+)";
+    const std::string door = "talk - A1:2,2 nothing\n  > 留守です。\n";
+    put("maps/area1/market.map", market + door);
+    EXPECT_THAT(faultsOf(""), HasSubstr("market.map: the stall on A1:5,2 neither opens nor answers a tap"));
+
+    // It says something itself, or the seller stands in front of it.
+    for (const char* answer : {"talk - A1:6,2 nothing\n  > リンゴが山になっている。\n",
+                               "folk A1:5,3 farmer ヤオヤ どれも一個八万だよ。\n"}) {
+        put("maps/area1/market.map", market + door + answer);
+        EXPECT_THAT(faultsOf(""), testing::Not(HasSubstr("market.map"))) << answer;
+    }
+}
+
 TEST_F(MapStepTest, ALockedDoorSaysHowItOpens) {
     const game::Script script = compile(
                                     "locked B1:4,1 iron_door has_key カギが合った。\n  > カギがかかっている。\n"

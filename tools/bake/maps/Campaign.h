@@ -34,7 +34,7 @@ private:
     void checkStoryHooks(Faults& faults) const;
     /// No mist or sunbeams indoors.
     void checkWeather(Faults& faults) const;
-    /// A way in that the picture shows, and that the party can come to, opens or answers a tap.
+    /// A way in or a stall that the picture shows, and that the party can come to, opens or answers a tap.
     static void checkDoors(const CompiledMap& map, const std::set<PointInt>& reached, Faults& faults);
     /// The world map and every field map.
     std::vector<const CompiledMap*> allMaps() const;

@@ -88,7 +88,7 @@ constexpr const char* WEATHER_MAPS[] = {
 /// that map, and the room over it, which the game lights by its own name.
 constexpr std::pair<const char*, const char*> SUNLIT_ROOMS[] = {{"town4_rude_lv6", "G4"}, {"town4_rude_lv6_2f", "A1"}};
 
-/// A drawing of a way in, which a player taps to go in: a door, the flap of a tent, the mouth of a cave.
+/// A drawing that a player taps to go in or to look at: a door, the flap of a tent, the mouth of a cave, a stall.
 struct WayIn {
     std::string_view drawing;
     /// What the baker calls it.
@@ -96,10 +96,7 @@ struct WayIn {
 };
 
 constexpr WayIn WAYS_IN[] = {
-    {"house_door", "door"},
-    {"doorway", "doorway"},
-    {"tent", "tent"},
-    {"cave_mouth", "cave mouth"},
+    {"house_door", "door"}, {"doorway", "doorway"}, {"tent", "tent"}, {"cave_mouth", "cave mouth"}, {"stall", "stall"},
 };
 
 /// The lowest row of a way in: the tiles of its opening, from the left.

@@ -6,6 +6,7 @@
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/save/DataReader.h"
 #include "game/model/save/DataWriter.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/service/MasterService.h"
 #include "orvel/util/StringUtil.h"
 #include "platform/core/Log.h"
@@ -199,7 +200,7 @@ std::string LearnedAbility::explain() const {
     double value = otherTypeValue();
     if (isParameterChange()) value = changeParameterValue();
     if (isTolerance()) value = changeToleranceValue();
-    return StringUtil::replaceFirst(skill->explain, "$value", numberToString(value));
+    return StringUtil::replaceFirst(skill->explain, "$value", DisplayStringUtil::realNumber(value));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/model/battler/StateInfo.h"
 #include "game/model/behavior/SkillMagic.h"
 #include "game/model/behavior/SkillWaza.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/service/MasterService.h"
 #include "platform/core/Numbers.h"
 
@@ -19,10 +20,10 @@ std::string moreDamageText(const std::string& amount) {
 }
 
 std::string mainValueBonusText(const SkillUse& skill, int level, double value) {
-    if (skill.behaviorType == BehaviorType::DAMAGE) return moreDamageText(numberToString(value));
-    if (skill.behaviorType == BehaviorType::HEAL) return "HP回復値が" + numberToString(value) + "増える";
+    if (skill.behaviorType == BehaviorType::DAMAGE) return moreDamageText(DisplayStringUtil::realNumber(value));
+    if (skill.behaviorType == BehaviorType::HEAL) return "HP回復値が" + DisplayStringUtil::realNumber(value) + "増える";
     if (skill.behaviorType == BehaviorType::PRONOUNCE)
-        return "発動まで" + numberToString(std::abs(value)) + "ターン短くなる";
+        return "発動まで" + DisplayStringUtil::realNumber(std::abs(value)) + "ターン短くなる";
 
     const auto* waza = dynamic_cast<const SkillWaza*>(&skill);
     if (!waza || skill.behaviorType != BehaviorType::GUARD) return "";
@@ -82,7 +83,7 @@ std::string SkillUseUtil::createSkillBonusExplain(const SkillUse* skill, int lev
     const auto& [type, value] = skill->levelBonus[level - 2];
     if (!type) return "";
 
-    const std::string amount = numberToString(value);
+    const std::string amount = DisplayStringUtil::realNumber(value);
     const std::string percent = std::to_string(toInt32(value * 100)) + "%";
     switch (*type) {
         case DAMAGE_OR_HEAL_VALUE_ADD: return mainValueBonusText(*skill, level, value);

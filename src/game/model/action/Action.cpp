@@ -10,6 +10,7 @@
 #include "game/model/effect/EffectHolder.h"
 #include "game/model/job/Job.h"
 #include "game/model/member/Member.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/service/MasterService.h"
 #include "orvel/util/StringUtil.h"
 #include "platform/core/Numbers.h"
@@ -153,8 +154,8 @@ std::string Action::getExplain(std::optional<int> level) const {
     if (!behavior) return "";
     std::string text = behavior->getExplain();
     if (!dynamic_cast<const Skill*>(behavior)) return text;
-    text = StringUtil::replaceFirst(text, "$value", numberToString(getMainValue(level)));
-    text = StringUtil::replaceFirst(text, "$pro_value", numberToString(getPronounceMainValue(level)));
+    text = StringUtil::replaceFirst(text, "$value", DisplayStringUtil::realNumber(getMainValue(level)));
+    text = StringUtil::replaceFirst(text, "$pro_value", DisplayStringUtil::realNumber(getPronounceMainValue(level)));
     text = StringUtil::replaceFirst(text, "$absorb_hp", percentText(absorbHp(level)));
     text = StringUtil::replaceFirst(text, "$absorb_mp", percentText(absorbMp(level)));
     if (const SkillUse* skill = behaviorAsSkillUse()) {

@@ -5,6 +5,7 @@
 #include "game/model/behavior/Behavior.h"
 #include "game/model/explain/ParameterTextUtil.h"
 #include "game/model/explain/ToleranceTextUtil.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "platform/core/Numbers.h"
 
 namespace game {
@@ -25,7 +26,7 @@ std::string toleranceAbilityText(const SkillAbilityTolerance& ability) {
 }
 
 std::string triggeredAbilityText(const SkillAbilityTriggered& ability, int level) {
-    const std::string value = numberToString(ability.getValueByLevel(level));
+    const std::string value = DisplayStringUtil::realNumber(ability.getValueByLevel(level));
     if (ability.rate == Triggered::BY_LEVEL) return "行動発動率 " + value + "%";
     if (ability.limit == Triggered::BY_LEVEL) return "発動回数が" + value + "回になる";
 
@@ -40,13 +41,13 @@ std::string triggeredAbilityText(const SkillAbilityTriggered& ability, int level
 std::string swampText(double reduction) {
     constexpr double SWAMP_DAMAGE = 5;
     if (reduction == SWAMP_DAMAGE) return "毒の沼のダメージを受けなくなる";
-    return "毒の沼のダメージが" + numberToString(SWAMP_DAMAGE - reduction) + "になる";
+    return "毒の沼のダメージが" + DisplayStringUtil::realNumber(SWAMP_DAMAGE - reduction) + "になる";
 }
 
 std::string otherAbilityText(const SkillAbilityOther& ability, int level) {
     using enum AbilityOtherType;
     const double value = ability.getValueByLevel(level);
-    const std::string amount = numberToString(value);
+    const std::string amount = DisplayStringUtil::realNumber(value);
     const std::string times = amount + "倍";
     const std::string percentOff = std::to_string(toInt32(100 - value * 100));
     if (!ability.abilityOtherType) return "通常の" + times;

@@ -5,6 +5,11 @@
 namespace game {
 namespace {
 
+/// The real that a player means by `number`: what lies below a hundredth is the noise of adding up reals.
+double toHundredths(double number) {
+    return std::isfinite(number) ? roundHalfUp(number * 100) / 100 : number;
+}
+
 std::string wholeDigits(double number) {
     return fmt::format("{:.0f}", std::floor(number));
 }
@@ -32,7 +37,7 @@ std::string DisplayStringUtil::timeBySec(int seconds) {
 }
 
 std::string DisplayStringUtil::bigNumber(double number) {
-    if (!(number > 100) || std::isinf(number)) return numberToString(number);
+    if (!(number > 100) || std::isinf(number)) return realNumber(number);
 
     const std::string digits = wholeDigits(number);
     if (number >= ICCHOU) return wholeDigits(number / ICCHOU) + "兆" + digitGroup(digits, 8, "億");
@@ -44,6 +49,14 @@ std::string DisplayStringUtil::bigNumber(double number) {
     return digits;
 }
 
+std::string DisplayStringUtil::realNumber(double number) {
+    return numberToString(toHundredths(number));
+}
+
+std::string DisplayStringUtil::wholeNumber(double number) {
+    return numberToString(std::trunc(toHundredths(number)));
+}
+
 std::string DisplayStringUtil::shortJpNum(int number) {
     return number >= ITI_MAN ? wholeDigits(number / ITI_MAN) + "万" : std::to_string(number);
 }
@@ -53,7 +66,7 @@ std::string DisplayStringUtil::increaseAndDecreaseValue(int value) {
 }
 
 std::string DisplayStringUtil::percentToFactor(int percent) {
-    return numberToString(percent / 100.0) + "倍";
+    return realNumber(percent / 100.0) + "倍";
 }
 
 std::string DisplayStringUtil::date_HMM(Millis date) {

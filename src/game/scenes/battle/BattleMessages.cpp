@@ -100,7 +100,7 @@ std::string BattleMessages::removeAllBadState(const BattlerList& battlers) {
 }
 
 std::string BattleMessages::boost(std::string_view what, double rate) {
-    return fmt::format("このバトルでの{}が{}倍になった。", what, numberToString(rate));
+    return fmt::format("このバトルでの{}が{}倍になった。", what, DisplayStringUtil::realNumber(rate));
 }
 
 std::string BattleMessages::startEscape() {

@@ -63,10 +63,12 @@ private:
     void addUnlocking(const TreasureBoxPtr& box) {
         TreasureTile* tile = addTile(box, box->itemInfo(), ButtonFace::DARK);
         addTime(*tile, TreasureBoxHelper::restTimeText(*box), 90);
-        tile->tfName->setWidth(52);
+        // The name gives way to the note beside it, shrinking to fit.
+        tile->tfName->setWidth(47);
         constexpr double WORKING_WIDTH = 80;
-        // The dark face's frame line runs 1 to 2 units inside the tile's edge: the text keeps clear of it.
-        constexpr double FRAME_GUTTER = 2;
+        // The dark face's frame line runs 1 to 2 units inside the tile's edge, and the last stroke of す reaches a
+        // little past the end of its text: this keeps 2 units of the face between them.
+        constexpr double FRAME_GUTTER = 5;
         tile->tfHitogataNum = $label("開けています", WORKING_WIDTH, 17, 9)
                                   .color(UiColors::STRONG_TEXT_COLOR)
                                   .right()

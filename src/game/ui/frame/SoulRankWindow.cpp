@@ -2,6 +2,7 @@
 
 #include "game/model/record/SoulRank.h"
 #include "game/model/record/UserData.h"
+#include "game/model/util/DisplayStringUtil.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ SoulRankWindow::SoulRankWindow() : FramedWindow(290, 120) {
     addRow(0, "ランクアップに必要な経験値",
            isTopRank ? "ランクMAX" : fmt::format("{} / {}", record.exp(), SoulRank::getNextExp(rank)));
     addRow(1, "つくれるヒトガタのレベル", fmt::format("{}まで", SoulRank::initialMaxLevel(rank)));
-    addRow(2, "戦闘での獲得経験値ボーナス", numberToString(SoulRank::getExpHosei(rank)) + "倍");
+    addRow(2, "戦闘での獲得経験値ボーナス", DisplayStringUtil::realNumber(SoulRank::getExpHosei(rank)) + "倍");
 }
 
 void SoulRankWindow::addRow(int row, std::string_view label, const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include "game/display/Kit.h"
 #include "game/display/anim/AnimHelper.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/GlobalUiManager.h"
 #include "game/ui/VelquinUi.h"
@@ -92,7 +93,7 @@ std::string RankUpNotice::bonusText() const {
     if (_result.isChangeMaxStamina()) text += fmt::format("・救いたさの上限が、{}になった。\n", _result.curMaxStamina);
     if (_result.isChangeExpHosei()) {
         text += _result.curExpHosei < 100 ? "・戦闘で得られる経験値が、通常の" : "・戦闘の獲得経験値が、通常の";
-        text += numberToString(_result.curExpHosei) + "倍になった。\n";
+        text += DisplayStringUtil::realNumber(_result.curExpHosei) + "倍になった。\n";
     }
     if (_result.bonusRandonName) text += "・ランダム名前機能が使えるようになった。\n";
     return text;

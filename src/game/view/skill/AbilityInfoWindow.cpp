@@ -2,6 +2,7 @@
 
 #include "game/model/ability/SkillAbility.h"
 #include "game/model/member/Member.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/view/ui/Cells.h"
 
 namespace game {
@@ -18,12 +19,12 @@ void showLabelledValue(TextField* label, TextField* field, const std::string& va
 }
 
 std::string rateTextOf(const LearnedAbility& learned, int level) {
-    return learned.isTriggered() ? numberToString(learned.getRate(level)) + "%" : "";
+    return learned.isTriggered() ? DisplayStringUtil::realNumber(learned.getRate(level)) + "%" : "";
 }
 
 std::string valueSpanOf(const SkillAbilityTriggered& ability) {
-    return numberToString(ability.getValueByLevel(1)) + "〜" +
-           numberToString(ability.getValueByLevel(ability.maxLevel));
+    return DisplayStringUtil::realNumber(ability.getValueByLevel(1)) + "〜" +
+           DisplayStringUtil::realNumber(ability.getValueByLevel(ability.maxLevel));
 }
 
 std::string limitTextOf(const SkillAbilityTriggered& ability) {
@@ -96,7 +97,7 @@ void AbilityInfoWindow2::replace(const SkillAbility* ability, int level) {
     const auto* triggered = dynamic_cast<const SkillAbilityTriggered*>(ability);
     showRate(!triggered ? ""
                         : (triggered->rate == Triggered::BY_LEVEL ? valueSpanOf(*triggered)
-                                                                  : numberToString(triggered->rate)) +
+                                                                  : DisplayStringUtil::realNumber(triggered->rate)) +
                               "%");
     showCount(triggered ? limitTextOf(*triggered) : "");
 }

@@ -6,6 +6,7 @@
 #include "game/model/behavior/SkillWaza.h"
 #include "game/model/explain/BehaviorTexts.h"
 #include "game/model/member/Member.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/ui/IconCreator.h"
 #include "game/view/ui/Cells.h"
 
@@ -42,9 +43,8 @@ LabelledValue costOf(const Action& action, std::optional<int> level) {
     return {"消費HP", std::to_string(BattleLogic::getConsumeHp(*waza, *subject, level))};
 }
 
-/// Without the noise that adding up fractions leaves.
 std::string factorText(double factor) {
-    return "×" + numberToString(std::round(factor * 1e6) / 1e6);
+    return "×" + DisplayStringUtil::realNumber(factor);
 }
 
 LabelledValue hitLineOf(const Action& action, std::optional<int> level) {
@@ -57,7 +57,7 @@ LabelledValue hitLineOf(const Action& action, std::optional<int> level) {
         return {"命中補正", factorText(waza->correctHit + percentagePoints / 100)};
     }
     if ((skill->state || action.isOfType(BehaviorType::DEATH)) && skill->stateChangeRate < CERTAIN_STATE_RATE)
-        return {"効果発生", numberToString(action.getStateChangeRate(level)) + "%"};
+        return {"効果発生", DisplayStringUtil::realNumber(action.getStateChangeRate(level)) + "%"};
     if (action.isGuard()) {
         const MemberPtr member = action.subject ? action.subject->asMember() : nullptr;
         const double hardness = member ? member->getMainValueasNumber(skill, level) : waza ? waza->attackCorrect : 1;

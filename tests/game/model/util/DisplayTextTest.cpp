@@ -28,6 +28,30 @@ TEST(DisplayStringUtil, WritesBigNumbersInJapaneseUnits) {
     for (const auto& [number, text] : cases) EXPECT_EQ(DisplayStringUtil::bigNumber(number), text);
 }
 
+TEST(DisplayStringUtil, WritesARealAsThePlayerAddsItUpWithoutTheNoiseOfItsLastDigits) {
+    // Each as sums and differences of reals leave it: 30 - 22.7, a level's start less a sum of battle gains.
+    const std::tuple<double, std::string_view, std::string_view> cases[] = {
+        {7.300000000000011, "7.3", "7"},
+        {22.30000000000001, "22.3", "22"},
+        {7.699999999999989, "7.7", "7"},
+        {22.999999999999996, "23", "23"},
+        {0.1 + 0.2, "0.3", "0"},
+        {1 + 0.1 * 3, "1.3", "1"},
+        {99.5, "99.5", "99"},
+        {0.85, "0.85", "0"},
+        {12.5, "12.5", "12"},
+        {2, "2", "2"},
+        {-0.3, "-0.3", "0"},
+        {-7.7, "-7.7", "-7"},
+    };
+    for (const auto& [number, real, whole] : cases) {
+        EXPECT_EQ(DisplayStringUtil::realNumber(number), real) << whole;
+        EXPECT_EQ(DisplayStringUtil::wholeNumber(number), whole) << real;
+        if (number > 0) EXPECT_EQ(DisplayStringUtil::bigNumber(number), real);
+    }
+    EXPECT_EQ(DisplayStringUtil::bigNumber(150.70000000000002), "150");
+}
+
 TEST(DisplayStringUtil, CountsABegunMinuteWhole) {
     const std::pair<int, std::string_view> cases[] = {
         {-3, "-3秒"}, {59, "59秒"}, {60, "1分"}, {61, "2分"}, {3599, "1時間"}, {3601, "1時間1分"}, {90'000, "25時間"},

@@ -10,6 +10,7 @@
 #include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/item/ConfirmUseItemTasks.h"
+#include "game/scenes/fusion/strengthen/ChoiceStrengthenMaterialsMemberScene.h"
 #include "game/scenes/fusion/strengthen/ExpMeterHelper.h"
 #include "game/scenes/fusion/strengthen/StrengthenMaterialChoiceScene.h"
 #include "game/scenes/fusion/strengthen/StrengtheningScene.h"
@@ -64,6 +65,34 @@ TEST_F(Fusion, TheMeterShowsOneLapForEachLevelGained) {
                   shown)
             << levels;
     }
+}
+
+TEST_F(Fusion, TheExperienceStillMissingReadsTheSameOnThePanelThePickerAndTheResult) {
+    const MemberPtr fisher = addReserve("ドラゴン", JobHolder::RYOSHI, 5);
+    const int curve = fisher->job->expType;
+    // What battles gave it, each gain a real, adds up with noise in the last digits.
+    fisher->sumExp = LevelupExp::getNextExp(5, curve) - 7.699999999999989;
+    ASSERT_EQ(numberToString(LevelupExp::getNextExp(5, curve) - fisher->sumExp), "7.699999999999989");
+
+    push(make<StrengthenMaterialChoiceScene>(StrengthenMaterialChoiceScene::Data{.base = fisher}));
+    shot("strengthen-missing-exp");
+    ASSERT_TRUE(ScreenText::find("あと "));
+    EXPECT_EQ(ScreenText::find("あと ")->text, "あと 7.7");
+
+    MemberList materials;
+    for (const char* name : {"ルポルト", "ケスラム", "ミナボン"})
+        materials.push_back(addReserve(name, JobHolder::RYOSHI, 4));
+    const StrengthenResult dryRun = $userData().testStrengthen(fisher, materials);
+    const double missing = LevelupExp::getNextExp(dryRun.level(), curve) - fisher->sumExp - dryRun.addExp;
+    ASSERT_GT(missing, 1);
+    const int whole = toInt32(missing);
+    push(make<ChoiceStrengthenMaterialsMemberScene>(fisher, record().getAllMembersAsVector({fisher}), materials));
+    shot("picker-missing-exp");
+    EXPECT_EQ(find<ChoiceStrengthenMaterialsMemberHeader>()->nextExp->text(), fmt::format("あと {}.7", whole));
+
+    ASSERT_EQ($userData().strengthen(fisher, materials).level(), dryRun.level());
+    const auto window = $o()->topLayer()->addChild(make<StrengthenResultWin>(fisher, std::nullopt));
+    EXPECT_EQ(window->tfNextExp->text(), fmt::format("次のレベルまで {}", whole)) << "the fraction dropped";
 }
 
 TEST_F(Fusion, GoingBackFromTheChoiceOfSkillsCommitsNothing) {

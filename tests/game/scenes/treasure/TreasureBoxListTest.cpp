@@ -13,7 +13,8 @@ namespace {
 
 class TreasureBoxListTest : public GameScreenTest {
 protected:
-    TreasureBoxListTest() : GameScreenTest({.realMaster = true}) {}
+    explicit TreasureBoxListTest(PixelSize screen = TALL_SCREEN)
+        : GameScreenTest({.screen = screen, .realMaster = true}) {}
 
     static constexpr int WOODEN_BOX = 5000;
     /// The longest name.
@@ -72,6 +73,96 @@ TEST_F(TreasureBoxListTest, ABoxsScreenTellsItsTimeAndTheThievesItNeeds) {
     ASSERT_TRUE(count);
     EXPECT_EQ(count->x(), time->bounds().right() + 9 + 12) << "after the thief, which stands 9 after the time";
 }
+
+/// A list with a box of each state, drawn at the screen's height.
+class TreasureTileInk : public TreasureBoxListTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    TreasureTileInk() : TreasureBoxListTest(GetParam()) {
+        addWorkedBox(0);
+        addWorkedBox(DateSource::currentDate() + 30 * 60'000, PLATINUM_BOX);
+        record().treasureBoxItems.push_back(std::make_shared<TreasureBoxItem>(WOODEN_BOX, 1));
+        finish($o()->container()->pushScene(Scenes::treasureBoxList()));
+        phone().wait(0.5);
+    }
+
+    /// What a text keeps clear, in units, of the frame's line and of another text beside it.
+    static constexpr double MARGIN = 2;
+
+    /// A text of a tile, in the screen's pixels: the columns that its strokes take, found by drawing the screen
+    /// without it, and on its middle row the first column to either side where the tile's bare face ends.
+    struct Ink {
+        std::string text;
+        Rectangle box;
+        int first = 0;
+        int last = 0;
+        int faceLeft = 0;
+        int faceRight = 0;
+    };
+
+    static std::vector<Ink> inksOf(TreasureTile& tile) {
+        const Bitmap drawn = Stage::current().drawToBitmap();
+        const double scale = drawn.width() / 320.0;
+        const Rectangle bounds = tile.globalBounds();
+        std::vector<Ink> inks;
+        for (TextField* field : findAll<TextField>()) {
+            if (!field->visible() || !tile.contains(field) || field->text().empty()) continue;
+            field->setVisible(false);
+            const Bitmap without = Stage::current().drawToBitmap();
+            field->setVisible(true);
+            Ink ink{field->text(), field->globalBounds(), drawn.width(), -1};
+            for (int y = toInt32(ink.box.y * scale); y < toInt32(ink.box.bottom() * scale); ++y) {
+                for (int x = toInt32(bounds.x * scale); x < toInt32(bounds.right() * scale); ++x) {
+                    if (drawn.pixel(x, y) == without.pixel(x, y)) continue;
+                    ink.first = std::min(ink.first, x);
+                    ink.last = std::max(ink.last, x);
+                }
+            }
+            if (ink.last >= 0) inks.push_back(ink);
+        }
+        // The face alone: everything on it hidden.
+        DisplayObjectContainer& content = *tile.upSprite();
+        for (int i = 1; i < content.numChildren(); ++i) content.getChildAt(i)->setVisible(false);
+        const Bitmap bare = Stage::current().drawToBitmap();
+        for (int i = 1; i < content.numChildren(); ++i) content.getChildAt(i)->setVisible(true);
+        for (Ink& ink : inks) {
+            const int row = toInt32((ink.box.y + ink.box.height / 2) * scale);
+            const auto isLike = [&](int x, int other) {
+                const Bitmap::Pixel a = Bitmap::Pixel::fromArgb(bare.pixel(x, row));
+                const Bitmap::Pixel b = Bitmap::Pixel::fromArgb(bare.pixel(other, row));
+                return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 40;
+            };
+            for (ink.faceRight = ink.last + 1; ink.faceRight < bare.width() && isLike(ink.faceRight, ink.last);
+                 ++ink.faceRight) {
+            }
+            for (ink.faceLeft = ink.first - 1; ink.faceLeft >= 0 && isLike(ink.faceLeft, ink.first); --ink.faceLeft) {
+            }
+        }
+        return inks;
+    }
+};
+
+TEST_P(TreasureTileInk, EveryTextOfATileStandsClearOfTheFrameLineAndOfTheOthers) {
+    shot(fmt::format("treasure-box-list-{}", GetParam().height));
+    const int margin = toInt32(MARGIN * Stage::current().drawToBitmap().width() / 320.0);
+    int texts = 0;
+    for (TreasureTile* tile : findAll<TreasureTile>()) {
+        const std::vector<Ink> inks = inksOf(*tile);
+        for (const Ink& ink : inks) {
+            ++texts;
+            EXPECT_GE(ink.faceRight - ink.last - 1, margin) << ink.text << " and the frame's line";
+            EXPECT_GE(ink.first - ink.faceLeft - 1, margin) << ink.text << " and the frame's line";
+            for (const Ink& other : inks) {
+                const bool isOnItsRow = other.box.y < ink.box.bottom() && ink.box.y < other.box.bottom();
+                if (isOnItsRow && other.first > ink.last)
+                    EXPECT_GE(other.first - ink.last - 1, margin) << ink.text << " and " << other.text;
+            }
+        }
+    }
+    EXPECT_EQ(texts, 8) << "the names, and the lower rows' texts";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, TreasureTileInk, testing::Values(TALL_SCREEN, SHORT_SCREEN),
+                         [](const auto& info) { return std::to_string(info.param.height); });
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/ui/Ui.h"
 #include "game/view/party/StatusComponentView.h"
 
@@ -59,7 +60,7 @@ class BattleSpeedButton : public ExSpriteButton {
 public:
     BattleSpeedButton();
 
-    void showFactor(double factor) { tfSpeed->setText("×" + numberToString(factor)); }
+    void showFactor(double factor) { tfSpeed->setText("×" + DisplayStringUtil::realNumber(factor)); }
 
     Ref<TextField> tfSpeed;
 };

@@ -4,6 +4,7 @@
 #include "game/model/job/Job.h"
 #include "game/model/member/LevelupExp.h"
 #include "game/model/member/Member.h"
+#include "game/model/util/DisplayStringUtil.h"
 #include "game/ui/Ui.h"
 #include "game/view/ui/Cells.h"
 #include "orvel/sound/OSoundManager.h"
@@ -113,7 +114,7 @@ void StrengthenResultWin::measureAgainstLevel(int level) {
 }
 
 void StrengthenResultWin::refreshExp(double exp, double gain) {
-    tfNextExp->setText(fmt::format("次のレベルまで {:.0f}", std::max(_nextLevelExp - exp, 0.0)));
+    tfNextExp->setText("次のレベルまで " + DisplayStringUtil::wholeNumber(std::max(_nextLevelExp - exp, 0.0)));
     tfAddExp->setText(fmt::format("経験値 +{:.0f}", gain));
     GuageExpLong_->refresh(exp - _curLevelExp, std::max(_nextLevelExp - _curLevelExp, 1.0));
 }

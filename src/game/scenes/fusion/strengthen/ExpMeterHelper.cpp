@@ -37,7 +37,7 @@ std::string ExpMeterHelper::missingExpText(const StrengthenResult& result) {
 }
 
 std::string ExpMeterHelper::bonusText(const StrengthenResult& result) {
-    return result.matometeBonus > 1 ? fmt::format("まとめてボーナス×{}", result.matometeBonus) : "";
+    return result.matometeBonus > 1 ? "まとめてボーナス×" + DisplayStringUtil::realNumber(result.matometeBonus) : "";
 }
 
 }  // namespace game
