@@ -180,6 +180,8 @@ class ProbeTest(unittest.TestCase):
                             ("talk-through", ""), ("tap 冒険に出発する", "tap 冒険に出発する"), ("open home", "open home")]:
             with self.subTest(line):
                 self.assertEqual(play.touch_alone(line), alone)
+        self.assertEqual(play.tried('until "1-2 深い森その1"'), 'try "until \\"1-2 深い森その1\\""')
+        self.assertEqual(play.tried(""), "")
 
 
 if __name__ == "__main__":
