@@ -66,3 +66,6 @@ foreach(source IN LISTS fuzzers)
     endif()
     add_test(NAME fuzz-${name} COMMAND fuzz-${name} ${replay} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
+
+# The rules by which the sweep over a damaged install (tools/setup/damage-play) damages files and judges its cases.
+add_test(NAME damage-play COMMAND python3 tests/setup/damage_play_test.py WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -168,6 +168,18 @@ TEST(Driver, AFailureNamesItsLineAndItsCause) {
     }
 }
 
+TEST(Driver, ATriedLineThatFailsSaysWhyAndTheScriptGoesOn) {
+    DriverOptions options = toyGame();
+    options.launch.debugSwitches = {"faults"};
+    const std::string output =
+        playToy("try \"tap dragon\"\ntry \"tap throw\"\ntry \"tap clock\"\nexpect minute\nexpect dragon", options);
+    EXPECT_THAT(output, HasSubstr("tried: tap dragon\n  no text holds \"dragon\"\n"));
+    EXPECT_THAT(output, HasSubstr("tried: tap throw\n  uncaught Error: boom\n"));
+    // The line that holds is played, and a failure after the tries still ends the script at its own line.
+    EXPECT_THAT(output, testing::Not(HasSubstr("tried: tap clock")));
+    EXPECT_THAT(output, HasSubstr("toy.drive:5: expect dragon"));
+}
+
 TEST(Driver, WhenToldPrintsWhatThePlayerIsShownAndGoesOnOverFaults) {
     DriverOptions options = toyGame();
     options.launch.debugSwitches = {"faults"};

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""The verdicts and the ways of tools/setup/damage-play, on small logs and files made here."""
+
+import hashlib
+import random
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+from importlib.machinery import SourceFileLoader
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+play = SourceFileLoader("damage_play", str(ROOT / "tools/setup/damage-play")).load_module()
+
+NAME = "img/ruzavu_room.png"
+TITLE = 'scene TitleScene\n  "ver. 1.0.0" 266 552 50 14 (covered by Quad)\n  "メニュー" 29 524 48 17 (covered by Quad)'
+HOME = 'scene RuzavuRoomScene\n  "天界" 149 502 22 16\n  "地上" 211 502 22 16'
+WORLD = 'scene StageSelectScene\n  "地上" 211 502 22 16'
+
+
+def played(told=True, rounds=((TITLE, TITLE, "", TITLE),) * 2, startup=False, prelude=""):
+    """A log as the driver writes it: the notice, then each round of the probe, with the screen printed by each
+    `look` of the two still ones and one after each touch, and what came after the touches."""
+    lines = ["launch: seed 1", "scene: BootScene", "scene: TitleScene", prelude]
+    if told:
+        lines.append(f"dialog: 起動できません / {NAME} cannot be read" if startup else
+                     f"shown: ゲームのファイルを読み込めませんでした。\\n{NAME}")
+    lines.append("line: /s.drive:9: # probe: told")
+    for number, (first, second, came, after) in enumerate(rounds, 1):
+        lines += [f"line: /s.drive:1{number}: # probe: still{number}", first, second]
+        lines += [f"line: /s.drive:2{number}: # probe: tap{number}", came, after]
+        lines += [f"line: /s.drive:3{number}: # probe: back{number}", after]
+        lines += [f"line: /s.drive:4{number}: # probe: tab{number}", after]
+    lines.append("line: /s.drive:50: # probe: end")
+    return "\n".join(line for line in lines if line)
+
+
+SOUND = (0, played(told=False, rounds=((HOME, HOME, "", HOME),) * 2))
+STILL = "otherwise=none | moved1=no | moved2=no"
+
+
+def png(rows):
+    """A picture of RGBA rows, each a list of (r, g, b, a), without filters."""
+    width, height = len(rows[0]), len(rows)
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
+    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
+                                struct.pack(">I", zlib.crc32(kind + data)))
+    head = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+
+
+def picture(lit=(), size=8):
+    """A black square with white pixels at `lit`."""
+    return png([[(255, 255, 255, 255) if (x, y) in lit else (0, 0, 0, 255) for x in range(size)]
+                for y in range(size)])
+
+
+class VerdictTest(unittest.TestCase):
+    def test_a_notice_counts_as_told_only_when_the_screen_after_it_answers(self):
+        dead = (TITLE, TITLE, "", TITLE)
+        faded = (TITLE, TITLE, "[warning] ## WARNING ##: The scene could not be changed", TITLE)
+        cases = [
+            # what the screen did in each round, the pictures, the verdict
+            ("dead after OK", (dead, dead), STILL, False, "told, but the screen does not answer"),
+            ("the home room comes, then the world map", ((TITLE, TITLE, "scene: RuzavuRoomScene", HOME),
+                                                          (HOME, HOME, "", WORLD)), STILL, True, "told"),
+            ("the title takes the tap, fades out and is dead", (faded, dead),
+             "otherwise=none | moved1=yes | moved2=no", False, "told, but the screen does not answer"),
+            ("a dialog comes and goes", ((TITLE, TITLE, "dialog: エラー / …", TITLE),
+                                         (TITLE, TITLE, "dialog: エラー / …", TITLE)), STILL, True, "told"),
+            ("only a clock counts", ((HOME, HOME, "", HOME.replace("149", "150")),) * 2, STILL, False,
+             "told, but the screen does not answer"),
+            ("the texts change by themselves", ((HOME, WORLD, "", TITLE),) * 2, STILL, False,
+             "told, but the screen does not answer"),
+            ("the picture changes after the touches alone", (dead, dead),
+             "otherwise=none | moved1=yes | moved2=yes", True, "told"),
+        ]
+        for label, rounds, pictures, passed, verdict in cases:
+            with self.subTest(label):
+                got = play.judge(NAME, "emptied", (0, played(rounds=rounds)), SOUND, False, pictures)
+                self.assertEqual((got[0], got[1]), (passed, verdict), got[2])
+
+    def test_a_probe_that_cannot_end_is_no_answer(self):
+        log = played().split("line: /s.drive:22:")[0]
+        self.assertEqual(play.judge(NAME, "deleted", (1, log), SOUND, False, STILL)[1],
+                         "told, but the screen does not answer")
+
+    def test_the_start_up_error_passes_while_its_button_stays(self):
+        alert = 'scene BootScene\n  "起動できません" 42 211 105 19\n  "終了" 147 332 26 16'
+        black = "scene BootScene"
+        for label, after, verdict in [("stays", alert, "told at the start-up"),
+                                      ("goes with the back key", black, "told, but the screen does not answer")]:
+            with self.subTest(label):
+                log = played(startup=True, rounds=((alert, alert, "", alert), (after, after, "", after)))
+                self.assertEqual(play.judge(NAME, "deleted", (0, log), SOUND, False, STILL)[1], verdict)
+
+    def test_a_notice_of_another_file_is_not_one_of_this(self):
+        log = played(told=False, prelude="shown: ゲームのファイルを読み込めませんでした。\\nimg/ruzavu_room.xml")
+        self.assertEqual(play.judge(NAME, "other", (0, log), SOUND, False, STILL)[:2],
+                         (False, "told of another file"))
+
+    def test_a_case_that_goes_on_must_look_like_the_sound_install(self):
+        quiet = played(told=False, rounds=((HOME, HOME, "", HOME),) * 2)
+        differs = "otherwise=probe-told.png 12 pixels in (0, 0)-(3, 2) | moved1=no | moved2=no"
+        cases = [
+            ("the same", "flipped", NAME, quiet, STILL, True, "went on"),
+            ("other pixels", "flipped", NAME, quiet, differs, False, "looks otherwise, not told"),
+            ("other texts", "appended", NAME, quiet.replace("地上", "天界"), STILL, False,
+             "looks otherwise, not told"),
+            ("another picture in its place", "other", NAME, quiet, differs, True, "shows the other picture"),
+            ("another atlas in its place", "other", "img/ruzavu_room.xml", quiet, differs, False,
+             "looks otherwise, not told"),
+        ]
+        for label, way, name, log, pictures, passed, verdict in cases:
+            with self.subTest(label):
+                self.assertEqual(play.judge(name, way, (0, log), SOUND, False, pictures)[:2], (passed, verdict))
+
+    def test_a_change_counts_only_outside_what_changes_by_itself(self):
+        blink = picture(lit={(1, 6), (2, 6)})
+        cases = [
+            ("still, then a touch", picture(), picture(), picture(lit={(4, 4)}), True),
+            ("still, and nothing", picture(), picture(), picture(), False),
+            ("blinking, and the blink again", picture(), blink, picture(lit={(1, 6)}), False),
+            ("blinking, and more", picture(), blink, picture(lit={(1, 6), (2, 6), (5, 1)}), True),
+        ]
+        for label, first, second, after, moved in cases:
+            with self.subTest(label):
+                self.assertEqual(play.moved_beyond(first, second, after), moved)
+        self.assertEqual(play.difference(picture(), picture(lit={(1, 2), (3, 5)})), "2 pixels in (1, 2)-(3, 5)")
+
+
+class WaysTest(unittest.TestCase):
+    def test_each_way_damages_as_it_says(self):
+        text = '<TextureAtlas imagePath="a.png">\n  <SubTexture name="ball0000" x="0"/>\n</TextureAtlas>\n'.encode()
+        binary = bytes(range(256)) * 4
+        rng = lambda: random.Random("seed")
+        self.assertIsNone(play.damage(text, "deleted", rng(), ".xml"))
+        self.assertEqual(play.damage(text, "emptied", rng(), ".xml"), b"")
+        for data in (text, binary):
+            flipped = play.damage(data, "flipped", rng(), ".xml")
+            changed = [at for at in range(len(data)) if flipped[at] != data[at]]
+            self.assertEqual((len(flipped), len(changed)), (len(data), 1))
+            self.assertEqual(flipped[changed[0]] ^ data[changed[0]], 0x20 if data is text else 0xFF)
+        flipped.decode("latin-1")
+        play.damage(text, "flipped", rng(), ".xml").decode("utf-8")  # still text
+        appended = play.damage(text, "appended", rng(), ".xml")
+        self.assertEqual((appended[:len(text)], len(appended)), (text, len(text) + play.APPENDED_BYTES))
+
+    def test_another_file_of_its_kind_comes_from_its_folder_with_other_bytes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            install = Path(folder)
+            files = {"img/a.png": b"a", "img/b.png": b"b", "img/same.png": b"a", "img/c.xml": b"c", "x/d.png": b"d"}
+            for name, data in files.items():
+                (install / name).parent.mkdir(parents=True, exist_ok=True)
+                (install / name).write_bytes(data)
+            self.assertEqual(play.kin("img/a.png", install, list(files)), ["img/b.png"])
+            self.assertEqual(play.kin("img/c.xml", install, list(files)), [])
+            self.assertEqual(play.kin("x/d.png", install, list(files)), ["img/a.png", "img/b.png", "img/same.png"])
+            source, data = play.damaged(install, list(files), 1, "img/a.png", "other")
+            self.assertEqual((source, data), (b"a", b"b"))
+
+    def test_the_list_agrees_with_the_damage(self):
+        body = f"{hashlib.sha256(b'a').hexdigest()}  img/a.png\n{hashlib.sha256(b'b').hexdigest()}  img/b.png\n"
+        listing = body + "# " + hashlib.sha256(body.encode()).hexdigest() + "\n"
+        gone = play.relisted(listing, "img/a.png", None)
+        self.assertNotIn("img/a.png", gone)
+        self.assertIn("img/b.png", gone)
+        changed = play.relisted(listing, "img/a.png", b"z")
+        self.assertIn(f"{hashlib.sha256(b'z').hexdigest()}  img/a.png", changed)
+        for relisted in (gone, changed):
+            body, seal = relisted.rsplit("# ", 1)
+            self.assertEqual(seal.strip(), hashlib.sha256(body.encode()).hexdigest())
+
+
+class ProbeTest(unittest.TestCase):
+    def test_the_line_that_loads_the_file_is_played_as_its_touch_alone(self):
+        for line, alone in [("tap 160 300 until 地上", "tap 160 300"), ("until-scene RuzavuRoomScene", ""),
+                            ("talk-through", ""), ("tap 冒険に出発する", "tap 冒険に出発する"), ("open home", "open home")]:
+            with self.subTest(line):
+                self.assertEqual(play.touch_alone(line), alone)
+        self.assertEqual(play.tried('until "1-2 深い森その1"'), 'try "until \\"1-2 深い森その1\\""')
+        self.assertEqual(play.tried(""), "")
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())
