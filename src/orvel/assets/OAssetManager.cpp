@@ -87,6 +87,17 @@ TexturePtr OAssetManager::getTexture(std::string_view name) {
     return nullptr;
 }
 
+TexturePtr OAssetManager::neededTexture(std::string_view name) {
+    if (TexturePtr texture = getTexture(name)) return texture;
+    std::vector<std::string> files;
+    for (const auto& [atlas, file] : _atlasFiles) files.push_back(file);
+    Runtime::reportDefect(
+        files.empty() ? fmt::format("No picture \"{}\" is loaded", name)
+                      : fmt::format("{} could not be loaded: none has a frame \"{}\"", fmt::join(files, ", "), name));
+    for (const std::string& file : files) UnloadableFiles::current().report(file);
+    return Texture::fromColor(1, 1, 0);
+}
+
 TextureAtlasPtr OAssetManager::getTextureAtlas(std::string_view name) const {
     return findAsset(_atlases, name);
 }
@@ -122,6 +133,7 @@ void OAssetManager::dispose() {
     _animBundleLoaders.clear();
     _textures.clear();
     _atlases.clear();
+    _atlasFiles.clear();
     _sounds.clear();
     _animBundles.clear();
     _lostPictures.clear();
@@ -204,6 +216,7 @@ void OAssetManager::loadFile(QueuedFile& file) {
         _textures[file.name] = picture;
     } else if (path.extension() == ".xml") {
         _atlases[file.name] = TextureAtlas::parse(takePictureOf(file), Files::readText(path), file.path);
+        _atlasFiles[file.name] = file.path;
     } else if (path.extension() == ".fnt") {
         FontRegistry::current().add(file.name, Font::parse(Files::readText(path), takePictureOf(file), file.path));
         _fontNames.push_back(file.name);

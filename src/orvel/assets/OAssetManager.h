@@ -47,8 +47,12 @@ public:
     void requireAllLoaded() const;
 
     // Each gives null for a name that was never loaded, and a stand-in for one that could not be.
-    /// A loose picture, or a frame of any atlas; once an atlas is left out, a stand-in for any frame not found.
+    /// A loose picture, or a frame of any atlas; once an atlas is left out, a stand-in for any frame not found. A
+    /// probe, for a frame that a caller can do without: null tells nobody.
     TexturePtr getTexture(std::string_view name);
+    /// The same, for a frame that a screen shows. One that no atlas holds means that the atlases are not the ones
+    /// that the game was made with: they count as files that did not load, and a clear frame stands in.
+    TexturePtr neededTexture(std::string_view name);
     /// Null for an atlas left out too, whose frames `getTexture` stands in for.
     TextureAtlasPtr getTextureAtlas(std::string_view name) const;
     Ref<Sound> getSound(std::string_view name) const;
@@ -93,6 +97,8 @@ private:
     std::optional<Completer<>> _loading;
     ByName<TexturePtr> _textures;
     ByName<TextureAtlasPtr> _atlases;
+    /// The description that each atlas was read from, as the install names it.
+    ByName<std::string> _atlasFiles;
     ByName<Ref<Sound>> _sounds;
     ByName<AnimBundlePtr> _animBundles;
     std::vector<std::string> _fontNames;

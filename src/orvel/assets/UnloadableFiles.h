@@ -15,6 +15,9 @@ public:
 
     /// `path` as the install names it, such as "img/battle_bg_forest.png"; heard of once a run.
     void report(const std::string& path);
+    /// For a reader that has its own words for the player: true the first time that `path` is heard of, when the
+    /// reader tells of it; it is not heard of again, and `sigUnloadable` leaves it to that reader.
+    bool reportTold(const std::string& path) { return _paths.insert(path).second; }
     bool contains(std::string_view path) const { return _paths.contains(path); }
 
     /// Once for each file.

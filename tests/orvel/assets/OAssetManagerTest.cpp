@@ -39,6 +39,26 @@ TEST_F(OAssetManagerTest, LoadsWhatItCanAndNamesTheRest) {
     EXPECT_NE(assets->loadQueueAsync(), loading);
 }
 
+TEST_F(OAssetManagerTest, AFrameThatAScreenNeedsAndNoAtlasHoldsFailsTheAtlasWhereAProbeTellsNobody) {
+    Files::write(Files::installed("img/ui.png"), Bitmap(8, 8).encodePng());
+    Files::writeText(Files::installed("img/ui.xml"),
+                     R"(<TextureAtlas><SubTexture name="coin" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    std::vector<std::string> heard;
+    UnloadableFiles::current().sigUnloadable.add(&owner, [&](const std::string& path) { heard.push_back(path); });
+    const auto assets = make<OAssetManager>();
+    assets->enqueue({"img/ui.png", "img/ui.xml"});
+    assets->loadQueueAsync();
+    advance(0.1);
+
+    EXPECT_EQ(assets->neededTexture("coin"), assets->getTexture("coin"));
+    EXPECT_FALSE(assets->getTexture("gem"));
+    EXPECT_TRUE(heard.empty());
+    // Drawn where the frame would be, as a screen draws it.
+    for (const char* missing : {"gem", "gem", "ruby"}) EXPECT_TRUE(assets->neededTexture(missing)) << missing;
+    EXPECT_THAT(heard, testing::ElementsAre("img/ui.xml"));
+    EXPECT_TRUE(log.contains("img/ui.xml could not be loaded: none has a frame \"gem\""));
+}
+
 TEST_F(OAssetManagerTest, StandsInForWhatItCouldNotLoadAndHearsOfEachFileOnce) {
     Files::write(Files::installed("img/bg.png"), Bytes(64, 0));
     Files::write(Files::installed("img/ui.png"), Bitmap(8, 8).encodePng());

@@ -130,7 +130,7 @@ Future<> evolutionFlash(MapEventScene& scene, HookArguments arguments) {
     co_await clock->delay(0.2);
     for (int beat = 0; beat < BEATS; ++beat) co_await heartbeat(scene, copy);
     const auto light =
-        $t(assets->getTexture("shining")).pivotCenter().point(copy->position()).scale(0).addTo(scene.map);
+        $t(assets->neededTexture("shining")).pivotCenter().point(copy->position()).scale(0).addTo(scene.map);
     co_await clock->otween(light, 0.3).scale(10).rotation(MathUtil::degreeToRadian(15)).play();
     execute(scene, cmd::FilterIn{.color = 0xFFFFFF, .alpha = 255, .time = 0.01});
 

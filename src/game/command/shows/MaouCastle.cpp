@@ -14,7 +14,7 @@ constexpr double GROUND_LINE = 28;
 Future<> MaouCastle::load() {
     _assets->enqueue("img/maou_castle.png");
     co_await Futures::parallel(_assets->loadQueueAsync(), _smoke->load());
-    _castle = $t(_assets->getTexture("maou_castle")).smoothing(TextureSmoothing::NONE).addTo(this);
+    _castle = $t(_assets->neededTexture("maou_castle")).smoothing(TextureSmoothing::NONE).addTo(this);
     _aboveGround = $quad(28.5, GROUND_LINE, 0xFF0000).addTo(this);
     setMask(_aboveGround);
 }

@@ -48,7 +48,7 @@ Future<> showClosingLogo(Scene& scene) {
 
     hideEarlierPages(scene);
     const Rectangle area = ScreenResolutionUtil::drawableArea();
-    const auto logo = $t(scene.assets()->getTexture("ending_logo2")).untouchable().addTo(&scene);
+    const auto logo = $t(scene.assets()->neededTexture("ending_logo2")).untouchable().addTo(&scene);
     $(logo).centerX(area.width).centerY(area.height, area.y - 10);
     scene.juggler()->otween(logo, FLICKER_SECONDS).alpha(0.9).pingPong().play();
     co_await emergeFrom(scene, 0xFFFFFF, 1.8);

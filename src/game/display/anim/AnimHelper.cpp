@@ -5,6 +5,7 @@
 #include "game/util/FutureUtil.h"
 #include "kestrun/native/NativeUi.h"
 #include "orvel/assets/AnimUtil.h"
+#include "orvel/assets/UnloadableFiles.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ Future<AnimBundlePtr> AnimHelper::load() {
         _bundle = co_await AnimUtil::loadZip(url);
     } catch (const Error& error) {
         Runtime::reportDefect(error.what());
-        NativeUi::showAlert("エラー", std::string("Animアニメデータの詠み込みに失敗しました。") + error.what());
+        // Once a run: a screen that tries the file again fails as before, and the player has been told.
+        if (UnloadableFiles::current().reportTold(url))
+            NativeUi::showAlert("エラー", std::string("Animアニメデータの詠み込みに失敗しました。") + error.what());
         throw;
     }
     co_return _bundle;

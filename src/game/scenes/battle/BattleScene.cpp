@@ -69,7 +69,7 @@ void BattleScene::enqueueAssets() {
 void BattleScene::initialize() {
     BattleService& battle = $battle();
     const TexturePtr background =
-        data->battle_bg_texture ? data->battle_bg_texture : assets()->getTexture(data->battle_bg);
+        data->battle_bg_texture ? data->battle_bg_texture : assets()->neededTexture(data->battle_bg);
     space = addChild(make<Space>(assets(), *battle.enemyParty, *battle.memberParty, make<Image>(background)));
     space->adjustPosition();
     battle.hasRoomFor = [field = WeakRef<Space>(space)](const EnemyPtr& enemy, const EnemyPtr& leaving) {

@@ -57,7 +57,7 @@ Future<> ShareMemberScene::load() {
 
 void ShareMemberScene::initialize() {
     _view = addChild(make<ShareMemberSceneView>());
-    _card = $(make<ShareMemberDisplayObject>(*_data.member, make<Image>(assets()->getTexture("title_logo"))))
+    _card = $(make<ShareMemberDisplayObject>(*_data.member, make<Image>(assets()->neededTexture("title_logo"))))
                 .y(20)
                 .untouchable()
                 .addTo(this);

@@ -54,7 +54,7 @@ std::vector<UniqueName> getUniqueNames(std::string_view name) {
         }
         return records;
     } catch (const std::exception& error) {
-        Log::debug("{}", error.what());
+        $master().uniqueNames().reportUnreadable(error.what());
         return {};
     }
 }

@@ -2,10 +2,12 @@
 
 #include "game/model/master/MasterJson.h"
 #include "game/model/util/Path.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Requests.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Unicode.h"
 #include "platform/io/Files.h"
 
@@ -14,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr const char* PACK_VERSION_FILE = "_names/version.json";
+constexpr const char* SHIPPED_DATA = "_name/names.data";
 
 // A pack is its index, its names data and a third part that the game has no use for, back to back.
 struct PackVersion {
@@ -67,7 +70,7 @@ UniqueNameStore::Index parseNameIndex(ByteView text, std::string_view source) {
 
 // Gives the copy; the shipped file itself serves when the storage is full.
 FilePath copyShippedNames() {
-    const FilePath shipped = Files::installed("_name/names.data");
+    const FilePath shipped = Files::installed(SHIPPED_DATA);
     const FilePath copy = Files::stored("names.data");
     const Bytes names = Files::read(shipped);
     try {
@@ -156,9 +159,19 @@ std::optional<std::string> UniqueNameStore::readRecords(std::string_view name) c
     try {
         return std::string(asText(Files::readRange(_names.dataFile, range->offset, range->length)));
     } catch (const IoError& error) {
-        Log::debug("{}", error.what());
+        reportUnreadable(error.what());
         return std::nullopt;
     }
+}
+
+void UniqueNameStore::reportUnreadable(const std::string& reason) const {
+    // A pack's data may be gone for a moment while the next one is put in force.
+    if (_names.timestamp > 0) {
+        Log::debug("{}", reason);
+        return;
+    }
+    Runtime::reportDefect(fmt::format("{} could not be loaded: {}", SHIPPED_DATA, reason));
+    orvel::UnloadableFiles::current().report(SHIPPED_DATA);
 }
 
 }  // namespace game

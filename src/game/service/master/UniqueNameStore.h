@@ -31,6 +31,9 @@ public:
     std::optional<Range> find(std::string_view name) const;
     /// The JSON list of the name's records, as text; none when it has none or they cannot be read.
     std::optional<std::string> readRecords(std::string_view name) const;
+    /// Records that the index points to and that cannot be read or parsed give a name without entry. Those of the
+    /// shipped names data mean a damaged install, which the player is told of once; a pack's pass in silence.
+    void reportUnreadable(const std::string& reason) const;
     /// Of the pack in force; 0 for the shipped names.
     double timestamp() const { return _names.timestamp; }
 

@@ -113,6 +113,17 @@ TEST_P(FailedLoadTest, TheTitlesTapThatCannotReachTheHomeRoomLeavesTheTitleAnswe
     expectTheTitleAnswers();
 }
 
+TEST_P(FailedLoadTest, TheFileIsToldOfOnceARunHoweverOftenTheTitleIsTapped) {
+    launchDamaged();
+    play("skip-opening\nuntil-scene TitleScene\nwait 1\ntap 160 300");
+    play(fmt::format("until {}\ntap OK\nwait 2", GetParam().told));
+    for (int tap = 0; tap < 2; ++tap) {
+        play("tap 160 300\nwait 4");
+        play(fmt::format("expect-no {}\nexpect-no OK\nexpect-no エラー", GetParam().told));
+        expectTheTitleAnswers();
+    }
+}
+
 TEST_P(FailedLoadTest, TheCompanionsSceneThatCannotReachTheHomeRoomGivesWayToTheTitle) {
     launchDamaged();
     play("preset completeHeroDead\nsave\nrestart");

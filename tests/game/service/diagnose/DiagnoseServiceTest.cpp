@@ -197,6 +197,41 @@ TEST_F(DiagnoseTest, RewardRecordsWaitForRewardsAndDamagedOnesAreIgnored) {
     EXPECT_TRUE(contains(getCandidateJob(JobType::HEALER, 0).value(), service.preComputeJob(0, "たろう")));
 }
 
+/// The shipped names data, damaged where a special name's entry points.
+struct NamesDamage {
+    const char* name;
+    const char* records;
+    /// How much of the data is left.
+    double kept = 1;
+
+    friend void PrintTo(const NamesDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+const NamesDamage NAMES_DAMAGES[] = {
+    {"no_json", R"([{"jobId": 2})"},
+    {"no_object", "[5]"},
+    {"past_the_end", R"([{"jobId": 2}])", 0.5},
+};
+
+class DamagedNamesTest : public DiagnoseTest, public testing::WithParamInterface<NamesDamage> {};
+
+TEST_P(DamagedNamesTest, AreAnOrdinaryNameAndNamedToThePlayer) {
+    const NamesDamage& damage = GetParam();
+    makeSpecial("たろう", damage.records);
+    const std::string records = damage.records;
+    Files::writeText(Files::installed("_name/names.data"),
+                     records.substr(0, static_cast<std::size_t>(static_cast<double>(records.size()) * damage.kept)));
+    $master().uniqueNames().load();
+
+    born("じろう");
+    EXPECT_FALSE(UnloadableFiles::current().contains("_name/names.data")) << "a name without entry";
+    EXPECT_EQ(born("たろう")->job, JobHolder::SENSHI);
+    EXPECT_TRUE(UnloadableFiles::current().contains("_name/names.data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedNamesTest, testing::ValuesIn(NAMES_DAMAGES),
+                         [](const testing::TestParamInfo<NamesDamage>& info) { return std::string(info.param.name); });
+
 TEST_F(DiagnoseTest, ACreatureOfAGivenJobKeepsItsNameAndItsJobsLimit) {
     const MemberPtr member = service.debugCreate("た ろう", JobHolder::SENSHI, 99, true);
     EXPECT_EQ(std::tie(member->displayName, member->level, member->ballId), std::tuple("た ろう", 50, -1));

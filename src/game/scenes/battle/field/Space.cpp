@@ -190,7 +190,7 @@ void Space::hideEnemyNameAndGuage() {
 Future<> Space::showMahojin(const BattlerPtr& battler) {
     const BattlerSprite* caster = getBattlerSprite(battler);
     if (!caster) return Futures::success();
-    if (!_mahojin) _mahojin = $t(_assets->getTexture("mahojin")).pivotCenter().get();
+    if (!_mahojin) _mahojin = $t(_assets->neededTexture("mahojin")).pivotCenter().get();
     $(_mahojin).point(caster->position()).alpha(0).addTo(shadowContainer);
     return $o()->juggler()->otween(_mahojin, 0.5).alpha(1).play();
 }

@@ -108,8 +108,11 @@ Future<> EvolutionGattaiTask::beat(double scale) {
 
 Future<> EvolutionGattaiTask::shine() {
     SoundUtil::playSe("se_strong_shine", assets);
-    const auto shining =
-        $t(_pictures->getTexture("shining")).pivotCenter().point(helper->baseChara->position()).scale(0).addTo(scene);
+    const auto shining = $t(_pictures->neededTexture("shining"))
+                             .pivotCenter()
+                             .point(helper->baseChara->position())
+                             .scale(0)
+                             .addTo(scene);
     co_await $o()->juggler()->otween(shining, 0.3).scale(14).rotation(MathUtil::degreeToRadian(15)).play();
     shining->removeFromParent();
 }
