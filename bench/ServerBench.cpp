@@ -748,59 +748,106 @@ private:
     std::vector<int> _sockets;
 };
 
-/// TLS clients from `addresses` that each send the first message of a handshake 20 bytes at a time, a piece every
-/// 0.2 s, and then nothing more; each connection that the server shuts is opened again, with a new handshake.
+/// TLS clients from `addresses` that each send every byte of their handshakes 20 at a time, a piece every 0.1 s, and
+/// once a handshake is done close and begin another on a new connection; so are those that the server shuts.
 class SlowHandshakes : public Crowd {
 public:
     static constexpr std::size_t PIECE = 20;
-    static constexpr auto EVERY = 200ms;
+    static constexpr auto EVERY = 100ms;
 
     SlowHandshakes(const TlsServerProcess& tls, int connections, int addresses)
-        : _port(tls.port), _addresses(addresses), _hello(tls.client.hello()), _members(connections) {
+        : _tls(tls), _addresses(addresses), _members(connections) {
         for (std::size_t made = 0; made < _members.size(); ++made) open(made);
         _thread = std::thread([this] { run(); });
     }
     ~SlowHandshakes() {
         stop();
-        for (const Member& member : _members) close(member.socket);
+        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
     }
+
+    int handshakes() const { return _handshakes; }
 
 private:
     struct Member {
         int socket = -1;
-        std::size_t sent = 0;
+        SSL* tls = nullptr;
+        std::string sending;
     };
 
     void open(std::size_t made) {
-        _members[made] = {.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses))};
+        Member& member = _members[made];
+        member.socket = connectFrom(_tls.port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(_tls.client.context());
+        // What the library sends and takes goes through memory, so that the crowd sends it a piece at a time.
+        SSL_set_bio(member.tls, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(member.tls);
+        step(member);
+    }
+
+    void drop(std::size_t made) {
+        Member& member = _members[made];
+        SSL_free(member.tls);
+        if (member.socket >= 0) close(member.socket);
+        member = {};
+    }
+
+    void reopen(std::size_t made) {
+        drop(made);
+        open(made);
+    }
+
+    /// False when the handshake has ended, done or failed.
+    bool step(Member& member) {
+        const int result = SSL_do_handshake(member.tls);
+        char bytes[4096];
+        for (int size = 0; (size = BIO_read(SSL_get_wbio(member.tls), bytes, sizeof bytes)) > 0;)
+            member.sending.append(bytes, size);
+        if (result == 1) ++_handshakes;
+        return result != 1 && SSL_get_error(member.tls, result) == SSL_ERROR_WANT_READ;
     }
 
     void run() {
-        const auto step = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / _members.size();
-        auto next = std::chrono::steady_clock::now();
-        for (std::size_t turn = 0; !_isEnding; ++turn) {
-            const std::size_t made = turn % _members.size();
-            Member& member = _members[made];
-            if (member.socket < 0 || isCut(member.socket)) {
-                close(member.socket);
-                open(made);
-                ++_reopened;
-            } else if (member.sent < _hello.size()) {
-                const std::size_t size = std::min(PIECE, _hello.size() - member.sent);
-                send(member.socket, _hello.data() + member.sent, size, MSG_NOSIGNAL);
-                member.sent += size;
+        while (!_isEnding) {
+            const auto round = std::chrono::steady_clock::now();
+            int held = 0;
+            for (std::size_t made = 0; made < _members.size() && !_isEnding; ++made) {
+                Member& member = _members[made];
+                if (member.socket < 0) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                char bytes[4096];
+                const long size = recv(member.socket, bytes, sizeof bytes, 0);
+                if (size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                if (size > 0) BIO_write(SSL_get_rbio(member.tls), bytes, static_cast<int>(size));
+                const bool isGoingOn = step(member);
+                if (!member.sending.empty()) {
+                    const std::size_t piece = std::min(PIECE, member.sending.size());
+                    if (send(member.socket, member.sending.data(), piece, MSG_NOSIGNAL) > 0)
+                        member.sending.erase(0, piece);
+                }
+                if (!isGoingOn && member.sending.empty()) {
+                    reopen(made);
+                    continue;
+                }
+                ++held;
             }
-            if (made == _members.size() - 1) {
-                _held = static_cast<int>(
-                    std::ranges::count_if(_members, [](const Member& each) { return each.socket >= 0; }));
-            }
-            std::this_thread::sleep_until(next += step);
+            _held = held;
+            std::this_thread::sleep_until(round + EVERY);
         }
     }
 
-    int _port, _addresses;
-    std::string _hello;
+    const TlsServerProcess& _tls;
+    int _addresses;
     std::vector<Member> _members;
+    std::atomic<int> _handshakes = 0;
 };
 
 /// How long the busy address plays beside a crowd.

@@ -45,7 +45,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         }
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
         const std::size_t asking = state.waiting.size() + state.underWay;
-        const double callers = static_cast<double>(std::min(asking, MOST_CALLERS));
+        const double callers = static_cast<double>(std::min(asking, _callers));
         const double share = usedAt(state, now) / callers - AGING * std::max(0.0, waited);
         const std::tuple key{std::floor(share / LEVEL.count()), asking, state.waiting.front()};
         if (!chosen || key < best) {

@@ -33,6 +33,10 @@ public:
     /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
     static constexpr std::size_t MOST_CALLERS = 32;
 
+    /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
+    /// that a crowd that opens them again and again counts as one.
+    explicit FairShare(std::size_t callers = MOST_CALLERS) : _callers(callers) {}
+
     /// A turn for `address`, which waits from `now`.
     Ticket arrive(const std::string& address, Clock::time_point now);
 
@@ -69,6 +73,7 @@ private:
     static double usedAt(const Address& address, Clock::time_point now);
     static void charge(Address& address, double seconds, Clock::time_point now);
 
+    std::size_t _callers;
     /// What any address's turns take, most weight on the latest.
     double _turnTakes = 0;
     std::unordered_map<std::string, Address> _addresses;

@@ -82,7 +82,7 @@ constexpr FairShare::Seconds BYTE_COSTS{10e-9};
 /// behind its own work, not the others'.
 class FairPool {
 public:
-    explicit FairPool(int threads) {
+    FairPool(int threads, std::size_t callers) : _share(callers) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
     }
     ~FairPool() { stop(); }
@@ -283,8 +283,9 @@ struct Shared {
     /// What an answer being made counts for.
     std::size_t answerBytes;
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS};
-    FairPool handshakes{HANDSHAKERS};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS};
+    /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller.
+    FairPool handshakes{HANDSHAKERS, 1};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.

@@ -76,6 +76,29 @@ TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFi
     EXPECT_EQ(first[3], "crowd1") << "a turn given asks as one waiting does";
 }
 
+TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatCount) {
+    // A crowd address that has used 40 ms and asks for twelve turns, beside one that has used 5 ms and asks for one.
+    const struct {
+        std::size_t callers;
+        const char* first;
+    } cases[] = {{FairShare::MOST_CALLERS, "crowd"}, {1, "lone"}};
+    for (const auto& [callers, first] : cases) {
+        FairShare share(callers);
+        FairShare::Clock::time_point now;
+        const auto use = [&](const std::string& address, Seconds time) {
+            share.arrive(address, now);
+            const FairShare::Ticket ticket = *share.next(now);
+            share.end(ticket, time, now);
+        };
+        use("crowd", 40ms);
+        use("lone", 5ms);
+        std::map<FairShare::Ticket, std::string> addressOf;
+        for (int turn = 0; turn < 12; ++turn) addressOf[share.arrive("crowd", now)] = "crowd";
+        addressOf[share.arrive("lone", now)] = "lone";
+        EXPECT_EQ(addressOf[*share.next(now)], first) << callers << " callers";
+    }
+}
+
 TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
     std::vector<FairShare::Ticket> arrived;
     for (int turn = 0; turn < 5; ++turn) arrived.push_back(arrive("one"));
