@@ -46,8 +46,11 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
         const std::size_t asking = state.waiting.size() + state.underWay;
         const double callers = static_cast<double>(std::min(asking, _callers));
-        const double share = usedAt(state, now) / callers - AGING * std::max(0.0, waited);
-        const std::tuple key{std::floor(share / LEVEL.count()), asking, state.waiting.front()};
+        // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
+        // been charged).
+        const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
+        const double share = (usedAt(state, now) + asked) / callers - AGING * std::max(0.0, waited);
+        const std::tuple key{std::floor(share / _level.count()), asking, state.waiting.front()};
         if (!chosen || key < best) {
             chosen = &state;
             chosenName = &name;

@@ -10,8 +10,9 @@
 namespace server {
 
 /// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
-/// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, shared among the turns
-/// that it asks for now (waiting or under way), as among so many callers behind one router, up to `MOST_CALLERS`. So a
+/// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
+/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among those turns, as
+/// among so many callers behind one router, up to `MOST_CALLERS`. So a
 /// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
 /// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
 /// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
@@ -28,6 +29,8 @@ public:
     static constexpr Seconds GRACE{2.0};
     /// Seconds of use that a second of waiting past the grace outweighs.
     static constexpr double AGING = 0.05;
+    /// A turn counts for at most this much before it is taken, so that a costly one waits no more than some seconds.
+    static constexpr Seconds MOST_TURN{0.1};
     /// Shares closer than this stand level.
     static constexpr Seconds LEVEL{0.001};
     /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
@@ -35,7 +38,8 @@ public:
 
     /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
     /// that a crowd that opens them again and again counts as one.
-    explicit FairShare(std::size_t callers = MOST_CALLERS) : _callers(callers) {}
+    /// Shares closer than `level` stand level.
+    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL) : _callers(callers), _level(level) {}
 
     /// A turn for `address`, which waits from `now`.
     Ticket arrive(const std::string& address, Clock::time_point now);
@@ -74,6 +78,7 @@ private:
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     std::size_t _callers;
+    Seconds _level;
     /// What any address's turns take, most weight on the latest.
     double _turnTakes = 0;
     std::unordered_map<std::string, Address> _addresses;

@@ -46,6 +46,8 @@ constexpr int WORKERS = 4;
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 /// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
 constexpr int HANDSHAKERS = 3;
+/// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
+constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 /// What a TLS connection holds besides what it has buffered: the library's state of the connection, and its record
 /// buffers while a handshake or a record is under way (they are let go in between).
 constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
@@ -82,7 +84,7 @@ constexpr FairShare::Seconds BYTE_COSTS{10e-9};
 /// behind its own work, not the others'.
 class FairPool {
 public:
-    FairPool(int threads, std::size_t callers) : _share(callers) {
+    FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
     }
     ~FairPool() { stop(); }
@@ -283,9 +285,10 @@ struct Shared {
     /// What an answer being made counts for.
     std::size_t answerBytes;
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS, FairShare::MOST_CALLERS};
-    /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller.
-    FairPool handshakes{HANDSHAKERS, 1};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
+    /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller, and
+    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer goes first.
+    FairPool handshakes{HANDSHAKERS, 1, HANDSHAKES_LEVEL};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.

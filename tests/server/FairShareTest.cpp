@@ -49,14 +49,21 @@ TEST_F(FairShareTest, TheAddressThatHasUsedLeastGoesFirstWhateverTheNumberOfItsT
     // Each turn given counts at once what the address's turns take, so busy's three stay below crowd's one.
     EXPECT_EQ(turns(), (std::vector<std::string>{"fresh", "busy", "busy", "busy", "crowd", "crowd"}));
 
-    use("cheap", 1ms);
-    use("costly", 200ms);
-    // Used long ago, and halved since, costly now counts less than cheap did a moment ago.
+    // Used long ago, and halved since, early's 200 ms now count less than late's 2 ms of a moment ago.
+    for (int turn = 0; turn < 200; ++turn) use("early", 1ms);
     pass(FairShare::HALF_LIFE * 8);
+    use("late", 1ms);
+    use("late", 1ms);
+    arrive("late");
+    arrive("early");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"early", "late"}));
+
+    // A turn counts what the address's turns lately took: costly's one turn goes after cheap's two.
     use("cheap", 1ms);
-    arrive("cheap");
-    arrive("costly");
-    EXPECT_EQ(turns(), (std::vector<std::string>{"costly", "cheap"}));
+    use("costly", 20ms);
+    pass(FairShare::HALF_LIFE * 20);
+    for (const char* address : {"costly", "cheap", "cheap"}) arrive(address);
+    EXPECT_EQ(turns(), (std::vector<std::string>{"cheap", "cheap", "costly"}));
 }
 
 TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFirstAndThenTheFirstToCome) {
@@ -77,7 +84,8 @@ TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFi
 }
 
 TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatCount) {
-    // A crowd address that has used 40 ms and asks for twelve turns, beside one that has used 5 ms and asks for one.
+    // A crowd address that has used 40 ms in turns of 1 ms and asks for twelve more, beside one that has used 5 ms
+    // and asks for one such turn.
     const struct {
         std::size_t callers;
         const char* first;
@@ -90,7 +98,7 @@ TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatC
             const FairShare::Ticket ticket = *share.next(now);
             share.end(ticket, time, now);
         };
-        use("crowd", 40ms);
+        for (int turn = 0; turn < 40; ++turn) use("crowd", 1ms);
         use("lone", 5ms);
         std::map<FairShare::Ticket, std::string> addressOf;
         for (int turn = 0; turn < 12; ++turn) addressOf[share.arrive("crowd", now)] = "crowd";
@@ -126,10 +134,10 @@ TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) 
         pass(9ms);
     }
     ASSERT_TRUE(waited) << "the heavy address's turn never came";
-    // Its use halves each second, and each second of waiting past the two seconds of grace outweighs a twentieth of a
-    // second: the two meet near 3.6 s.
-    EXPECT_GT(waited->count(), 3.3);
-    EXPECT_LT(waited->count(), 4.0);
+    // Its use halves each second, and its turn counts as the most that a turn may, a tenth of a second; each second
+    // of waiting past the two seconds of grace outweighs a twentieth of a second. The two meet near 4.75 s.
+    EXPECT_GT(waited->count(), 4.4);
+    EXPECT_LT(waited->count(), 5.0);
 }
 
 /// One thing that serves a turn at a time, as the database does, for `seconds`: forty addresses that always have five
@@ -188,12 +196,13 @@ Served serveACrowdAndABusyAddress(Seconds seconds) {
 
 TEST(FairShareServingTest, ACrowdOfCostlyTurnsLeavesABusyAddressTheShareOfItsCallersAndAFreshOneNoWait) {
     Served served = serveACrowdAndABusyAddress(10s);
-    // The busy address's 32 callers are 32 of the 232 that always want more; by address it would have a 41st.
+    // The busy address's 32 callers are 32 of the 232 that always want more, and its turns are the cheaper: it has
+    // more than their share of the time (by address it would have a 41st), and the crowd keeps most of it.
     const double busyShare = served.busyUsed / (served.busyUsed + served.crowdUsed);
-    EXPECT_GT(busyShare, 0.09);
-    EXPECT_LT(busyShare, 0.16);
+    EXPECT_GT(busyShare, 32.0 / 232);
+    EXPECT_LT(busyShare, 0.5);
     EXPECT_GT(served.busyTurns, 3'333) << "a tenth of what its callers do alone";
-    EXPECT_LT(served.busyPercentile(0.99), 500ms);
+    EXPECT_LT(served.busyPercentile(0.99), 250ms);
     EXPECT_LT(served.busyLongest, 1s);
     EXPECT_EQ(served.freshTurns, 34);
     EXPECT_LE(served.freshLongest, 9ms) << "at most one of the crowd's turns";
