@@ -234,7 +234,9 @@ struct TlsServerProcess {
 
     TemporaryDirectory files;
     FilePath pem = certified(files);
-    ServerProcess server{files.path() / "server.db", fmt::format("--cert '{0}' --key '{0}'", pem.string()),
+    // As many logins as the busy address below makes.
+    ServerProcess server{files.path() / "server.db",
+                         fmt::format("--cert '{0}' --key '{0}' --logins-an-hour 100000", pem.string()),
                          serverProgram()};
     int port = portOf(server.url);
     TlsClient client;
@@ -478,6 +480,502 @@ BENCHMARK(plainCallsBesideSlowReaders)
     ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+/// A player's keep-alive connection, plain or over TLS, that sends one request at a time and reads its whole answer;
+/// it gives up when the server sends nothing for 5 s.
+class Player {
+public:
+    static constexpr auto GIVES_UP_AFTER = 5s;
+
+    Player(int port, const TlsClient* tls, std::string address = "127.0.0.1")
+        : _port(port), _tls(tls), _address(std::move(address)) {}
+    ~Player() { drop(); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    /// The answer's body, or none when the connection failed; the next call opens a new one.
+    std::optional<std::string> call(std::string_view method, std::string_view target, std::string_view body) {
+        if (!isOpen() && !open()) return std::nullopt;
+        std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}\r\n", method, target,
+                                          body.size(), _authorization);
+        request += body;
+        std::string answer;
+        if (!send(request) || !receive(answer)) {
+            drop();
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+    void authorize(const std::string& token) { _authorization = "Authorization: OAuth " + token + "\r\n"; }
+
+private:
+    bool isOpen() const { return _socket >= 0; }
+
+    bool open() {
+        _socket = connectFrom(_port, _address);
+        if (_socket < 0) return false;
+        const int yes = 1;
+        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        const timeval waiting{.tv_sec = std::chrono::seconds(GIVES_UP_AFTER).count()};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
+        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
+        if (!_tls) return true;
+        _secured = _tls->open(_socket, GIVES_UP_AFTER).release();
+        if (!_secured) drop();
+        return isOpen();
+    }
+
+    void drop() {
+        SSL_free(_secured);
+        _secured = nullptr;
+        if (_socket >= 0) close(_socket);
+        _socket = -1;
+    }
+
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const long sent = _secured ? SSL_write(_secured, bytes.data(), static_cast<int>(bytes.size()))
+                                       : ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(sent);
+        }
+        return true;
+    }
+
+    bool readMore() {
+        char bytes[16 << 10];
+        const long size = _secured ? SSL_read(_secured, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
+        if (size <= 0) return false;
+        _received.append(bytes, size);
+        return true;
+    }
+
+    /// One answer of status 200, whose length its head gives.
+    bool receive(std::string& body) {
+        std::size_t headEnd = 0;
+        while ((headEnd = _received.find("\r\n\r\n")) == std::string::npos) {
+            if (!readMore()) return false;
+        }
+        const std::string head = _received.substr(0, headEnd);
+        const std::size_t length = head.find("Content-Length: ");
+        if (!head.starts_with("HTTP/1.1 200") || length == std::string::npos) return false;
+        const std::size_t size = std::stoul(head.substr(length + 16));
+        while (_received.size() < headEnd + 4 + size) {
+            if (!readMore()) return false;
+        }
+        body = _received.substr(headEnd + 4, size);
+        _received.erase(0, headEnd + 4 + size);
+        return true;
+    }
+
+    int _port;
+    const TlsClient* _tls;
+    std::string _address;
+    int _socket = -1;
+    SSL* _secured = nullptr;
+    std::string _authorization;
+    std::string _received;
+};
+
+/// Latencies in milliseconds, and the calls that failed.
+struct Calls {
+    std::mutex lock;
+    std::vector<double> took;
+    int failures = 0;
+
+    void add(std::chrono::steady_clock::duration latency, bool isAnswered) {
+        const std::scoped_lock locked(lock);
+        took.push_back(std::chrono::duration<double, std::milli>(latency).count());
+        failures += !isAnswered;
+    }
+
+    /// As counters named `prefix` and what they are.
+    void report(benchmark::State& state, const std::string& prefix) {
+        std::ranges::sort(took);
+        const auto percentile = [&](double share) {
+            return took.empty() ? 0 : took[std::min(took.size() - 1, static_cast<std::size_t>(share * took.size()))];
+        };
+        state.counters[prefix + "calls"] = static_cast<double>(took.size());
+        state.counters[prefix + "p50_ms"] = percentile(0.5);
+        state.counters[prefix + "p99_ms"] = percentile(0.99);
+        state.counters[prefix + "max_ms"] = took.empty() ? 0 : took.back();
+        state.counters[prefix + "failures"] = failures;
+    }
+};
+
+/// 32 players behind one address, as behind the router of one house or café: each logs in on its own keep-alive
+/// connection, then stores 20 kB and reads it back, over and over, until `until`. Every call is timed from its sending,
+/// the login's included; one that is not answered within 5 s has failed.
+class BusyAddress {
+public:
+    static constexpr int PLAYERS = 32;
+
+    BusyAddress(int port, const TlsClient* tls, std::chrono::steady_clock::time_point until) {
+        for (int made = 0; made < PLAYERS; ++made) {
+            _players.emplace_back([this, port, tls, until, made] { play(port, tls, until, made); });
+        }
+    }
+    ~BusyAddress() { wait(); }
+
+    void wait() {
+        for (std::thread& player : _players) {
+            if (player.joinable()) player.join();
+        }
+    }
+
+    Calls calls;
+
+private:
+    void play(int port, const TlsClient* tls, std::chrono::steady_clock::time_point until, int made) {
+        Player player(port, tls);
+        const auto timed = [&](std::string_view method, std::string_view target, std::string_view body) {
+            const auto start = std::chrono::steady_clock::now();
+            auto answer = player.call(method, target, body);
+            calls.add(std::chrono::steady_clock::now() - start, answer.has_value());
+            return answer;
+        };
+        std::string token;
+        while (token.empty() && std::chrono::steady_clock::now() < until) {
+            const auto login = timed("POST", "/_jsonrpc/account",
+                                     R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})");
+            if (login) token = Json::parse(*login)["result"]["accessToken"].get<std::string>();
+        }
+        player.authorize(token);
+        for (int count = 0; std::chrono::steady_clock::now() < until;) {
+            const std::string record = std::string(20'000, 'x') + fmt::format("{}.{}", made, ++count);
+            const auto key = timed("POST", "/_rest/appData", record);
+            if (key) timed("GET", "/_rest/appData?key=" + *key, "");
+        }
+    }
+
+    std::vector<std::thread> _players;
+};
+
+/// A plain call on a new connection from an address of its own, 127.0.3.1, one every 0.3 s until `until`.
+class FreshAddress {
+public:
+    FreshAddress(int port, const TlsClient* tls, std::chrono::steady_clock::time_point until)
+        : _caller([this, port, tls, until] {
+              while (std::chrono::steady_clock::now() < until) {
+                  const auto start = std::chrono::steady_clock::now();
+                  const bool isAnswered = call(port, tls);
+                  calls.add(std::chrono::steady_clock::now() - start, isAnswered);
+                  std::this_thread::sleep_until(start + 300ms);
+              }
+          }) {}
+
+    static bool call(int port, const TlsClient* tls) {
+        Player caller(port, tls, "127.0.3.1");
+        const auto answer =
+            caller.call("POST", "/_jsonrpc/jsonRpcTest", R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})");
+        return answer && answer->find(R"("result":3)") != std::string::npos;
+    }
+
+    void wait() { _caller.join(); }
+
+    Calls calls;
+
+private:
+    std::thread _caller;
+};
+
+/// Connections from `addresses` that each ask for a stored block of 4 MB: half of them read it at 1 kB a second, the
+/// others drop the connection as soon as the answer comes and ask again on a new one. A connection that the server
+/// cuts is opened again and asks again.
+class LargeReaders : public Crowd {
+public:
+    LargeReaders(int port, int connections, int addresses, std::string asking)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
+        for (std::size_t made = 0; made < _sockets.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~LargeReaders() {
+        stop();
+        for (const int socket : _sockets) close(socket);
+    }
+
+private:
+    bool isDropper(std::size_t made) const { return made % 2 == 1; }
+
+    void open(std::size_t made) {
+        const int socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+        if (socket >= 0) {
+            const int small = 4 << 10;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            send(socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+        }
+        _sockets[made] = socket;
+    }
+
+    void reopen(std::size_t made) {
+        close(_sockets[made]);
+        open(made);
+        ++_reopened;
+    }
+
+    void run() {
+        auto nextRead = std::chrono::steady_clock::now();
+        while (!_isEnding) {
+            const bool isReading = std::chrono::steady_clock::now() >= nextRead;
+            if (isReading) nextRead += 1s;
+            int held = 0;
+            for (std::size_t made = 0; made < _sockets.size(); ++made) {
+                const int socket = _sockets[made];
+                if (socket < 0 || isCut(socket)) {
+                    reopen(made);
+                } else if (isDropper(made) && hasSent(socket)) {
+                    reopen(made);
+                } else if (!isDropper(made) && isReading) {
+                    char kilobyte[1024];
+                    recv(socket, kilobyte, sizeof kilobyte, MSG_DONTWAIT);
+                }
+                held += _sockets[made] >= 0;
+            }
+            _held = held;
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    int _port, _addresses;
+    std::string _asking;
+    std::vector<int> _sockets;
+};
+
+/// TLS clients from `addresses` that each send every byte of their handshakes 20 at a time, a piece every 0.1 s, and
+/// once a handshake is done close and begin another on a new connection; so are those that the server shuts.
+class SlowHandshakes : public Crowd {
+public:
+    static constexpr std::size_t PIECE = 20;
+    static constexpr auto EVERY = 100ms;
+
+    SlowHandshakes(const TlsServerProcess& tls, int connections, int addresses)
+        : _tls(tls), _addresses(addresses), _members(connections) {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~SlowHandshakes() {
+        stop();
+        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
+    }
+
+    int handshakes() const { return _handshakes; }
+
+private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        std::string sending;
+    };
+
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        member.socket = connectFrom(_tls.port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(_tls.client.context());
+        // What the library sends and takes goes through memory, so that the crowd sends it a piece at a time.
+        SSL_set_bio(member.tls, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(member.tls);
+        step(member);
+    }
+
+    void drop(std::size_t made) {
+        Member& member = _members[made];
+        SSL_free(member.tls);
+        if (member.socket >= 0) close(member.socket);
+        member = {};
+    }
+
+    void reopen(std::size_t made) {
+        drop(made);
+        open(made);
+    }
+
+    /// False when the handshake has ended, done or failed.
+    bool step(Member& member) {
+        const int result = SSL_do_handshake(member.tls);
+        char bytes[4096];
+        for (int size = 0; (size = BIO_read(SSL_get_wbio(member.tls), bytes, sizeof bytes)) > 0;)
+            member.sending.append(bytes, size);
+        if (result == 1) ++_handshakes;
+        return result != 1 && SSL_get_error(member.tls, result) == SSL_ERROR_WANT_READ;
+    }
+
+    void run() {
+        while (!_isEnding) {
+            const auto round = std::chrono::steady_clock::now();
+            int held = 0;
+            for (std::size_t made = 0; made < _members.size() && !_isEnding; ++made) {
+                Member& member = _members[made];
+                if (member.socket < 0) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                char bytes[4096];
+                const long size = recv(member.socket, bytes, sizeof bytes, 0);
+                if (size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                if (size > 0) BIO_write(SSL_get_rbio(member.tls), bytes, static_cast<int>(size));
+                const bool isGoingOn = step(member);
+                if (!member.sending.empty()) {
+                    const std::size_t piece = std::min(PIECE, member.sending.size());
+                    if (send(member.socket, member.sending.data(), piece, MSG_NOSIGNAL) > 0)
+                        member.sending.erase(0, piece);
+                }
+                if (!isGoingOn && member.sending.empty()) {
+                    reopen(made);
+                    continue;
+                }
+                ++held;
+            }
+            _held = held;
+            std::this_thread::sleep_until(round + EVERY);
+        }
+    }
+
+    const TlsServerProcess& _tls;
+    int _addresses;
+    std::vector<Member> _members;
+    std::atomic<int> _handshakes = 0;
+};
+
+/// How long the busy address plays beside a crowd.
+constexpr auto BUSY_FOR = 12s;
+
+/// The busy address and a fresh one beside the crowd that `makeCrowd` makes, all three starting together, so that the
+/// first calls are sent while the crowd lands. Counters: the busy address's calls a second, its calls' latencies and
+/// failures ("busy_"), the fresh address's ("fresh_"), what the crowd held and opened again, and the server's peak.
+template <class MakeCrowd>
+void busyAddressBeside(benchmark::State& state, const ServerProcess& server, const TlsClient* tls,
+                       MakeCrowd makeCrowd) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto until = start + BUSY_FOR;
+        // Shared, so that it ends as what it is.
+        std::shared_ptr<Crowd> crowd;
+        std::thread landing([&] { crowd = makeCrowd(); });
+        BusyAddress busy(portOf(server.url), tls, until);
+        FreshAddress fresh(portOf(server.url), tls, until);
+        busy.wait();
+        landing.join();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        state.counters["busy_calls_a_second"] =
+            static_cast<double>(busy.calls.took.size()) / std::chrono::duration<double>(BUSY_FOR).count();
+        busy.calls.report(state, "busy_");
+        fresh.wait();
+        fresh.calls.report(state, "fresh_");
+        if (crowd) {
+            state.counters["held"] = crowd->held();
+            state.counters["reopened"] = crowd->reopened();
+        }
+        state.counters["server_peak_MB"] = peakMegabytes(server.id());
+    }
+}
+
+constexpr std::string_view MANY_LOGINS = "--logins-an-hour 100000";
+
+/// The busy address over plain HTTP, alone (0) or beside 200 readers of a 4 MB block at 1 kB a second and 200 that
+/// drop it and ask again, from 40 addresses (1).
+void busyAddressBesideLargeReaders(benchmark::State& state) {
+    openAllDescriptors();
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db", std::string(MANY_LOGINS), serverProgram());
+    Player storer(portOf(server.url), nullptr, "127.0.4.1");
+    const auto login =
+        storer.call("POST", "/_jsonrpc/account", R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})");
+    if (!login) return state.SkipWithError("the login was refused");
+    const std::string token = Json::parse(*login)["result"]["accessToken"];
+    storer.authorize(token);
+    const auto key = storer.call("POST", "/_rest/appData", std::string(4 << 20, 'x'));
+    if (!key) return state.SkipWithError("the block was refused");
+    const std::string asking =
+        fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", *key, token);
+    const bool isCrowded = state.range(0) != 0;
+    busyAddressBeside(state, server, nullptr, [&]() -> std::shared_ptr<Crowd> {
+        if (!isCrowded) return nullptr;
+        return std::make_shared<LargeReaders>(portOf(server.url), 400, 40, asking);
+    });
+}
+BENCHMARK(busyAddressBesideLargeReaders)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+/// The busy address over TLS, alone (0), beside 1,000 slow handshakes from 100 addresses (1), or beside 5,000 TLS
+/// connections from 400 addresses that trickle (2).
+void busyAddressBesideTlsCrowds(benchmark::State& state) {
+    openAllDescriptors();
+    const TlsServerProcess tls;
+    busyAddressBeside(state, tls.server, &tls.client, [&]() -> std::shared_ptr<Crowd> {
+        switch (state.range(0)) {
+            case 1: return std::make_shared<SlowHandshakes>(tls, 1000, 100);
+            case 2: return std::make_shared<TlsCrowd>(tls, 5000, 400);
+            default: return nullptr;
+        }
+    });
+}
+BENCHMARK(busyAddressBesideTlsCrowds)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+/// A stored block of 4 MB, and the request that asks for it, on a server program of its own.
+struct StoredBlock {
+    TemporaryDirectory files;
+    ServerProcess server{files.path() / "server.db", "", serverProgram()};
+    std::string asking;
+
+    /// Empty when the server refused it.
+    StoredBlock() {
+        Player storer(portOf(server.url), nullptr, "127.0.4.1");
+        const auto login = storer.call("POST", "/_jsonrpc/account",
+                                       R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})");
+        if (!login) return;
+        const std::string token = Json::parse(*login)["result"]["accessToken"];
+        storer.authorize(token);
+        const auto key = storer.call("POST", "/_rest/appData", std::string(4 << 20, 'x'));
+        if (!key) return;
+        asking = fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", *key,
+                             token);
+    }
+};
+
+/// 200 requests for a stored block of 4 MB arrive at once from 20 addresses and are never read. Together with them a
+/// fresh address sends its first plain call, and then one every 0.1 s for 3 s, each on a new connection. Each iteration
+/// is a server of its own. Counters: the first call's latency in each iteration (its most and median), and all calls'.
+void firstCallAfterABurst(benchmark::State& state) {
+    openAllDescriptors();
+    Calls first, all;
+    for ([[maybe_unused]] auto iteration : state) {
+        const StoredBlock block;
+        if (block.asking.empty()) return state.SkipWithError("the block was refused");
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<SlowReaders> burst;
+        std::thread landing(
+            [&] { burst = std::make_unique<SlowReaders>(portOf(block.server.url), 200, 20, false, block.asking); });
+        for (int made = 0; made < 30; ++made) {
+            const auto sent = std::chrono::steady_clock::now();
+            const bool isAnswered = FreshAddress::call(portOf(block.server.url), nullptr);
+            const auto took = std::chrono::steady_clock::now() - sent;
+            all.add(took, isAnswered);
+            if (made == 0) first.add(took, isAnswered);
+            std::this_thread::sleep_until(sent + 100ms);
+        }
+        landing.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["server_peak_MB"] =
+            std::max(state.counters["server_peak_MB"].value, peakMegabytes(block.server.id()));
+    }
+    first.report(state, "first_");
+    all.report(state, "all_");
+}
+BENCHMARK(firstCallAfterABurst)->Iterations(9)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace server

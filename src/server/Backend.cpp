@@ -82,21 +82,21 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
     });
 }
 
-HttpResponse Backend::answer(const HttpRequest& request, const std::string& address, int weight) {
+HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
     const auto [path, query] = splitAt(request.url, '?');
     Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
-    return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path, weight) : answerRest(call, path, weight);
+    return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
 }
 
-HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, int weight) {
+HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
     Json id;
     HttpResponse response;
     try {
         Json envelope = readEnvelope(call.request);
         id = envelope["id"];
         call.params = std::move(envelope["params"]);
-        const Json result = dispatch(call, service, envelope["method"].get<std::string>(), weight);
+        const Json result = dispatch(call, service, envelope["method"].get<std::string>());
         response = jsonResponse({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
     } catch (const Refusal& refusal) {
         response = jsonResponse(errorEnvelope(refusal, id));
@@ -105,24 +105,24 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, int we
     return response;
 }
 
-HttpResponse Backend::answerRest(Call& call, std::string_view path, int weight) try {
+HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
     checkSize(call.request);
     if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findHandler(path, call.request.method)) {
         call.action = percentDecode(path.substr(slash + 1));
         path = path.substr(0, slash);
     }
-    Json result = dispatch(call, path, call.request.method, weight);
+    Json result = dispatch(call, path, call.request.method);
     if (!result.is_binary()) return jsonResponse(result);
     return {.headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(result.get_binary())};
 } catch (const Refusal& refusal) {
     return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
 }
 
-Json Backend::dispatch(Call& call, std::string_view service, std::string_view method, int weight) {
+Json Backend::dispatch(Call& call, std::string_view service, std::string_view method) {
     const Handler handler = findHandler(service, method);
     if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
-        const FairLock::Held lock(_oneAtATime, weight);
+        const FairLock::Held lock(_oneAtATime, call.address);
         try {
             Json result = _db.transaction([&] { return handler(call); });
             _wrongTries.store();

@@ -14,14 +14,14 @@ public:
     /// A network address may make `signUpsAnHour` new logins in an hour.
     explicit Backend(const FilePath& databaseFile, int signUpsAnHour = SIGN_UPS_AN_HOUR);
 
-    /// The request's `url` is what follows the base URL, and its `sentAt` is the time. Each request is one transaction;
-    /// of those waiting for their turn at the database, the lightest `weight` goes first.
-    HttpResponse answer(const HttpRequest& request, const std::string& address = "", int weight = 0);
+    /// The request's `url` is what follows the base URL, and its `sentAt` is the time; `address` is its caller's. Each
+    /// request is one transaction; the database takes them in turn by the fair share of their addresses.
+    HttpResponse answer(const HttpRequest& request, const std::string& address = "");
 
 private:
-    Json dispatch(Call& call, std::string_view service, std::string_view method, int weight);
-    HttpResponse answerJsonRpc(Call& call, std::string_view service, int weight);
-    HttpResponse answerRest(Call& call, std::string_view path, int weight);
+    Json dispatch(Call& call, std::string_view service, std::string_view method);
+    HttpResponse answerJsonRpc(Call& call, std::string_view service);
+    HttpResponse answerRest(Call& call, std::string_view path);
 
     FairLock _oneAtATime;
     Database _db;

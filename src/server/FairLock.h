@@ -1,31 +1,40 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
-#include <set>
-#include <utility>
+#include <optional>
+#include <string>
+
+#include "server/FairShare.h"
 
 namespace server {
 
-/// A lock that goes, of those waiting for it, to the lightest and then to the one that came first. A caller weighs
-/// what it stands for (the connections of its address, say), so that a crowd waits behind its own turns and not a
-/// lone caller behind the crowd's.
+/// A lock that goes, of those waiting for it, by the `FairShare` of their addresses: the address that has held it
+/// least lately goes first, one that has waited long gains, and an address's callers go in the order of their coming.
+/// So a crowd waits behind its own turns and not a lone caller or a busy address behind the crowd.
 class FairLock {
 public:
-    void lock(int weight) {
+    using Clock = FairShare::Clock;
+
+    void lock(const std::string& address) {
         std::unique_lock locked(_lock);
-        const Turn mine{weight, _coming++};
-        _waiting.insert(mine);
-        _freed.wait(locked, [&] { return !_isHeld && *_waiting.begin() == mine; });
-        _waiting.erase(_waiting.begin());
+        const Clock::time_point now = Clock::now();
+        const FairShare::Ticket mine = _share.arrive(address, now);
+        if (!_isHeld && !_granted) _granted = _share.next(now);
+        _freed.wait(locked, [&] { return _granted == mine; });
+        _granted.reset();
         _isHeld = true;
+        _holder = mine;
+        _heldSince = Clock::now();
     }
 
     void unlock() {
         {
             const std::scoped_lock locked(_lock);
+            const Clock::time_point now = Clock::now();
+            _share.end(_holder, now - _heldSince, now);
             _isHeld = false;
+            _granted = _share.next(now);
         }
         _freed.notify_all();
     }
@@ -33,13 +42,13 @@ public:
     /// How many wait for it now.
     std::size_t waiting() {
         const std::scoped_lock locked(_lock);
-        return _waiting.size();
+        return _share.waiting() + (_granted ? 1 : 0);
     }
 
     /// Holds the lock for as long as it lives.
     class Held {
     public:
-        Held(FairLock& lock, int weight) : _lock(lock) { _lock.lock(weight); }
+        Held(FairLock& lock, const std::string& address) : _lock(lock) { _lock.lock(address); }
         ~Held() { _lock.unlock(); }
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
@@ -49,12 +58,13 @@ public:
     };
 
 private:
-    using Turn = std::pair<int, std::uint64_t>;
-
     std::mutex _lock;
     std::condition_variable _freed;
-    std::set<Turn> _waiting;
-    std::uint64_t _coming = 0;
+    FairShare _share;
+    /// The turn that the lock has gone to, which has not woken yet.
+    std::optional<FairShare::Ticket> _granted;
+    FairShare::Ticket _holder = 0;
+    Clock::time_point _heldSince;
     bool _isHeld = false;
 };
 

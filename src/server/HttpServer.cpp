@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <ctime>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -15,13 +16,14 @@
 #include <boost/beast/http.hpp>
 #include <condition_variable>
 #include <mutex>
-#include <queue>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/io/Zlib.h"
 #include "platform/net/TlsServer.h"
 #include "server/ConnectionLimits.h"
+#include "server/FairShare.h"
 #include "server/RequestHead.h"
 
 namespace server {
@@ -45,6 +47,8 @@ constexpr int WORKERS = 4;
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 /// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
 constexpr int HANDSHAKERS = 3;
+/// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
+constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 /// What a TLS connection holds besides what it has buffered: the library's state of the connection, and its record
 /// buffers while a handshake or a record is under way (they are let go in between).
 constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
@@ -55,7 +59,7 @@ constexpr rlim_t OTHER_DESCRIPTORS = 64;
 /// Out of descriptors, the server waits this long for some to be closed.
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
 /// How often the server counts the connections that have come to wait too long.
-constexpr auto LOOK_EVERY = ConnectionLimits::COUNTED_AFTER / 2;
+constexpr auto LOOK_EVERY = std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 2;
 
 /// For a thread of the server: TLS writes to the socket itself, and a client that has gone must not end the process.
 void ignoreBrokenPipes() {
@@ -65,22 +69,37 @@ void ignoreBrokenPipes() {
     pthread_sigmask(SIG_BLOCK, &broken, nullptr);
 }
 
-/// Threads that take jobs in turn. Each job goes by how many connections its address holds, fewest first, and in the
-/// order of their coming among equals: a crowd from a few addresses waits behind its own work, not the others'.
+/// The processor time that the calling thread has taken.
+FairShare::Seconds threadTime() {
+    timespec taken{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &taken);
+    return FairShare::Seconds(static_cast<double>(taken.tv_sec) + static_cast<double>(taken.tv_nsec) * 1e-9);
+}
+
+/// What a job is charged for each byte that it takes in or gives out, besides its processor time: a large answer costs
+/// the server more than its making, in memory and in the time that it is held, and its reader's share goes by it.
+constexpr FairShare::Seconds BYTE_COSTS{10e-9};
+
+/// Threads that take jobs in turn, by the `FairShare` of the addresses that they are for, each job charged with the
+/// processor time that it took and the bytes that it says it moved: a crowd of costly jobs from a few addresses waits
+/// behind its own work, not the others'.
 class FairPool {
 public:
-    explicit FairPool(int threads) {
+    FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
     }
     ~FairPool() { stop(); }
     FairPool(const FairPool&) = delete;
     FairPool& operator=(const FairPool&) = delete;
 
-    void post(int connectionsOfItsAddress, std::function<void()> job) {
+    /// The job gives the bytes that it has moved.
+    using Job = std::function<std::size_t()>;
+
+    void post(const std::string& address, Job job) {
         {
             const std::scoped_lock locked(_lock);
             if (_isStopping) return;
-            _jobs.push({connectionsOfItsAddress, _posted++, std::move(job)});
+            _jobs.emplace(_share.arrive(address, FairShare::Clock::now()), std::move(job));
         }
         _arrived.notify_one();
     }
@@ -95,39 +114,36 @@ public:
         for (std::thread& thread : _threads) {
             if (thread.joinable()) thread.join();
         }
-        _jobs = {};
+        _jobs.clear();
     }
 
 private:
-    struct Job {
-        int weight;
-        std::uint64_t order;
-        std::function<void()> run;
-        /// The lightest and then the oldest come first out of the queue, which gives the greatest.
-        bool operator<(const Job& other) const {
-            return weight != other.weight ? weight > other.weight : order > other.order;
-        }
-    };
-
     void work() {
         ignoreBrokenPipes();
         for (;;) {
-            std::function<void()> job;
+            FairShare::Ticket ticket = 0;
+            Job job;
             {
                 std::unique_lock locked(_lock);
                 _arrived.wait(locked, [this] { return _isStopping || !_jobs.empty(); });
                 if (_isStopping) return;
-                job = std::move(const_cast<Job&>(_jobs.top()).run);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-                _jobs.pop();
+                ticket = *_share.next(FairShare::Clock::now());
+                const auto place = _jobs.find(ticket);
+                job = std::move(place->second);
+                _jobs.erase(place);
             }
-            job();
+            const FairShare::Seconds before = threadTime();
+            const std::size_t moved = job();
+            const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
+            const std::scoped_lock locked(_lock);
+            _share.end(ticket, took, FairShare::Clock::now());
         }
     }
 
     std::mutex _lock;
     std::condition_variable _arrived;
-    std::priority_queue<Job> _jobs;
-    std::uint64_t _posted = 0;
+    FairShare _share;
+    std::unordered_map<FairShare::Ticket, Job> _jobs;
     bool _isStopping = false;
     std::vector<std::thread> _threads;
 };
@@ -279,8 +295,10 @@ struct Shared {
     /// What an answer being made counts for.
     std::size_t answerBytes;
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS};
-    FairPool handshakes{HANDSHAKERS};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
+    /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller, and
+    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer goes first.
+    FairPool handshakes{HANDSHAKERS, 1, HANDSHAKES_LEVEL};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.
@@ -309,8 +327,8 @@ std::optional<http::status> refusalOf(error_code error) {
 }
 
 /// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
-HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address, int weight) try {
-    return backend.answer(request, address, weight);
+HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
+    return backend.answer(request, address);
 } catch (const std::exception&) {
     return {.status = 500};
 }
@@ -381,9 +399,10 @@ private:
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
             self->_isHandshaking = true;
-            self->_shared.handshakes.post(self->_shared.limits.connectionsOf(self->address()), [self] {
+            self->_shared.handshakes.post(self->address(), [self] {
                 const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
                 asio::post(self->executor(), [self, step] { self->onHandshake(step); });
+                return std::size_t(0);
             });
         });
     }
@@ -482,17 +501,18 @@ private:
 
         _shared.limits.beginAnswer(*this);
         _deadline.cancel();
-        // A crowded address waits behind its own work, for a worker and then for the database.
-        const int weight = _shared.limits.connectionsOf(address());
-        _shared.workers.post(weight, [self = this->shared_from_this(), request, weight] {
+        // An address that has used much of the workers and the database lately waits behind its own work for them.
+        _shared.workers.post(address(), [self = this->shared_from_this(), request] {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + self->_shared.answerBytes));
-            HttpResponse response = answerOf(self->_shared.backend, request, self->address(), weight);
+            HttpResponse response = answerOf(self->_shared.backend, request, self->address());
             // As large as it has come, while it waits for the connection to send it.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
+            const std::size_t moved = request.body.size() + response.body.size();
             asio::post(self->executor(),
                        [self, response = std::move(response)]() mutable { self->reply(std::move(response)); });
+            return moved;
         });
     }
 

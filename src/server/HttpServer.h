@@ -29,8 +29,8 @@ struct Listening {
 
 /// Puts a backend on a socket, for as long as it lives. A few threads carry every connection, each connection on a
 /// strand of its own; only a request that has arrived whole takes one of a few workers, which answer it from the
-/// backend, and only a TLS handshake's arithmetic takes one of a few handshakers. Workers and handshakers serve the
-/// addresses that hold fewest connections first.
+/// backend, and only a TLS handshake's arithmetic takes one of a few handshakers. Workers, handshakers and the
+/// database serve first the addresses that have used them least lately (`FairShare`).
 class HttpServer {
 public:
     /// Ready when it returns. Throws an IoError when the port or the certificate cannot be used.

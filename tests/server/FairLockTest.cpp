@@ -8,22 +8,64 @@
 namespace server {
 namespace {
 
-TEST(FairLockTest, TheLightestWaiterGoesNextAndEqualsGoInTheOrderOfTheirComing) {
+using namespace std::chrono_literals;
+
+TEST(FairLockTest, TheAddressThatHasHeldItLeastGoesNextAndAnAddresssCallersGoInTheOrderOfTheirComing) {
     FairLock lock;
-    lock.lock(0);
-    const int weights[] = {5, 1, 5, 1, 3};
+    {
+        // Held for a while by the crowd, which is charged with it.
+        const FairLock::Held held(lock, "crowd");
+        std::this_thread::sleep_for(20ms);
+    }
+    lock.lock("crowd");
+    const char* addresses[] = {"crowd", "lone", "crowd", "other", "crowd"};
     std::vector<int> turns;
     std::vector<std::jthread> waiters;
-    for (int waiter = 0; waiter < std::ssize(weights); ++waiter) {
+    for (int waiter = 0; waiter < std::ssize(addresses); ++waiter) {
         waiters.emplace_back([&, waiter] {
-            const FairLock::Held held(lock, weights[waiter]);
+            const FairLock::Held held(lock, addresses[waiter]);
             turns.push_back(waiter);
         });
         while (lock.waiting() < waiters.size()) std::this_thread::yield();
     }
     lock.unlock();
     waiters.clear();
-    EXPECT_EQ(turns, (std::vector{1, 3, 4, 0, 2}));
+    EXPECT_EQ(turns, (std::vector{1, 3, 0, 2, 4}));
+}
+
+TEST(FairLockTest, ABusyAddressIsNotStarvedByACrowdThatAlwaysWaits) {
+    // Ten crowd addresses take the lock over and over, each holding it for a while; the busy address's 32 callers
+    // come once the crowd is under way, and must each have their turn long before the crowd's end.
+    FairLock lock;
+    std::atomic<int> crowdTurns = 0;
+    std::atomic<bool> isBusyDone = false;
+    std::vector<int> busyTurnAfter;
+    std::mutex busyLock;
+    {
+        std::vector<std::jthread> crowd;
+        for (int address = 0; address < 10; ++address) {
+            crowd.emplace_back([&, address] {
+                for (int turn = 0; turn < 400 && !isBusyDone; ++turn) {
+                    const FairLock::Held held(lock, "crowd" + std::to_string(address));
+                    std::this_thread::sleep_for(200us);
+                    ++crowdTurns;
+                }
+            });
+        }
+        while (crowdTurns < 20) std::this_thread::yield();
+        std::vector<std::jthread> busy;
+        for (int caller = 0; caller < 32; ++caller) {
+            busy.emplace_back([&] {
+                const FairLock::Held held(lock, "busy");
+                const std::scoped_lock locked(busyLock);
+                busyTurnAfter.push_back(crowdTurns);
+            });
+        }
+        busy.clear();
+        isBusyDone = true;
+    }
+    ASSERT_EQ(busyTurnAfter.size(), 32u);
+    EXPECT_LT(std::ranges::max(busyTurnAfter), 20 + 200) << "the busy address waited behind the crowd's turns";
 }
 
 TEST(FairLockTest, OneHoldsItAtATime) {
@@ -35,7 +77,7 @@ TEST(FairLockTest, OneHoldsItAtATime) {
         for (int caller = 0; caller < 8; ++caller) {
             callers.emplace_back([&, caller] {
                 for (int turn = 0; turn < 200; ++turn) {
-                    const FairLock::Held held(lock, caller % 3);
+                    const FairLock::Held held(lock, std::to_string(caller % 3));
                     most = std::max(most, ++inside);
                     --inside;
                 }

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -311,6 +312,21 @@ TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
     std::this_thread::sleep_for(3s);
     EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
     for (const int socket : readers) close(socket);
+}
+
+TEST(SocketTest, AnIdleServerTakesNoProcessorTime) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    const auto processorTime = [] {
+        rusage taken{};
+        getrusage(RUSAGE_SELF, &taken);
+        return std::chrono::seconds(taken.ru_utime.tv_sec + taken.ru_stime.tv_sec) +
+               std::chrono::microseconds(taken.ru_utime.tv_usec + taken.ru_stime.tv_usec);
+    };
+    const auto before = processorTime();
+    std::this_thread::sleep_for(1s);
+    // It looks over its connections now and then, and otherwise waits for them.
+    EXPECT_LT(processorTime() - before, 200ms);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "server/FairShare.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace server {
+namespace {
+
+/// What a new turn's cost weighs against those before it.
+constexpr double LATEST_TURN = 0.25;
+/// Below this an address that waits for nothing is forgotten.
+constexpr double FORGOTTEN = 1e-6;
+
+}  // namespace
+
+double FairShare::usedAt(const Address& address, Clock::time_point now) {
+    const double since = std::chrono::duration_cast<Seconds>(now - address.usedAt).count();
+    return since <= 0 ? address.used : address.used * std::exp2(-since / HALF_LIFE.count());
+}
+
+void FairShare::charge(Address& address, double seconds, Clock::time_point now) {
+    address.used = std::max(0.0, usedAt(address, now) + seconds);
+    address.usedAt = std::max(address.usedAt, now);
+}
+
+FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now) {
+    Address& state = _addresses.try_emplace(address).first->second;
+    if (state.waiting.empty()) state.firstSince = now;
+    const Ticket ticket = _coming++;
+    state.waiting.push_back(ticket);
+    ++_waiting;
+    return ticket;
+}
+
+std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
+    Address* chosen = nullptr;
+    const std::string* chosenName = nullptr;
+    std::tuple<double, std::size_t, Ticket> best;
+    for (auto place = _addresses.begin(); place != _addresses.end();) {
+        auto& [name, state] = *place;
+        if (state.waiting.empty()) {
+            const bool isForgotten = state.underWay == 0 && usedAt(state, now) < FORGOTTEN;
+            place = isForgotten ? _addresses.erase(place) : std::next(place);
+            continue;
+        }
+        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
+        const std::size_t asking = state.waiting.size() + state.underWay;
+        const double callers = static_cast<double>(std::min(asking, _callers));
+        // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
+        // been charged).
+        const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
+        const double share = (usedAt(state, now) + asked) / callers - AGING * std::max(0.0, waited);
+        const std::tuple key{std::floor(share / _level.count()), asking, state.waiting.front()};
+        if (!chosen || key < best) {
+            chosen = &state;
+            chosenName = &name;
+            best = key;
+        }
+        ++place;
+    }
+    if (!chosen) return std::nullopt;
+
+    const Ticket ticket = chosen->waiting.front();
+    chosen->waiting.pop_front();
+    chosen->firstSince = now;
+    --_waiting;
+    ++chosen->underWay;
+    // An address none of whose turns has ended yet is taken to need what turns lately took.
+    const double estimate = chosen->hasTaken ? chosen->turnTakes : _turnTakes;
+    charge(*chosen, estimate, now);
+    _underWay.emplace(ticket, Turn{chosenName, estimate});
+    return ticket;
+}
+
+void FairShare::end(Ticket ticket, Seconds used, Clock::time_point now) {
+    const auto place = _underWay.find(ticket);
+    if (place == _underWay.end()) return;
+    Address& address = _addresses.at(*place->second.address);
+    charge(address, used.count() - place->second.charged, now);
+    address.turnTakes =
+        address.hasTaken ? address.turnTakes + LATEST_TURN * (used.count() - address.turnTakes) : used.count();
+    address.hasTaken = true;
+    _turnTakes += LATEST_TURN * (used.count() - _turnTakes);
+    --address.underWay;
+    _underWay.erase(place);
+}
+
+FairShare::Seconds FairShare::usedBy(const std::string& address, Clock::time_point now) const {
+    const auto place = _addresses.find(address);
+    return Seconds(place == _addresses.end() ? 0 : usedAt(place->second, now));
+}
+
+}  // namespace server

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace server {
+
+/// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
+/// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
+/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among those turns, as
+/// among so many callers behind one router, up to `MOST_CALLERS`. So a
+/// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
+/// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
+/// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
+/// level (within `LEVEL`), the one that asks for fewer turns goes first, and then the one whose turn came first: a
+/// lone caller goes before a burst from addresses that have not been served yet. Not safe across threads: its owner
+/// locks it.
+class FairShare {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Ticket = std::uint64_t;
+    using Seconds = std::chrono::duration<double>;
+
+    static constexpr Seconds HALF_LIFE{1.0};
+    static constexpr Seconds GRACE{2.0};
+    /// Seconds of use that a second of waiting past the grace outweighs.
+    static constexpr double AGING = 0.05;
+    /// A turn counts for at most this much before it is taken, so that a costly one waits no more than some seconds.
+    static constexpr Seconds MOST_TURN{0.1};
+    /// Shares closer than this stand level.
+    static constexpr Seconds LEVEL{0.001};
+    /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
+    static constexpr std::size_t MOST_CALLERS = 32;
+
+    /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
+    /// that a crowd that opens them again and again counts as one.
+    /// Shares closer than `level` stand level.
+    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL) : _callers(callers), _level(level) {}
+
+    /// A turn for `address`, which waits from `now`.
+    Ticket arrive(const std::string& address, Clock::time_point now);
+
+    /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
+    /// turns have lately taken, so that turns taken side by side count before they end.
+    std::optional<Ticket> next(Clock::time_point now);
+
+    /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
+    void end(Ticket ticket, Seconds used, Clock::time_point now);
+
+    /// What `address` has used, as it stands at `now`.
+    Seconds usedBy(const std::string& address, Clock::time_point now) const;
+
+    std::size_t waiting() const { return _waiting; }
+
+private:
+    struct Address {
+        /// At `usedAt`.
+        double used = 0;
+        Clock::time_point usedAt;
+        /// What its turns take, most weight on the latest.
+        double turnTakes = 0;
+        bool hasTaken = false;
+        std::deque<Ticket> waiting;
+        /// When its first waiting turn began to be first.
+        Clock::time_point firstSince;
+        int underWay = 0;
+    };
+    struct Turn {
+        const std::string* address;
+        double charged;
+    };
+
+    static double usedAt(const Address& address, Clock::time_point now);
+    static void charge(Address& address, double seconds, Clock::time_point now);
+
+    std::size_t _callers;
+    Seconds _level;
+    /// What any address's turns take, most weight on the latest.
+    double _turnTakes = 0;
+    std::unordered_map<std::string, Address> _addresses;
+    std::unordered_map<Ticket, Turn> _underWay;
+    Ticket _coming = 0;
+    std::size_t _waiting = 0;
+};
+
+}  // namespace server

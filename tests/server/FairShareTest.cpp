@@ -1,0 +1,212 @@
+#include "server/FairShare.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Seconds = FairShare::Seconds;
+
+/// A share on a clock of its own.
+class FairShareTest : public testing::Test {
+protected:
+    void pass(Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); }
+
+    FairShare::Ticket arrive(const std::string& address) {
+        const FairShare::Ticket ticket = share.arrive(address, now);
+        addressOf[ticket] = address;
+        return ticket;
+    }
+
+    /// A turn of `address` that takes `time`, while nothing else waits.
+    void use(const std::string& address, Seconds time) {
+        arrive(address);
+        const FairShare::Ticket ticket = *share.next(now);
+        pass(time);
+        share.end(ticket, time, now);
+    }
+
+    /// The addresses of the turns that go next, until none waits; none of them ends meanwhile.
+    std::vector<std::string> turns() {
+        std::vector<std::string> order;
+        while (const auto ticket = share.next(now)) order.push_back(addressOf[*ticket]);
+        return order;
+    }
+
+    FairShare share;
+    FairShare::Clock::time_point now;
+    std::map<FairShare::Ticket, std::string> addressOf;
+};
+
+TEST_F(FairShareTest, TheAddressThatHasUsedLeastGoesFirstWhateverTheNumberOfItsTurns) {
+    use("crowd", 90ms);
+    use("busy", 10ms);
+    pass(10ms);
+    for (const char* address : {"crowd", "busy", "busy", "busy", "crowd", "fresh"}) arrive(address);
+    // Each turn given counts at once what the address's turns take, so busy's three stay below crowd's one.
+    EXPECT_EQ(turns(), (std::vector<std::string>{"fresh", "busy", "busy", "busy", "crowd", "crowd"}));
+
+    // Used long ago, and halved since, early's 200 ms now count less than late's 2 ms of a moment ago.
+    for (int turn = 0; turn < 200; ++turn) use("early", 1ms);
+    pass(FairShare::HALF_LIFE * 8);
+    use("late", 1ms);
+    use("late", 1ms);
+    arrive("late");
+    arrive("early");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"early", "late"}));
+
+    // A turn counts what the address's turns lately took: costly's one turn goes after cheap's two.
+    use("cheap", 1ms);
+    use("costly", 20ms);
+    pass(FairShare::HALF_LIFE * 20);
+    for (const char* address : {"costly", "cheap", "cheap"}) arrive(address);
+    EXPECT_EQ(turns(), (std::vector<std::string>{"cheap", "cheap", "costly"}));
+}
+
+TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFirstAndThenTheFirstToCome) {
+    // A lone caller that was answered a moment ago, then a burst from twenty addresses, ten turns each, that none has
+    // answered yet, landing a turn of each address at a time; the lone caller and another come after it.
+    use("lone", 200us);
+    for (int turn = 0; turn < 10; ++turn) {
+        for (int address = 0; address < 20; ++address) arrive("crowd" + std::to_string(address));
+    }
+    arrive("lone");
+    arrive("other");
+    const auto first = turns();
+    ASSERT_EQ(first.size(), 202u);
+    EXPECT_EQ(first[0], "lone");
+    EXPECT_EQ(first[1], "other");
+    EXPECT_EQ(first[2], "crowd0");
+    EXPECT_EQ(first[3], "crowd1") << "a turn given asks as one waiting does";
+}
+
+TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatCount) {
+    // A crowd address that has used 40 ms in turns of 1 ms and asks for twelve more, beside one that has used 5 ms
+    // and asks for one such turn.
+    const struct {
+        std::size_t callers;
+        const char* first;
+    } cases[] = {{FairShare::MOST_CALLERS, "crowd"}, {1, "lone"}};
+    for (const auto& [callers, first] : cases) {
+        FairShare share(callers);
+        FairShare::Clock::time_point now;
+        const auto use = [&](const std::string& address, Seconds time) {
+            share.arrive(address, now);
+            const FairShare::Ticket ticket = *share.next(now);
+            share.end(ticket, time, now);
+        };
+        for (int turn = 0; turn < 40; ++turn) use("crowd", 1ms);
+        use("lone", 5ms);
+        std::map<FairShare::Ticket, std::string> addressOf;
+        for (int turn = 0; turn < 12; ++turn) addressOf[share.arrive("crowd", now)] = "crowd";
+        addressOf[share.arrive("lone", now)] = "lone";
+        EXPECT_EQ(addressOf[*share.next(now)], first) << callers << " callers";
+    }
+}
+
+TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
+    std::vector<FairShare::Ticket> arrived;
+    for (int turn = 0; turn < 5; ++turn) arrived.push_back(arrive("one"));
+    std::vector<FairShare::Ticket> given;
+    while (const auto ticket = share.next(now)) {
+        given.push_back(*ticket);
+        pass(1ms);
+        share.end(*ticket, 1ms, now);
+    }
+    EXPECT_EQ(given, arrived);
+}
+
+TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) {
+    // An address that has had a whole second, and then new addresses without end, one every 10 ms, each taking 1 ms.
+    use("heavy", 1s);
+    const auto came = now;
+    const FairShare::Ticket heavy = arrive("heavy");
+    std::optional<Seconds> waited;
+    for (int fresh = 0; !waited && fresh < 1'000; ++fresh) {
+        arrive("fresh" + std::to_string(fresh));
+        const FairShare::Ticket ticket = *share.next(now);
+        if (ticket == heavy) waited = now - came;
+        pass(1ms);
+        share.end(ticket, 1ms, now);
+        pass(9ms);
+    }
+    ASSERT_TRUE(waited) << "the heavy address's turn never came";
+    // Its use halves each second, and its turn counts as the most that a turn may, a tenth of a second; each second
+    // of waiting past the two seconds of grace outweighs a twentieth of a second. The two meet near 4.75 s.
+    EXPECT_GT(waited->count(), 4.4);
+    EXPECT_LT(waited->count(), 5.0);
+}
+
+/// One thing that serves a turn at a time, as the database does, for `seconds`: forty addresses that always have five
+/// turns waiting, each taking 9 ms, a busy address of 32 callers that each ask again as soon as they are answered, each
+/// turn 0.3 ms, and a fresh address that calls every 0.3 s.
+struct Served {
+    int busyTurns = 0, freshTurns = 0;
+    Seconds busyUsed{}, crowdUsed{}, busyLongest{}, freshLongest{};
+    std::vector<Seconds> busyWaits;
+
+    Seconds busyPercentile(double share) {
+        std::ranges::sort(busyWaits);
+        return busyWaits[static_cast<std::size_t>(share * static_cast<double>(busyWaits.size()))];
+    }
+};
+
+Served serveACrowdAndABusyAddress(Seconds seconds) {
+    FairShare share;
+    FairShare::Clock::time_point now;
+    std::map<FairShare::Ticket, std::pair<std::string, FairShare::Clock::time_point>> waiting;
+    const auto arrive = [&](const std::string& address) { waiting[share.arrive(address, now)] = {address, now}; };
+    for (int address = 0; address < 40; ++address) {
+        for (int turn = 0; turn < 5; ++turn) arrive("crowd" + std::to_string(address));
+    }
+    for (int caller = 0; caller < 32; ++caller) arrive("busy");
+    Served served;
+    auto nextFresh = now;
+    const auto end = now + std::chrono::duration_cast<FairShare::Clock::duration>(seconds);
+    while (now < end) {
+        if (now >= nextFresh) {
+            arrive("fresh");
+            nextFresh += 300ms;
+        }
+        const FairShare::Ticket ticket = *share.next(now);
+        const auto [address, came] = waiting.at(ticket);
+        waiting.erase(ticket);
+        const Seconds took = address == "busy" ? Seconds(0.3e-3) : address == "fresh" ? Seconds(0.1e-3) : 9ms;
+        const Seconds waited = now - came;
+        now += std::chrono::duration_cast<FairShare::Clock::duration>(took);
+        share.end(ticket, took, now);
+        if (address == "busy") {
+            ++served.busyTurns;
+            served.busyUsed += took;
+            served.busyLongest = std::max(served.busyLongest, waited);
+            served.busyWaits.push_back(waited);
+        } else if (address == "fresh") {
+            ++served.freshTurns;
+            served.freshLongest = std::max(served.freshLongest, waited);
+        } else {
+            served.crowdUsed += took;
+        }
+        if (address != "fresh") arrive(address);
+    }
+    return served;
+}
+
+TEST(FairShareServingTest, ACrowdOfCostlyTurnsLeavesABusyAddressTheShareOfItsCallersAndAFreshOneNoWait) {
+    Served served = serveACrowdAndABusyAddress(10s);
+    // The busy address's 32 callers are 32 of the 232 that always want more, and its turns are the cheaper: it has
+    // more than their share of the time (by address it would have a 41st), and the crowd keeps most of it.
+    const double busyShare = served.busyUsed / (served.busyUsed + served.crowdUsed);
+    EXPECT_GT(busyShare, 32.0 / 232);
+    EXPECT_LT(busyShare, 0.5);
+    EXPECT_GT(served.busyTurns, 3'333) << "a tenth of what its callers do alone";
+    EXPECT_LT(served.busyPercentile(0.99), 250ms);
+    EXPECT_LT(served.busyLongest, 1s);
+    EXPECT_EQ(served.freshTurns, 34);
+    EXPECT_LE(served.freshLongest, 9ms) << "at most one of the crowd's turns";
+}
+
+}  // namespace
+}  // namespace server
