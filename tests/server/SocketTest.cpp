@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "server/HttpServer.h"
 #include "support/SelfSignedCertificate.h"
+#include "support/ServerProcess.h"
 #include "support/TlsClient.h"
 
 namespace server {
@@ -404,6 +406,46 @@ TEST(SocketTest, CountsAHandshakeFromItsFirstWholeRecordAgainstTheBytesInAll) {
     EXPECT_THAT(std::vector(cut.begin(), cut.begin() + 10), testing::Each(true));
     EXPECT_FALSE(cut.back());
     for (const int socket : sockets) close(socket);
+}
+
+/// What the process holds in memory now, in kB, as the system counts it.
+std::size_t residentKilobytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6));
+    }
+    return 0;
+}
+
+TEST(SocketTest, TheServerProgramGivesBackWhatACrowdHeldOnceItHasGone) {
+    const TemporaryDirectory files;
+    const FilePath pem = files.path() / "localhost.pem";
+    platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
+    const ServerProcess server(files.path() / "server.db", fmt::format("--cert '{0}' --key '{0}'", pem.string()));
+    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    const TlsClient client;
+    ASSERT_THAT(client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    const std::size_t idle = residentKilobytes(server.id());
+    {
+        // Each through its handshake, some 20 kB each, within what the server may hold.
+        std::vector<int> sockets;
+        std::vector<TlsClient::Secured> crowd;
+        for (int made = 0; made < 1200; ++made) {
+            sockets.push_back(connectTo(port, fmt::format("127.0.6.{}", 1 + made % 100)));
+            crowd.push_back(client.open(sockets.back(), 10s));
+        }
+        ASSERT_GT(residentKilobytes(server.id()), idle + (16 << 10));
+        crowd.clear();
+        for (const int socket : sockets) close(socket);
+    }
+
+    // Once they have gone the program soon holds what it held before them, give or take a few MB.
+    std::size_t resident = residentKilobytes(server.id());
+    for (int looked = 0; looked < 50 && resident > idle + (8 << 10); ++looked) {
+        std::this_thread::sleep_for(100ms);
+        resident = residentKilobytes(server.id());
+    }
+    EXPECT_LE(resident, idle + (8 << 10)) << "idle " << idle << " kB";
 }
 
 TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
