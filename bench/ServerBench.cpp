@@ -497,7 +497,7 @@ public:
     static constexpr std::size_t PIECE = 20;
     static constexpr auto EVERY = 200ms;
 
-    SlowHandshakes(const SSL_CTX* context, int port, int connections, int addresses)
+    SlowHandshakes(SSL_CTX* context, int port, int connections, int addresses)
         : _context(context), _port(port), _addresses(addresses), _members(connections) {
         for (std::size_t made = 0; made < _members.size(); ++made) open(made);
         _thread = std::thread([this] { run(); });
@@ -526,7 +526,7 @@ private:
         const int noDelay = 1;
         setsockopt(member.socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         fcntl(member.socket, F_SETFL, O_NONBLOCK);
-        member.tls = SSL_new(const_cast<SSL_CTX*>(_context));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        member.tls = SSL_new(_context);
         SSL_set_bio(member.tls, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
         SSL_set_connect_state(member.tls);
         step(member);
@@ -609,7 +609,7 @@ private:
         }
     }
 
-    const SSL_CTX* _context;
+    SSL_CTX* _context;
     int _port, _addresses;
     std::vector<Member> _members;
     std::atomic<int> _handshakes = 0;

@@ -418,6 +418,11 @@ std::size_t residentKilobytes(pid_t process) {
 }
 
 TEST(SocketTest, TheServerProgramGivesBackWhatACrowdHeldOnceItHasGone) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps what is freed for a while, on purpose";
+#endif
+#endif
     const TemporaryDirectory files;
     const FilePath pem = files.path() / "localhost.pem";
     platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
