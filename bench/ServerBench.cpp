@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -480,6 +481,247 @@ BENCHMARK(plainCallsBesideSlowReaders)
     ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// The server's resident memory now, in MB.
+double residentMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// TLS clients that each send their side of a handshake 20 bytes at a time, one piece every `EVERY`, and open a new
+/// connection once their handshake is done or when the server shuts it: handshakes come and go, and a thousand are
+/// always under way.
+class SlowHandshakes : public Crowd {
+public:
+    static constexpr std::size_t PIECE = 20;
+    static constexpr auto EVERY = 200ms;
+
+    SlowHandshakes(SSL_CTX* context, int port, int connections, int addresses)
+        : _context(context), _port(port), _addresses(addresses), _members(connections) {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~SlowHandshakes() {
+        stop();
+        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
+    }
+
+    int handshakes() const { return _handshakes; }
+
+private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        /// What the client has made and not yet sent.
+        std::string unsent;
+        /// Its side of the handshake is made, and goes as it is sent.
+        bool isDone = false;
+    };
+
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        const int noDelay = 1;
+        setsockopt(member.socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(_context);
+        SSL_set_bio(member.tls, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(member.tls);
+        step(member);
+    }
+
+    void drop(std::size_t made) {
+        Member& member = _members[made];
+        SSL_free(member.tls);
+        if (member.socket >= 0) close(member.socket);
+        member = {};
+    }
+
+    void reopen(std::size_t made) {
+        drop(made);
+        open(made);
+    }
+
+    /// The client's TLS goes as far as what it has received lets it; false when its handshake has ended.
+    bool step(Member& member) {
+        const int result = SSL_do_handshake(member.tls);
+        char* bytes = nullptr;
+        BIO* const sent = SSL_get_wbio(member.tls);
+        const long size = BIO_get_mem_data(sent, &bytes);
+        member.unsent.append(bytes, static_cast<std::size_t>(size));
+        BIO_reset(sent);
+        if (result == 1) return false;
+        const int error = SSL_get_error(member.tls, result);
+        return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+    }
+
+    void run() {
+        const auto every = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / _members.size();
+        auto next = std::chrono::steady_clock::now();
+        std::vector<pollfd> waiting(_members.size());
+        for (std::size_t turn = 0; !_isEnding;) {
+            for (std::size_t made = 0; made < _members.size(); ++made)
+                waiting[made] = {.fd = _members[made].socket, .events = POLLIN | POLLRDHUP};
+            poll(waiting.data(), waiting.size(), 5);
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                Member& member = _members[made];
+                if (member.socket < 0) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                if ((waiting[made].revents & POLLIN) == 0) continue;
+                char bytes[4096];
+                const ssize_t size = recv(member.socket, bytes, sizeof bytes, 0);
+                if (size <= 0) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                // What comes once its side is done is read and left.
+                if (member.isDone) continue;
+                BIO_write(SSL_get_rbio(member.tls), bytes, static_cast<int>(size));
+                if (step(member)) continue;
+                if (SSL_is_init_finished(member.tls) != 0) {
+                    member.isDone = true;
+                } else {
+                    reopen(made);
+                    ++_reopened;
+                }
+            }
+            for (; std::chrono::steady_clock::now() >= next; next += every, ++turn) {
+                const std::size_t made = turn % _members.size();
+                Member& member = _members[made];
+                if (member.socket < 0 || member.unsent.empty()) continue;
+                const std::size_t size = std::min(PIECE, member.unsent.size());
+                if (send(member.socket, member.unsent.data(), size, MSG_NOSIGNAL) > 0) member.unsent.erase(0, size);
+                // Its handshake is done once its last piece is sent.
+                if (member.isDone && member.unsent.empty()) {
+                    ++_handshakes;
+                    reopen(made);
+                }
+            }
+            int held = 0;
+            for (const Member& member : _members) held += member.socket >= 0;
+            _held = held;
+        }
+    }
+
+    SSL_CTX* _context;
+    int _port, _addresses;
+    std::vector<Member> _members;
+    std::atomic<int> _handshakes = 0;
+};
+
+/// A TLS connection that is kept alive from one call to the next.
+class KeptTlsConnection {
+public:
+    KeptTlsConnection(const TlsClient& client, int port, const std::string& address)
+        : _socket(connectFrom(port, address)), _tls(client.open(_socket, 5s)) {}
+    ~KeptTlsConnection() { close(_socket); }
+    KeptTlsConnection(const KeptTlsConnection&) = delete;
+    KeptTlsConnection& operator=(const KeptTlsConnection&) = delete;
+
+    /// The body of the answer, when it is a 200.
+    std::optional<std::string> call(const std::string& head, std::string_view body = {}) {
+        if (!_tls) return std::nullopt;
+        const std::string request = head + fmt::format("Content-Length: {}\r\n\r\n", body.size()) + std::string(body);
+        if (SSL_write(_tls.get(), request.data(), static_cast<int>(request.size())) <= 0) return std::nullopt;
+        std::string reply;
+        std::size_t headEnds = std::string::npos, length = 0;
+        char bytes[16 << 10];
+        for (;;) {
+            if (headEnds == std::string::npos && (headEnds = reply.find("\r\n\r\n")) != std::string::npos) {
+                const std::size_t field = reply.find("Content-Length: ");
+                if (field == std::string::npos || field > headEnds) return std::nullopt;
+                length = std::stoul(reply.substr(field + 16));
+            }
+            if (headEnds != std::string::npos && reply.size() >= headEnds + 4 + length) break;
+            const int size = SSL_read(_tls.get(), bytes, sizeof bytes);
+            if (size <= 0) return std::nullopt;
+            reply.append(bytes, size);
+        }
+        if (!reply.starts_with("HTTP/1.1 200 ")) return std::nullopt;
+        return reply.substr(headEnds + 4, length);
+    }
+
+private:
+    int _socket;
+    TlsClient::Secured _tls;
+};
+
+/// The upload benchmark's 32 clients over TLS, each on a connection of its own from 127.0.0.1, while a crowd of 1,000
+/// slow handshakes from 100 addresses comes and goes (see `SlowHandshakes`), and beside them a TLS call on a new
+/// connection from 127.0.0.6 every 0.3 s. The counters give the server's resident memory once the clients have logged
+/// in and at its peak, the uploads' calls a second, and the TLS calls' latency in milliseconds.
+void uploadsBesideSlowHandshakes(benchmark::State& state) {
+    openAllDescriptors();
+    const TemporaryDirectory files;
+    const FilePath pem = TlsServerProcess::certified(files);
+    const ServerProcess server(files.path() / "server.db",
+                               fmt::format("--cert '{0}' --key '{0}' --logins-an-hour {1}", pem.string(), 2 * CLIENTS),
+                               serverProgram());
+    const int port = portOf(server.url);
+    const TlsClient client;
+
+    std::vector<std::unique_ptr<KeptTlsConnection>> uploaders;
+    std::vector<std::string> authorizations;
+    for (int made = 0; made < CLIENTS; ++made) {
+        uploaders.push_back(std::make_unique<KeptTlsConnection>(client, port, "127.0.0.1"));
+        const auto login = uploaders.back()->call("POST /_jsonrpc/account HTTP/1.1\r\nHost: x\r\n",
+                                                  R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})");
+        if (!login) return state.SkipWithError("a login was refused");
+        authorizations.push_back("OAuth " + Json::parse(*login)["result"]["accessToken"].get<std::string>());
+    }
+    const double idle = residentMegabytes(server.id());
+
+    // The uploads begin at once, for a connection that waits long counts against its address.
+    std::atomic<bool> isEnding = false;
+    std::atomic<int> calls = 0, failures = 0;
+    std::vector<std::thread> uploading;
+    const auto started = std::chrono::steady_clock::now();
+    for (int made = 0; made < CLIENTS; ++made) {
+        uploading.emplace_back([&, made] {
+            const std::string with = "Host: x\r\nAuthorization: " + authorizations[made] + "\r\n";
+            for (int count = 0; !isEnding;) {
+                const std::string record = std::string(20'000, 'x') + authorizations[made] + std::to_string(++count);
+                const auto key = uploaders[made]->call("POST /_rest/appData HTTP/1.1\r\n" + with, record);
+                const auto stored =
+                    uploaders[made]->call("GET /_rest/appData?key=" + key.value_or("") + " HTTP/1.1\r\n" + with);
+                if (key && stored == record) {
+                    calls += 2;
+                    continue;
+                }
+                // A connection that the server has shut is opened again, as a player's client would.
+                ++failures;
+                uploaders[made] = std::make_unique<KeptTlsConnection>(client, port, "127.0.0.1");
+            }
+        });
+    }
+
+    const SlowHandshakes crowd(client.context(), port, 1000, 100);
+    std::this_thread::sleep_for(2s);
+
+    timeCalls(state, [&] {
+        return client.exchange(port, "127.0.0.6", ADDING, 5s).find(R"("result":3)") != std::string::npos;
+    });
+    isEnding = true;
+    for (std::thread& each : uploading) each.join();
+    const std::chrono::duration<double> uploaded = std::chrono::steady_clock::now() - started;
+    const double peak = peakMegabytes(server.id());
+    state.counters["upload_calls_per_s"] = calls / uploaded.count();
+    state.counters["upload_failures"] = failures.load();
+    state.counters["handshakes"] = crowd.handshakes();
+    state.counters["reopened"] = crowd.reopened();
+    state.counters["server_idle_MB"] = idle;
+    state.counters["server_peak_MB"] = peak;
+    state.counters["peak_over_idle_MB"] = peak - idle;
+}
+BENCHMARK(uploadsBesideSlowHandshakes)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace server

@@ -49,9 +49,13 @@ constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 constexpr int HANDSHAKERS = 3;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
-/// What a TLS connection holds besides what it has buffered: the library's state of the connection, and its record
-/// buffers while a handshake or a record is under way (they are let go in between).
+/// What a TLS connection holds besides what it has buffered, once its handshake is done: the library's state of the
+/// connection, and its record buffers while a record is under way (they are let go in between).
 constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
+/// The same from the client's first whole record to the end of the handshake, when the library keeps the handshake's
+/// own buffer, its keys and the messages so far besides: some 47 kB each, measured from outside over a thousand that
+/// wait for the client's last message. Before that first record it holds nothing.
+constexpr std::size_t TLS_HANDSHAKE_BYTES = 48 << 10;
 /// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
 constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;
 /// What the process keeps open besides its connections: the database and its journal, the log, the listening socket.
@@ -164,6 +168,14 @@ public:
     /// As far as what has arrived lets it go.
     Step handshake() { return _session.handshake(); }
     void shutdown() { _session.shutdown(); }
+    /// Once a wait to read has begun.
+    void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
+
+    /// What the library holds for the connection now.
+    std::size_t heldBytes() const {
+        if (_session.isOpen()) return TLS_CONNECTION_BYTES;
+        return _session.hasBegun() ? TLS_HANDSHAKE_BYTES : 0;
+    }
 
     template <class Buffers, class Token>
     auto async_read_some(const Buffers& buffers, Token&& token) {
@@ -207,8 +219,11 @@ private:
             }
             if (step == Step::WANTS_READ || step == Step::WANTS_WRITE) {
                 hasWaited = true;
-                return tls._socket.async_wait(
-                    step == Step::WANTS_READ ? tcp::socket::wait_read : tcp::socket::wait_write, std::move(self));
+                TlsSocket& waiting = tls;
+                waiting._socket.async_wait(step == Step::WANTS_READ ? tcp::socket::wait_read : tcp::socket::wait_write,
+                                           std::move(self));
+                if (step == Step::WANTS_READ) waiting.wakeOnWholeRecord();
+                return;
             }
             error = tls.errorOf(step);
             if (hasWaited) return self.complete(error, moved);
@@ -372,7 +387,10 @@ private:
     auto& socket() { return _stream.lowest_layer(); }
 
     /// What the connection holds, besides `more`.
-    std::size_t held(std::size_t more) const { return _buffer.capacity() + more + (IS_TLS ? TLS_CONNECTION_BYTES : 0); }
+    std::size_t held(std::size_t more) const {
+        if constexpr (IS_TLS) more += _stream.heldBytes();
+        return _buffer.capacity() + more;
+    }
 
     /// At once: what the client has not read of an answer goes too.
     void close() {
@@ -405,11 +423,14 @@ private:
                 return std::size_t(0);
             });
         });
+        if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }
 
     void onHandshake(TlsSocket::Step step) {
         _isHandshaking = false;
         if (_isEnding) return close();
+        // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
+        if (!_shared.limits.hold(*this, held(0))) return;
         switch (step) {
             case TlsSocket::Step::DONE: return readRequest();
             case TlsSocket::Step::WANTS_READ: return awaitHandshake(tcp::socket::wait_read);

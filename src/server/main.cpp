@@ -46,8 +46,16 @@ int main(int argc, char** argv) try {
     const server::HttpServer http(backend, listening);
     fmt::print("listening on {}\n", http.url());
     std::fflush(stdout);
-    int ending = 0;
-    return sigwait(&endings, &ending);
+    // Connections come and go by the thousand, each leaving holes in the allocator's heaps that it would keep for
+    // itself; once a second it hands the free pages back to the system, so that the process holds what its
+    // connections hold and not the most that they ever held.
+    const timespec second{.tv_sec = 1, .tv_nsec = 0};
+    while (sigtimedwait(&endings, nullptr, &second) < 0) {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+    return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "velquin-server: {}\n", error.what());
     return 1;

@@ -4,16 +4,19 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "server/HttpServer.h"
 #include "support/SelfSignedCertificate.h"
+#include "support/ServerProcess.h"
 #include "support/TlsClient.h"
 
 namespace server {
@@ -272,6 +275,183 @@ TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
     EXPECT_FALSE(cut.back());
     secured.clear();
     for (const int socket : sockets) close(socket);
+}
+
+/// A client's TLS that sends what it has to say a few bytes at a time, as a slow or hostile client would.
+class TrickledTls {
+public:
+    static constexpr std::size_t PIECE = 20;
+
+    TrickledTls(const TlsClient& client, int port, const std::string& address)
+        : _socket(connectTo(port, address)), _tls(SSL_new(client.context()), SSL_free) {
+        const int noDelay = 1;
+        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        SSL_set_bio(_tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(_tls.get());
+        SSL_do_handshake(_tls.get());
+        gather();
+    }
+    ~TrickledTls() { close(_socket); }
+    TrickledTls(const TrickledTls&) = delete;
+    TrickledTls& operator=(const TrickledTls&) = delete;
+
+    int socket() const { return _socket; }
+
+    /// Up to `size` bytes of what it has to say.
+    void send(std::size_t size) {
+        size = std::min(size, _unsent.size());
+        ::send(_socket, _unsent.data(), size, MSG_NOSIGNAL);
+        _unsent.erase(0, size);
+    }
+
+    /// The rest of its handshake, a piece at a time; whether it is done.
+    bool finish() {
+        while (SSL_is_init_finished(_tls.get()) == 0) {
+            trickle();
+            if (!receive()) return false;
+            SSL_do_handshake(_tls.get());
+            gather();
+        }
+        trickle();
+        return true;
+    }
+
+    /// The answer to `request`, sent a piece at a time, up to the end of a JSON body.
+    std::string ask(std::string_view request) {
+        SSL_write(_tls.get(), request.data(), static_cast<int>(request.size()));
+        gather();
+        trickle();
+        std::string reply;
+        char bytes[4096];
+        while (!reply.ends_with("}")) {
+            const int size = SSL_read(_tls.get(), bytes, sizeof bytes);
+            if (size > 0) {
+                reply.append(bytes, size);
+            } else if (!receive()) {
+                break;
+            }
+        }
+        return reply;
+    }
+
+private:
+    void gather() {
+        char* bytes = nullptr;
+        BIO* const sent = SSL_get_wbio(_tls.get());
+        const long size = BIO_get_mem_data(sent, &bytes);
+        _unsent.append(bytes, static_cast<std::size_t>(size));
+        BIO_reset(sent);
+    }
+
+    void trickle() {
+        while (!_unsent.empty()) {
+            send(PIECE);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    /// What the server sends next, within 10 s.
+    bool receive() {
+        pollfd waiting{.fd = _socket, .events = POLLIN};
+        char bytes[4096];
+        if (poll(&waiting, 1, 10'000) <= 0) return false;
+        const ssize_t size = recv(_socket, bytes, sizeof bytes, 0);
+        if (size <= 0) return false;
+        BIO_write(SSL_get_rbio(_tls.get()), bytes, static_cast<int>(size));
+        return true;
+    }
+
+    int _socket;
+    TlsClient::Secured _tls;
+    std::string _unsent;
+};
+
+TEST(SocketTest, HoldsNothingOfTlsForAHandshakeUntilItsFirstRecordIsWhole) {
+    const TlsServing tls({.bytesInAll = 1 << 20});
+    const int port = portOf(tls.http);
+    // Each has sent a few bytes of its first record. Were each counted at tens of kB, a megabyte would hold a score.
+    std::vector<std::unique_ptr<TrickledTls>> crowd;
+    for (int made = 0; made < 40; ++made) {
+        crowd.push_back(std::make_unique<TrickledTls>(tls.client, port, fmt::format("127.0.4.{}", 1 + made)));
+        crowd.back()->send(TrickledTls::PIECE);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& client) { return isCut(client->socket()); }), 0);
+    // The rest, a piece at a time, finishes the handshake, and the request that follows is answered.
+    for (int made = 0; made < 4; ++made) {
+        SCOPED_TRACE(made);
+        ASSERT_TRUE(crowd[made]->finish());
+        EXPECT_THAT(crowd[made]->ask(ADDING), testing::HasSubstr(R"("result":3)"));
+    }
+}
+
+TEST(SocketTest, CountsAHandshakeFromItsFirstWholeRecordAgainstTheBytesInAll) {
+    const TlsServing tls({.bytesInAll = 1 << 20});
+    const int port = portOf(tls.http);
+    const std::string hello = tls.client.hello();
+    // Each sends its first message whole, is answered and goes no further.
+    std::vector<int> sockets;
+    for (int made = 0; made < 40; ++made) {
+        sockets.push_back(connectTo(port, fmt::format("127.0.5.{}", 1 + made)));
+        send(sockets.back(), hello.data(), hello.size(), MSG_NOSIGNAL);
+        pollfd answered{.fd = sockets.back(), .events = POLLIN};
+        ASSERT_EQ(poll(&answered, 1, 10'000), 1) << made;
+    }
+
+    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    // A megabyte holds a score of handshakes under way, the newest.
+    std::vector<bool> cut;
+    for (const int socket : sockets) cut.push_back(isCut(socket));
+    EXPECT_THAT(std::vector(cut.begin(), cut.begin() + 10), testing::Each(true));
+    EXPECT_FALSE(cut.back());
+    for (const int socket : sockets) close(socket);
+}
+
+/// What the process holds in memory now, in kB, as the system counts it.
+std::size_t residentKilobytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6));
+    }
+    return 0;
+}
+
+TEST(SocketTest, TheServerProgramGivesBackWhatACrowdHeldOnceItHasGone) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps what is freed for a while, on purpose";
+#endif
+#endif
+    const TemporaryDirectory files;
+    const FilePath pem = files.path() / "localhost.pem";
+    platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
+    const ServerProcess server(files.path() / "server.db", fmt::format("--cert '{0}' --key '{0}'", pem.string()));
+    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    const TlsClient client;
+    ASSERT_THAT(client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    const std::size_t idle = residentKilobytes(server.id());
+    {
+        // Each through its handshake, some 20 kB each, within what the server may hold.
+        std::vector<int> sockets;
+        std::vector<TlsClient::Secured> crowd;
+        for (int made = 0; made < 1200; ++made) {
+            sockets.push_back(connectTo(port, fmt::format("127.0.6.{}", 1 + made % 100)));
+            crowd.push_back(client.open(sockets.back(), 10s));
+        }
+        ASSERT_GT(residentKilobytes(server.id()), idle + (16 << 10));
+        crowd.clear();
+        for (const int socket : sockets) close(socket);
+    }
+
+    // Once they have gone the program soon holds what it held before them, give or take a few MB.
+    std::size_t resident = residentKilobytes(server.id());
+    for (int looked = 0; looked < 50 && resident > idle + (8 << 10); ++looked) {
+        std::this_thread::sleep_for(100ms);
+        resident = residentKilobytes(server.id());
+    }
+    EXPECT_LE(resident, idle + (8 << 10)) << "idle " << idle << " kB";
 }
 
 TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {

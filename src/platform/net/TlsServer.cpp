@@ -4,7 +4,14 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/core/Error.h"
 
@@ -28,14 +35,153 @@ TlsServerContext::TlsServerContext(const FilePath& certificate, const FilePath& 
         throw refuse();
 }
 
-TlsServerSession::TlsServerSession(const TlsServerContext& context, int socket)
-    : _session(SSL_new(context._context.get()), SSL_free) {
-    if (!_session) throw IoError("no memory for a TLS session");
-    SSL_set_fd(_session.get(), socket);
-    SSL_set_accept_state(_session.get());
+namespace {
+
+constexpr std::size_t RECORD_HEAD_BYTES = 5;
+/// The largest record that TLS lets a peer send: 16 kB of text and what its encryption may add.
+constexpr std::size_t LARGEST_RECORD_BYTES = RECORD_HEAD_BYTES + (16 << 10) + 2048;
+
+bool isWouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 }
 
+}  // namespace
+
+/// The session's way to its socket, which hands the library a record only once the whole of it has arrived.
+class TlsServerSession::Records {
+public:
+    explicit Records(int socket) : _socket(socket) {}
+
+    /// Whether the record that comes next is whole in the socket, or will never be so: the client has ended its side,
+    /// the socket has failed, or the head claims more than a record may hold (the library refuses it then).
+    bool isWhole() {
+        std::array<std::uint8_t, RECORD_HEAD_BYTES> head{};
+        const ssize_t peeked = recv(_socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT);
+        if (peeked < 0) return !isWouldBlock() || !holdBack(RECORD_HEAD_BYTES);
+        if (peeked == 0) return true;
+        if (static_cast<std::size_t>(peeked) < head.size()) return !holdBack(RECORD_HEAD_BYTES);
+        const std::size_t whole = RECORD_HEAD_BYTES + (std::size_t{head[3]} << 8 | head[4]);
+        int arrived = 0;
+        if (whole > LARGEST_RECORD_BYTES || ioctl(_socket, FIONREAD, &arrived) != 0 ||
+            static_cast<std::size_t>(arrived) >= whole)
+            return true;
+        return !holdBack(whole);
+    }
+
+    /// Up to `size` bytes, none past the end of a whole record; -1 with EAGAIN while the record is not whole.
+    ssize_t read(void* into, std::size_t size) {
+        if (_left == 0) {
+            if (!isWhole()) {
+                errno = EAGAIN;
+                return -1;
+            }
+            _isHeldBack = false;
+            lowerTheWake();
+            // What comes past the head is the library's to judge, once the record is whole or cannot be.
+            _left = LARGEST_RECORD_BYTES;
+            std::array<std::uint8_t, RECORD_HEAD_BYTES> head{};
+            if (recv(_socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT) == RECORD_HEAD_BYTES)
+                _left = std::min(_left, RECORD_HEAD_BYTES + (std::size_t{head[3]} << 8 | head[4]));
+        }
+        const ssize_t moved = recv(_socket, into, std::min(size, _left), 0);
+        if (moved > 0) _left -= static_cast<std::size_t>(moved);
+        // A failure or the end leaves nothing that the next read should wait for.
+        if (moved <= 0 && !isWouldBlock()) _left = LARGEST_RECORD_BYTES;
+        return moved;
+    }
+
+    ssize_t write(const void* from, std::size_t size) const { return send(_socket, from, size, MSG_NOSIGNAL); }
+
+    /// The socket wakes its waiter once the held-back record is whole, or at once if it is already.
+    void raiseTheWake() {
+        if (!_isHeldBack) return;
+        const int bytes = static_cast<int>(_awaited);
+        if (setsockopt(_socket, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes) == 0) _isWakeRaised = true;
+    }
+
+private:
+    /// Whether the read waits for `awaited` bytes: not when the client has ended its side, so that none will come.
+    bool holdBack(std::size_t awaited) {
+        pollfd ending{.fd = _socket, .events = POLLRDHUP};
+        if (poll(&ending, 1, 0) > 0 && (ending.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) return false;
+        _awaited = awaited;
+        _isHeldBack = true;
+        return true;
+    }
+
+    void lowerTheWake() {
+        if (!_isWakeRaised) return;
+        const int one = 1;
+        setsockopt(_socket, SOL_SOCKET, SO_RCVLOWAT, &one, sizeof one);
+        _isWakeRaised = false;
+    }
+
+    int _socket;
+    /// Of the record being read.
+    std::size_t _left = 0;
+    std::size_t _awaited = 0;
+    bool _isHeldBack = false;
+    bool _isWakeRaised = false;
+};
+
+BIO_METHOD* TlsServerSession::recordsMethod() {
+    static BIO_METHOD* const method = [] {
+        BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "whole records");
+        BIO_meth_set_create(made, [](BIO* bio) {
+            BIO_set_init(bio, 1);
+            return 1;
+        });
+        BIO_meth_set_read(made, [](BIO* bio, char* into, int size) {
+            BIO_clear_retry_flags(bio);
+            auto* records = static_cast<Records*>(BIO_get_data(bio));
+            const ssize_t moved = records->read(into, static_cast<std::size_t>(size));
+            if (moved < 0 && isWouldBlock()) BIO_set_retry_read(bio);
+            if (moved == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
+            return static_cast<int>(moved);
+        });
+        BIO_meth_set_write(made, [](BIO* bio, const char* from, int size) {
+            BIO_clear_retry_flags(bio);
+            auto* records = static_cast<Records*>(BIO_get_data(bio));
+            const ssize_t moved = records->write(from, static_cast<std::size_t>(size));
+            if (moved < 0 && isWouldBlock()) BIO_set_retry_write(bio);
+            return static_cast<int>(moved);
+        });
+        BIO_meth_set_ctrl(made, [](BIO* bio, int command, long /*number*/, void* /*pointer*/) -> long {
+            switch (command) {
+                case BIO_CTRL_FLUSH: return 1;
+                case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
+                default: return 0;
+            }
+        });
+        return made;
+    }();
+    return method;
+}
+
+TlsServerSession::TlsServerSession(const TlsServerContext& context, int socket)
+    : _context(context), _records(std::make_unique<Records>(socket)), _session(nullptr, SSL_free) {}
+
+// The records stay where they are, and the library's socket with them.
+TlsServerSession::TlsServerSession(TlsServerSession&& other) noexcept = default;
+TlsServerSession::~TlsServerSession() = default;
+
 TlsServerSession::Result TlsServerSession::handshake() {
+    _systemError = 0;
+    if (!_session) {
+        // Nothing of the library's is made before the client's first record is whole.
+        if (!_records->isWhole()) return Result::WANTS_READ;
+        BIO* const socket = BIO_new(recordsMethod());
+        _session.reset(SSL_new(_context._context.get()));
+        if (!socket || !_session) {
+            BIO_free(socket);
+            _session.reset();
+            ERR_clear_error();
+            return Result::FAILED;
+        }
+        BIO_set_data(socket, _records.get());
+        SSL_set_bio(_session.get(), socket, socket);
+        SSL_set_accept_state(_session.get());
+    }
     ERR_clear_error();
     errno = 0;
     const int returned = SSL_do_handshake(_session.get());
@@ -60,8 +206,17 @@ TlsServerSession::Result TlsServerSession::write(const void* from, std::size_t s
 }
 
 void TlsServerSession::shutdown() {
+    if (!_session) return;
     ERR_clear_error();
     SSL_shutdown(_session.get());
+}
+
+void TlsServerSession::wakeOnWholeRecord() {
+    _records->raiseTheWake();
+}
+
+bool TlsServerSession::isOpen() const {
+    return _session && SSL_is_init_finished(_session.get()) != 0;
 }
 
 TlsServerSession::Result TlsServerSession::resultOf(int returned) {

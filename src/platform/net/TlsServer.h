@@ -7,6 +7,7 @@
 
 struct ssl_ctx_st;
 struct ssl_st;
+struct bio_method_st;
 
 namespace platform {
 
@@ -24,6 +25,11 @@ private:
 
 /// One connection's TLS over a socket that does not block: each step goes as far as the socket lets it at once, on
 /// whichever thread is given it, and says what it waits for.
+///
+/// The library takes a record only once the whole of it has arrived: the rest of a record waits in the system's own
+/// buffer of the socket, not in a record buffer of the library's, and a connection that has not yet sent the whole of
+/// its first record holds no state of TLS at all. A client that sends its handshake a few bytes at a time costs the
+/// server little more than its socket until then.
 class TlsServerSession {
 public:
     enum class Result {
@@ -37,6 +43,8 @@ public:
     };
 
     TlsServerSession(const TlsServerContext& context, int socket);
+    TlsServerSession(TlsServerSession&& other) noexcept;
+    ~TlsServerSession();
 
     Result handshake();
     /// Some bytes, into `moved`, when the result is DONE.
@@ -46,14 +54,26 @@ public:
     /// Tells the client that nothing more comes, as far as the socket takes it at once.
     void shutdown();
 
+    /// After a WANTS_READ, once the wait for the socket has begun: the socket is told to wake its waiter only when the
+    /// record under way has arrived whole. The system wakes it at once when it has already.
+    void wakeOnWholeRecord();
+
+    /// Whether the library holds the connection's state: from the first whole record of the handshake on.
+    bool hasBegun() const { return _session != nullptr; }
+    /// Whether the handshake is done.
+    bool isOpen() const;
+
     /// The socket's errno of the last FAILED, or 0 when TLS itself failed.
     int systemError() const { return _systemError; }
 
 private:
+    class Records;
+    static bio_method_st* recordsMethod();
     Result resultOf(int returned);
 
+    const TlsServerContext& _context;
+    std::unique_ptr<Records> _records;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> _session;
     int _systemError = 0;
 };
-
 }  // namespace platform
