@@ -491,16 +491,15 @@ double residentMegabytes(pid_t process) {
     return 0;
 }
 
-/// TLS clients that each send their side of a handshake 20 bytes at a time, one piece every `EVERY`, and open a new
+/// TLS clients that each send their side of a handshake 20 bytes at a time, one piece every `every`, and open a new
 /// connection once their handshake is done or when the server shuts it: handshakes come and go, and a thousand are
 /// always under way.
 class SlowHandshakes : public Crowd {
 public:
     static constexpr std::size_t PIECE = 20;
-    static constexpr auto EVERY = 200ms;
 
-    SlowHandshakes(SSL_CTX* context, int port, int connections, int addresses)
-        : _context(context), _port(port), _addresses(addresses), _members(connections) {
+    SlowHandshakes(SSL_CTX* context, int port, int connections, int addresses, std::chrono::milliseconds every = 200ms)
+        : _context(context), _port(port), _addresses(addresses), _every(every), _members(connections) {
         for (std::size_t made = 0; made < _members.size(); ++made) open(made);
         _thread = std::thread([this] { run(); });
     }
@@ -560,7 +559,7 @@ private:
     }
 
     void run() {
-        const auto every = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / _members.size();
+        const auto every = std::chrono::duration_cast<std::chrono::microseconds>(_every) / _members.size();
         auto next = std::chrono::steady_clock::now();
         std::vector<pollfd> waiting(_members.size());
         for (std::size_t turn = 0; !_isEnding;) {
@@ -613,6 +612,7 @@ private:
 
     SSL_CTX* _context;
     int _port, _addresses;
+    std::chrono::milliseconds _every;
     std::vector<Member> _members;
     std::atomic<int> _handshakes = 0;
 };
@@ -990,108 +990,6 @@ private:
     std::vector<int> _sockets;
 };
 
-/// TLS clients from `addresses` that each send every byte of their handshakes 20 at a time, a piece every 0.1 s, and
-/// once a handshake is done close and begin another on a new connection; so are those that the server shuts.
-class SlowHandshakes : public Crowd {
-public:
-    static constexpr std::size_t PIECE = 20;
-    static constexpr auto EVERY = 100ms;
-
-    SlowHandshakes(const TlsServerProcess& tls, int connections, int addresses)
-        : _tls(tls), _addresses(addresses), _members(connections) {
-        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
-        _thread = std::thread([this] { run(); });
-    }
-    ~SlowHandshakes() {
-        stop();
-        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
-    }
-
-    int handshakes() const { return _handshakes; }
-
-private:
-    struct Member {
-        int socket = -1;
-        SSL* tls = nullptr;
-        std::string sending;
-    };
-
-    void open(std::size_t made) {
-        Member& member = _members[made];
-        member.socket = connectFrom(_tls.port, crowdAddress(static_cast<int>(made), _addresses));
-        if (member.socket < 0) return;
-        fcntl(member.socket, F_SETFL, O_NONBLOCK);
-        member.tls = SSL_new(_tls.client.context());
-        // What the library sends and takes goes through memory, so that the crowd sends it a piece at a time.
-        SSL_set_bio(member.tls, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
-        SSL_set_connect_state(member.tls);
-        step(member);
-    }
-
-    void drop(std::size_t made) {
-        Member& member = _members[made];
-        SSL_free(member.tls);
-        if (member.socket >= 0) close(member.socket);
-        member = {};
-    }
-
-    void reopen(std::size_t made) {
-        drop(made);
-        open(made);
-    }
-
-    /// False when the handshake has ended, done or failed.
-    bool step(Member& member) {
-        const int result = SSL_do_handshake(member.tls);
-        char bytes[4096];
-        for (int size = 0; (size = BIO_read(SSL_get_wbio(member.tls), bytes, sizeof bytes)) > 0;)
-            member.sending.append(bytes, size);
-        if (result == 1) ++_handshakes;
-        return result != 1 && SSL_get_error(member.tls, result) == SSL_ERROR_WANT_READ;
-    }
-
-    void run() {
-        while (!_isEnding) {
-            const auto round = std::chrono::steady_clock::now();
-            int held = 0;
-            for (std::size_t made = 0; made < _members.size() && !_isEnding; ++made) {
-                Member& member = _members[made];
-                if (member.socket < 0) {
-                    reopen(made);
-                    ++_reopened;
-                    continue;
-                }
-                char bytes[4096];
-                const long size = recv(member.socket, bytes, sizeof bytes, 0);
-                if (size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                    reopen(made);
-                    ++_reopened;
-                    continue;
-                }
-                if (size > 0) BIO_write(SSL_get_rbio(member.tls), bytes, static_cast<int>(size));
-                const bool isGoingOn = step(member);
-                if (!member.sending.empty()) {
-                    const std::size_t piece = std::min(PIECE, member.sending.size());
-                    if (send(member.socket, member.sending.data(), piece, MSG_NOSIGNAL) > 0)
-                        member.sending.erase(0, piece);
-                }
-                if (!isGoingOn && member.sending.empty()) {
-                    reopen(made);
-                    continue;
-                }
-                ++held;
-            }
-            _held = held;
-            std::this_thread::sleep_until(round + EVERY);
-        }
-    }
-
-    const TlsServerProcess& _tls;
-    int _addresses;
-    std::vector<Member> _members;
-    std::atomic<int> _handshakes = 0;
-};
-
 /// How long the busy address plays beside a crowd.
 constexpr auto BUSY_FOR = 12s;
 
@@ -1159,7 +1057,7 @@ void busyAddressBesideTlsCrowds(benchmark::State& state) {
     const TlsServerProcess tls;
     busyAddressBeside(state, tls.server, &tls.client, [&]() -> std::shared_ptr<Crowd> {
         switch (state.range(0)) {
-            case 1: return std::make_shared<SlowHandshakes>(tls, 1000, 100);
+            case 1: return std::make_shared<SlowHandshakes>(tls.client.context(), tls.port, 1000, 100, 100ms);
             case 2: return std::make_shared<TlsCrowd>(tls, 5000, 400);
             default: return nullptr;
         }
