@@ -4,6 +4,7 @@
 #include "game/scenes/story/FallingScene.h"
 #include "game/scenes/story/LastScene.h"
 #include "game/scenes/story/OpeningPirukeTalkTask.h"
+#include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -35,6 +36,25 @@ TEST_F(StoryScenesTest, TheCompanionSpeaksNinePagesAndLeavesNothingBehind) {
         phone().tap(Point{160, 300});
     }
     finish(act, 3);
+    EXPECT_EQ($o()->topLayer()->numChildren(), before);
+}
+
+TEST_F(StoryScenesTest, TheCompanionsTalkGoesOnWithoutABundleThatLacksItsTimelinesAndSaysSo) {
+    // Another bundle of the install in its place: it loads, but has none of the talk's timelines, so no page ends.
+    const DamagedInstall install("effect/opening_piruke.zip", Files::read(Files::installed("effect/emotion.zip")));
+    enter<Scene>();  // The notice waits for a screen after the boot's.
+    const int before = $o()->topLayer()->numChildren();
+    const Future<> act = make<OpeningPirukeTalkTask>($o()->topLayer())->start();
+    // The player taps on, as at any page.
+    for (int tap = 0; tap < 20 && !act.isCompleted(); ++tap) {
+        phone().tap(Point{160, 300});
+        phone().wait(0.5);
+    }
+    EXPECT_TRUE(act.isCompleted());
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("effect/opening_piruke.zip"); }, 2));
+    EXPECT_THAT(std::exchange(defects, {}), testing::Each(testing::HasSubstr("opening_piruke.zip")));
+    phone().tap("OK");
+    phone().wait(1);
     EXPECT_EQ($o()->topLayer()->numChildren(), before);
 }
 
