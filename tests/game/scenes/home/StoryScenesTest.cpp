@@ -58,6 +58,16 @@ TEST_F(StoryScenesTest, TheCompanionsTalkGoesOnWithoutABundleThatLacksItsTimelin
     EXPECT_EQ($o()->topLayer()->numChildren(), before);
 }
 
+TEST_F(StoryScenesTest, TheFallToLandGoesOnWithoutItsSkyAndSaysSo) {
+    const DamagedInstall install("effect/goto_land.zip", std::nullopt);
+    addMember("あ", JobHolder::SENSHI);
+    enter<Scene>();  // The home room, whose opening ends in the fall.
+    const Ref<Scene> fall = finish($o()->container()->replaceScene(Scenes::fallingToLand()));
+    EXPECT_TRUE(as<FallingToLandScene>(fall.get()));
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("effect/goto_land.zip"); }, 1));
+    EXPECT_THAT(std::exchange(defects, {}), testing::Each(testing::HasSubstr("goto_land.zip")));
+}
+
 TEST_F(StoryScenesTest, TheEndingRecordsTheClearWithoutAServerAndIgnoresTheBackKey) {
     record().gflags.set(FlagId::SHOWING_ENDING);
     const auto scene = enter<LastScene>();
