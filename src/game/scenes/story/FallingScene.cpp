@@ -60,7 +60,9 @@ void FallingScene::initialize() {
 
 Future<> FallingToLandScene::load() {
     _anim = make<AnimHelper>("effect/goto_land.zip");
-    return _anim->load();
+    // The sky is only the backdrop of the fall: without it the leader falls through the dark all the same, to the
+    // first stage. The home room before has faded out, and has nothing left to do.
+    return _anim->loadOrStandIn();
 }
 
 void FallingToLandScene::initialize() {

@@ -17,6 +17,13 @@ constexpr TalkPose TALK_POSES[] = {
     {"wait"}, {"hee", 2}, {"tehehe", 1, false}, {"wait"}, {"cry"}, {"gogo"}, {"bikkuri", 1, false}, {"hee"},
 };
 
+/// The companion's words, page after page.
+constexpr std::string_view WORDS = "serifu";
+
+bool isPageEnd(std::string_view label) {
+    return label.starts_with("stop");
+}
+
 Ref<Quad> createStageShade() {
     constexpr std::pair<std::uint32_t, double> CORNERS[] = {
         {0x202020, 0.7}, {0x444444, 0.3}, {0x303030, 0.5}, {0x101010, 0.85}};
@@ -39,12 +46,20 @@ Future<> OpeningPirukeTalkTask::run() {
     } catch (const Error&) {
         co_return;  // The player has been told, and the story goes on without the act.
     }
-    if (const TexturePtr spotlight = assets->getTexture("spotlight")) co_await perform(spotlight);
+    if (const TexturePtr spotlight = assets->getTexture("spotlight"); spotlight && hasPages())
+        co_await perform(spotlight);
     _animHelper->dispose();
 }
 
+bool OpeningPirukeTalkTask::hasPages() const {
+    // Each page of the balloon ends on a label of its own. A bundle without them has named its file as it was asked,
+    // and the story goes on without the act, as it does when the bundle cannot be read.
+    const AnimTimelinePtr words = _animHelper->getTimeline(WORDS);
+    return std::ranges::any_of(words->sequences, [](const AnimSequence& page) { return isPageEnd(page.label); });
+}
+
 Future<> OpeningPirukeTalkTask::perform(TexturePtr spotlightTexture) {
-    _fukidashiClip = $(_animHelper->createExAnimClip("serifu")).pos(29, 159).get();
+    _fukidashiClip = $(_animHelper->createExAnimClip(WORDS)).pos(29, 159).get();
     _fukidashiClip->sigChangeLabel.add(this, &OpeningPirukeTalkTask::onChangeLabel);
     _touchWaitClip = _animHelper->createExAnimClip("touch_wait");
 
@@ -96,7 +111,7 @@ void OpeningPirukeTalkTask::onChangeLabel(const std::string& label, int /*frame*
         for (const auto& child : _fukidashiClip->children())
             if (auto* image = as<Image>(child); image && image->height() == PIXEL_TEXT_HEIGHT)
                 image->setSmoothing(TextureSmoothing::NONE);
-    } else if (label.starts_with("stop")) {
+    } else if (isPageEnd(label)) {
         _fukidashiClip->stop();
         _sigPageEnd.dispatch();
     }

@@ -14,6 +14,8 @@ public:
 
 private:
     Future<> run() override;
+    /// Whether the bundle holds the pages of his words.
+    bool hasPages() const;
     Future<> perform(TexturePtr spotlightTexture);
     /// Replaces the companion's clip.
     void play(std::string_view timeline);

@@ -2,6 +2,7 @@
 
 #include "game/model/item/ItemInfoHitogata.h"
 #include "game/model/member/Member.h"
+#include "game/phone/UrlUtil.h"
 #include "game/scenes/treasure/TreasureBoxHelper.h"
 #include "game/service/UserDataService.h"
 #include "game/task/popup/GetPopupTasks.h"
@@ -59,7 +60,9 @@ Future<> OpenTreasureBoxScene::load() {
 }
 
 void OpenTreasureBoxScene::initialize() {
-    if (_data.anim->bundle())
+    // The lid opens on the box's labels, which a bundle that stands in for it lacks: the items fly out all the same.
+    if (const AnimBundlePtr& bundle = _data.anim->bundle();
+        bundle && bundle->hasTimeline(UrlUtil::getFileNameWithoutExtension(_data.anim->url)))
         _boxClip = $(_data.anim->createExAnimClip()).pos(OPENED_BOX.x, OPENED_BOX.y + 5).alpha(0).addTo(this);
     if (_boxClip) _boxClip->gotoAndStop(1);
     sigActive.addOnce(this, [this] { play(); });

@@ -55,7 +55,8 @@ int TreasureBoxScene::stageId() const {
 
 Future<> TreasureBoxScene::load() {
     _anim = make<AnimHelper>(TreasureBoxHelper::getAnimPath(itemInfo()));
-    return _anim->load();
+    // Without its picture the box is opened all the same.
+    return _anim->loadOrStandIn();
 }
 
 void TreasureBoxScene::initialize() {

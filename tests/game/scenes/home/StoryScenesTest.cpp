@@ -4,6 +4,7 @@
 #include "game/scenes/story/FallingScene.h"
 #include "game/scenes/story/LastScene.h"
 #include "game/scenes/story/OpeningPirukeTalkTask.h"
+#include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -36,6 +37,35 @@ TEST_F(StoryScenesTest, TheCompanionSpeaksNinePagesAndLeavesNothingBehind) {
     }
     finish(act, 3);
     EXPECT_EQ($o()->topLayer()->numChildren(), before);
+}
+
+TEST_F(StoryScenesTest, TheCompanionsTalkGoesOnWithoutABundleThatLacksItsTimelinesAndSaysSo) {
+    // Another bundle of the install in its place: it loads, but has none of the talk's timelines, so no page ends.
+    const DamagedInstall install("effect/opening_piruke.zip", Files::read(Files::installed("effect/emotion.zip")));
+    enter<Scene>();  // The notice waits for a screen after the boot's.
+    const int before = $o()->topLayer()->numChildren();
+    const Future<> act = make<OpeningPirukeTalkTask>($o()->topLayer())->start();
+    // The player taps on, as at any page.
+    for (int tap = 0; tap < 20 && !act.isCompleted(); ++tap) {
+        phone().tap(Point{160, 300});
+        phone().wait(0.5);
+    }
+    EXPECT_TRUE(act.isCompleted());
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("effect/opening_piruke.zip"); }, 2));
+    EXPECT_THAT(std::exchange(defects, {}), testing::Each(testing::HasSubstr("opening_piruke.zip")));
+    phone().tap("OK");
+    phone().wait(1);
+    EXPECT_EQ($o()->topLayer()->numChildren(), before);
+}
+
+TEST_F(StoryScenesTest, TheFallToLandGoesOnWithoutItsSkyAndSaysSo) {
+    const DamagedInstall install("effect/goto_land.zip", std::nullopt);
+    addMember("あ", JobHolder::SENSHI);
+    enter<Scene>();  // The home room, whose opening ends in the fall.
+    const Ref<Scene> fall = finish($o()->container()->replaceScene(Scenes::fallingToLand()));
+    EXPECT_TRUE(as<FallingToLandScene>(fall.get()));
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("effect/goto_land.zip"); }, 1));
+    EXPECT_THAT(std::exchange(defects, {}), testing::Each(testing::HasSubstr("goto_land.zip")));
 }
 
 TEST_F(StoryScenesTest, TheEndingRecordsTheClearWithoutAServerAndIgnoresTheBackKey) {

@@ -6,10 +6,15 @@
 #include "game/scenes/treasure/TreasureTile.h"
 #include "game/view/ui/ScrollList.h"
 #include "orvel/time/DateSource.h"
+#include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
 namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class TreasureBoxListTest : public GameScreenTest {
 protected:
@@ -72,6 +77,32 @@ TEST_F(TreasureBoxListTest, ABoxsScreenTellsItsTimeAndTheThievesItNeeds) {
         if (field->parent() == time->parent() && field->text() == std::to_string(info.needHitogataNum)) count = field;
     ASSERT_TRUE(count);
     EXPECT_EQ(count->x(), time->bounds().right() + 9 + 12) << "after the thief, which stands 9 after the time";
+}
+
+TEST_F(TreasureBoxListTest, ABoxWhosePictureCannotBeReadIsOpenedWithoutIt) {
+    const DamagedInstall install("effect/treasure_box/treasure6.zip", std::nullopt);
+    record().treasureBoxItems.push_back(std::make_shared<TreasureBoxItem>(PLATINUM_BOX, 1));
+    record().addFreeCrystal(40);
+    finish($o()->container()->pushScene(Scenes::treasureBoxList()));
+    phone().tap("プラチナ宝箱");
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("宝箱を開ける"); }, 2));
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr("treasure6.zip")));
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("effect/treasure_box/treasure6.zip"); }, 1));
+    while (phone().shows("OK")) {
+        phone().tap("OK");
+        phone().wait(0.5);
+    }
+    shot("treasure-box-without-picture");
+
+    phone().tapBeside("すぐに開ける", 90);
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("ゲット"); }, 5)) << "the opening plays";
+    for (int popup = 0; popup < 30 && phone().shows("OK"); ++popup) {
+        phone().tap("OK");
+        phone().wait(1);
+    }
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("戻る") && !phone().shows("プラチナ宝箱"); }, 5));
+    EXPECT_TRUE(record().treasureBoxItems.empty());
+    EXPECT_THAT(defects, IsEmpty()) << "the opening asks for nothing that is not there";
 }
 
 /// A list with a box of each state, drawn at the screen's height.
