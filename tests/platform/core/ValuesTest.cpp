@@ -21,6 +21,18 @@ TEST(UnicodeTest, CountsUnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(toUtf8(toUtf16("𠮷\xFF")), "𠮷\uFFFD");
 }
 
+TEST(UnicodeTest, ShowsWhatNoFontDrawsAsEscapes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ジョブ id\n\\n", "ジョブ id\n\\n"},
+        {"a\xFF\xC3", "a\\xFF\\xC3"},
+        {"\xE3\x81", "\\xE3\\x81"},
+        {"\t\r\x1B\x7F", "\\x09\\x0D\\x1B\\x7F"},
+        {"\xC2\x85\xF0\x9F\x99\x82", "\\xC2\\x85\xF0\x9F\x99\x82"},
+        {std::string_view("a\0b", 3), "a\\x00b"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(printable(text), shown) << text;
+}
+
 TEST(JsonTest, RefusesNonsenseAndBottomlessNesting) {
     EXPECT_THROW(parseJson("{", "a.json"), FormatError);
     EXPECT_THROW(parseJson(std::string(100000, '[') + std::string(100000, ']'), "a.json"), FormatError);
