@@ -11,6 +11,9 @@ TextureAtlas::TextureAtlas(TexturePtr texture) : _texture(nonNullTexture(std::mo
 
 TextureAtlasPtr TextureAtlas::parse(TexturePtr texture, std::string_view xml, std::string_view fileName) {
     const SheetDescription description(xml, "TextureAtlas", fileName);
+    // Every atlas names its picture: without the name, the description was damaged, or is not one of ours.
+    if (std::string_view(description.root().attribute("imagePath").value()).empty())
+        throw description.error(description.root(), "names no imagePath");
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
     const double atlasScale = description.positiveNumber(description.root(), "scale", atlas->_texture->scale());
     description.requireChildren(description.root(), {"SubTexture"});
