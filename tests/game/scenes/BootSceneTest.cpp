@@ -199,6 +199,17 @@ TEST_P(DamageThatTheListAgreesWithTest, StopsTheBootNamingTheFile) {
     EXPECT_TRUE(NativeApplication::current().hasExited());
 }
 
+TEST_F(BootSceneTest, TheBackKeyOnTheBootsErrorEndsTheGameAsItsButtonDoes) {
+    const DamagedInstall install("_master/jobs.tsv", Bytes(), /*isRelisted=*/true);
+    launch();
+    phone().wait(2);
+    ASSERT_TRUE(phone().shows("起動できません"));
+    EXPECT_TRUE(phone().shows("_master/jobs.tsv"));
+    defects.clear();
+    phone().back();
+    EXPECT_TRUE(NativeApplication::current().hasExited());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamageThatTheListAgreesWithTest,
     testing::Values(ListedDamage{"huge_title", "img/title.png", claimingHugeSize},
