@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
@@ -37,6 +38,14 @@ TEST(JsonTest, RefusesNonsenseAndBottomlessNesting) {
     EXPECT_THROW(parseJson("{", "a.json"), FormatError);
     EXPECT_THROW(parseJson(std::string(100000, '[') + std::string(100000, ']'), "a.json"), FormatError);
     EXPECT_TRUE(parseJson("\"\\\"" + std::string(1000, '[') + "\"", "a.json").is_string());
+    // What the message quotes of a damaged file is text that any font draws.
+    for (const char* damaged : {"{\"a\": \"b\xFF\"}", "{\"a\xE3\x81\": 1}", "[tr\x01ue]"}) {
+        EXPECT_THAT([&] { parseJson(damaged, "a.json"); },
+                    testing::ThrowsMessage<FormatError>(testing::AllOf(
+                        testing::StartsWith("a.json: "),
+                        testing::Truly([](const std::string& message) { return printable(message) == message; }))))
+            << damaged;
+    }
 }
 
 }  // namespace
