@@ -238,7 +238,8 @@ TEST_F(TextureTest, AnUnsoundAtlasIsNamed) {
                               R"(y="0" width="4" height="4"/>)",
                               "<SubTexture name=\"a\xE1\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>",
                               R"(<SubTexture name="a" x="0" y="0" width="4" height="4"><Grid/></SubTexture>)",
-                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>a)"}) {
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>a)",
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4" sampling="neArest"/>)"}) {
         const std::string xml = std::string(R"(<TextureAtlas imagePath="menu.png">)") + frame + "</TextureAtlas>";
         EXPECT_THAT([&] { TextureAtlas::parse(Texture::fromColor(8, 8), xml, "menu.xml"); },
                     ThrowsMessage<FormatError>(HasSubstr("menu.xml")));
