@@ -248,6 +248,7 @@ TEST_F(TextureTest, AnUnsoundAtlasIsNamed) {
     const std::string frame = R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>)";
     for (const std::string& xml : {R"(<TextureAtlas imagePatH="menu.png">)" + frame + "</TextureAtlas>",
                                    "<TextureAtlas>" + frame + "</TextureAtlas>",
+                                   R"(<TextureAtlas imagePath="menU.png">)" + frame + "</TextureAtlas>",
                                    R"(<TextureAtlas imagePath="menu.png">)" + frame + "</TextureAtlas>\nq]Zs"}) {
         EXPECT_THAT([&] { TextureAtlas::parse(Texture::fromColor(8, 8), xml, "menu.xml"); },
                     ThrowsMessage<FormatError>(HasSubstr("menu.xml")))
