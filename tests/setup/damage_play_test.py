@@ -90,7 +90,9 @@ class VerdictTest(unittest.TestCase):
     def test_the_start_up_error_passes_while_its_button_stays(self):
         alert = 'scene BootScene\n  "起動できません" 42 211 105 19\n  "終了" 147 332 26 16'
         black = "scene BootScene"
+        ended = "exited: the game has ended\n" + black
         for label, after, verdict in [("stays", alert, "told at the start-up"),
+                                      ("ends the game with the back key", ended, "told at the start-up"),
                                       ("goes with the back key", black, "told, but the screen does not answer")]:
             with self.subTest(label):
                 log = played(startup=True, rounds=((alert, alert, "", alert), (after, after, "", after)))

@@ -11,6 +11,7 @@
 #include "game/Main.h"
 #include "orvel/core/Orvel.h"
 #include "platform/display/Stage.h"
+#include "platform/host/NativeApplication.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/native/NativeDialogs.h"
 #include "platform/net/HttpClient.h"
@@ -153,6 +154,7 @@ void Driver::launch() {
         _shownScene.clear();
         _shownDialog.clear();
         _shownTexts.clear();
+        _shownExit = false;
         phone().onFrameDone = [this, drawn = std::move(phone().onFrameDone)] {
             if (drawn) drawn();
             logShown();
@@ -170,6 +172,9 @@ void Driver::logShown() {
         _output << kind << ": " << line << std::endl;  // at once, so that it keeps its place among what others log
     };
     if (std::string scene = sceneName(); scene != _shownScene) print("scene", _shownScene = std::move(scene));
+    // A window would close here; the driver plays on, so that what a script does after it still shows.
+    if (NativeApplication::current().hasExited() && !std::exchange(_shownExit, true))
+        print("exited", "the game has ended");
     const auto* dialogs = findSingle<NativeDialogs>();
     const NativeDialog* dialog = dialogs ? dialogs->shown() : nullptr;
     if (std::string shown = dialog ? dialog->title + " / " + dialog->message : ""; shown != _shownDialog) {

@@ -107,6 +107,7 @@ private:
     std::set<std::string> _printedFaults;
     std::string _shownScene;
     std::string _shownDialog;
+    bool _shownExit = false;
     std::set<std::string> _shownTexts;
     const int _objectsBefore = Object::liveCount();
     std::optional<Runtime> _runtime;

@@ -94,7 +94,7 @@ int main(int argc, char** argv) try {
     commandLine.addOption(
         "--log-shown", "yes", logsShown,
         "Prints each launch and each line of the script as it begins, and each change of scene, each "
-        "dialog and each text that comes onto the screen as it comes, with launch:, line:, scene:, dialog: "
+        "dialog and each text that comes onto the screen as it comes, with launch:, line:, scene:, dialog:, exited: "
         "and shown:");
     commandLine.addOption("--go-on", "yes", goesOn,
                           "Prints a defect or an uncaught error once, with fault:, and goes on with the script");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Unicode.h"
 #include "platform/display/Color.h"
 
 namespace platform {
@@ -35,7 +36,7 @@ constexpr std::array<NumberProperty, 10> NUMBER_PROPERTIES{{
 }};
 
 FormatError unknown(std::string_view kind, std::string_view name) {
-    return FormatError(fmt::format("there is no {} \"{}\"", kind, name));
+    return FormatError(fmt::format("there is no {} \"{}\"", kind, printable(name)));
 }
 
 template <class Value>

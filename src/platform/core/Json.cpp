@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/core/Unicode.h"
 
 namespace platform {
 namespace {
@@ -45,7 +46,8 @@ public:
         return close(Json::array_t(std::move_iterator(members().begin()), std::move_iterator(members().end())));
     }
     bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
-        throw FormatError(fmt::format("{}: {}", _source, error.what()));
+        // Its "last read" quotes the damaged bytes as they stand.
+        throw FormatError(fmt::format("{}: {}", _source, printable(error.what())));
     }
 
 private:

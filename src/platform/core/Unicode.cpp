@@ -27,6 +27,34 @@ bool isWellFormed(std::string_view text) {
     return utf8::is_valid(text.begin(), text.end());
 }
 
+std::string printable(std::string_view text) {
+    std::string result;
+    const auto escape = [&result](char byte) {
+        constexpr std::string_view DIGITS = "0123456789ABCDEF";
+        const auto value = static_cast<unsigned char>(byte);
+        result += "\\x";
+        result += DIGITS[value >> 4];
+        result += DIGITS[value & 0xF];
+    };
+    auto at = text.begin();
+    while (at != text.end()) {
+        auto next = at;
+        std::uint32_t character = 0;
+        if (utf8::internal::validate_next(next, text.end(), character) != utf8::internal::UTF8_OK) {
+            escape(*at++);
+            continue;
+        }
+        const bool isControl = (character < 0x20 && character != '\n') || (character >= 0x7F && character < 0xA0);
+        if (isControl) {
+            for (; at != next; ++at) escape(*at);
+        } else {
+            result.append(at, next);
+            at = next;
+        }
+    }
+    return result;
+}
+
 std::u16string toUtf16(std::string_view text) {
     const std::string valid = wellFormed(text);
     std::u16string units;

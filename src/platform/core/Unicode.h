@@ -9,6 +9,9 @@ namespace platform {
 
 /// Holds no malformed sequence.
 bool isWellFormed(std::string_view text);
+/// For a message that quotes what a file holds: every byte of a malformed sequence, and every control character but
+/// for the line end, becomes \xNN, so that a damaged file shows as text that any font can draw.
+std::string printable(std::string_view text);
 std::u16string toUtf16(std::string_view text);
 std::u32string toUtf32(std::string_view text);
 std::string toUtf8(std::u16string_view units);

@@ -1,6 +1,8 @@
 #include "game/display/fog/MapFogLayer.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/util/Path.h"
+#include "game/scenes/routing/StoryRoutes.h"
+#include "game/scenes/routing/TransitionSceneUtil.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "support/screens/DamagedInstall.h"
@@ -200,6 +202,24 @@ TEST_F(UnloadableNoticeTest, AMapWithAnEventWhereNoTileIsLeadsBackToTheWorldMapN
     phone().tap("OK");
     advance(3);
     EXPECT_TRUE(scene().isWorldMap());
+}
+
+TEST_F(UnloadableNoticeTest, ACastleSceneThatCannotBeLoadedIsToldOnceAndTheWorldMapAnswers) {
+    // Due once its stage is cleared, and called for again by the world map on each arrival until its flag is set.
+    record().addClearStageCount(6);
+    play();
+    install.emplace("_event/demo_maou_castle01.event", Bytes(64, 0));
+    TransitionSceneUtil::startNextMaouDemo();
+    advance(3);
+    ASSERT_TRUE(phone().shows("_event/demo_maou_castle01.event"));
+    phone().tap("OK");
+    advance(5);
+    shot("unloadable-castle-scene");
+    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    EXPECT_TRUE(scene().isWorldMap());
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr("demo_maou_castle01")));
+    // Nor is it due when the world map of its area next calls for it.
+    EXPECT_FALSE(StoryRoutes::getNextMaouDemoEvent());
 }
 
 /// A map that reads as a tile map but cannot be drawn, or is another place's.

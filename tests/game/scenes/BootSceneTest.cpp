@@ -7,7 +7,9 @@
 #include "orvel/core/Orvel.h"
 #include "orvel/core/scene/SceneContainer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Unicode.h"
 #include "platform/io/Files.h"
+#include "platform/native/NativeDialogs.h"
 #include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
 
@@ -193,9 +195,24 @@ TEST_P(DamageThatTheListAgreesWithTest, StopsTheBootNamingTheFile) {
     shot(std::string("boot-relisted-") + GetParam().name);
     EXPECT_TRUE(phone().shows("起動できません"));
     EXPECT_TRUE(phone().shows(file));
+    // Whatever of the file it quotes is text that a font can draw.
+    const NativeDialog* told = NativeDialogs::current().shown();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(printable(told->message), told->message);
     EXPECT_THAT(defects, testing::Each(testing::HasSubstr(file)));
     defects.clear();
     phone().tap("終了");
+    EXPECT_TRUE(NativeApplication::current().hasExited());
+}
+
+TEST_F(BootSceneTest, TheBackKeyOnTheBootsErrorEndsTheGameAsItsButtonDoes) {
+    const DamagedInstall install("_master/jobs.tsv", Bytes(), /*isRelisted=*/true);
+    launch();
+    phone().wait(2);
+    ASSERT_TRUE(phone().shows("起動できません"));
+    EXPECT_TRUE(phone().shows("_master/jobs.tsv"));
+    defects.clear();
+    phone().back();
     EXPECT_TRUE(NativeApplication::current().hasExited());
 }
 
@@ -209,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
                     ListedDamage{"kit_atlas_of_another", "img/kestrun.xml",
                                  [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
+                    // Its message quotes the damaged column's name: as escapes, which the font can draw.
+                    ListedDamage{"job_table_with_bytes_that_are_no_text", "_master/jobs.tsv",
+                                 [](Bytes tsv) {
+                                     const std::string column = "\tlock\t";
+                                     const auto at = std::ranges::search(tsv, column).begin();
+                                     tsv.insert(at + 3, {0xFF, 0x01});
+                                     return tsv;
+                                 }},
                     ListedDamage{"title_atlas_with_a_frame_renamed", "img/title.xml",
                                  [](Bytes xml) {
                                      const std::string name = R"( name=")";

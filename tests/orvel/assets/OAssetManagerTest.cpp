@@ -20,8 +20,9 @@ protected:
 
 TEST_F(OAssetManagerTest, LoadsWhatItCanAndNamesTheRest) {
     Files::write(Files::installed("img/ui.png"), Bitmap(8, 8).encodePng());
-    Files::writeText(Files::installed("img/ui.xml"),
-                     R"(<TextureAtlas><SubTexture name="coin" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    Files::writeText(
+        Files::installed("img/ui.xml"),
+        R"(<TextureAtlas imagePath="ui.png"><SubTexture name="coin" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
     Files::writeText(Files::installed("effect/fire.zip"), "no archive");
     const auto assets = make<OAssetManager>();
     assets->enqueue({"img/ui.xml", "img/ui.png", "sound/absent.mp3"});

@@ -33,7 +33,8 @@ protected:
         zip.add("animation.json",
                 toBytes(fmt::format(R"({{"frameRate": 30, "atlases": ["a"], "timelines": {{{}}}}})", timelines)));
         zip.add("a.png", Bitmap(16, 16).encodePng());
-        zip.add("a.xml", toBytes(R"(<TextureAtlas><SubTexture name="small" x="0" y="0" width="4" height="4"/>
+        zip.add("a.xml",
+                toBytes(R"(<TextureAtlas imagePath="a.png"><SubTexture name="small" x="0" y="0" width="4" height="4"/>
             <SubTexture name="large" x="0" y="0" width="16" height="16"/></TextureAtlas>)"));
         return AnimBundle::fromZip(zip.encode(), "effect/test.zip");
     }

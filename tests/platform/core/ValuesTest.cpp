@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
@@ -21,10 +22,30 @@ TEST(UnicodeTest, CountsUnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(toUtf8(toUtf16("𠮷\xFF")), "𠮷\uFFFD");
 }
 
+TEST(UnicodeTest, ShowsWhatNoFontDrawsAsEscapes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ジョブ id\n\\n", "ジョブ id\n\\n"},
+        {"a\xFF\xC3", "a\\xFF\\xC3"},
+        {"\xE3\x81", "\\xE3\\x81"},
+        {"\t\r\x1B\x7F", "\\x09\\x0D\\x1B\\x7F"},
+        {"\xC2\x85\xF0\x9F\x99\x82", "\\xC2\\x85\xF0\x9F\x99\x82"},
+        {std::string_view("a\0b", 3), "a\\x00b"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(printable(text), shown) << text;
+}
+
 TEST(JsonTest, RefusesNonsenseAndBottomlessNesting) {
     EXPECT_THROW(parseJson("{", "a.json"), FormatError);
     EXPECT_THROW(parseJson(std::string(100000, '[') + std::string(100000, ']'), "a.json"), FormatError);
     EXPECT_TRUE(parseJson("\"\\\"" + std::string(1000, '[') + "\"", "a.json").is_string());
+    // What the message quotes of a damaged file is text that any font draws.
+    for (const char* damaged : {"{\"a\": \"b\xFF\"}", "{\"a\xE3\x81\": 1}", "[tr\x01ue]"}) {
+        EXPECT_THAT([&] { parseJson(damaged, "a.json"); },
+                    testing::ThrowsMessage<FormatError>(testing::AllOf(
+                        testing::StartsWith("a.json: "),
+                        testing::Truly([](const std::string& message) { return printable(message) == message; }))))
+            << damaged;
+    }
 }
 
 }  // namespace

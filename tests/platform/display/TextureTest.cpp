@@ -208,7 +208,7 @@ TEST_F(TextureTest, AnEllipseCoversEachPixelAsItsSixteenSamplesDecide) {
 TEST_F(TextureTest, AnAtlasGivesFramesWithTheirScaleSamplingAndGrid) {
     Bitmap sheet(32, 16);
     sheet.setPixel(18, 2, 0xFFFF0000);
-    const auto atlas = TextureAtlas::parse(Texture::fromBitmap(sheet, 2), R"(<TextureAtlas>
+    const auto atlas = TextureAtlas::parse(Texture::fromBitmap(sheet, 2), R"(<TextureAtlas imagePath="menu.png">
         <SubTexture name="window" x="0" y="0" width="16" height="12" grid="4 4 8 2"/>
         <SubTexture name="coin" x="16" y="0" width="8" height="8" scale="1" sampling="nearest"/>
         </TextureAtlas>)",
@@ -238,11 +238,26 @@ TEST_F(TextureTest, AnUnsoundAtlasIsNamed) {
                               R"(y="0" width="4" height="4"/>)",
                               "<SubTexture name=\"a\xE1\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>",
                               R"(<SubTexture name="a" x="0" y="0" width="4" height="4"><Grid/></SubTexture>)",
-                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>a)"}) {
-        const std::string xml = std::string("<TextureAtlas>") + frame + "</TextureAtlas>";
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>a)",
+                              R"(<SubTexture name="a" x="0" y="0" width="4" height="4" sampling="neArest"/>)"}) {
+        const std::string xml = std::string(R"(<TextureAtlas imagePath="menu.png">)") + frame + "</TextureAtlas>";
         EXPECT_THAT([&] { TextureAtlas::parse(Texture::fromColor(8, 8), xml, "menu.xml"); },
                     ThrowsMessage<FormatError>(HasSubstr("menu.xml")));
     }
+    // The description itself: its picture's name misspelt or left out, or bytes after its end.
+    const std::string frame = R"(<SubTexture name="a" x="0" y="0" width="4" height="4"/>)";
+    for (const std::string& xml : {R"(<TextureAtlas imagePatH="menu.png">)" + frame + "</TextureAtlas>",
+                                   "<TextureAtlas>" + frame + "</TextureAtlas>",
+                                   R"(<TextureAtlas imagePath="menU.png">)" + frame + "</TextureAtlas>",
+                                   R"(<TextureAtlas imagePath="menu.png">)" + frame + "</TextureAtlas>\nq]Zs"}) {
+        EXPECT_THAT([&] { TextureAtlas::parse(Texture::fromColor(8, 8), xml, "menu.xml"); },
+                    ThrowsMessage<FormatError>(HasSubstr("menu.xml")))
+            << xml;
+    }
+    EXPECT_NE(TextureAtlas::parse(Texture::fromColor(8, 8),
+                                  R"(<TextureAtlas imagePath="menu.png">)" + frame + "</TextureAtlas>\n", "menu.xml")
+                  ->getTexture("a"),
+              nullptr);
 }
 
 TEST_F(TextureTest, ASheetOfCoverageGivesItsWritesAsABandAndOnceDroppedPieceByPiece) {

@@ -73,6 +73,25 @@ TEST(Xml, NamesTheFileAndTheLine) {
     EXPECT_THAT([] { parseXml("<map>\n<layer>\n</map>", "a.tmx"); }, throwsFormatErrorWith("a.tmx:3"));
 }
 
+TEST(Xml, RefusesADocumentThatIsNotOneElement) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<?xml version=\"1.0\"?>\n<map/>\n<!-- end -->\n", ""},
+        {"<map>\n</map>kE9\n", "a.tmx:2"},
+        {"<map/>\n<map/>", "a.tmx:2"},
+        {"<map/><![CDATA[x]]>", "a.tmx:1"},
+        {"x\n<map/>", "a.tmx:1"},
+        {"<TextureAtlas>\n</TextureAtlaS>", "a.tmx:2"},
+        {"", "a.tmx:1"},
+        {" <!-- nothing --> ", "a.tmx:1"},
+    };
+    for (const auto& [text, place] : cases) {
+        if (place.empty())
+            EXPECT_EQ(std::string(parseXml(text, "a.tmx").document_element().name()), "map");
+        else
+            EXPECT_THAT([&] { parseXml(text, "a.tmx"); }, throwsFormatErrorWith(place.data())) << text;
+    }
+}
+
 TEST(ObjectCodec, ValuesStandBetweenOtherFieldsAndNoticeDamage) {
     const Json setting = typedObject("Setting", {{"name", "勇者"}, {"on", true}});
     Bytes bytes = encodeObject(setting);

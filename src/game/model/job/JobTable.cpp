@@ -117,6 +117,8 @@ JobTable::JobTable(std::string_view fileName, std::string_view text) {
         chooser.add(&job, job.weight);
         _places[job.id] = row.place;
     }
+    // Every diagnosis draws from it, and the boot is the place to say so.
+    if (jobs.empty()) throw FormatError(fmt::format("{}: holds no job", fileName));
 }
 
 }  // namespace game

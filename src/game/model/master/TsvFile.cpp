@@ -9,6 +9,7 @@
 #include "game/model/Prelude.h"
 #include "orvel/util/StringUtil.h"
 #include "platform/core/Error.h"
+#include "platform/core/Unicode.h"
 
 namespace game {
 namespace {
@@ -85,7 +86,7 @@ bool TsvFile::Row::toFlag(std::string_view text) const {
 }
 
 void TsvFile::Row::fail(std::string_view reason) const {
-    throw FormatError(fmt::format("{}: {}", place, reason));
+    throw FormatError(fmt::format("{}: {}", place, printable(reason)));
 }
 
 }  // namespace game

@@ -44,6 +44,7 @@ Future<> recoverFromLoadError(std::string file, bool isWorldMap) {
 
     // The way home would lead straight back into a story scene that is still due.
     const auto demo = StoryRoutes::getDemoEvent();
+    StoryRoutes::leaveOutUnloadable(file);
     if (isWorldMap || (demo && demo->event == file))
         $o()->container()->replaceScene(Scenes::title());
     else

@@ -1,5 +1,7 @@
 #include "game/scenes/routing/StoryRoutes.h"
 
+#include <set>
+
 #include "game/model/event/MapEvent.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/TutorialHelper.h"
@@ -39,6 +41,19 @@ constexpr CastleDemo CASTLE_DEMOS[] = {
 
 constexpr int SUZAKU_CASTLE_STAGE_ID = 51;
 
+struct UnloadableScenes {
+    std::set<std::string, std::less<>> events;
+};
+
+bool isUnloadable(std::string_view event) {
+    return single<UnloadableScenes>().events.contains(event);
+}
+
+std::optional<MapSceneData> unlessUnloadable(std::optional<MapSceneData> scene) {
+    if (scene && isUnloadable(scene->event)) return std::nullopt;
+    return scene;
+}
+
 MapSceneData unseenAt(const MapInitialData& start) {
     MapSceneData data = MapSceneData::at(start);
     data.visible = false;
@@ -63,20 +78,24 @@ std::shared_ptr<MapEvent> getMapInProgress() {
 
 std::optional<MapSceneData> getDemoEvent() {
     if (Progress::hasCleared(42) && !Progress::isOn(FlagId::DONE_DEMO_YURUBE_WAKARE)) {
-        return MapSceneData{
-            .event = "demo_after_5_2.event", .x = 31, .y = 68, .direction = Direction::LEFT, .visible = true};
+        return unlessUnloadable(MapSceneData{
+            .event = "demo_after_5_2.event", .x = 31, .y = 68, .direction = Direction::LEFT, .visible = true});
     }
     if (Progress::hasCleared(50) && !Progress::isOn(FlagId::DONE_DEMO_YURUBE_MEETS_GOD))
-        return unseenAt({"demo_yurube_meets_god.event", 13, 16, Direction::LEFT});
+        return unlessUnloadable(unseenAt({"demo_yurube_meets_god.event", 13, 16, Direction::LEFT}));
     return std::nullopt;
 }
 
 std::optional<MapSceneData> getNextMaouDemoEvent() {
     for (const CastleDemo& demo : CASTLE_DEMOS) {
         if (Progress::hasCleared(demo.stageId) && Progress::isBetween(demo.needFlag, demo.doneFlag))
-            return unseenAt({demo.event, demo.x, demo.y, Direction::DOWN});
+            return unlessUnloadable(unseenAt({demo.event, demo.x, demo.y, Direction::DOWN}));
     }
     return std::nullopt;
+}
+
+void leaveOutUnloadable(const std::string& event) {
+    single<UnloadableScenes>().events.insert(event);
 }
 
 HomeRoomData createHomeRoomData() {

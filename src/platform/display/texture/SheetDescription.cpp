@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/core/Unicode.h"
 #include "platform/display/Color.h"
 #include "platform/io/Xml.h"
 
@@ -63,6 +64,9 @@ TexturePtr SheetDescription::frame(pugi::xml_node element, const Texture& textur
     if (!texture.pixelRegion().contains(region)) throw error(element, "lies outside the picture");
     const std::string_view sampling =
         element.attribute("sampling").as_string(element.parent().attribute("sampling").value());
+    // Smooth unless it says so: a misspelt word would smooth a pixel picture without a word.
+    if (!sampling.empty() && sampling != "nearest")
+        throw error(element, fmt::format("has no sampling \"{}\"", printable(sampling)));
     return std::make_shared<Texture>(texture.sheet(), region, scale, sampling == "nearest",
                                      sliceGrid(element, region, scale));
 }

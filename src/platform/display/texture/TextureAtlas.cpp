@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "platform/core/Runtime.h"
+#include "platform/core/Unicode.h"
 #include "platform/display/texture/SheetDescription.h"
 
 namespace platform {
@@ -11,6 +14,13 @@ TextureAtlas::TextureAtlas(TexturePtr texture) : _texture(nonNullTexture(std::mo
 
 TextureAtlasPtr TextureAtlas::parse(TexturePtr texture, std::string_view xml, std::string_view fileName) {
     const SheetDescription description(xml, "TextureAtlas", fileName);
+    // Every atlas names its picture, which lies beside it under its own name: another name, or none, and the
+    // description was damaged or is not this picture's.
+    const std::string picture = std::filesystem::path(fileName).stem().string() + ".png";
+    if (const std::string_view named = description.root().attribute("imagePath").value(); named != picture) {
+        throw description.error(description.root(),
+                                fmt::format("names the picture \"{}\" for {}", printable(named), picture));
+    }
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
     const double atlasScale = description.positiveNumber(description.root(), "scale", atlas->_texture->scale());
     description.requireChildren(description.root(), {"SubTexture"});

@@ -96,5 +96,17 @@ TEST_F(JobTest, ARowHoldsLinesAndABadOneNamesItsPlace) {
     }
 }
 
+TEST_F(JobTest, ADamagedTableIsRefusedByNameInTextThatCanBeShown) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "jobs.tsv: holds no job"},
+        {"\n# only a note\n", "jobs.tsv: holds no job"},
+        {"id\trole\n", "jobs.tsv: holds no job"},
+        {"id\trO\x1Ble\xFF\n", "jobs.tsv:1: this table has no column \"rO\\x1Ble\\xFF\""},
+        {"id\trole\n1\xE3\x81\tHEALER\n", "jobs.tsv:2: \"1\\xE3\\x81\" is not a whole number"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { JobTable("jobs.tsv", text); }, testing::ThrowsMessage<FormatError>(message)) << text;
+}
+
 }  // namespace
 }  // namespace game

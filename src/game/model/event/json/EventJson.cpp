@@ -9,6 +9,7 @@
 #include "game/model/master/MasterRow.h"
 #include "game/model/world/Spot.h"
 #include "game/model/world/SpotRoute.h"
+#include "platform/core/Unicode.h"
 
 namespace game {
 namespace eventjson {
@@ -114,7 +115,7 @@ void EventReader::fail(std::string_view reason) const {
             place += fmt::format("{}{}", place.empty() ? "" : ".", std::get<std::string_view>(step));
         }
     }
-    throw FormatError(fmt::format("{}: {}", place.empty() ? "the map" : place, reason));
+    throw FormatError(fmt::format("{}: {}", printable(place.empty() ? "the map" : place), printable(reason)));
 }
 
 Json EventWriter::write(const Command& command) {
