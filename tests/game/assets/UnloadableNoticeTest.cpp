@@ -229,6 +229,11 @@ const WrongMap WRONG_MAPS[] = {
     // One letter of the attribute's name in the other case: the set names no picture at all.
     {"tile_set_without_its_picture", "_tmx/cellar.tmx",
      [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<image source=)", R"(<image sourcE=)"); }},
+    // Likewise in the map's own size, which leaves it without a row of tiles.
+    {"map_without_its_height", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         return mapReplaced(std::move(tmx), R"(<map width="9" height=)", R"(<map width="9" heigHt=)");
+     }},
     {"negative_firstgid", "_tmx/cellar.tmx",
      [](std::string tmx) { return mapReplaced(std::move(tmx), R"(firstgid="1")", R"(firstgid="-3")"); }},
     {"tile_size_zero", "_tmx/cellar.tmx",

@@ -39,6 +39,9 @@ void refuseUnless(bool sound, const std::string& tmxFile, std::string_view compl
 }
 
 void requireTileLayers(const TmxMap& tileMap, const std::string& file) {
+    // A size that is missing, as when a letter of its attribute's name has changed, leaves no tile to stand on.
+    refuseUnless(tileMap.width >= 1 && tileMap.height >= 1, file,
+                 fmt::format("it is {} by {} tiles", tileMap.width, tileMap.height));
     refuseUnless(!tileMap.layers_ordered.empty(), file, "there is no layer");
     for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position)
         refuseUnless(tileMap.getTileLayer(position) != nullptr, file, fmt::format("layer {} holds no tiles", position));
