@@ -94,7 +94,7 @@ void MasterService::parsePassages(const Json& passages) {
         try {
             parsed[image] = parseTilePassages(decodeBase64(table.get<std::string>(), "its text"));
         } catch (const std::exception& error) {
-            throw FormatError(fmt::format("passages.json: {}: {}", image, error.what()));
+            throw FormatError(fmt::format("_tmx/passages.json: {}: {}", image, error.what()));
         }
     }
     _passages = std::move(parsed);

@@ -9,10 +9,29 @@
 #include "orvel/assets/AnimUtil.h"
 #include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
+#include "platform/display/texture/SheetDescription.h"
 #include "platform/text/Font.h"
 
 namespace orvel {
 namespace {
+
+/// The picture that a description of its frames or glyphs is loaded with.
+std::string pictureOf(const std::string& description) {
+    return FilePath(description).replace_extension(".png").string();
+}
+
+/// Reads a description of parts of its picture. When a part lies outside the picture, the two do not belong together:
+/// another picture in its place, or a description of another picture. The player hears of both.
+template <class Parse>
+auto blamingBoth(const std::string& description, Parse parse) -> decltype(parse()) {
+    try {
+        return parse();
+    } catch (const FrameOutsidePictureError& error) {
+        const std::string picture = pictureOf(description);
+        UnloadableFiles::current().report(picture);
+        throw FormatError(fmt::format("{} {}", error.what(), picture));
+    }
+}
 
 template <class Map>
 auto findAsset(const Map& assets, std::string_view name) {
@@ -215,10 +234,14 @@ void OAssetManager::loadFile(QueuedFile& file) {
         LoadedPictures::current().note({file.path, _scaleFactor, file.pixelArt}, picture);
         _textures[file.name] = picture;
     } else if (path.extension() == ".xml") {
-        _atlases[file.name] = TextureAtlas::parse(takePictureOf(file), Files::readText(path), file.path);
+        const TexturePtr picture = takePictureOf(file);
+        _atlases[file.name] =
+            blamingBoth(file.path, [&] { return TextureAtlas::parse(picture, Files::readText(path), file.path); });
         _atlasFiles[file.name] = file.path;
     } else if (path.extension() == ".fnt") {
-        FontRegistry::current().add(file.name, Font::parse(Files::readText(path), takePictureOf(file), file.path));
+        const TexturePtr picture = takePictureOf(file);
+        FontRegistry::current().add(
+            file.name, blamingBoth(file.path, [&] { return Font::parse(Files::readText(path), picture, file.path); }));
         _fontNames.push_back(file.name);
     } else if (path.extension() == ".mp3") {
         _sounds[file.name] = Sound::load(path);
@@ -229,9 +252,7 @@ void OAssetManager::loadFile(QueuedFile& file) {
 
 TexturePtr OAssetManager::takePictureOf(const QueuedFile& description) {
     const auto picture = _textures.extract(description.name);
-    if (!picture)
-        throw FormatError(
-            fmt::format("its picture {} is missing", FilePath(description.path).replace_extension(".png").string()));
+    if (!picture) throw FormatError(fmt::format("its picture {} is missing", pictureOf(description.path)));
     return picture.mapped();
 }
 

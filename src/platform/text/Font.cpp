@@ -1,5 +1,9 @@
 #include "platform/text/Font.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/Unicode.h"
 #include "platform/display/texture/SheetDescription.h"
@@ -22,8 +26,11 @@ std::map<char32_t, Font::Picture> readPictures(const SheetDescription& descripti
     std::map<char32_t, Font::Picture> pictures;
     const pugi::xml_node list = description.root().child("pictures");
     description.requireChildren(list, {"glyph"});
+    description.requireAttributes(list, {"size", "sampling"});
     for (const pugi::xml_node glyph : list.children("glyph")) {
         description.requireChildren(glyph, {});
+        description.requireAttributes(
+            glyph, {"char", "x", "y", "width", "height", "left", "top", "advance", "sampling", "grid"});
         const std::u32string character = toUtf32(glyph.attribute("char").value());
         if (character.size() != 1) throw description.error(glyph, "needs one character");
         const double emPixels = description.positiveNumber(list, "size");
@@ -41,8 +48,15 @@ std::map<char32_t, Font::Picture> readPictures(const SheetDescription& descripti
 FontPtr Font::parse(std::string_view xml, const TexturePtr& texture, std::string_view fileName) {
     const SheetDescription description(xml, "font", fileName);
     const pugi::xml_node root = description.root();
+    // Every font looks like any other to the reader: only its name tells one that was put in another's place.
+    const std::string_view name = root.attribute("name").value();
+    const std::string ownName = std::filesystem::path(fileName).stem().string();
+    if (name != ownName) throw description.error(root, fmt::format("is the font \"{}\", not \"{}\"", name, ownName));
     description.requireChildren(root, {"fill", "outline", "pictures"});
     for (const char* piece : {"fill", "outline"}) description.requireChildren(root.child(piece), {});
+    description.requireAttributes(root, {"name", "weight", "lineHeight", "spacing"});
+    description.requireAttributes(root.child("fill"), {"top", "bottom"});
+    description.requireAttributes(root.child("outline"), {"width", "color", "alpha"});
     const pugi::xml_node fill = root.child("fill");
     const pugi::xml_node outline = root.child("outline");
     auto font = std::make_shared<Font>();

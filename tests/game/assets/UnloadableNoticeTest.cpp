@@ -228,6 +228,8 @@ struct WrongMap {
     /// The file that is replaced, and the one that the player is told of.
     const char* file;
     std::function<Bytes(std::string)> replace;
+    /// Another file that may be the one to blame, which the player is told of as well.
+    const char* alsoTold = nullptr;
 
     friend void PrintTo(const WrongMap& wrong, std::ostream* out) { *out << wrong.name; }
 };
@@ -240,8 +242,18 @@ Bytes mapReplaced(std::string text, std::string_view from, std::string_view to) 
 }
 
 const WrongMap WRONG_MAPS[] = {
+    // As a picture of fewer tiles in the set's place would have it: the map or the picture may be at fault.
     {"tile_past_the_set", "_tmx/cellar.tmx",
-     [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<tile gid="0"/>)", R"(<tile gid="4000"/>)"); }},
+     [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<tile gid="0"/>)", R"(<tile gid="4000"/>)"); },
+     "_tmxImg/mountain.png"},
+    // One letter of the attribute's name in the other case: the set names no picture at all.
+    {"tile_set_without_its_picture", "_tmx/cellar.tmx",
+     [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<image source=)", R"(<image sourcE=)"); }},
+    // Likewise in the map's own size, which leaves it without a row of tiles.
+    {"map_without_its_height", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         return mapReplaced(std::move(tmx), R"(<map width="9" height=)", R"(<map width="9" heigHt=)");
+     }},
     {"negative_firstgid", "_tmx/cellar.tmx",
      [](std::string tmx) { return mapReplaced(std::move(tmx), R"(firstgid="1")", R"(firstgid="-3")"); }},
     {"tile_size_zero", "_tmx/cellar.tmx",
@@ -272,6 +284,7 @@ TEST_P(WrongMapTest, LeadsBackToTheWorldMapNamingTheFile) {
     EXPECT_TRUE(warp.isFailed());
     EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
     EXPECT_TRUE(phone().shows(wrong.file));
+    if (wrong.alsoTold) EXPECT_TRUE(phone().shows(wrong.alsoTold));
     phone().tap("OK");
     advance(3);
     EXPECT_FALSE(phone().shows("読み込めませんでした"));

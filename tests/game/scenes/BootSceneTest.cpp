@@ -179,9 +179,25 @@ struct ListedDamage {
     const char* name;
     const char* file;
     std::function<Bytes(Bytes)> damage;
+    /// Another file that may be the one to blame, which the player is told of as well.
+    const char* alsoTold = nullptr;
 
     friend void PrintTo(const ListedDamage& damage, std::ostream* out) { *out << damage.name; }
 };
+
+/// Another file of the install in the damaged one's place.
+std::function<Bytes(Bytes)> installed(const char* other) {
+    return [other](const Bytes&) { return Files::read(Files::installed(other)); };
+}
+
+/// One letter of the first layer's data in the other case, so that it still reads as text.
+Bytes withALayerFlipped(Bytes tmx) {
+    const std::string data = "<data";
+    auto at = std::ranges::search(tmx, data).begin() + 100;
+    at = std::find_if(at, tmx.end(), [](std::uint8_t byte) { return std::isalpha(byte) != 0; });
+    if (at != tmx.end()) *at ^= 0x20;
+    return tmx;
+}
 
 class DamageThatTheListAgreesWithTest : public BootSceneTest, public testing::WithParamInterface<ListedDamage> {};
 
@@ -199,6 +215,7 @@ TEST_P(DamageThatTheListAgreesWithTest, StopsTheBootNamingTheFile) {
     const NativeDialog* told = NativeDialogs::current().shown();
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(printable(told->message), told->message);
+    if (GetParam().alsoTold) EXPECT_TRUE(phone().shows(GetParam().alsoTold));
     EXPECT_THAT(defects, testing::Each(testing::HasSubstr(file)));
     defects.clear();
     phone().tap("終了");
@@ -218,29 +235,43 @@ TEST_F(BootSceneTest, TheBackKeyOnTheBootsErrorEndsTheGameAsItsButtonDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamageThatTheListAgreesWithTest,
-    testing::Values(ListedDamage{"huge_title", "img/title.png", claimingHugeSize},
-                    ListedDamage{"zero_title_atlas", "img/title.xml", [](Bytes xml) { return Bytes(xml.size(), 0); }},
-                    ListedDamage{"random_splash", "Default-568h@2x.png", randomised},
-                    // Atlases that read, but lack frames that the first screens ask for.
-                    ListedDamage{"another_atlas_for_the_interface", "img/component_new.xml",
-                                 [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
-                    ListedDamage{"kit_atlas_of_another", "img/kestrun.xml",
-                                 [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
-                    // Its message quotes the damaged column's name: as escapes, which the font can draw.
-                    ListedDamage{"job_table_with_bytes_that_are_no_text", "_master/jobs.tsv",
-                                 [](Bytes tsv) {
-                                     const std::string column = "\tlock\t";
-                                     const auto at = std::ranges::search(tsv, column).begin();
-                                     tsv.insert(at + 3, {0xFF, 0x01});
-                                     return tsv;
-                                 }},
-                    ListedDamage{"title_atlas_with_a_frame_renamed", "img/title.xml",
-                                 [](Bytes xml) {
-                                     const std::string name = R"( name=")";
-                                     const auto at = std::ranges::search(xml, name).begin();
-                                     xml.insert(at + std::ssize(name), 'x');
-                                     return xml;
-                                 }}),
+    testing::Values(
+        ListedDamage{"huge_title", "img/title.png", claimingHugeSize},
+        ListedDamage{"zero_title_atlas", "img/title.xml", [](Bytes xml) { return Bytes(xml.size(), 0); }},
+        ListedDamage{"random_splash", "Default-568h@2x.png", randomised},
+        // Atlases that read, but lack frames that the first screens ask for.
+        ListedDamage{"another_atlas_for_the_interface", "img/component_new.xml",
+                     [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
+        ListedDamage{"kit_atlas_of_another", "img/kestrun.xml",
+                     [](const Bytes&) { return Files::read(Files::installed("img/fukidashi.xml")); }},
+        // Its message quotes the damaged column's name: as escapes, which the font can draw.
+        ListedDamage{"job_table_with_bytes_that_are_no_text", "_master/jobs.tsv",
+                     [](Bytes tsv) {
+                         const std::string column = "\tlock\t";
+                         const auto at = std::ranges::search(tsv, column).begin();
+                         tsv.insert(at + 3, {0xFF, 0x01});
+                         return tsv;
+                     }},
+        ListedDamage{"title_atlas_with_a_frame_renamed", "img/title.xml",
+                     [](Bytes xml) {
+                         const std::string name = R"( name=")";
+                         const auto at = std::ranges::search(xml, name).begin();
+                         xml.insert(at + std::ssize(name), 'x');
+                         return xml;
+                     }},
+        // Smaller pictures, which the frames of the description lie outside of.
+        ListedDamage{"another_picture_for_the_title_atlas", "img/title.png", installed("img/fukidashi.png"),
+                     "img/title.xml"},
+        ListedDamage{"another_picture_for_the_interface", "img/component_new.png", installed("img/menu.png"),
+                     "img/component_new.xml"},
+        // Master data that reads, but as a file of another kind.
+        ListedDamage{"master_of_another_kind", "_master/master.json", installed("_master/eventIndex.json")},
+        ListedDamage{"event_index_of_another_kind", "_master/eventIndex.json", installed("_master/master.json")},
+        ListedDamage{"passages_of_another_kind", "_tmx/passages.json", installed("_master/eventIndex.json")},
+        ListedDamage{"world_map_of_another_place", "_tmx/stage_select_test3.tmx", installed("_tmx/stage1_1.tmx")},
+        // Every font reads as a font: another's description would draw with the wrong look.
+        ListedDamage{"description_of_another_font", "font/number_font.fnt", installed("font/standard_font.fnt")},
+        ListedDamage{"world_map_with_a_layer_flipped", "_tmx/stage_select_test3.tmx", withALayerFlipped}),
     [](const testing::TestParamInfo<ListedDamage>& info) { return std::string(info.param.name); });
 
 class DeveloperLaunchTest : public GameScreenTest {

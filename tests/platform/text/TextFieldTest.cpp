@@ -115,7 +115,7 @@ TEST_F(TextFieldTest, VisibleTextsComeWithWhatShowsOfThem) {
 }
 
 TEST_F(TextFieldTest, ANamedFontBringsPicturesAndARimForLightText) {
-    const char* xml = R"(<font lineHeight="1"><outline width="0.2" color="#0000FF"/>
+    const char* xml = R"(<font name="digits" lineHeight="1"><outline width="0.2" color="#0000FF"/>
         <pictures size="4" sampling="nearest"><glyph char="0" x="0" y="0" width="2" height="4" advance="3"/></pictures>
         </font>)";
     FontRegistry::current().add("digits", Font::parse(xml, Texture::fromColor(2, 4, 0xFFFF0000), "digits.fnt"));
@@ -132,9 +132,12 @@ TEST_F(TextFieldTest, ANamedFontBringsPicturesAndARimForLightText) {
     EXPECT_TRUE(hasRim());
     field->setColor(0x202020);
     EXPECT_FALSE(hasRim());
-    // An unknown weight, and a flipped byte that renames a piece, which would otherwise leave the font undecorated.
-    for (const char* xml : {R"(<font weight="fat"/>)", R"(<font><outlime width="0.1"/></font>)",
-                            R"(<font><pictures size="4"><glyph char="0" x="0" y="0" width="1" height="1"/>)"
+    // An unknown weight, a flipped byte that renames a piece or an attribute, which would otherwise leave the font
+    // undecorated, and another font's description, which reads as well as its own.
+    for (const char* xml : {R"(<font name="fat" weight="fat"/>)", R"(<font name="digits"/>)", R"(<font/>)",
+                            R"(<font name="fat"><outlime width="0.1"/></font>)", R"(<font name="fat" weigHt="bold"/>)",
+                            R"(<font name="fat"><outline widtH="0.1"/></font>)",
+                            R"(<font name="fat"><pictures size="4"><glyph char="0" x="0" y="0" width="1" height="1"/>)"
                             R"(<glyqh char="1" x="1" y="0" width="1" height="1"/></pictures></font>)"})
         EXPECT_THAT([&] { Font::parse(xml, Texture::fromColor(2, 4), "fat.fnt"); },
                     testing::ThrowsMessage<FormatError>(HasSubstr("fat.fnt")))

@@ -28,14 +28,20 @@ std::string tileImagePath(const std::string& tmxFile, const TmxTileSet& tileSet)
                                     "_tmxImg");
 }
 
-/// Throws for what would leave a stage dark, or another place's: the map's own file is named to the player.
-void refuseUnless(bool sound, const std::string& tmxFile, std::string_view complaint, const std::string& culprit = {}) {
+/// Throws for what would leave a stage dark, or another place's: the map's own file is named to the player, or the
+/// files that are to blame instead.
+void refuseUnless(bool sound, const std::string& tmxFile, std::string_view complaint,
+                  const std::vector<std::string>& culprits = {}) {
     if (sound) return;
-    UnloadableFiles::current().report(culprit.empty() ? Path::getMapFilePath(tmxFile) : culprit);
+    if (culprits.empty()) UnloadableFiles::current().report(Path::getMapFilePath(tmxFile));
+    for (const std::string& culprit : culprits) UnloadableFiles::current().report(culprit);
     throw FormatError(fmt::format("{}: {}", tmxFile, complaint));
 }
 
 void requireTileLayers(const TmxMap& tileMap, const std::string& file) {
+    // A size that is missing, as when a letter of its attribute's name has changed, leaves no tile to stand on.
+    refuseUnless(tileMap.width >= 1 && tileMap.height >= 1, file,
+                 fmt::format("it is {} by {} tiles", tileMap.width, tileMap.height));
     refuseUnless(!tileMap.layers_ordered.empty(), file, "there is no layer");
     for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position)
         refuseUnless(tileMap.getTileLayer(position) != nullptr, file, fmt::format("layer {} holds no tiles", position));
@@ -51,6 +57,8 @@ void requireOwnMap(const TmxMap& tileMap, const MapEvent& mapEvent, const std::s
 void requireTileSizes(const TmxMap& tileMap, const std::string& file) {
     for (const TmxTileSet& tileSet : tileMap.tileSets) {
         refuseUnless(tileSet.firstGID >= 1, file, fmt::format("the tile set {} starts below 1", tileSet.name));
+        // Without it the set's tiles could not be drawn, and a file of no name would be sent for.
+        refuseUnless(!tileSet.imageSource.empty(), file, fmt::format("the tile set {} names no picture", tileSet.name));
         refuseUnless(tileSet.tileWidth > 0 && tileSet.tileHeight > 0, file,
                      fmt::format("the tiles of {} have no size", tileSet.name));
     }
@@ -60,7 +68,7 @@ void requireTileSizes(const TmxMap& tileMap, const std::string& file) {
 void requireDrawnTiles(const TmxMap& tileMap, const std::string& file) {
     for (const TmxTileSet& tileSet : tileMap.tileSets)
         refuseUnless(tileSet.numCols >= 1 && tileSet.numRows >= 1, file,
-                     fmt::format("the picture of {} holds no tile", tileSet.name), tileImagePath(file, tileSet));
+                     fmt::format("the picture of {} holds no tile", tileSet.name), {tileImagePath(file, tileSet)});
     for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position) {
         const TmxLayer& layer = *tileMap.getTileLayer(position);
         for (int row = 0; row < std::ssize(layer.tileGIDs); ++row) {
@@ -69,9 +77,13 @@ void requireDrawnTiles(const TmxMap& tileMap, const std::string& file) {
                 if (gid == 0 || (static_cast<std::uint32_t>(gid) & FLIP_BITS) != 0) continue;
                 const TmxTileSet* owner = tileMap.getGidOwner(gid);
                 const bool drawn = owner && owner->fromGid(gid) < owner->numCols * owner->numRows;
+                // A tile past its picture: the map names too many, or the picture is too small for it.
+                std::vector<std::string> culprits;
+                if (!drawn && owner) culprits = {Path::getMapFilePath(file), tileImagePath(file, *owner)};
                 refuseUnless(drawn, file,
                              fmt::format("layer {} names tile {} at ({}, {}), which no picture holds", position, gid,
-                                         column, row));
+                                         column, row),
+                             culprits);
             }
         }
     }

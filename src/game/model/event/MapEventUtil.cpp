@@ -21,7 +21,7 @@ struct WorldMapCache {
     std::shared_ptr<File> file;
 };
 
-/// Runs a reader, and puts the file's name in front of what it complains of.
+/// Runs a reader, and puts the file's install path in front of what it complains of.
 auto readNamed(const std::string& fileName, auto read) {
     try {
         return read();
@@ -34,7 +34,7 @@ Future<MapEventPtr> readEventFile(std::string fileName) {
     const std::string path = Path::getEventFilePath(fileName);
     try {
         const Json json = co_await Requests::loadJson(path);
-        MapEventPtr mapEvent = readNamed(fileName, [&] { return MapEventUtil::fromJSON(json); });
+        MapEventPtr mapEvent = readNamed(path, [&] { return MapEventUtil::fromJSON(json); });
         mapEvent->fileName = fileName;
         mapEvent->battleCount = static_cast<int>(mapEvent->battles.size());
         co_return mapEvent;
@@ -48,7 +48,7 @@ Future<std::shared_ptr<TmxMap>> readTmxFile(std::string fileName) {
     const std::string path = Path::getMapFilePath(fileName);
     try {
         const auto xml = co_await Requests::loadXml(path);
-        co_return readNamed(fileName, [&] { return std::make_shared<TmxMap>(xml->document_element()); });
+        co_return readNamed(path, [&] { return std::make_shared<TmxMap>(xml->document_element()); });
     } catch (const std::exception&) {
         UnloadableFiles::current().report(path);
         throw;

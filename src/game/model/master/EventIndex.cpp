@@ -54,7 +54,7 @@ EventIndex EventIndex::parse(const Json& index) {
             files.get_to(parsed.enemyIndecies[MasterCell(enemyId).toInt()]);
         }
     } catch (const std::exception& error) {
-        throw FormatError(fmt::format("eventIndex.json: {}: {}", place, error.what()));
+        throw FormatError(fmt::format("_master/eventIndex.json: {}: {}", place, error.what()));
     }
     return parsed;
 }

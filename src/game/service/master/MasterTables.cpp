@@ -167,8 +167,8 @@ private:
 }  // namespace
 
 MasterRowError::MasterRowError(const std::string& table, size_t row, const std::string& reason)
-    : FormatError(
-          fmt::format("master.json: table {}{}: {}", table, row > 0 ? fmt::format(", row {}", row) : "", reason)),
+    : FormatError(fmt::format("_master/master.json: table {}{}: {}", table, row > 0 ? fmt::format(", row {}", row) : "",
+                              reason)),
       table(table),
       row(row),
       reason(reason) {}

@@ -33,6 +33,12 @@ void SheetDescription::requireChildren(pugi::xml_node element, std::initializer_
     }
 }
 
+void SheetDescription::requireAttributes(pugi::xml_node element, std::initializer_list<std::string_view> names) const {
+    for (const pugi::xml_attribute attribute : element.attributes())
+        if (std::ranges::find(names, std::string_view(attribute.name())) == names.end())
+            throw error(element, fmt::format("has no attribute {}", attribute.name()));
+}
+
 double SheetDescription::number(pugi::xml_node element, const char* name, std::optional<double> fallback) const {
     const std::string_view text = element.attribute(name).value();
     if (text.empty() && fallback) return *fallback;
@@ -61,7 +67,8 @@ TexturePtr SheetDescription::frame(pugi::xml_node element, const Texture& textur
     const Rectangle region = Rectangle{number(element, "x"), number(element, "y"), positiveNumber(element, "width"),
                                        positiveNumber(element, "height")}
                                  .translated(texture.pixelRegion().topLeft());
-    if (!texture.pixelRegion().contains(region)) throw error(element, "lies outside the picture");
+    if (!texture.pixelRegion().contains(region))
+        throw FrameOutsidePictureError(error(element, "lies outside the picture").what());
     const std::string_view sampling =
         element.attribute("sampling").as_string(element.parent().attribute("sampling").value());
     // Smooth unless it says so: a misspelt word would smooth a pixel picture without a word.

@@ -11,6 +11,13 @@
 
 namespace platform {
 
+/// A frame that lies outside the picture it is described on: the description and the picture do not belong together,
+/// and either may be the one that is not as it was made.
+class FrameOutsidePictureError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 /// An XML file that describes parts of a texture. Every complaint names the file and the element.
 class SheetDescription {
 public:
@@ -20,12 +27,15 @@ public:
     FormatError error(pugi::xml_node element, std::string_view complaint) const;
     /// Throws for a child element of another name, or for text: a damaged name would otherwise drop its element.
     void requireChildren(pugi::xml_node element, std::initializer_list<std::string_view> names) const;
+    /// Throws for an attribute of another name, which would otherwise be passed over for its default.
+    void requireAttributes(pugi::xml_node element, std::initializer_list<std::string_view> names) const;
 
     /// Without a fallback the attribute is required.
     double number(pugi::xml_node element, const char* name, std::optional<double> fallback = {}) const;
     double positiveNumber(pugi::xml_node element, const char* name, std::optional<double> fallback = {}) const;
     std::uint32_t color(pugi::xml_node element, const char* name, std::uint32_t fallback) const;
-    /// The part of `texture` that the element's x, y, width, height, sampling and grid describe.
+    /// The part of `texture` that the element's x, y, width, height, sampling and grid describe. Throws a
+    /// FrameOutsidePictureError for a part that `texture` does not hold.
     TexturePtr frame(pugi::xml_node element, const Texture& texture, double scale) const;
 
 private:

@@ -30,8 +30,11 @@ TEST_F(WorldTest, RoutesOpenInFileOrderFromClearedSpots) {
                    {"spots": [{"x": 2}, {"x": 4}], "routePoints": [{"x": 3}], "gflag": 9}]})");
     const std::string layer = R"(<layer width="5" height="1"><data>
         <tile gid="15"/><tile gid="35"/><tile gid="15"/><tile gid="35"/><tile gid="17"/></data></layer>)";
-    Files::writeText(Files::installed("_tmx/world.tmx"),
-                     R"(<map width="5" height="1">)" + layer + layer + layer + "</map>");
+    Files::writeText(
+        Files::installed("_tmx/world.tmx"),
+        R"(<map width="5" height="1"><properties><property name="event" value="stage_select_test3.stage"/>)"
+        R"(</properties>)" +
+            layer + layer + layer + "</map>");
 
     const auto progress = [this] {
         StageSelectMapHolder::load();
