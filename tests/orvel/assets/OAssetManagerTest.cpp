@@ -42,8 +42,9 @@ TEST_F(OAssetManagerTest, LoadsWhatItCanAndNamesTheRest) {
 
 TEST_F(OAssetManagerTest, AFrameThatAScreenNeedsAndNoAtlasHoldsFailsTheAtlasWhereAProbeTellsNobody) {
     Files::write(Files::installed("img/ui.png"), Bitmap(8, 8).encodePng());
-    Files::writeText(Files::installed("img/ui.xml"),
-                     R"(<TextureAtlas><SubTexture name="coin" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    Files::writeText(
+        Files::installed("img/ui.xml"),
+        R"(<TextureAtlas imagePath="ui.png"><SubTexture name="coin" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
     std::vector<std::string> heard;
     UnloadableFiles::current().sigUnloadable.add(&owner, [&](const std::string& path) { heard.push_back(path); });
     const auto assets = make<OAssetManager>();
