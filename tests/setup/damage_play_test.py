@@ -20,9 +20,15 @@ HOME = 'scene RuzavuRoomScene\n  "天界" 149 502 22 16\n  "地上" 211 502 22 1
 WORLD = 'scene StageSelectScene\n  "地上" 211 502 22 16'
 
 
-def played(told=True, rounds=((TITLE, TITLE, "", TITLE),) * 2, startup=False, prelude=""):
+BATTLE = ('scene BattleScene\n  "HP" 11 384 9 13 (covered by TransparentTouchQuad)\n  "HP" 117 384 9 13\n'
+          '  "70 / 70" 152 384 32 13\n  "戦う" 75 435 30 21\n  "オートバトル" 190 435 90 21\n  "MENU" 256 479 26 19')
+SKILLS = 'scene BattleScene\n  "ファイア" 40 420 48 16\n  "もどる" 250 500 36 16'
+
+
+def played(told=True, rounds=((TITLE, TITLE, "", TITLE),) * 2, startup=False, prelude="", offers=((), ())):
     """A log as the driver writes it: the notice, then each round of the probe, with the screen printed by each
-    `look` of the two still ones and one after each touch, and what came after the touches."""
+    `look` of the two still ones and one after each touch, what came after the touches, and the texts that the
+    probe then tapped, each with what came after it."""
     lines = ["launch: seed 1", "scene: BootScene", "scene: TitleScene", prelude]
     if told:
         lines.append(f"dialog: 起動できません / {NAME} cannot be read" if startup else
@@ -33,6 +39,10 @@ def played(told=True, rounds=((TITLE, TITLE, "", TITLE),) * 2, startup=False, pr
         lines += [f"line: /s.drive:2{number}: # probe: tap{number}", came, after]
         lines += [f"line: /s.drive:3{number}: # probe: back{number}", after]
         lines += [f"line: /s.drive:4{number}: # probe: tab{number}", after]
+        if offers[number - 1]:
+            lines.append(f"line: stdin:6{number}: # probe: offer{number}")
+        for text, screen in offers[number - 1]:
+            lines += [f'line: stdin:7{number}: # probe taps "{text}"', screen]
     lines.append("line: /s.drive:50: # probe: end")
     return "\n".join(line for line in lines if line)
 
@@ -81,6 +91,24 @@ class VerdictTest(unittest.TestCase):
             with self.subTest(label):
                 got = play.judge(NAME, "emptied", (0, played(rounds=rounds)), SOUND, False, pictures)
                 self.assertEqual((got[0], got[1]), (passed, verdict), got[2])
+
+    def test_a_text_that_the_screen_offers_can_answer_for_its_round(self):
+        fight = (BATTLE, BATTLE, "", BATTLE)
+        cases = [
+            # what the probe tapped in each round, the pictures, the verdict
+            ("the battle's 戦う opens its skills", ([("HP", BATTLE), ("戦う", SKILLS)], [("OK", "dialog: 強化 / …")]),
+             STILL, True, "told"),
+            ("a picture that changes after a text", ([("戦う", BATTLE)], [("戦う", BATTLE)]),
+             "otherwise=none | moved1=yes | moved2=yes", True, "told"),
+            ("no text changes anything", ([("戦う", BATTLE), ("MENU", BATTLE)], [("戦う", BATTLE)]), STILL, False,
+             "told, but the screen does not answer"),
+            ("the first round's text answers, the second round's does not", ([("戦う", SKILLS)], [("戦う", BATTLE)]),
+             STILL, False, "told, but the screen does not answer"),
+        ]
+        for label, offers, pictures, passed, verdict in cases:
+            with self.subTest(label):
+                log = played(rounds=(fight, fight), offers=offers)
+                self.assertEqual(play.judge(NAME, "deleted", (0, log), SOUND, False, pictures)[:2], (passed, verdict))
 
     def test_a_probe_that_cannot_end_is_no_answer(self):
         log = played().split("line: /s.drive:22:")[0]
@@ -184,6 +212,72 @@ class ProbeTest(unittest.TestCase):
                 self.assertEqual(play.touch_alone(line), alone)
         self.assertEqual(play.tried('until "1-2 深い森その1"'), 'try "until \\"1-2 深い森その1\\""')
         self.assertEqual(play.tried(""), "")
+
+    def test_the_texts_offered_are_the_uncovered_ones_the_buttons_first(self):
+        cases = [
+            ("the battle's command input", BATTLE, ["戦う", "オートバトル", "MENU", "HP", "70 / 70"]),
+            ("a notice over the home room", 'scene RuzavuRoomScene\n  "地上" 211 502 22 16 (covered by Quad)\n'
+             '  "ランクアップ！" 100 200 90 20\n  "OK" 150 300 20 16', ["OK", "ランクアップ！"]),
+            ("the boot's error", 'scene BootScene\n  "起動できません" 42 211 105 19\n  "終了" 147 332 26 16',
+             ["起動できません"]),
+            ("every text covered", TITLE, []),
+            ("a black screen", "scene RuzavuRoomScene", []),
+            ("off the screen, and twice in one place", 'scene WorldScene\n  "はい" 400 100 20 16\n'
+             '  "いいえ" 100 300 30 16\n  "いいえ" 100 300 30 16', ["いいえ"]),
+        ]
+        for label, screen, texts in cases:
+            with self.subTest(label):
+                self.assertEqual([text for text, _, _ in play.offered(screen)], texts)
+        self.assertEqual(play.offered(BATTLE)[0][1:], (90, 445.5))
+
+    def test_the_probe_taps_what_is_offered_only_while_nothing_has_answered(self):
+        class Game:
+            """The driver, as the probe talks to it: a screen, and the places whose tap turns it into another."""
+
+            def __init__(self, screen, taps):
+                self.screen, self.taps, self.log, self.sent = screen, taps, "", []
+
+            def send(self, line):
+                self.sent.append(line)
+                self.log += f"line: stdin:{len(self.sent)}: {line}\n"
+                if line == "look":
+                    self.log += self.screen + "\n"
+                self.screen = self.taps.get(line, self.screen)
+                return True
+
+        cases = [
+            # the screen, what the taps lead to, the taps of the probe beyond its fixed ones
+            ("the battle opens its skills by 戦う", BATTLE, {"tap 90 445.5": SKILLS},
+             ["tap 90 445.5", "tap 64 428", "tap 268 508"]),
+            ("the home room answers the fixed touches", HOME, {"tap 160 240": WORLD, "back": HOME}, []),
+            ("a dead screen is given five texts a round, and no more", BATTLE.replace("HP", "MP") + "\n  \"A\" 1 1 2 2",
+             {}, ["tap 90 445.5", "tap 235 445.5", "tap 269 488.5", "tap 121.5 390.5", "tap 168 390.5"] * 2),
+            ("a screen with every text covered is given none", TITLE, {}, []),
+        ]
+        fixed = {touch for _, _, touch in play.STEPS} | {"tap OK while shown"}
+        for label, screen, taps, offered in cases:
+            with self.subTest(label):
+                game = Game(screen, taps)
+                play.play_probe(game, Path("/nonexistent"))
+                self.assertEqual([line for line in game.sent if line.startswith("tap ") and line not in fixed],
+                                 offered)
+                self.assertEqual(game.sent[-1], "# probe: end")
+
+    def test_a_sweep_again_plays_the_failed_cases_and_keeps_the_others(self):
+        rows = [(NAME, "route"), ("img/title.png", "shortcut")]
+        verdict = lambda name, way, there, outcome: "\t".join([name, way, there, outcome, "told", "", "9"])
+        done = {(NAME, "deleted", "route"): verdict(NAME, "deleted", "route", "failed"),
+                (NAME, "emptied", "route"): verdict(NAME, "emptied", "route", "passed"),
+                ("img/other.png", "deleted", "route"): verdict("img/other.png", "deleted", "route", "failed")}
+        for label, again_failed, cases in [
+                ("resumed", False, [(NAME, "flipped"), ("img/title.png", "deleted"), ("img/title.png", "emptied"),
+                                    ("img/title.png", "flipped")]),
+                ("the failed again", True, [(NAME, "deleted"), (NAME, "flipped"), ("img/title.png", "deleted"),
+                                            ("img/title.png", "emptied"), ("img/title.png", "flipped")])]:
+            with self.subTest(label):
+                played, again = play.to_play(rows, ["deleted", "emptied", "flipped"], done, again_failed)
+                self.assertEqual([(row[0], way) for row, way in played], cases)
+                self.assertEqual(again, {(NAME, "deleted", "route")} if again_failed else set())
 
 
 if __name__ == "__main__":
