@@ -23,9 +23,10 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
     address.usedAt = std::max(address.usedAt, now);
 }
 
-FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now) {
+FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds) {
     Address& state = _addresses.try_emplace(address).first->second;
     if (state.waiting.empty()) state.firstSince = now;
+    state.holds = holds;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
     ++_waiting;
@@ -36,6 +37,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
     Address* chosen = nullptr;
     const std::string* chosenName = nullptr;
     std::tuple<double, std::size_t, Ticket> best;
+    const double level = std::max(_level.count(), _levelTurns * _turnTakes);
     for (auto place = _addresses.begin(); place != _addresses.end();) {
         auto& [name, state] = *place;
         if (state.waiting.empty()) {
@@ -50,7 +52,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
         const double share = (usedAt(state, now) + asked) / callers - AGING * std::max(0.0, waited);
-        const std::tuple key{std::floor(share / _level.count()), asking, state.waiting.front()};
+        const std::tuple key{std::floor(share / level), std::max(asking, state.holds), state.waiting.front()};
         if (!chosen || key < best) {
             chosen = &state;
             chosenName = &name;

@@ -47,8 +47,11 @@ constexpr int WORKERS = 4;
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 /// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
 constexpr int HANDSHAKERS = 3;
-/// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
+/// Handshakers' shares closer than this stand level: some handshakes' arithmetic, a dozen or so on a machine at rest.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
+/// The same in steps of handshakes (some two each), as they lately took: on a busy machine a handshake's arithmetic
+/// takes several times as long, and the callers that stand level must not change with it.
+constexpr double HANDSHAKES_LEVEL_STEPS = 24;
 /// What a TLS connection holds besides what it has buffered, once its handshake is done: the library's state of the
 /// connection, and its record buffers while a record is under way (they are let go in between).
 constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
@@ -89,7 +92,8 @@ constexpr FairShare::Seconds BYTE_COSTS{10e-9};
 /// behind its own work, not the others'.
 class FairPool {
 public:
-    FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {
+    FairPool(int threads, std::size_t callers, FairShare::Seconds level, double levelTurns = 0)
+        : _share(callers, level, levelTurns) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
     }
     ~FairPool() { stop(); }
@@ -99,11 +103,12 @@ public:
     /// The job gives the bytes that it has moved.
     using Job = std::function<std::size_t()>;
 
-    void post(const std::string& address, Job job) {
+    /// `holds`: what the address holds of what the job is for, as `FairShare::arrive` takes it.
+    void post(const std::string& address, Job job, std::size_t holds = 0) {
         {
             const std::scoped_lock locked(_lock);
             if (_isStopping) return;
-            _jobs.emplace(_share.arrive(address, FairShare::Clock::now()), std::move(job));
+            _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds), std::move(job));
         }
         _arrived.notify_one();
     }
@@ -312,8 +317,9 @@ struct Shared {
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
     /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller, and
-    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer goes first.
-    FairPool handshakes{HANDSHAKERS, 1, HANDSHAKES_LEVEL};
+    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer, or holds fewer
+    /// connections, goes first.
+    FairPool handshakes{HANDSHAKERS, 1, HANDSHAKES_LEVEL, HANDSHAKES_LEVEL_STEPS};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.
@@ -417,11 +423,17 @@ private:
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
             self->_isHandshaking = true;
-            self->_shared.handshakes.post(self->address(), [self] {
-                const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
-                asio::post(self->executor(), [self, step] { self->onHandshake(step); });
-                return std::size_t(0);
-            });
+            // Of addresses that have used the handshakers alike, one that holds a connection goes before a crowd's,
+            // which hold many and open them again one at a time.
+            const auto holds = static_cast<std::size_t>(self->_shared.limits.connectionsOf(self->address()));
+            self->_shared.handshakes.post(
+                self->address(),
+                [self] {
+                    const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
+                    asio::post(self->executor(), [self, step] { self->onHandshake(step); });
+                    return std::size_t(0);
+                },
+                holds);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }

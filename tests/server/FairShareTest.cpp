@@ -107,6 +107,46 @@ TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatC
     }
 }
 
+/// A crowd of 300 addresses that each hold five connections and have each lately used one turn of `took`, and a fresh
+/// address that holds one and has lately used `freshTurns` such turns; each asks for one more turn, the fresh address
+/// last. Which goes first.
+std::string firstBesideACrowdOfHolders(FairShare& share, Seconds took, int freshTurns) {
+    FairShare::Clock::time_point now;
+    const auto use = [&](const std::string& address, std::size_t holds) {
+        share.arrive(address, now, holds);
+        const FairShare::Ticket ticket = *share.next(now);
+        share.end(ticket, took, now);
+    };
+    for (int address = 0; address < 300; ++address) use("crowd" + std::to_string(address), 5);
+    for (int turn = 0; turn < freshTurns; ++turn) use("fresh", 1);
+    std::map<FairShare::Ticket, std::string> addressOf;
+    for (int address = 0; address < 300; ++address) {
+        const std::string name = "crowd" + std::to_string(address);
+        addressOf[share.arrive(name, now, 5)] = name;
+    }
+    addressOf[share.arrive("fresh", now, 1)] = "fresh";
+    return addressOf[*share.next(now)];
+}
+
+TEST(FairShareHoldsTest, OfAddressesThatStandLevelTheOneThatHoldsFewerGoesFirst) {
+    // Handshakes of 1.5 ms: the fresh address's three stand level with each crowd address's one.
+    FairShare share(1, 20ms);
+    EXPECT_EQ(firstBesideACrowdOfHolders(share, 1500us, 3), "fresh");
+}
+
+TEST(FairShareHoldsTest, OnABusyMachineTheSameCallersStandLevelWhenTheLevelCountsTurns) {
+    // The same handshakes at 6 ms each, as on a machine under load: the fresh address's three and what it asks for
+    // come past 20 ms.
+    const struct {
+        double levelTurns;
+        const char* first;
+    } cases[] = {{0, "crowd0"}, {24, "fresh"}};
+    for (const auto& [levelTurns, first] : cases) {
+        FairShare share(1, 20ms, levelTurns);
+        EXPECT_EQ(firstBesideACrowdOfHolders(share, 6ms, 3), first) << levelTurns << " turns";
+    }
+}
+
 TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
     std::vector<FairShare::Ticket> arrived;
     for (int turn = 0; turn < 5; ++turn) arrived.push_back(arrive("one"));
