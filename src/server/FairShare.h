@@ -16,10 +16,12 @@ namespace server {
 /// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
 /// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
 /// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
-/// level (within `LEVEL`), the one that asks for fewer turns goes first, or holds fewer of what its turns are for
-/// (connections, say, where each turn is one connection's), and then the one whose turn came first: a lone caller goes
-/// before a burst from addresses that have not been served yet, and before a crowd whose addresses each hold many
-/// connections and open them again one at a time. Not safe across threads: its owner locks it.
+/// level (within `LEVEL`), the one that asks for fewer turns goes first, then the one that holds fewer of what its
+/// turns are for (connections, say, where each turn is one connection's), and then the one whose turn came first: a
+/// lone caller goes before a burst from addresses that have not been served yet, and before a crowd whose addresses
+/// each hold many connections and open them again one at a time. A turn that carries on one under way (the next step of
+/// a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as any other:
+/// what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,13 +41,12 @@ public:
 
     /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
     /// that a crowd that opens them again and again counts as one.
-    /// Shares closer than `level`, or than what `levelTurns` turns take as turns lately took when that is more, stand
-    /// level: on a machine that is slow or busy, turns take longer, and the same callers stand level as on one at rest.
-    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, double levelTurns = 0)
-        : _callers(callers), _level(level), _levelTurns(levelTurns) {}
+    /// Shares closer than `level` stand level.
+    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL) : _callers(callers), _level(level) {}
 
-    /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now.
-    Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0);
+    /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now;
+    /// one that `carriesOn` goes before those that begin.
+    Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns have lately taken, so that turns taken side by side count before they end.
@@ -82,9 +83,12 @@ private:
     static double usedAt(const Address& address, Clock::time_point now);
     static void charge(Address& address, double seconds, Clock::time_point now);
 
+    void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
+
     std::size_t _callers;
     Seconds _level;
-    double _levelTurns;
+    /// Turns that carry on others, in the order of their coming, with their addresses.
+    std::deque<std::pair<Ticket, std::string>> _carryingOn;
     /// What any address's turns take, most weight on the latest.
     double _turnTakes = 0;
     std::unordered_map<std::string, Address> _addresses;

@@ -134,17 +134,31 @@ TEST(FairShareHoldsTest, OfAddressesThatStandLevelTheOneThatHoldsFewerGoesFirst)
     EXPECT_EQ(firstBesideACrowdOfHolders(share, 1500us, 3), "fresh");
 }
 
-TEST(FairShareHoldsTest, OnABusyMachineTheSameCallersStandLevelWhenTheLevelCountsTurns) {
-    // The same handshakes at 6 ms each, as on a machine under load: the fresh address's three and what it asks for
-    // come past 20 ms.
-    const struct {
-        double levelTurns;
-        const char* first;
-    } cases[] = {{0, "crowd0"}, {24, "fresh"}};
-    for (const auto& [levelTurns, first] : cases) {
-        FairShare share(1, 20ms, levelTurns);
-        EXPECT_EQ(firstBesideACrowdOfHolders(share, 6ms, 3), first) << levelTurns << " turns";
-    }
+TEST(FairShareHoldsTest, OfAddressesThatAskAlikeTheOneThatAsksForFewerTurnsGoesFirstWhateverItHolds) {
+    // A house whose 32 players log in at once, beside a crowd address that holds five connections: holding does not
+    // outweigh asking, so the house's last logins are not held back behind every crowd address's next connection.
+    FairShare share(1, 20ms);
+    FairShare::Clock::time_point now;
+    std::map<FairShare::Ticket, std::string> addressOf;
+    addressOf[share.arrive("crowd", now, 5)] = "crowd";
+    addressOf[share.arrive("crowd", now, 5)] = "crowd";
+    addressOf[share.arrive("house", now, 32)] = "house";
+    EXPECT_EQ(addressOf[*share.next(now)], "house");
+}
+
+TEST_F(FairShareTest, ATurnThatCarriesOnOneUnderWayGoesBeforeThoseThatBeginInTheOrderOfTheirComing) {
+    // A handshake's second step, after a first that cost 30 ms, beside callers that have used nothing.
+    use("begun", 30ms);
+    use("other", 30ms);
+    arrive("fresh");
+    const FairShare::Ticket carried = share.arrive("begun", now, 0, true);
+    addressOf[carried] = "begun";
+    addressOf[share.arrive("other", now, 0, true)] = "other";
+    arrive("fresh2");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"begun", "other", "fresh", "fresh2"}));
+    pass(1ms);
+    share.end(carried, 1ms, now);
+    EXPECT_GT(share.usedBy("begun", now), 30ms) << "charged as any other";
 }
 
 TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
