@@ -1,5 +1,6 @@
 #include "server/FairShare.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -23,19 +24,29 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
     address.usedAt = std::max(address.usedAt, now);
 }
 
-FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now) {
+FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
+                                    bool carriesOn) {
     Address& state = _addresses.try_emplace(address).first->second;
     if (state.waiting.empty()) state.firstSince = now;
+    state.holds = holds;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
     ++_waiting;
+    if (carriesOn) _carryingOn.emplace_back(ticket, address);
     return ticket;
 }
 
 std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
+    if (!_carryingOn.empty()) {
+        const auto [ticket, name] = _carryingOn.front();
+        _carryingOn.pop_front();
+        const auto place = _addresses.find(name);
+        give(place->second, place->first, ticket, now);
+        return ticket;
+    }
     Address* chosen = nullptr;
     const std::string* chosenName = nullptr;
-    std::tuple<double, std::size_t, Ticket> best;
+    std::tuple<double, std::size_t, std::size_t, Ticket> best;
     for (auto place = _addresses.begin(); place != _addresses.end();) {
         auto& [name, state] = *place;
         if (state.waiting.empty()) {
@@ -50,7 +61,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
         const double share = (usedAt(state, now) + asked) / callers - AGING * std::max(0.0, waited);
-        const std::tuple key{std::floor(share / _level.count()), asking, state.waiting.front()};
+        const std::tuple key{std::floor(share / _level.count()), asking, state.holds, state.waiting.front()};
         if (!chosen || key < best) {
             chosen = &state;
             chosenName = &name;
@@ -59,17 +70,21 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         ++place;
     }
     if (!chosen) return std::nullopt;
-
     const Ticket ticket = chosen->waiting.front();
-    chosen->waiting.pop_front();
-    chosen->firstSince = now;
-    --_waiting;
-    ++chosen->underWay;
-    // An address none of whose turns has ended yet is taken to need what turns lately took.
-    const double estimate = chosen->hasTaken ? chosen->turnTakes : _turnTakes;
-    charge(*chosen, estimate, now);
-    _underWay.emplace(ticket, Turn{chosenName, estimate});
+    give(*chosen, *chosenName, ticket, now);
     return ticket;
+}
+
+void FairShare::give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now) {
+    const auto place = std::ranges::find(address.waiting, ticket);
+    if (place == address.waiting.begin()) address.firstSince = now;
+    address.waiting.erase(place);
+    --_waiting;
+    ++address.underWay;
+    // An address none of whose turns has ended yet is taken to need what turns lately took.
+    const double estimate = address.hasTaken ? address.turnTakes : _turnTakes;
+    charge(address, estimate, now);
+    _underWay.emplace(ticket, Turn{&name, estimate});
 }
 
 void FairShare::end(Ticket ticket, Seconds used, Clock::time_point now) {

@@ -16,9 +16,12 @@ namespace server {
 /// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
 /// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
 /// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
-/// level (within `LEVEL`), the one that asks for fewer turns goes first, and then the one whose turn came first: a
-/// lone caller goes before a burst from addresses that have not been served yet. Not safe across threads: its owner
-/// locks it.
+/// level (within `LEVEL`), the one that asks for fewer turns goes first, then the one that holds fewer of what its
+/// turns are for (connections, say, where each turn is one connection's), and then the one whose turn came first: a
+/// lone caller goes before a burst from addresses that have not been served yet, and before a crowd whose addresses
+/// each hold many connections and open them again one at a time. A turn that carries on one under way (the next step of
+/// a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as any other:
+/// what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -41,8 +44,9 @@ public:
     /// Shares closer than `level` stand level.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL) : _callers(callers), _level(level) {}
 
-    /// A turn for `address`, which waits from `now`.
-    Ticket arrive(const std::string& address, Clock::time_point now);
+    /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now;
+    /// one that `carriesOn` goes before those that begin.
+    Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns have lately taken, so that turns taken side by side count before they end.
@@ -68,6 +72,8 @@ private:
         /// When its first waiting turn began to be first.
         Clock::time_point firstSince;
         int underWay = 0;
+        /// As its latest turn told.
+        std::size_t holds = 0;
     };
     struct Turn {
         const std::string* address;
@@ -77,8 +83,12 @@ private:
     static double usedAt(const Address& address, Clock::time_point now);
     static void charge(Address& address, double seconds, Clock::time_point now);
 
+    void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
+
     std::size_t _callers;
     Seconds _level;
+    /// Turns that carry on others, in the order of their coming, with their addresses.
+    std::deque<std::pair<Ticket, std::string>> _carryingOn;
     /// What any address's turns take, most weight on the latest.
     double _turnTakes = 0;
     std::unordered_map<std::string, Address> _addresses;

@@ -99,11 +99,12 @@ public:
     /// The job gives the bytes that it has moved.
     using Job = std::function<std::size_t()>;
 
-    void post(const std::string& address, Job job) {
+    /// `holds` and `carriesOn` as `FairShare::arrive` takes them.
+    void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false) {
         {
             const std::scoped_lock locked(_lock);
             if (_isStopping) return;
-            _jobs.emplace(_share.arrive(address, FairShare::Clock::now()), std::move(job));
+            _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds, carriesOn), std::move(job));
         }
         _arrived.notify_one();
     }
@@ -172,6 +173,8 @@ public:
     void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
 
     /// What the library holds for the connection now.
+    /// Whether the handshake has begun: the library holds its state.
+    bool hasBegun() const { return _session.hasBegun(); }
     std::size_t heldBytes() const {
         if (_session.isOpen()) return TLS_CONNECTION_BYTES;
         return _session.hasBegun() ? TLS_HANDSHAKE_BYTES : 0;
@@ -303,8 +306,32 @@ class RequestParser final : public http::request_parser<ArrivingBody> {
 using Response = http::response<http::vector_body<std::uint8_t>>;
 
 /// What every connection shares.
+/// The TLS connections of each address whose handshake is not done.
+class Handshaking {
+public:
+    void begin(const std::string& address) {
+        const std::scoped_lock locked(_lock);
+        ++_of[address];
+    }
+    void end(const std::string& address) {
+        const std::scoped_lock locked(_lock);
+        const auto place = _of.find(address);
+        if (place != _of.end() && --place->second == 0) _of.erase(place);
+    }
+    std::size_t of(const std::string& address) const {
+        const std::scoped_lock locked(_lock);
+        const auto place = _of.find(address);
+        return place == _of.end() ? 0 : place->second;
+    }
+
+private:
+    mutable std::mutex _lock;
+    std::unordered_map<std::string, std::size_t> _of;
+};
+
 struct Shared {
     Backend& backend;
+    Handshaking handshaking;
     ConnectionLimits limits;
     std::chrono::milliseconds deadline;
     /// What an answer being made counts for.
@@ -312,7 +339,8 @@ struct Shared {
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
     /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller, and
-    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer goes first.
+    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer, or holds fewer
+    /// connections, goes first; a handshake that has begun is finished first.
     FairPool handshakes{HANDSHAKERS, 1, HANDSHAKES_LEVEL};
 };
 
@@ -362,12 +390,17 @@ public:
           _stream(std::move(stream)),
           _buffer(MAX_HEAD_BYTES),
           _deadline(_stream.get_executor()) {}
-    ~Connection() override { _shared.limits.leave(*this); }
+    ~Connection() override {
+        if (_isInHandshake) _shared.handshaking.end(address());
+        _shared.limits.leave(*this);
+    }
 
     void start() {
         if (!_shared.limits.hold(*this, held(0))) return;
         keepDeadline();
         if constexpr (IS_TLS) {
+            _isInHandshake = true;
+            _shared.handshaking.begin(address());
             awaitHandshake(tcp::socket::wait_read);
         } else {
             readRequest();
@@ -417,11 +450,19 @@ private:
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
             self->_isHandshaking = true;
-            self->_shared.handshakes.post(self->address(), [self] {
-                const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
-                asio::post(self->executor(), [self, step] { self->onHandshake(step); });
-                return std::size_t(0);
-            });
+            // Of addresses that have used the handshakers alike, one that has a handshake under way goes before a
+            // crowd's, which have many and open connections again one at a time; and a handshake that has begun goes
+            // on.
+            const std::size_t holds = self->_shared.handshaking.of(self->address());
+            const bool carriesOn = self->_stream.hasBegun();
+            self->_shared.handshakes.post(
+                self->address(),
+                [self] {
+                    const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
+                    asio::post(self->executor(), [self, step] { self->onHandshake(step); });
+                    return std::size_t(0);
+                },
+                holds, carriesOn);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }
@@ -432,7 +473,10 @@ private:
         // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
         if (!_shared.limits.hold(*this, held(0))) return;
         switch (step) {
-            case TlsSocket::Step::DONE: return readRequest();
+            case TlsSocket::Step::DONE:
+                _isInHandshake = false;
+                _shared.handshaking.end(address());
+                return readRequest();
             case TlsSocket::Step::WANTS_READ: return awaitHandshake(tcp::socket::wait_read);
             case TlsSocket::Step::WANTS_WRITE: return awaitHandshake(tcp::socket::wait_write);
             case TlsSocket::Step::ENDED:
@@ -591,6 +635,8 @@ private:
     unsigned _version = 11;
     /// While a handshaker has the socket.
     bool _isHandshaking = false;
+    /// From its opening to the end of its handshake, as `Handshaking` counts it.
+    bool _isInHandshake = false;
     /// Read by the handshakers too.
     std::atomic<bool> _isEnding = false;
     asio::steady_timer _deadline;

@@ -107,6 +107,60 @@ TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatC
     }
 }
 
+/// A crowd of 300 addresses that each hold five connections and have each lately used one turn of `took`, and a fresh
+/// address that holds one and has lately used `freshTurns` such turns; each asks for one more turn, the fresh address
+/// last. Which goes first.
+std::string firstBesideACrowdOfHolders(FairShare& share, Seconds took, int freshTurns) {
+    FairShare::Clock::time_point now;
+    const auto use = [&](const std::string& address, std::size_t holds) {
+        share.arrive(address, now, holds);
+        const FairShare::Ticket ticket = *share.next(now);
+        share.end(ticket, took, now);
+    };
+    for (int address = 0; address < 300; ++address) use("crowd" + std::to_string(address), 5);
+    for (int turn = 0; turn < freshTurns; ++turn) use("fresh", 1);
+    std::map<FairShare::Ticket, std::string> addressOf;
+    for (int address = 0; address < 300; ++address) {
+        const std::string name = "crowd" + std::to_string(address);
+        addressOf[share.arrive(name, now, 5)] = name;
+    }
+    addressOf[share.arrive("fresh", now, 1)] = "fresh";
+    return addressOf[*share.next(now)];
+}
+
+TEST(FairShareHoldsTest, OfAddressesThatStandLevelTheOneThatHoldsFewerGoesFirst) {
+    // Handshakes of 1.5 ms: the fresh address's three stand level with each crowd address's one.
+    FairShare share(1, 20ms);
+    EXPECT_EQ(firstBesideACrowdOfHolders(share, 1500us, 3), "fresh");
+}
+
+TEST(FairShareHoldsTest, OfAddressesThatAskAlikeTheOneThatAsksForFewerTurnsGoesFirstWhateverItHolds) {
+    // A house whose 32 players log in at once, beside a crowd address that holds five connections: holding does not
+    // outweigh asking, so the house's last logins are not held back behind every crowd address's next connection.
+    FairShare share(1, 20ms);
+    FairShare::Clock::time_point now;
+    std::map<FairShare::Ticket, std::string> addressOf;
+    addressOf[share.arrive("crowd", now, 5)] = "crowd";
+    addressOf[share.arrive("crowd", now, 5)] = "crowd";
+    addressOf[share.arrive("house", now, 32)] = "house";
+    EXPECT_EQ(addressOf[*share.next(now)], "house");
+}
+
+TEST_F(FairShareTest, ATurnThatCarriesOnOneUnderWayGoesBeforeThoseThatBeginInTheOrderOfTheirComing) {
+    // A handshake's second step, after a first that cost 30 ms, beside callers that have used nothing.
+    use("begun", 30ms);
+    use("other", 30ms);
+    arrive("fresh");
+    const FairShare::Ticket carried = share.arrive("begun", now, 0, true);
+    addressOf[carried] = "begun";
+    addressOf[share.arrive("other", now, 0, true)] = "other";
+    arrive("fresh2");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"begun", "other", "fresh", "fresh2"}));
+    pass(1ms);
+    share.end(carried, 1ms, now);
+    EXPECT_GT(share.usedBy("begun", now), 30ms) << "charged as any other";
+}
+
 TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
     std::vector<FairShare::Ticket> arrived;
     for (int turn = 0; turn < 5; ++turn) arrived.push_back(arrive("one"));
