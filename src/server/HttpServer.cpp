@@ -23,8 +23,10 @@
 #include "platform/io/Zlib.h"
 #include "platform/net/TlsServer.h"
 #include "server/ConnectionLimits.h"
+#include "server/FairPool.h"
 #include "server/FairShare.h"
 #include "server/RequestHead.h"
+#include "server/TlsSocket.h"
 
 namespace server {
 namespace {
@@ -49,223 +51,12 @@ constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 constexpr int HANDSHAKERS = 3;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
-/// What a TLS connection holds besides what it has buffered, once its handshake is done: the library's state of the
-/// connection, and its record buffers while a record is under way (they are let go in between).
-constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
-/// The same from the client's first whole record to the end of the handshake, when the library keeps the handshake's
-/// own buffer, its keys and the messages so far besides: some 47 kB each, measured from outside over a thousand that
-/// wait for the client's last message. Before that first record it holds nothing.
-constexpr std::size_t TLS_HANDSHAKE_BYTES = 48 << 10;
-/// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
-constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;
 /// What the process keeps open besides its connections: the database and its journal, the log, the listening socket.
 constexpr rlim_t OTHER_DESCRIPTORS = 64;
 /// Out of descriptors, the server waits this long for some to be closed.
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
 /// How often the server counts the connections that have come to wait too long.
 constexpr auto LOOK_EVERY = std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 2;
-
-/// For a thread of the server: TLS writes to the socket itself, and a client that has gone must not end the process.
-void ignoreBrokenPipes() {
-    sigset_t broken;
-    sigemptyset(&broken);
-    sigaddset(&broken, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &broken, nullptr);
-}
-
-/// The processor time that the calling thread has taken.
-FairShare::Seconds threadTime() {
-    timespec taken{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &taken);
-    return FairShare::Seconds(static_cast<double>(taken.tv_sec) + static_cast<double>(taken.tv_nsec) * 1e-9);
-}
-
-/// What a job is charged for each byte that it takes in or gives out, besides its processor time: a large answer costs
-/// the server more than its making, in memory and in the time that it is held, and its reader's share goes by it.
-constexpr FairShare::Seconds BYTE_COSTS{10e-9};
-
-/// Threads that take jobs in turn, by the `FairShare` of the addresses that they are for, each job charged with the
-/// processor time that it took and the bytes that it says it moved: a crowd of costly jobs from a few addresses waits
-/// behind its own work, not the others'.
-class FairPool {
-public:
-    FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {
-        for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
-    }
-    ~FairPool() { stop(); }
-    FairPool(const FairPool&) = delete;
-    FairPool& operator=(const FairPool&) = delete;
-
-    /// The job gives the bytes that it has moved.
-    using Job = std::function<std::size_t()>;
-
-    /// `holds` and `carriesOn` as `FairShare::arrive` takes them.
-    void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false) {
-        {
-            const std::scoped_lock locked(_lock);
-            if (_isStopping) return;
-            _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds, carriesOn), std::move(job));
-        }
-        _arrived.notify_one();
-    }
-
-    /// The jobs under way end; the others are dropped.
-    void stop() {
-        {
-            const std::scoped_lock locked(_lock);
-            _isStopping = true;
-        }
-        _arrived.notify_all();
-        for (std::thread& thread : _threads) {
-            if (thread.joinable()) thread.join();
-        }
-        _jobs.clear();
-    }
-
-private:
-    void work() {
-        ignoreBrokenPipes();
-        for (;;) {
-            FairShare::Ticket ticket = 0;
-            Job job;
-            {
-                std::unique_lock locked(_lock);
-                _arrived.wait(locked, [this] { return _isStopping || !_jobs.empty(); });
-                if (_isStopping) return;
-                ticket = *_share.next(FairShare::Clock::now());
-                const auto place = _jobs.find(ticket);
-                job = std::move(place->second);
-                _jobs.erase(place);
-            }
-            const FairShare::Seconds before = threadTime();
-            const std::size_t moved = job();
-            const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
-            const std::scoped_lock locked(_lock);
-            _share.end(ticket, took, FairShare::Clock::now());
-        }
-    }
-
-    std::mutex _lock;
-    std::condition_variable _arrived;
-    FairShare _share;
-    std::unordered_map<FairShare::Ticket, Job> _jobs;
-    bool _isStopping = false;
-    std::vector<std::thread> _threads;
-};
-
-/// TLS over a connection's socket, as an Asio stream; the handshake is done step by step by whichever thread is given
-/// it, while the connection waits.
-class TlsSocket {
-public:
-    using executor_type = tcp::socket::executor_type;
-    using Step = platform::TlsServerSession::Result;
-
-    TlsSocket(tcp::socket socket, const platform::TlsServerContext& context)
-        : _socket(std::move(socket)), _session(context, makeNonBlocking(_socket)) {}
-
-    executor_type get_executor() { return _socket.get_executor(); }
-    tcp::socket& lowest_layer() { return _socket; }
-
-    /// As far as what has arrived lets it go.
-    Step handshake() { return _session.handshake(); }
-    void shutdown() { _session.shutdown(); }
-    /// Once a wait to read has begun.
-    void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
-
-    /// What the library holds for the connection now.
-    /// Whether the handshake has begun: the library holds its state.
-    bool hasBegun() const { return _session.hasBegun(); }
-    std::size_t heldBytes() const {
-        if (_session.isOpen()) return TLS_CONNECTION_BYTES;
-        return _session.hasBegun() ? TLS_HANDSHAKE_BYTES : 0;
-    }
-
-    template <class Buffers, class Token>
-    auto async_read_some(const Buffers& buffers, Token&& token) {
-        return asio::async_compose<Token, void(error_code, std::size_t)>(Transfer<Buffers, true>{*this, buffers}, token,
-                                                                         _socket);
-    }
-
-    template <class Buffers, class Token>
-    auto async_write_some(const Buffers& buffers, Token&& token) {
-        return asio::async_compose<Token, void(error_code, std::size_t)>(Transfer<Buffers, false>{*this, buffers},
-                                                                         token, _socket);
-    }
-
-private:
-    /// A socket that cannot be made so fails its handshake.
-    static int makeNonBlocking(tcp::socket& socket) {
-        error_code ignored;
-        std::ignore = socket.non_blocking(true, ignored);
-        return static_cast<int>(socket.native_handle());
-    }
-
-    /// One read or write, which waits on the socket for as long as the library wants it to.
-    template <class Buffers, bool IS_READ>
-    struct Transfer {
-        TlsSocket& tls;
-        Buffers buffers;
-        bool hasWaited = false;
-        /// A result found at once, which is handed over from the executor rather than from within the call.
-        std::optional<std::pair<error_code, std::size_t>> found;
-
-        template <class Self>
-        void operator()(Self& self, error_code error = {}) {
-            if (found) return self.complete(found->first, found->second);
-            if (error) return self.complete(error, 0);
-            std::size_t moved = 0;
-            Step step = Step::DONE;
-            if constexpr (IS_READ) {
-                step = tls.read(buffers, moved);
-            } else {
-                step = tls.write(buffers, moved);
-            }
-            if (step == Step::WANTS_READ || step == Step::WANTS_WRITE) {
-                hasWaited = true;
-                TlsSocket& waiting = tls;
-                waiting._socket.async_wait(step == Step::WANTS_READ ? tcp::socket::wait_read : tcp::socket::wait_write,
-                                           std::move(self));
-                if (step == Step::WANTS_READ) waiting.wakeOnWholeRecord();
-                return;
-            }
-            error = tls.errorOf(step);
-            if (hasWaited) return self.complete(error, moved);
-            found.emplace(error, moved);
-            asio::post(tls._socket.get_executor(), std::move(self));
-        }
-    };
-
-    template <class Buffers>
-    Step read(const Buffers& buffers, std::size_t& moved) {
-        const asio::mutable_buffer first = *asio::buffer_sequence_begin(buffers);
-        return _session.read(first.data(), first.size(), moved);
-    }
-
-    /// Small pieces are gathered into one record; a retry gathers the same again, as the library wants.
-    template <class Buffers>
-    Step write(const Buffers& buffers, std::size_t& moved) {
-        thread_local std::array<std::uint8_t, TLS_RECORD_BYTES> gathered;
-        asio::const_buffer piece = *asio::buffer_sequence_begin(buffers);
-        if (piece.size() < TLS_RECORD_BYTES)
-            piece = asio::buffer(gathered.data(), asio::buffer_copy(asio::buffer(gathered), buffers));
-        return _session.write(piece.data(), piece.size(), moved);
-    }
-
-    /// The client's orderly end, and its connection's end without it, are both the end of its stream.
-    error_code errorOf(Step step) const {
-        switch (step) {
-            case Step::DONE: return {};
-            case Step::ENDED: return asio::error::eof;
-            default:
-                return _session.systemError() != 0
-                           ? error_code(_session.systemError(), boost::system::system_category())
-                           : error_code(asio::error::connection_aborted);
-        }
-    }
-
-    tcp::socket _socket;
-    platform::TlsServerSession _session;
-};
 
 /// Like Beast's vector body, but it grows with what has come rather than with the length that the head announces, so
 /// that a connection holds only what its client has sent.
