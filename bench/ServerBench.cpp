@@ -65,6 +65,14 @@ BENCHMARK(uploadAndReadBack)
     ->Iterations(200)
     ->UseRealTime();
 
+/// Closes a crowd member's TLS and its socket, and leaves it as new.
+template <class Member>
+void closeTlsMember(Member& member) {
+    SSL_free(member.tls);
+    if (member.socket >= 0) close(member.socket);
+    member = {};
+}
+
 /// A crowd's own thread, and what it counts: the connections that the server holds, and those that it has shut since
 /// the crowd came, which the crowd opened again.
 class Crowd {
@@ -291,12 +299,7 @@ private:
         SSL_connect(member.tls);
     }
 
-    void drop(std::size_t made) {
-        Member& member = _members[made];
-        SSL_free(member.tls);
-        if (member.socket >= 0) close(member.socket);
-        member = {};
-    }
+    void drop(std::size_t made) { closeTlsMember(_members[made]); }
 
     void reopen(std::size_t made) {
         drop(made);
@@ -533,12 +536,7 @@ private:
         step(member);
     }
 
-    void drop(std::size_t made) {
-        Member& member = _members[made];
-        SSL_free(member.tls);
-        if (member.socket >= 0) close(member.socket);
-        member = {};
-    }
+    void drop(std::size_t made) { closeTlsMember(_members[made]); }
 
     void reopen(std::size_t made) {
         drop(made);
