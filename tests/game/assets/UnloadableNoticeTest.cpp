@@ -249,6 +249,13 @@ const WrongMap WRONG_MAPS[] = {
     // One letter of the attribute's name in the other case: the set names no picture at all.
     {"tile_set_without_its_picture", "_tmx/cellar.tmx",
      [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<image source=)", R"(<image sourcE=)"); }},
+    // One letter of the picture's name in the other case: the map names a picture that the install lacks, as it
+    // would if the picture were gone.
+    {"tile_set_naming_a_picture_the_install_lacks", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         return mapReplaced(std::move(tmx), R"(source="mountain.png")", R"(source="mountain.pNg")");
+     },
+     "_tmxImg/mountain.pNg"},
     // Likewise in the map's own size, which leaves it without a row of tiles.
     {"map_without_its_height", "_tmx/cellar.tmx",
      [](std::string tmx) {

@@ -11,6 +11,7 @@
 #include "orvel/async/Futures.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/util/StringUtil.h"
+#include "platform/io/Files.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,16 @@ void requireTileSizes(const TmxMap& tileMap, const std::string& file) {
     }
 }
 
+/// A picture that the install lacks is named wrongly by the map, or gone from the install: the player hears of both.
+void requireTilePictures(const TmxMap& tileMap, const std::string& file) {
+    for (const TmxTileSet& tileSet : tileMap.tileSets) {
+        const std::string image = tileImagePath(file, tileSet);
+        refuseUnless(Files::exists(Files::installed(image)), file,
+                     fmt::format("the tile set {} names {}, which the install lacks", tileSet.name, image),
+                     {Path::getMapFilePath(file), image});
+    }
+}
+
 /// Every tile that a layer names is in the picture of its set.
 void requireDrawnTiles(const TmxMap& tileMap, const std::string& file) {
     for (const TmxTileSet& tileSet : tileMap.tileSets)
@@ -110,6 +121,7 @@ Future<> Map::load(std::shared_ptr<MapEvent> mapEvent, std::string tmxFile, bool
     requireTileLayers(*_tmxMap, tmxFile);
     requireOwnMap(*_tmxMap, *mapEvent, tmxFile);
     requireTileSizes(*_tmxMap, tmxFile);
+    requireTilePictures(*_tmxMap, tmxFile);
     const Future<> images = loadTileImages(tmxFile);
     co_await Futures::parallel(images, _fogLayer ? _fogLayer->load(mapEvent, this) : Future<>());
     // Without its tiles there is no map to play; its scene goes back instead.
