@@ -256,6 +256,16 @@ const WrongMap WRONG_MAPS[] = {
          return mapReplaced(std::move(tmx), R"(source="mountain.png")", R"(source="mountain.pNg")");
      },
      "_tmxImg/mountain.pNg"},
+    // Likewise in a layer's encoding, which the reader knows no more, or in the name of its attribute, when the
+    // layer's cells are text that the reader does not look at: the layer has no rows.
+    {"layer_of_an_unknown_encoding", "_tmx/cellar.tmx",
+     [](std::string tmx) { return mapReplaced(std::move(tmx), "<data>", R"(<data encoding="bAse64">)"); }},
+    {"layer_of_text_without_its_encoding", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         const std::size_t from = tmx.find("<data>");
+         const std::string cells = tmx.substr(from, tmx.find("</data>") - from);
+         return mapReplaced(std::move(tmx), cells, R"(<data encodiNg="base64">AQAAAA==)");
+     }},
     // Likewise in the map's own size, which leaves it without a row of tiles.
     {"map_without_its_height", "_tmx/cellar.tmx",
      [](std::string tmx) {

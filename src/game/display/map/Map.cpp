@@ -44,8 +44,19 @@ void requireTileLayers(const TmxMap& tileMap, const std::string& file) {
     refuseUnless(tileMap.width >= 1 && tileMap.height >= 1, file,
                  fmt::format("it is {} by {} tiles", tileMap.width, tileMap.height));
     refuseUnless(!tileMap.layers_ordered.empty(), file, "there is no layer");
-    for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position)
-        refuseUnless(tileMap.getTileLayer(position) != nullptr, file, fmt::format("layer {} holds no tiles", position));
+    for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position) {
+        const TmxLayer* layer = tileMap.getTileLayer(position);
+        refuseUnless(layer != nullptr, file, fmt::format("layer {} holds no tiles", position));
+        // The reader gives no rows for data of an encoding that it does not know, or of none, as when a letter of the
+        // attribute or of its value has changed: every layer that the game draws holds a cell for each tile.
+        const bool covers = std::ssize(layer->tileGIDs) == tileMap.height &&
+                            std::ranges::all_of(layer->tileGIDs, [&](const std::vector<int>& row) {
+                                return std::ssize(row) == tileMap.width;
+                            });
+        refuseUnless(covers, file,
+                     fmt::format("layer {} holds {} rows, not {} of {} tiles", position, layer->tileGIDs.size(),
+                                 tileMap.height, tileMap.width));
+    }
 }
 
 void requireOwnMap(const TmxMap& tileMap, const MapEvent& mapEvent, const std::string& file) {
