@@ -187,6 +187,24 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     EXPECT_TRUE(scene().isWorldMap());
 }
 
+TEST_F(UnloadableNoticeTest, AMapThatAScriptWarpsToIsNamedAloneNotTheEventFileOfTheScript) {
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    maps.install(*cellar);
+    addEvent(1, {0, 0}, BootCondition::AUTO, makeScript(cmd::Warp{.event = "cellar.event", .x = 1, .y = 1}));
+    const std::string file = "_tmx/cellar.tmx";
+    install.emplace(file, Bytes(64, 0));
+    play();
+    advance(3);
+
+    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
+    EXPECT_TRUE(phone().shows(file));
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(file)));
+    phone().tap("OK");
+    advance(3);
+    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
+}
+
 TEST_F(UnloadableNoticeTest, AMapWithAnEventWhereNoTileIsLeadsBackToTheWorldMapNamingItsFile) {
     // As the numbers of a damaged event file would have it, past any tile that the party could reach.
     const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
