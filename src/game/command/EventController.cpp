@@ -9,6 +9,7 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "orvel/core/Orvel.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,7 @@ void EventController::setUp() {
     updateEvents();
     _mapController->sigTalk.add(this, &EventController::onTalk);
     _mapController->sigTouch.add(this, &EventController::onTouch);
+    $o()->container()->sigChangeFailed.add(this, [this](const Failure& failure) { _failedChange = failure; });
 }
 
 void EventController::dispose() {

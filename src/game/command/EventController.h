@@ -132,6 +132,8 @@ private:
     Future<> _currentScriptRunner;
     std::map<std::string, Ref<Sound>> _currentEventSounds;
     bool _isFirstCheck = true;
+    /// Why the last change of scene failed: the load that failed has told of its own files.
+    std::optional<Failure> _failedChange;
 };
 
 }  // namespace game

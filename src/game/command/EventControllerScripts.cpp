@@ -87,8 +87,10 @@ void EventController::giveBackControls() {
 
 void EventController::reportFailure(const std::string& place, const Failure& error) {
     Runtime::reportDefect(fmt::format("{}: {}: {}", _mapEvent->fileName, place, error.message()));
-    // A script that asks for what is not there comes from a damaged event file: the player is told of it.
-    if (error.as<FormatError>()) UnloadableFiles::current().report(Path::getEventFilePath(_mapEvent->fileName));
+    // A script that asks for what is not there comes from a damaged event file: the player is told of it. A scene that
+    // it leads to and that cannot be loaded is not the script's fault.
+    if (error.as<FormatError>() && error != _failedChange)
+        UnloadableFiles::current().report(Path::getEventFilePath(_mapEvent->fileName));
     sigScriptFailed.dispatch();
 }
 

@@ -80,9 +80,14 @@ void StageWebView::reload() {
     const auto onResponse = [this, onError](const HttpResponse& response) {
         if (response.status >= 400) return onError(IoError(fmt::format("{}: status {}", location(), response.status)));
         const std::string_view text = asText(response.body);
-        if (installedPageOf(location()) && !isText(text))
+        const bool isInstalled = installedPageOf(location()).has_value();
+        if (isInstalled && !isText(text))
             return onError(FormatError(fmt::format("{}: not a page of text", location())));
-        showPage(pageOf(text, findHeader(response.headers, "content-type").value_or("")));
+        WebPage page = pageOf(text, findHeader(response.headers, "content-type").value_or(""));
+        // Every page that the game ships has something to read: one without a word has lost its text.
+        if (isInstalled && page.blocks.empty())
+            return onError(FormatError(fmt::format("{}: a page without text", location())));
+        showPage(std::move(page));
         sigLocationChange.dispatch(response.url);
         sigComplete.dispatch();
     };

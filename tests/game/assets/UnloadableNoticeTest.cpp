@@ -187,6 +187,24 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     EXPECT_TRUE(scene().isWorldMap());
 }
 
+TEST_F(UnloadableNoticeTest, AMapThatAScriptWarpsToIsNamedAloneNotTheEventFileOfTheScript) {
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    maps.install(*cellar);
+    addEvent(1, {0, 0}, BootCondition::AUTO, makeScript(cmd::Warp{.event = "cellar.event", .x = 1, .y = 1}));
+    const std::string file = "_tmx/cellar.tmx";
+    install.emplace(file, Bytes(64, 0));
+    play();
+    advance(3);
+
+    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
+    EXPECT_TRUE(phone().shows(file));
+    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(file)));
+    phone().tap("OK");
+    advance(3);
+    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
+}
+
 TEST_F(UnloadableNoticeTest, AMapWithAnEventWhereNoTileIsLeadsBackToTheWorldMapNamingItsFile) {
     // As the numbers of a damaged event file would have it, past any tile that the party could reach.
     const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
@@ -249,6 +267,23 @@ const WrongMap WRONG_MAPS[] = {
     // One letter of the attribute's name in the other case: the set names no picture at all.
     {"tile_set_without_its_picture", "_tmx/cellar.tmx",
      [](std::string tmx) { return mapReplaced(std::move(tmx), R"(<image source=)", R"(<image sourcE=)"); }},
+    // One letter of the picture's name in the other case: the map names a picture that the install lacks, as it
+    // would if the picture were gone.
+    {"tile_set_naming_a_picture_the_install_lacks", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         return mapReplaced(std::move(tmx), R"(source="mountain.png")", R"(source="mountain.pNg")");
+     },
+     "_tmxImg/mountain.pNg"},
+    // Likewise in a layer's encoding, which the reader knows no more, or in the name of its attribute, when the
+    // layer's cells are text that the reader does not look at: the layer has no rows.
+    {"layer_of_an_unknown_encoding", "_tmx/cellar.tmx",
+     [](std::string tmx) { return mapReplaced(std::move(tmx), "<data>", R"(<data encoding="bAse64">)"); }},
+    {"layer_of_text_without_its_encoding", "_tmx/cellar.tmx",
+     [](std::string tmx) {
+         const std::size_t from = tmx.find("<data>");
+         const std::string cells = tmx.substr(from, tmx.find("</data>") - from);
+         return mapReplaced(std::move(tmx), cells, R"(<data encodiNg="base64">AQAAAA==)");
+     }},
     // Likewise in the map's own size, which leaves it without a row of tiles.
     {"map_without_its_height", "_tmx/cellar.tmx",
      [](std::string tmx) {

@@ -78,14 +78,17 @@ TEST_F(NativeServicesTest, TheWebViewShowsALocalPageAndSaysWhenItCannot) {
     EXPECT_TRUE(phone().shows("利用規約"));
     EXPECT_EQ(events, "complete error complete ");
 
-    // A page of the install that is no text, as a damaged file would be, is named in place of the page.
-    for (const Bytes& damaged : {Bytes(64, 0), Bytes{'<', 'p', '>', 0xE5, 0x88}}) {
+    // A page of the install that is no text, or has no word left to show, as a damaged file would be, is named in
+    // place of the page.
+    const std::string markupAlone = "<html><body>\n</body></html>";
+    for (const Bytes& damaged :
+         {Bytes(64, 0), Bytes{'<', 'p', '>', 0xE5, 0x88}, Bytes{}, Bytes(markupAlone.begin(), markupAlone.end())}) {
         Files::write(Files::installed("terms.html"), damaged);
         view->reload();
         frame();
         EXPECT_TRUE(phone().shows("terms.html を読み込めませんでした。"));
     }
-    EXPECT_EQ(events, "complete error complete error error ");
+    EXPECT_EQ(events, "complete error complete error error error error ");
 }
 
 TEST_F(NativeServicesTest, OnlyWebAddressesReachTheBrowser) {

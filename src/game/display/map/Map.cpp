@@ -11,6 +11,7 @@
 #include "orvel/async/Futures.h"
 #include "orvel/core/Orvel.h"
 #include "orvel/util/StringUtil.h"
+#include "platform/io/Files.h"
 
 namespace game {
 namespace {
@@ -43,8 +44,19 @@ void requireTileLayers(const TmxMap& tileMap, const std::string& file) {
     refuseUnless(tileMap.width >= 1 && tileMap.height >= 1, file,
                  fmt::format("it is {} by {} tiles", tileMap.width, tileMap.height));
     refuseUnless(!tileMap.layers_ordered.empty(), file, "there is no layer");
-    for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position)
-        refuseUnless(tileMap.getTileLayer(position) != nullptr, file, fmt::format("layer {} holds no tiles", position));
+    for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position) {
+        const TmxLayer* layer = tileMap.getTileLayer(position);
+        refuseUnless(layer != nullptr, file, fmt::format("layer {} holds no tiles", position));
+        // The reader gives no rows for data of an encoding that it does not know, or of none, as when a letter of the
+        // attribute or of its value has changed: every layer that the game draws holds a cell for each tile.
+        const bool covers = std::ssize(layer->tileGIDs) == tileMap.height &&
+                            std::ranges::all_of(layer->tileGIDs, [&](const std::vector<int>& row) {
+                                return std::ssize(row) == tileMap.width;
+                            });
+        refuseUnless(covers, file,
+                     fmt::format("layer {} holds {} rows, not {} of {} tiles", position, layer->tileGIDs.size(),
+                                 tileMap.height, tileMap.width));
+    }
 }
 
 void requireOwnMap(const TmxMap& tileMap, const MapEvent& mapEvent, const std::string& file) {
@@ -61,6 +73,16 @@ void requireTileSizes(const TmxMap& tileMap, const std::string& file) {
         refuseUnless(!tileSet.imageSource.empty(), file, fmt::format("the tile set {} names no picture", tileSet.name));
         refuseUnless(tileSet.tileWidth > 0 && tileSet.tileHeight > 0, file,
                      fmt::format("the tiles of {} have no size", tileSet.name));
+    }
+}
+
+/// A picture that the install lacks is named wrongly by the map, or gone from the install: the player hears of both.
+void requireTilePictures(const TmxMap& tileMap, const std::string& file) {
+    for (const TmxTileSet& tileSet : tileMap.tileSets) {
+        const std::string image = tileImagePath(file, tileSet);
+        refuseUnless(Files::exists(Files::installed(image)), file,
+                     fmt::format("the tile set {} names {}, which the install lacks", tileSet.name, image),
+                     {Path::getMapFilePath(file), image});
     }
 }
 
@@ -110,6 +132,7 @@ Future<> Map::load(std::shared_ptr<MapEvent> mapEvent, std::string tmxFile, bool
     requireTileLayers(*_tmxMap, tmxFile);
     requireOwnMap(*_tmxMap, *mapEvent, tmxFile);
     requireTileSizes(*_tmxMap, tmxFile);
+    requireTilePictures(*_tmxMap, tmxFile);
     const Future<> images = loadTileImages(tmxFile);
     co_await Futures::parallel(images, _fogLayer ? _fogLayer->load(mapEvent, this) : Future<>());
     // Without its tiles there is no map to play; its scene goes back instead.

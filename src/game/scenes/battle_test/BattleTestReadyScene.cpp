@@ -4,6 +4,8 @@
 #include "game/scenes/battle_test/TestTables.h"
 #include "game/ui/Ui.h"
 #include "game/view/party/PartyMemberComponent.h"
+#include "orvel/assets/UnloadableFiles.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -31,11 +33,13 @@ public:
     }
 
 private:
-    /// Tells which file cannot be read.
+    /// A table that cannot be read is told of by name, once a run, as any file of the install; the runner goes on
+    /// without it.
     static std::optional<std::vector<CsvLoader::Row>> loadTable(const std::string& name) try {
         return CsvLoader::load(name);
-    } catch (const Error&) {
-        VelquinUi::showAlert(CsvLoader::pathOf(name) + " を読み込めませんでした。");
+    } catch (const Error& error) {
+        Log::warning("{}", error.what());
+        UnloadableFiles::current().report(CsvLoader::pathOf(name));
         return std::nullopt;
     }
 
@@ -62,9 +66,8 @@ private:
     }
 
     void onStart() {
-        const auto overrides = loadTable("EnemyInfo");
-        if (!overrides) return;
-        overrideEnemies(*overrides);
+        // Without its overrides the enemies fight as the master data has them.
+        if (const auto overrides = loadTable("EnemyInfo")) overrideEnemies(*overrides);
         BattleTestRun::current().start(_members, _enemyParties);
     }
 
