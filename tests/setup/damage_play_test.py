@@ -135,6 +135,12 @@ class VerdictTest(unittest.TestCase):
                 log = played(startup=True, rounds=((alert, alert, "", alert), (after, after, "", after)))
                 self.assertEqual(play.judge(NAME, "deleted", (0, log), SOUND, False, STILL)[1], verdict)
 
+    def test_a_game_cut_at_its_time_is_a_hang_and_a_signal_of_its_own_a_crash(self):
+        for status, verdict in [(124, "a hang"), (137, "a hang"), (139, "a crash (signal 11)"), (-6, "a crash (signal 6)")]:
+            with self.subTest(status):
+                self.assertEqual(play.judge(NAME, "deleted", (status, played()), SOUND, False, STILL)[:2],
+                                 (False, verdict))
+
     def test_a_notice_of_another_file_is_not_one_of_this(self):
         log = played(told=False, prelude="shown: ゲームのファイルを読み込めませんでした。\\nimg/ruzavu_room.xml")
         self.assertEqual(play.judge(NAME, "other", (0, log), SOUND, False, STILL)[:2],
@@ -177,7 +183,7 @@ class VerdictTest(unittest.TestCase):
                 self.assertEqual(play.judge(name, way, (0, log), sound, False, differs)[:2], (passed, verdict))
 
     def test_a_key_that_the_event_reader_passes_over_is_named(self):
-        source = b'{"info":{"enableDirect":true,"mapName":"a\\"b\\":c"},"script":[{"@c":".Wait"}]}'
+        source = b'{"info":{"enableDirect":true,"mapName":"a\\"b\\":c"},"script":[{"@c":".Wait"}],"gFlag":1}'
         cases = [
             # the byte flipped, the key as it was and as it is
             (source.index(b"D"), ("enableDirect", "enabledirect")),
@@ -187,6 +193,7 @@ class VerdictTest(unittest.TestCase):
             (source.index(b":c") + 1, None),
             (source.index(b"@c") + 1, None),  # a command's class is no record's key
             (source.index(b"Wait"), None),
+            (source.index(b"F"), None),  # gflag, which a route of the world map declares
         ]
         for at, key in cases:
             with self.subTest(chr(source[at]), at=at):
@@ -342,6 +349,15 @@ class ProbeTest(unittest.TestCase):
                     shots = [line for line in game.sent if line.startswith(f"shot probe-still-{round}")]
                     self.assertEqual(shots, [f"shot probe-still-{round}{end}.png" for end in ends])
                     self.assertLess(game.sent.index(shots[-1]), game.sent.index(f"# probe: tap{round}"))
+
+    def test_a_sweep_resumed_after_a_stop_plays_again_the_case_whose_line_was_cut(self):
+        whole = f"{NAME}\tdeleted\troute\tpassed\ttold\tthe texts changed\t12"
+        cut = f"{NAME}\temptied\troute\tfail"
+        for label, results in [("in its verdict", f"{whole}\n{cut}"), ("in its seconds", f"{whole}\n{whole[:-1]}"),
+                               ("before its line end", f"{whole}\n{whole.replace('deleted', 'emptied')}")]:
+            with self.subTest(label):
+                self.assertEqual(play.read_done(results), {(NAME, "deleted", "route"): whole})
+        self.assertEqual(len(play.read_done(f"{whole}\n{whole.replace('deleted', 'emptied')}\n")), 2)
 
     def test_a_sweep_again_plays_the_failed_cases_and_keeps_the_others(self):
         rows = [(NAME, "route"), ("img/title.png", "shortcut")]
