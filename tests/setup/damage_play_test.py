@@ -359,6 +359,23 @@ class ProbeTest(unittest.TestCase):
                 self.assertEqual(play.read_done(results), {(NAME, "deleted", "route"): whole})
         self.assertEqual(len(play.read_done(f"{whole}\n{whole.replace('deleted', 'emptied')}\n")), 2)
 
+    def test_judged_again_a_case_whose_logs_are_gone_keeps_its_verdict(self):
+        with tempfile.TemporaryDirectory() as folder:
+            out, install = Path(folder) / "out", Path(folder) / "share"
+            install.mkdir()
+            (install / "contents.sha256").write_text("")
+            logged = out / f"{NAME}/route-deleted.txt"
+            logged.parent.mkdir(parents=True)
+            logged.write_text("# tests/scenarios/route_to_a_stage.drive to line 4, exit 0\n")
+            line = lambda way: "\t".join([NAME, way, "route", "failed", "told, but the screen does not answer", "", "9"])
+            done = {(NAME, way, "route"): line(way) for way in ("deleted", "emptied")}
+            kept, play.OUT = play.OUT, out
+            try:
+                play.judge_again(done, install, 1)
+            finally:
+                play.OUT = kept
+            self.assertEqual(done, {(NAME, way, "route"): line(way) for way in ("deleted", "emptied")})
+
     def test_a_sweep_again_plays_the_failed_cases_and_keeps_the_others(self):
         rows = [(NAME, "route"), ("img/title.png", "shortcut")]
         verdict = lambda name, way, there, outcome: "\t".join([name, way, there, outcome, "told", "", "9"])
