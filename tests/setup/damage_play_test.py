@@ -23,6 +23,9 @@ WORLD = 'scene StageSelectScene\n  "地上" 211 502 22 16'
 BATTLE = ('scene BattleScene\n  "HP" 11 384 9 13 (covered by TransparentTouchQuad)\n  "HP" 117 384 9 13\n'
           '  "70 / 70" 152 384 32 13\n  "戦う" 75 435 30 21\n  "オートバトル" 190 435 90 21\n  "MENU" 256 479 26 19')
 SKILLS = 'scene BattleScene\n  "ファイア" 40 420 48 16\n  "もどる" 250 500 36 16'
+# A map's talk, each line in the message window, which covers every text of the screen.
+TALK = 'scene MapEventScene\n  "HP" 12 26 9 13 (covered by TransparentTouchQuad)'
+TALKED = [TALK + f'\n  "{line}" 11 409 245 46 (covered by TransparentTouchQuad)' for line in ("なんと。", "あなたは", "動かざる")]
 
 
 def played(told=True, rounds=((TITLE, TITLE, "", TITLE),) * 2, startup=False, prelude="", offers=((), ())):
@@ -86,6 +89,12 @@ class VerdictTest(unittest.TestCase):
              "told, but the screen does not answer"),
             ("the picture changes after the touches alone", (dead, dead),
              "otherwise=none | moved1=yes | moved2=yes", True, "told"),
+            ("a line of talk comes late and stays, then each tap brings the next",
+             ((TALK + "\n" + TALKED[0], TALKED[0], "", TALKED[1]), (TALKED[1], TALKED[1], "", TALKED[2])), STILL,
+             True, "told"),
+            ("the talk goes on by itself and never settles", ((f"{TALK}\n{TALKED[0]}\n{TALKED[1]}", TALKED[2], "",
+                                                              TALK),) * 2, STILL, False,
+             "told, but the screen does not answer"),
         ]
         for label, rounds, pictures, passed, verdict in cases:
             with self.subTest(label):
@@ -126,6 +135,12 @@ class VerdictTest(unittest.TestCase):
                 log = played(startup=True, rounds=((alert, alert, "", alert), (after, after, "", after)))
                 self.assertEqual(play.judge(NAME, "deleted", (0, log), SOUND, False, STILL)[1], verdict)
 
+    def test_a_game_cut_at_its_time_is_a_hang_and_a_signal_of_its_own_a_crash(self):
+        for status, verdict in [(124, "a hang"), (137, "a hang"), (139, "a crash (signal 11)"), (-6, "a crash (signal 6)")]:
+            with self.subTest(status):
+                self.assertEqual(play.judge(NAME, "deleted", (status, played()), SOUND, False, STILL)[:2],
+                                 (False, verdict))
+
     def test_a_notice_of_another_file_is_not_one_of_this(self):
         log = played(told=False, prelude="shown: ゲームのファイルを読み込めませんでした。\\nimg/ruzavu_room.xml")
         self.assertEqual(play.judge(NAME, "other", (0, log), SOUND, False, STILL)[:2],
@@ -147,6 +162,53 @@ class VerdictTest(unittest.TestCase):
             with self.subTest(label):
                 self.assertEqual(play.judge(name, way, (0, log), SOUND, False, pictures)[:2], (passed, verdict))
 
+    def test_another_picture_may_move_only_the_text_nearest_a_cover(self):
+        hint = 'scene HintScene\n  "3-4 攻略ヒント" 10 60 90 16 (covered by ScrollList near "出現する敵")\n  "戻る" 150 490 30 16'
+        sound = (0, played(told=False, rounds=((hint, hint, "", hint),) * 2))
+        moved = hint.replace('near "出現する敵"', 'near "ヒートマンティス"')
+        differs = "otherwise=probe-told.png 123910 pixels in (44, 296)-(574, 943) | moved1=yes | moved2=yes"
+        cases = [
+            ("another picture moves the text nearest the cover", "other", NAME, moved, True,
+             "shows the other picture"),
+            ("a flipped picture does", "flipped", NAME, moved, False, "looks otherwise, not told"),
+            ("another atlas does", "other", "img/ruzavu_room.xml", moved, False, "looks otherwise, not told"),
+            ("another picture and another text", "other", NAME, moved.replace("戻る", "OK"), False,
+             "looks otherwise, not told"),
+            ("another picture uncovers a text", "other", NAME, hint.split(" (covered")[0] + '\n  "戻る" 150 490 30 16',
+             False, "looks otherwise, not told"),
+        ]
+        for label, way, name, screen, passed, verdict in cases:
+            with self.subTest(label):
+                log = played(told=False, rounds=((screen, screen, "", screen),) * 2)
+                self.assertEqual(play.judge(name, way, (0, log), sound, False, differs)[:2], (passed, verdict))
+
+    def test_a_key_that_the_event_reader_passes_over_is_named(self):
+        source = b'{"info":{"enableDirect":true,"mapName":"a\\"b\\":c"},"script":[{"@c":".Wait"}],"gFlag":1}'
+        cases = [
+            # the byte flipped, the key as it was and as it is
+            (source.index(b"D"), ("enableDirect", "enabledirect")),
+            (source.index(b"i"), ("info", "Info")),
+            (source.index(b"true") + 1, None),
+            (source.index(b'\\"b') + 2, None),  # a value's text, with a quotation mark and a colon in it
+            (source.index(b":c") + 1, None),
+            (source.index(b"@c") + 1, None),  # a command's class is no record's key
+            (source.index(b"Wait"), None),
+            (source.index(b"F"), None),  # gflag, which a route of the world map declares
+        ]
+        for at, key in cases:
+            with self.subTest(chr(source[at]), at=at):
+                data = bytearray(source)
+                data[at] ^= 0x20
+                self.assertEqual(play.misspelt_key("_event/town1.event", source, bytes(data)), key)
+        data = source.replace(b"enableDirect", b"enabledirect")
+        self.assertIsNone(play.misspelt_key("_tmx/town1.tmx", source, data))
+        self.assertIsNone(play.misspelt_key("_event/town1.event", source, source + b" "))
+        quiet = played(told=False, rounds=((HOME, HOME, "", HOME.replace("天界", "地上")),) * 2)
+        key = play.misspelt_key("_event/town1.event", source, data)
+        got = play.judge("_event/town1.event", "flipped", (0, quiet), SOUND, False, STILL, key)
+        self.assertEqual(got, (False, "looks otherwise, not told", "a key the reader passes over: enableDirect → "
+                               "enabledirect; the texts on the screen were not those of the sound install"))
+
     def test_a_change_counts_only_outside_what_changes_by_itself(self):
         blink = picture(lit={(1, 6), (2, 6)})
         cases = [
@@ -159,6 +221,12 @@ class VerdictTest(unittest.TestCase):
             with self.subTest(label):
                 self.assertEqual(play.moved_beyond(first, second, after), moved)
         self.assertEqual(play.difference(picture(), picture(lit={(1, 2), (3, 5)})), "2 pixels in (1, 2)-(3, 5)")
+        # A line of talk that came while the probe looked, and stayed: the next line in its window, where the first
+        # came, is a change.
+        talk, next_talk = picture(lit={(1, 6), (2, 6)}), picture(lit={(1, 6)})
+        settled = {"probe-still-1a.png": picture(), "probe-still-1b.png": talk, "probe-still-1c.png": talk}
+        self.assertTrue(play.moved_round({**settled, "probe-tapped-1-soon.png": next_talk}, 1))
+        self.assertFalse(play.moved_round({**settled, "probe-tapped-1-soon.png": talk}, 1))
 
 
 class WaysTest(unittest.TestCase):
@@ -204,6 +272,23 @@ class WaysTest(unittest.TestCase):
             self.assertEqual(seal.strip(), hashlib.sha256(body.encode()).hexdigest())
 
 
+class Game:
+    """The driver, as the probe talks to it: a screen, the places whose tap turns it into another, and the screens
+    that come by themselves, one after each look."""
+
+    def __init__(self, screen, taps, later=()):
+        self.screen, self.taps, self.later, self.log, self.sent = screen, taps, list(later), "", []
+
+    def send(self, line):
+        self.sent.append(line)
+        self.log += f"line: stdin:{len(self.sent)}: {line}\n"
+        if line == "look":
+            self.log += self.screen + "\n"
+            self.screen = self.later.pop(0) if self.later else self.screen
+        self.screen = self.taps.get(line, self.screen)
+        return True
+
+
 class ProbeTest(unittest.TestCase):
     def test_the_line_that_loads_the_file_is_played_as_its_touch_alone(self):
         for line, alone in [("tap 160 300 until 地上", "tap 160 300"), ("until-scene RuzavuRoomScene", ""),
@@ -231,20 +316,6 @@ class ProbeTest(unittest.TestCase):
         self.assertEqual(play.offered(BATTLE)[0][1:], (90, 445.5))
 
     def test_the_probe_taps_what_is_offered_only_while_nothing_has_answered(self):
-        class Game:
-            """The driver, as the probe talks to it: a screen, and the places whose tap turns it into another."""
-
-            def __init__(self, screen, taps):
-                self.screen, self.taps, self.log, self.sent = screen, taps, "", []
-
-            def send(self, line):
-                self.sent.append(line)
-                self.log += f"line: stdin:{len(self.sent)}: {line}\n"
-                if line == "look":
-                    self.log += self.screen + "\n"
-                self.screen = self.taps.get(line, self.screen)
-                return True
-
         cases = [
             # the screen, what the taps lead to, the taps of the probe beyond its fixed ones
             ("the battle opens its skills by 戦う", BATTLE, {"tap 90 445.5": SKILLS},
@@ -262,6 +333,48 @@ class ProbeTest(unittest.TestCase):
                 self.assertEqual([line for line in game.sent if line.startswith("tap ") and line not in fixed],
                                  offered)
                 self.assertEqual(game.sent[-1], "# probe: end")
+
+    def test_the_probe_looks_again_while_the_screen_settles(self):
+        cases = [
+            # what comes by itself after each look, the still looks of each round
+            ("still", [], (["a", "b"], ["a", "b"])),
+            ("a line of talk that an earlier touch called", [TALKED[0]], (["a", "b", "c"], ["a", "b"])),
+            ("talk that never settles", TALKED + [TALK, TALKED[0]], (["a", "b", "c", "d", "e"], ["a", "b"])),
+        ]
+        for label, later, stills in cases:
+            with self.subTest(label):
+                game = Game(TALK, {"tap 160 240": TALKED[2]}, later)
+                play.play_probe(game, Path("/nonexistent"))
+                for round, ends in zip(play.ROUNDS, stills):
+                    shots = [line for line in game.sent if line.startswith(f"shot probe-still-{round}")]
+                    self.assertEqual(shots, [f"shot probe-still-{round}{end}.png" for end in ends])
+                    self.assertLess(game.sent.index(shots[-1]), game.sent.index(f"# probe: tap{round}"))
+
+    def test_a_sweep_resumed_after_a_stop_plays_again_the_case_whose_line_was_cut(self):
+        whole = f"{NAME}\tdeleted\troute\tpassed\ttold\tthe texts changed\t12"
+        cut = f"{NAME}\temptied\troute\tfail"
+        for label, results in [("in its verdict", f"{whole}\n{cut}"), ("in its seconds", f"{whole}\n{whole[:-1]}"),
+                               ("before its line end", f"{whole}\n{whole.replace('deleted', 'emptied')}")]:
+            with self.subTest(label):
+                self.assertEqual(play.read_done(results), {(NAME, "deleted", "route"): whole})
+        self.assertEqual(len(play.read_done(f"{whole}\n{whole.replace('deleted', 'emptied')}\n")), 2)
+
+    def test_judged_again_a_case_whose_logs_are_gone_keeps_its_verdict(self):
+        with tempfile.TemporaryDirectory() as folder:
+            out, install = Path(folder) / "out", Path(folder) / "share"
+            install.mkdir()
+            (install / "contents.sha256").write_text("")
+            logged = out / f"{NAME}/route-deleted.txt"
+            logged.parent.mkdir(parents=True)
+            logged.write_text("# tests/scenarios/route_to_a_stage.drive to line 4, exit 0\n")
+            line = lambda way: "\t".join([NAME, way, "route", "failed", "told, but the screen does not answer", "", "9"])
+            done = {(NAME, way, "route"): line(way) for way in ("deleted", "emptied")}
+            kept, play.OUT = play.OUT, out
+            try:
+                play.judge_again(done, install, 1)
+            finally:
+                play.OUT = kept
+            self.assertEqual(done, {(NAME, way, "route"): line(way) for way in ("deleted", "emptied")})
 
     def test_a_sweep_again_plays_the_failed_cases_and_keeps_the_others(self):
         rows = [(NAME, "route"), ("img/title.png", "shortcut")]
