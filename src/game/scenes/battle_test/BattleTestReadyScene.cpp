@@ -20,31 +20,35 @@ public:
         _tfEnemyParty = $label("", 300, 250, 10).leading(4).autoScale().pos(14, 140).addTo(this);
         btnRefreshMember = $(make<SmallTextButton>("再読み込み"))
                                .pos(232, 106)
-                               .onPush(this, &BattleTestReadyScene::loadMembers)
+                               .onPush(this, [this] { loadMembers(/*asked=*/true); })
                                .addTo(this);
         btnRefreshEnemy = $(make<SmallTextButton>("再読み込み"))
                               .pos(14, 394)
-                              .onPush(this, &BattleTestReadyScene::loadEnemies)
+                              .onPush(this, [this] { loadEnemies(/*asked=*/true); })
                               .addTo(this);
         const auto btnStart = $(make<BattleStartButton>()).onPush(this, &BattleTestReadyScene::onStart).addTo(this);
         btnStart->setPosition(306 - btnStart->width(), 422 - btnStart->height());
-        loadMembers();
-        loadEnemies();
+        loadMembers(/*asked=*/false);
+        loadEnemies(/*asked=*/false);
     }
 
 private:
     /// A table that cannot be read is told of by name, once a run, as any file of the install; the runner goes on
-    /// without it.
-    static std::optional<std::vector<CsvLoader::Row>> loadTable(const std::string& name) try {
+    /// without it. A reload that its button asked for tells of it again, as the one who pushed it waits for an answer.
+    static std::optional<std::vector<CsvLoader::Row>> loadTable(const std::string& name, bool asked) try {
         return CsvLoader::load(name);
     } catch (const Error& error) {
         Log::warning("{}", error.what());
-        UnloadableFiles::current().report(CsvLoader::pathOf(name));
+        const std::string path = CsvLoader::pathOf(name);
+        if (asked && UnloadableFiles::current().contains(path))
+            VelquinUi::showAlert(path + " を読み込めませんでした。");
+        else
+            UnloadableFiles::current().report(path);
         return std::nullopt;
     }
 
-    void loadMembers() {
-        if (const auto rows = loadTable("MemberParty")) _members = readTestMembers(*rows);
+    void loadMembers(bool asked) {
+        if (const auto rows = loadTable("MemberParty", asked)) _members = readTestMembers(*rows);
         _memberCards->removeChildren(0, -1, true);
         for (int slot = 0; slot < std::ssize(_members); ++slot)
             $(make<PartyMemberComponent>(_members[slot], PartyMemberComponent::Stats::HP_AND_MP, slot))
@@ -52,8 +56,8 @@ private:
                 .addTo(_memberCards);
     }
 
-    void loadEnemies() {
-        if (const auto rows = loadTable("EnemyParty")) _enemyParties = readTestEnemyParties(*rows);
+    void loadEnemies(bool asked) {
+        if (const auto rows = loadTable("EnemyParty", asked)) _enemyParties = readTestEnemyParties(*rows);
         _tfEnemyParty->setText(createEnemyPartyText());
     }
 
@@ -67,7 +71,7 @@ private:
 
     void onStart() {
         // Without its overrides the enemies fight as the master data has them.
-        if (const auto overrides = loadTable("EnemyInfo")) overrideEnemies(*overrides);
+        if (const auto overrides = loadTable("EnemyInfo", /*asked=*/false)) overrideEnemies(*overrides);
         BattleTestRun::current().start(_members, _enemyParties);
     }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/battle_test/BattleTest.h"
+#include "platform/host/headless/ScreenText.h"
 #include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
 
@@ -58,6 +59,15 @@ TEST_F(BattleTestReadySceneTest, ATableThatCannotBeReadIsToldOnceAndTheRunnerAns
     EXPECT_FALSE(phone().shows("読み込めませんでした"));
     EXPECT_TRUE(phone().shows("ゴブリン、略奪隊長"));
     EXPECT_FALSE(isFighting());
+
+    // The party's own reload, pushed, answers with the table that still cannot be read.
+    std::optional<ScreenText> reload;
+    for (const ScreenText& text : ScreenText::all())
+        if (text.text == "再読み込み" && (!reload || text.point.y < reload->point.y)) reload = text;
+    ASSERT_TRUE(reload);
+    phone().tap(*reload);
+    phone().wait(1);
+    EXPECT_TRUE(phone().shows("battle_test/MemberParty.csv を読み込めませんでした。"));
 }
 
 }  // namespace
