@@ -92,17 +92,20 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
     // connections when it is connections that are past the bound.
     Member* waitedAWhile = nullptr;
     std::size_t mostHeld = 0;
-    Member *unserved = nullptr, *handshaking = nullptr, *caller = nullptr;
+    // Of handshakes that wait for the server, the newest of an address that has others waiting, and of a lone one.
+    Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
+    Member *unserved = nullptr, *caller = nullptr;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || member->_since < than->_since;
     };
     for (const auto& [address, members] : _byAddress) {
-        Member* longest = nullptr;
-        std::size_t held = 0;
+        Member *longest = nullptr, *newestHandshake = nullptr;
+        std::size_t held = 0, handshakes = 0;
         for (Member* member : members) {
             if (member->_isShut || member->_isAnswering || (mustHoldBytes && member->_bytes == 0)) continue;
             if (member->_isServersTurn) {
-                if (!handshaking || member->_since > handshaking->_since) handshaking = member;
+                ++handshakes;
+                if (!newestHandshake || newestHandshake->_since < member->_since) newestHandshake = member;
             } else if (now - member->_since >= COUNTED_AFTER) {
                 held += mustHoldBytes ? member->_bytes : 1;
                 if (isLonger(member, longest)) longest = member;
@@ -114,8 +117,12 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
             waitedAWhile = longest;
             mostHeld = held;
         }
+        if (Member*& newest = handshakes > 1 ? crowdsHandshake : loneHandshake;
+            newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
+            newest = newestHandshake;
+        }
     }
-    for (Member* member : {waitedAWhile, unserved, handshaking, caller}) {
+    for (Member* member : {waitedAWhile, crowdsHandshake, unserved, loneHandshake, caller}) {
         if (member) return member;
     }
     return nullptr;

@@ -16,8 +16,10 @@ namespace server {
 /// the server only so many connections and so many buffered bytes in all. Past these the room is made, in this order,
 /// from:
 /// - connections that have waited a while, of the address that holds the most in them, its longest waiting first;
+/// - handshakes that wait for the server, of an address that has more than one waiting, the newest first, so that
+///   those begun are finished rather than all begun again;
 /// - connections that have never been answered and wait for their clients, the longest waiting first;
-/// - connections whose handshake waits for the server, the newest first, so that those begun are finished;
+/// - a lone handshake of its address that waits for the server, the newest first;
 /// - callers between two of their calls, or in the middle of one, the longest waiting first.
 /// A crowd that comes from many addresses thus makes room from itself, and not from a light address's players.
 /// Safe from any thread: a member is shut from whichever thread puts the server past a bound.

@@ -124,19 +124,20 @@ TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitin
     EXPECT_THAT(shut(), testing::ElementsAre("busy.00", "busy.01", "busy.02", "busy.03"));
 }
 
-TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesAfterThoseThatWaitForTheirClients) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 3});
-    // Both have waited longer than the one that waits for its client.
-    Connection& begun = open("begun.0");
-    limits->beginServersTurn(begun);
-    Connection& later = open("later.0");
-    limits->beginServersTurn(later);
+TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenItsAddressHasOthersWaiting) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 5});
+    // Each has waited longer than the one that waits for its client.
+    for (const char* name : {"lone.0", "crowd.0", "crowd.1"}) limits->beginServersTurn(open(name));
     open("client.0");
     Connection& worker = answering("worker.0");
-    EXPECT_THAT(shut(), testing::ElementsAre("client.0"));
-    // Of handshakes, the newest goes first, so that one begun is finished rather than all begun again.
+    // Of a crowd's handshakes the newest goes, so that those begun are finished rather than all begun again.
     limits->hold(worker, 2);
-    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "later.0"));
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.1"));
+    // The crowd's last is as alone as a fresh caller's, and goes after those that wait for their clients.
+    limits->hold(worker, 3);
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.1"));
+    limits->hold(worker, 4);
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.0", "crowd.1"));
 }
 
 }  // namespace
