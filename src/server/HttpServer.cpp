@@ -220,10 +220,8 @@ private:
     void close() {
         _isEnding = true;
         _deadline.cancel();
-        // The socket stays until a step that a handshaker has taken lets go of it; a step that still waits for one is
-        // called off, so that a connection shut to make room gives its socket back at once, and its client knows.
-        Turn waiting = Turn::WAITING;
-        if (!_turn.compare_exchange_strong(waiting, Turn::NONE) && waiting == Turn::TAKEN) return;
+        // The socket stays until the step under way has let go of it.
+        if (_isHandshaking) return;
         error_code ignored;
         socket().set_option(asio::socket_base::linger(true, 0), ignored);
         socket().close(ignored);
@@ -242,7 +240,7 @@ private:
     void awaitHandshake(tcp::socket::wait_type wanted) {
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
-            self->_turn = Turn::WAITING;
+            self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
             // Of addresses that have used the handshakers alike, one that has a handshake under way goes before a
             // crowd's, which have many and open connections again one at a time; and a handshake that has begun goes
@@ -252,9 +250,7 @@ private:
             self->_shared.handshakes.post(
                 self->address(),
                 [self] {
-                    Turn waiting = Turn::WAITING;
-                    const bool isTaken = self->_turn.compare_exchange_strong(waiting, Turn::TAKEN);
-                    const auto step = isTaken && !self->_isEnding ? self->_stream.handshake() : TlsSocket::Step::FAILED;
+                    const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
                     asio::post(self->executor(), [self, step] { self->onHandshake(step); });
                     return std::size_t(0);
                 },
@@ -264,7 +260,7 @@ private:
     }
 
     void onHandshake(TlsSocket::Step step) {
-        _turn = Turn::NONE;
+        _isHandshaking = false;
         _shared.limits.endServersTurn(*this);
         if (_isEnding) return close();
         // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
@@ -430,10 +426,8 @@ private:
     bool _isHeadChecked = false;
     bool _isHead = false;
     unsigned _version = 11;
-    /// A step of the handshake, from its waiting for a handshaker until its end is back with the connection; the
-    /// handshaker takes it, or the connection's end calls it off, whichever comes first.
-    enum class Turn { NONE, WAITING, TAKEN };
-    std::atomic<Turn> _turn = Turn::NONE;
+    /// While a handshaker has the socket.
+    bool _isHandshaking = false;
     /// From its opening to the end of its handshake, as `Handshaking` counts it.
     bool _isInHandshake = false;
     /// Read by the handshakers too.

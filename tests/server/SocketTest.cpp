@@ -255,30 +255,6 @@ TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeTheHandshakesOfACrowd) {
     for (const int socket : crowd) close(socket);
 }
 
-TEST(SocketTest, ClosesAtOnceAHandshakeShutWhileItWaitsForAHandshaker) {
-    const TlsServing tls({.connectionsInAll = 600});
-    const int port = portOf(tls.http);
-    // 600 handshakes from one address, which the handshakers take in the order of their coming.
-    const std::string hello = tls.client.hello();
-    std::vector<int> crowd;
-    for (int made = 0; made < 600; ++made) crowd.push_back(connectTo(port, "127.0.8.1"));
-    for (const int socket : crowd) send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
-    pollfd first{.fd = crowd.front(), .events = POLLIN};
-    ASSERT_EQ(poll(&first, 1, 10'000), 1);
-    // Each newcomer past the bound shuts one of the crowd's newest, which the handshakers would come to last.
-    std::vector<int> newcomers;
-    for (int made = 0; made < 100; ++made) newcomers.push_back(connectTo(port, "127.0.8.2"));
-    std::vector<int> newest(crowd.end() - 100, crowd.end());
-    for (int looked = 0; looked < 1000 && std::ranges::count_if(newest, isCut) < 50; ++looked)
-        std::this_thread::sleep_for(10ms);
-
-    ASSERT_GE(std::ranges::count_if(newest, isCut), 50);
-    // Their sockets were let go while the handshakers were still at the older ones.
-    EXPECT_LT(std::ranges::count_if(crowd.begin(), crowd.end() - 100, hasSent), 400);
-    for (const int socket : crowd) close(socket);
-    for (const int socket : newcomers) close(socket);
-}
-
 TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
     const TlsServing tls({.bytesInAll = 1 << 20});
     const int port = portOf(tls.http);
