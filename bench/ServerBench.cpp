@@ -267,18 +267,22 @@ std::string crowdAddress(int made, int addresses) {
 
 /// TLS clients that each finish their handshake, send the head of a request that never ends and then a byte every
 /// two seconds, and open a new connection whenever the server shuts one. Their handshakes go on side by side, as those
-/// of so many devices would.
+/// of so many devices would: a client's side of a handshake takes a millisecond or more here, so that one thread would
+/// open fewer than a thousand a second, and a server that waits a second for the rest of a handshake would find none
+/// of them answered in time. The crowd is shared among several threads, each with its own clients and its own TLS.
 class TlsCrowd : public Crowd {
 public:
     static constexpr auto EVERY = 2s;
+    static constexpr int THREADS = 8;
 
     TlsCrowd(const TlsServerProcess& tls, int connections, int addresses)
-        : _tls(tls), _addresses(addresses), _members(connections) {
-        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
-        _thread = std::thread([this] { run(); });
+        : _port(tls.port), _addresses(addresses), _members(connections) {
+        for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
+        _thread = std::thread([this] { run(0); });
     }
     ~TlsCrowd() {
         stop();
+        for (std::thread& part : _parts) part.join();
         for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
     }
 
@@ -289,54 +293,67 @@ private:
         bool isOpen = false;
     };
 
-    void open(std::size_t made) {
+    void open(std::size_t made, SSL_CTX* context) {
         Member& member = _members[made];
-        member.socket = connectFrom(_tls.port, crowdAddress(static_cast<int>(made), _addresses));
+        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
         if (member.socket < 0) return;
         fcntl(member.socket, F_SETFL, O_NONBLOCK);
-        member.tls = SSL_new(_tls.client.context());
+        member.tls = SSL_new(context);
         SSL_set_fd(member.tls, member.socket);
         SSL_connect(member.tls);
     }
 
     void drop(std::size_t made) { closeTlsMember(_members[made]); }
 
-    void reopen(std::size_t made) {
-        drop(made);
-        open(made);
-        ++_reopened;
-    }
-
-    void run() {
-        const auto step = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / _members.size();
+    /// The `part`th share of the clients, from their opening.
+    void run(int part) {
+        const TlsClient client;
+        const std::size_t first = _members.size() * part / THREADS, end = _members.size() * (part + 1) / THREADS;
+        for (std::size_t made = first; made < end; ++made) open(made, client.context());
+        const auto step = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / (end - first);
         auto next = std::chrono::steady_clock::now();
-        std::vector<pollfd> waiting(_members.size());
+        std::vector<pollfd> waiting(end - first);
+        std::vector<std::size_t> shut;
+        int held = 0;
         for (std::size_t turn = 0; !_isEnding;) {
-            for (std::size_t made = 0; made < _members.size(); ++made) {
+            for (std::size_t made = first; made < end; ++made) {
                 const Member& member = _members[made];
-                waiting[made] = {.fd = member.socket, .events = static_cast<short>(member.isOpen ? POLLRDHUP : POLLIN)};
+                waiting[made - first] = {.fd = member.socket,
+                                         .events = static_cast<short>(member.isOpen ? POLLRDHUP : POLLIN)};
             }
             poll(waiting.data(), waiting.size(), 5);
-            int held = 0;
-            for (std::size_t made = 0; made < _members.size(); ++made) {
+            // The handshakes go on first; those shut are opened again after them.
+            shut.clear();
+            int nowHeld = 0;
+            for (std::size_t made = first; made < end; ++made) {
                 Member& member = _members[made];
-                if (member.socket < 0 || (waiting[made].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
-                    reopen(made);
-                } else if (!member.isOpen && waiting[made].revents != 0) {
+                const short events = waiting[made - first].revents;
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                    shut.push_back(made);
+                    continue;
+                }
+                if (!member.isOpen && events != 0) {
                     const int result = SSL_do_handshake(member.tls);
                     if (result == 1) {
                         member.isOpen = true;
                         SSL_write(member.tls, HEAD.data(), HEAD.size());
                     } else if (const int error = SSL_get_error(member.tls, result);
                                error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
-                        reopen(made);
+                        shut.push_back(made);
+                        continue;
                     }
                 }
-                held += member.isOpen;
+                nowHeld += member.isOpen;
             }
-            _held = held;
+            _held += nowHeld - held;
+            held = nowHeld;
+            for (const std::size_t made : shut) {
+                drop(made);
+                open(made, client.context());
+                ++_reopened;
+            }
             for (; std::chrono::steady_clock::now() >= next; next += step, ++turn) {
-                const Member& member = _members[turn % _members.size()];
+                const Member& member = _members[first + turn % (end - first)];
                 if (member.isOpen) SSL_write(member.tls, "a", 1);
             }
         }
@@ -344,9 +361,9 @@ private:
 
     static constexpr std::string_view HEAD = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nX-Wait: ";
 
-    const TlsServerProcess& _tls;
-    int _addresses;
+    int _port, _addresses;
     std::vector<Member> _members;
+    std::vector<std::thread> _parts;
 };
 
 /// TLS calls, each on a new connection from 127.0.0.1, while a crowd of TLS clients trickles (the first argument is

@@ -10,8 +10,8 @@ void ConnectionLimits::admit(Member& member) {
     ++_count;
     if (_count > _rules.connectionsInAll) {
         // The newcomer goes only when every other is being answered.
-        Member* longest = longestWaitingAnywhere(false);
-        shut(longest ? *longest : member);
+        Member* next = nextToGo(false);
+        shut(next ? *next : member);
     }
     keepPerAddress(member._address);
 }
@@ -36,8 +36,20 @@ void ConnectionLimits::beginAnswer(Member& member) {
 void ConnectionLimits::endAnswer(Member& member) {
     const std::scoped_lock locked(_lock);
     member._isAnswering = false;
+    member._isServed = true;
     member._since = Clock::now();
     keepPerAddress(member._address);
+}
+
+void ConnectionLimits::beginServersTurn(Member& member) {
+    const std::scoped_lock locked(_lock);
+    member._isServersTurn = true;
+}
+
+void ConnectionLimits::endServersTurn(Member& member) {
+    const std::scoped_lock locked(_lock);
+    member._isServersTurn = false;
+    member._since = Clock::now();
 }
 
 bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
@@ -46,10 +58,10 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
     _bytes = _bytes - member._bytes + bytes;
     member._bytes = bytes;
     while (_bytes > _rules.bytesInAll) {
-        Member* longest = longestWaitingAnywhere(true);
+        Member* next = nextToGo(true);
         // An answer that has been made is sent all the same: there are at most as many as workers.
-        if (!longest) break;
-        shut(*longest);
+        if (!next) break;
+        shut(*next);
     }
     return !member._isShut;
 }
@@ -68,20 +80,52 @@ ConnectionLimits::Member* ConnectionLimits::longestWaiting(const std::vector<Mem
                                                            Predicate isCandidate) const {
     Member* longest = nullptr;
     for (Member* member : members) {
-        if (member->_isShut || member->_isAnswering || !isCandidate(*member)) continue;
+        if (member->_isShut || member->_isAnswering || member->_isServersTurn || !isCandidate(*member)) continue;
         if (!longest || member->_since < longest->_since) longest = member;
     }
     return longest;
 }
 
-ConnectionLimits::Member* ConnectionLimits::longestWaitingAnywhere(bool mustHoldBytes) const {
-    Member* longest = nullptr;
+ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
+    const Clock::time_point now = Clock::now();
+    // Of those that have waited a while, the longest waiting of the address that holds the most in them: bytes, or
+    // connections when it is connections that are past the bound.
+    Member* waitedAWhile = nullptr;
+    std::size_t mostHeld = 0;
+    // Of handshakes that wait for the server, the newest of an address that has others waiting, and of a lone one.
+    Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
+    Member *unserved = nullptr, *caller = nullptr;
+    const auto isLonger = [](const Member* member, const Member* than) {
+        return !than || member->_since < than->_since;
+    };
     for (const auto& [address, members] : _byAddress) {
-        Member* candidate =
-            longestWaiting(members, [&](const Member& member) { return !mustHoldBytes || member._bytes > 0; });
-        if (candidate && (!longest || candidate->_since < longest->_since)) longest = candidate;
+        Member *longest = nullptr, *newestHandshake = nullptr;
+        std::size_t held = 0, handshakes = 0;
+        for (Member* member : members) {
+            if (member->_isShut || member->_isAnswering || (mustHoldBytes && member->_bytes == 0)) continue;
+            if (member->_isServersTurn) {
+                ++handshakes;
+                if (!newestHandshake || newestHandshake->_since < member->_since) newestHandshake = member;
+            } else if (now - member->_since >= COUNTED_AFTER) {
+                held += mustHoldBytes ? member->_bytes : 1;
+                if (isLonger(member, longest)) longest = member;
+            } else if (Member*& first = member->_isServed ? caller : unserved; isLonger(member, first)) {
+                first = member;
+            }
+        }
+        if (longest && (held > mostHeld || (held == mostHeld && isLonger(longest, waitedAWhile)))) {
+            waitedAWhile = longest;
+            mostHeld = held;
+        }
+        if (Member*& newest = handshakes > 1 ? crowdsHandshake : loneHandshake;
+            newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
+            newest = newestHandshake;
+        }
     }
-    return longest;
+    for (Member* member : {waitedAWhile, crowdsHandshake, unserved, loneHandshake, caller}) {
+        if (member) return member;
+    }
+    return nullptr;
 }
 
 void ConnectionLimits::look() {
@@ -93,7 +137,8 @@ void ConnectionLimits::look() {
 void ConnectionLimits::keepPerAddress(const std::vector<Member*>& members, Clock::time_point now) {
     if (std::ssize(members) <= _rules.connectionsPerAddress) return;
     auto counted = std::ranges::count_if(members, [&](const Member* member) {
-        return !member->_isShut && !member->_isAnswering && now - member->_since >= COUNTED_AFTER;
+        return !member->_isShut && !member->_isAnswering && !member->_isServersTurn &&
+               now - member->_since >= COUNTED_AFTER;
     });
     // The longest waiting is always among those counted.
     for (; counted > _rules.connectionsPerAddress; --counted) {

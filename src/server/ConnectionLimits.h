@@ -11,16 +11,24 @@
 namespace server {
 
 /// Keeps slow or hoarding clients from holding what the others need. A connection that is not being answered waits
-/// for its client, from its opening or from its last answer; it costs a socket, a timer and what it has buffered, and
-/// never a worker. An address keeps only so many waiting connections, and the server only so many connections and so
-/// many buffered bytes in all: past these the waiting connections that have waited longest are shut. Safe from any
-/// thread: a member is shut from whichever thread puts the server past a bound.
+/// for its client, from its opening, its last answer or the last step of its handshake; it costs a socket, a timer and
+/// what it has buffered, and never a worker. An address keeps only so many connections that have waited a while, and
+/// the server only so many connections and so many buffered bytes in all. Past these the room is made, in this order,
+/// from:
+/// - connections that have waited a while, of the address that holds the most in them, its longest waiting first;
+/// - handshakes that wait for the server, of an address that has more than one waiting, the newest first, so that
+///   those begun are finished rather than all begun again;
+/// - connections that have never been answered and wait for their clients, the longest waiting first;
+/// - a lone handshake of its address that waits for the server, the newest first;
+/// - callers between two of their calls, or in the middle of one, the longest waiting first.
+/// A crowd that comes from many addresses thus makes room from itself, and not from a light address's players.
+/// Safe from any thread: a member is shut from whichever thread puts the server past a bound.
 class ConnectionLimits {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// A connection counts against its address once it has waited this long, so that a client that sends its next
-    /// request at once keeps its connections however many it has.
+    /// A connection counts against its address, and has waited a while, once it has waited this long, so that a
+    /// client that sends its next request at once keeps its connections however many it has.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
 
     struct Rules {
@@ -53,6 +61,9 @@ public:
         std::string _address;
         Clock::time_point _since = Clock::now();
         bool _isAnswering = false;
+        bool _isServersTurn = false;
+        /// It has had an answer.
+        bool _isServed = false;
         std::atomic<bool> _isShut = false;
         std::size_t _bytes = 0;
     };
@@ -68,6 +79,11 @@ public:
     /// It waits again from now.
     void endAnswer(Member& member);
 
+    /// Between these two a step of its handshake waits for the server or is being made: it is not its client that it
+    /// waits for. It waits for its client again from the end.
+    void beginServersTurn(Member& member);
+    void endServersTurn(Member& member);
+
     /// What the connection buffers now. False when it has been shut to make room.
     bool hold(Member& member, std::size_t bytes);
 
@@ -81,10 +97,12 @@ public:
 
 private:
     void shut(Member& member);
-    /// The member that has waited longest of those that `isCandidate` lets go, if any.
+    /// Of the members that wait for their clients, the one that has waited longest of those that `isCandidate` lets
+    /// go, if any.
     template <class Predicate>
     Member* longestWaiting(const std::vector<Member*>& members, Predicate isCandidate) const;
-    Member* longestWaitingAnywhere(bool mustHoldBytes) const;
+    /// The one that goes first to make room (see above), if any; with `mustHoldBytes`, of those that hold some.
+    Member* nextToGo(bool mustHoldBytes) const;
     void keepPerAddress(const std::vector<Member*>& members, Clock::time_point now);
     void keepPerAddress(const std::string& address);
 

@@ -241,6 +241,7 @@ private:
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
             self->_isHandshaking = true;
+            self->_shared.limits.beginServersTurn(*self);
             // Of addresses that have used the handshakers alike, one that has a handshake under way goes before a
             // crowd's, which have many and open connections again one at a time; and a handshake that has begun goes
             // on.
@@ -260,6 +261,7 @@ private:
 
     void onHandshake(TlsSocket::Step step) {
         _isHandshaking = false;
+        _shared.limits.endServersTurn(*this);
         if (_isEnding) return close();
         // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
         if (!_shared.limits.hold(*this, held(0))) return;

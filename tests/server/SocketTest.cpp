@@ -277,6 +277,39 @@ TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
     for (const int socket : sockets) close(socket);
 }
 
+/// What the server answers to `request` over the connection, up to the end of a JSON body; empty once it has shut it.
+std::string ask(SSL* tls, std::string_view request) {
+    std::string reply;
+    if (SSL_write(tls, request.data(), static_cast<int>(request.size())) <= 0) return reply;
+    char bytes[4096];
+    for (int size = 0; !reply.ends_with("}") && (size = SSL_read(tls, bytes, sizeof bytes)) > 0;)
+        reply.append(bytes, size);
+    return reply;
+}
+
+TEST(SocketTest, AnsweredCallersOfALightAddressKeepTheirConnectionsBesideACrowdPastTheBound) {
+    const TlsServing tls({.bytesInAll = 1 << 20});
+    const int port = portOf(tls.http);
+    // A player behind its own router, logged in and between two calls, has waited longer than any of the crowd.
+    const int player = connectTo(port, "127.0.0.7");
+    const TlsClient::Secured playing = tls.client.open(player, 10s);
+    ASSERT_TRUE(playing);
+    ASSERT_THAT(ask(playing.get(), ADDING), testing::HasSubstr(R"("result":3)"));
+    // Then 40 TLS clients from 10 addresses, of some 48 kB each, of which a megabyte holds a score.
+    std::vector<int> sockets;
+    std::vector<TlsClient::Secured> crowd;
+    for (int made = 0; made < 40; ++made) {
+        sockets.push_back(connectTo(port, fmt::format("127.0.7.{}", 1 + made % 10)));
+        crowd.push_back(tls.client.open(sockets.back(), 10s));
+    }
+
+    EXPECT_THAT(ask(playing.get(), ADDING), testing::HasSubstr(R"("result":3)"));
+    EXPECT_GE(std::ranges::count_if(sockets, isCut), 10);
+    crowd.clear();
+    for (const int socket : sockets) close(socket);
+    close(player);
+}
+
 /// A client's TLS that sends what it has to say a few bytes at a time, as a slow or hostile client would.
 class TrickledTls {
 public:

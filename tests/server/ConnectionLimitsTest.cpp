@@ -1,0 +1,144 @@
+// Which connection the limits shut when room must be made.
+
+#include "server/ConnectionLimits.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Connection final : public ConnectionLimits::Member {
+public:
+    using Member::Member;
+    bool wasShut = false;
+
+protected:
+    void shut() override { wasShut = true; }
+};
+
+/// Connections by name, each admitted as it is made; "crowd.2" is the third of address "crowd".
+class ConnectionLimitsTest : public testing::Test {
+protected:
+    Connection& open(const std::string& name, std::size_t bytes = 1) {
+        auto& made = _made[name] = std::make_unique<Connection>(name.substr(0, name.find('.')));
+        limits->admit(*made);
+        limits->hold(*made, bytes);
+        return *made;
+    }
+
+    /// Opened, answered once, and waiting for its next request.
+    Connection& served(const std::string& name) {
+        Connection& made = open(name);
+        limits->beginAnswer(made);
+        limits->endAnswer(made);
+        return made;
+    }
+
+    /// Opened, and being answered: it is not shut, whatever it holds.
+    Connection& answering(const std::string& name) {
+        Connection& made = open(name);
+        limits->beginAnswer(made);
+        return made;
+    }
+
+    /// The names of those that have been shut, in the order of their names.
+    std::vector<std::string> shut() const {
+        std::vector<std::string> names;
+        for (const auto& [name, made] : _made) {
+            if (made->wasShut) names.push_back(name);
+        }
+        return names;
+    }
+
+    /// Past the moment at which a waiting connection has waited a while.
+    static void waitAWhile() { std::this_thread::sleep_for(ConnectionLimits::COUNTED_AFTER + 100ms); }
+
+    std::optional<ConnectionLimits> limits;
+
+private:
+    std::map<std::string, std::unique_ptr<Connection>> _made;
+};
+
+TEST_F(ConnectionLimitsTest, MakesRoomFromTheAddressThatHoldsTheMostOfWhatHasWaited) {
+    // Past either bound one connection must go. The light address's came first and has waited longest.
+    struct Case {
+        const char* bound;
+        ConnectionLimits::Rules rules;
+    };
+    for (const Case& test :
+         {Case{"connections", {.connectionsPerAddress = 16, .connectionsInAll = 4, .bytesInAll = 100}},
+          Case{"bytes", {.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 4}}}) {
+        SCOPED_TRACE(test.bound);
+        limits.emplace(test.rules);
+        open("light.0");
+        for (const char* name : {"crowd.0", "crowd.1", "crowd.2"}) open(name);
+        waitAWhile();
+        open("fresh.0");
+        EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    }
+}
+
+TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 4});
+    // The caller has waited longest, and its address holds as many as each of the crowd's.
+    served("light.0");
+    for (const char* name : {"crowd.0", "other.0", "third.0"}) open(name);
+    Connection& growing = open("fresh.0");
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    limits->hold(growing, 3);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "other.0", "third.0"));
+    // The one that grows has never been answered either.
+    limits->hold(growing, 4);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0", "other.0", "third.0"));
+    // With none left but the caller and one being answered, the caller goes.
+    limits->hold(answering("worker.0"), 4);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0", "light.0", "other.0", "third.0"));
+}
+
+TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitingForItsClient) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 100});
+    // 20 players behind one router, whose handshakes wait for the server for longer than a while.
+    std::vector<Connection*> players;
+    for (int made = 0; made < 20; ++made) {
+        players.push_back(&open(fmt::format("busy.{:02}", made)));
+        limits->beginServersTurn(*players.back());
+    }
+    waitAWhile();
+    limits->look();
+    EXPECT_THAT(shut(), testing::IsEmpty());
+
+    // They wait for their clients from the end of the step, and those 4 past the bound go once they have waited.
+    for (Connection* player : players) limits->endServersTurn(*player);
+    limits->look();
+    EXPECT_THAT(shut(), testing::IsEmpty());
+    waitAWhile();
+    limits->look();
+    EXPECT_THAT(shut(), testing::ElementsAre("busy.00", "busy.01", "busy.02", "busy.03"));
+}
+
+TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenItsAddressHasOthersWaiting) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 5});
+    // Each has waited longer than the one that waits for its client.
+    for (const char* name : {"lone.0", "crowd.0", "crowd.1"}) limits->beginServersTurn(open(name));
+    open("client.0");
+    Connection& worker = answering("worker.0");
+    // Of a crowd's handshakes the newest goes, so that those begun are finished rather than all begun again.
+    limits->hold(worker, 2);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.1"));
+    // The crowd's last is as alone as a fresh caller's, and goes after those that wait for their clients.
+    limits->hold(worker, 3);
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.1"));
+    limits->hold(worker, 4);
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.0", "crowd.1"));
+}
+
+}  // namespace
+}  // namespace server
