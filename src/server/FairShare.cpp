@@ -12,11 +12,21 @@ constexpr double LATEST_TURN = 0.25;
 /// Below this an address that waits for nothing is forgotten.
 constexpr double FORGOTTEN = 1e-6;
 
+/// `value` as it stood at `then`, halved for each `HALF_LIFE` since.
+double halved(double value, FairShare::Clock::time_point then, FairShare::Clock::time_point now) {
+    const double since = std::chrono::duration_cast<FairShare::Seconds>(now - then).count();
+    return since <= 0 ? value : value * std::exp2(-since / FairShare::HALF_LIFE.count());
+}
+
 }  // namespace
 
 double FairShare::usedAt(const Address& address, Clock::time_point now) {
-    const double since = std::chrono::duration_cast<Seconds>(now - address.usedAt).count();
-    return since <= 0 ? address.used : address.used * std::exp2(-since / HALF_LIFE.count());
+    return halved(address.used, address.usedAt, now);
+}
+
+double FairShare::callersOf(const Address& address, Clock::time_point now) const {
+    const std::size_t asking = address.waiting.size() + address.underWay;
+    return std::max(static_cast<double>(std::min(asking, _callers)), halved(address.callers, address.callersAt, now));
 }
 
 void FairShare::charge(Address& address, double seconds, Clock::time_point now) {
@@ -31,6 +41,8 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
+    state.callers = callersOf(state, now);
+    state.callersAt = now;
     ++_waiting;
     if (carriesOn) _carryingOn.emplace_back(ticket, address);
     return ticket;
@@ -56,7 +68,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         }
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
         const std::size_t asking = state.waiting.size() + state.underWay;
-        const double callers = static_cast<double>(std::min(asking, _callers));
+        const double callers = callersOf(state, now);
         // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());

@@ -11,8 +11,10 @@ namespace server {
 
 /// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
 /// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
-/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among those turns, as
-/// among so many callers behind one router, up to `MOST_CALLERS`. So a
+/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among its callers, as
+/// among so many players behind one router, up to `MOST_CALLERS`: as many as it asks for turns now, or as it has lately
+/// asked for at once, a count that halves as its use does, so that the last player of a house whose others have
+/// stopped does not carry alone what they all used. So a
 /// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
 /// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
 /// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
@@ -69,6 +71,9 @@ private:
         double turnTakes = 0;
         bool hasTaken = false;
         std::deque<Ticket> waiting;
+        /// The most turns that it has asked for at once, as it stands at `callersAt`, halving as its use does.
+        double callers = 0;
+        Clock::time_point callersAt;
         /// When its first waiting turn began to be first.
         Clock::time_point firstSince;
         int underWay = 0;
@@ -81,6 +86,8 @@ private:
     };
 
     static double usedAt(const Address& address, Clock::time_point now);
+    /// The callers among whom its use is shared now.
+    double callersOf(const Address& address, Clock::time_point now) const;
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);

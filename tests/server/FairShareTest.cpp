@@ -66,6 +66,30 @@ TEST_F(FairShareTest, TheAddressThatHasUsedLeastGoesFirstWhateverTheNumberOfItsT
     EXPECT_EQ(turns(), (std::vector<std::string>{"cheap", "cheap", "costly"}));
 }
 
+TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {
+    // A house's 32 players each have a turn of 1 ms at once, and all but one then stop; an address that has used
+    // 10 ms in one turn asks beside the last player. The house's 32 ms are its 32 players', a millisecond each.
+    use("other", 10ms);
+    for (int player = 0; player < 32; ++player) arrive("house");
+    while (const auto ticket = share.next(now)) {
+        pass(1ms);
+        share.end(*ticket, 1ms, now);
+    }
+    arrive("other");
+    arrive("house");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"house", "other"}));
+
+    // The last player plays on alone, half of the time, for 5 s: by then its house counts as the one player that it is.
+    for (int turn = 0; turn < 250; ++turn) {
+        use("house", 10ms);
+        pass(10ms);
+    }
+    use("other", 100ms);
+    arrive("house");
+    arrive("other");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"other", "house"}));
+}
+
 TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFirstAndThenTheFirstToCome) {
     // A lone caller that was answered a moment ago, then a burst from twenty addresses, ten turns each, that none has
     // answered yet, landing a turn of each address at a time; the lone caller and another come after it.
