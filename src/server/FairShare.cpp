@@ -24,8 +24,7 @@ double FairShare::usedAt(const Address& address, Clock::time_point now) {
     return halved(address.used, address.usedAt, now);
 }
 
-double FairShare::callersOf(const Address& address, Clock::time_point now) const {
-    const std::size_t asking = address.waiting.size() + address.underWay;
+double FairShare::callersOf(const Address& address, std::size_t asking, Clock::time_point now) const {
     return std::max(static_cast<double>(std::min(asking, _callers)), halved(address.callers, address.callersAt, now));
 }
 
@@ -41,14 +40,14 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
-    state.callers = callersOf(state, now);
+    state.callers = callersOf(state, state.waiting.size() + state.underWay, now);
     state.callersAt = now;
     ++_waiting;
     if (carriesOn) _carryingOn.emplace_back(ticket, address);
     return ticket;
 }
 
-std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
+std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll) {
     if (!_carryingOn.empty()) {
         const auto [ticket, name] = _carryingOn.front();
         _carryingOn.pop_front();
@@ -67,8 +66,9 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
             continue;
         }
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
-        const std::size_t asking = state.waiting.size() + state.underWay;
-        const double callers = callersOf(state, now);
+        const std::size_t here = state.waiting.size() + state.underWay;
+        const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
+        const double callers = callersOf(state, here, now);
         // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
@@ -110,6 +110,11 @@ void FairShare::end(Ticket ticket, Seconds used, Clock::time_point now) {
     _turnTakes += LATEST_TURN * (used.count() - _turnTakes);
     --address.underWay;
     _underWay.erase(place);
+}
+
+std::size_t FairShare::asking(const std::string& address) const {
+    const auto place = _addresses.find(address);
+    return place == _addresses.end() ? 0 : place->second.waiting.size() + place->second.underWay;
 }
 
 FairShare::Seconds FairShare::usedBy(const std::string& address, Clock::time_point now) const {

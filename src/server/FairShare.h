@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,23 +13,25 @@ namespace server {
 /// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
 /// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
 /// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among its callers, as
-/// among so many players behind one router, up to `MOST_CALLERS`: as many as it asks for turns now, or as it has lately
-/// asked for at once, a count that halves as its use does, so that the last player of a house whose others have
-/// stopped does not carry alone what they all used. So a
-/// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
-/// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
-/// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
-/// level (within `LEVEL`), the one that asks for fewer turns goes first, then the one that holds fewer of what its
-/// turns are for (connections, say, where each turn is one connection's), and then the one whose turn came first: a
-/// lone caller goes before a burst from addresses that have not been served yet, and before a crowd whose addresses
-/// each hold many connections and open them again one at a time. A turn that carries on one under way (the next step of
-/// a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as any other:
-/// what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
+/// among so many players behind one router, up to `MOST_CALLERS`: as many as it asks for turns now, or as it has
+/// lately asked for at once, a count that halves as its use does, so that the last player of a house whose others
+/// have stopped does not carry alone what they all used. So a crowd that makes costly calls waits behind callers that
+/// make cheap ones, and a house of players has the share of its players. An address whose turn has waited past
+/// `GRACE` gains on the others, `AGING` of use for each second more, so that no turn waits for ever. An
+/// address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL`), the one that asks
+/// for fewer turns goes first, then the one that holds fewer of what its turns are for (connections, say, where each
+/// turn is one connection's), and then the one whose turn came first: a lone caller goes before a burst from addresses
+/// that have not been served yet, and before a crowd whose addresses each hold many connections and open them again
+/// one at a time. A turn that carries on one under way (the next step of a handshake that has begun) goes before all
+/// that begin, in the order of their coming, and is charged as any other: what a step of it took is not held against
+/// the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
     using Ticket = std::uint64_t;
     using Seconds = std::chrono::duration<double>;
+    /// The turns that an address asks for in all now, of this and of what comes before it (its requests in hand, say).
+    using Asking = std::function<std::size_t(const std::string&)>;
 
     static constexpr Seconds HALF_LIFE{1.0};
     static constexpr Seconds GRACE{2.0};
@@ -51,8 +54,10 @@ public:
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
-    /// turns have lately taken, so that turns taken side by side count before they end.
-    std::optional<Ticket> next(Clock::time_point now);
+    /// turns have lately taken, so that turns taken side by side count before they end. `inAll`, when given, tells the
+    /// turns that each waiting address asks for in all, where it asks for more than those that wait here and are under
+    /// way: of addresses that stand level, the one that asks for fewer in all goes first.
+    std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {});
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
     void end(Ticket ticket, Seconds used, Clock::time_point now);
@@ -61,6 +66,8 @@ public:
     Seconds usedBy(const std::string& address, Clock::time_point now) const;
 
     std::size_t waiting() const { return _waiting; }
+    /// The turns that `address` asks for now, waiting or under way.
+    std::size_t asking(const std::string& address) const;
 
 private:
     struct Address {
@@ -86,8 +93,8 @@ private:
     };
 
     static double usedAt(const Address& address, Clock::time_point now);
-    /// The callers among whom its use is shared now.
-    double callersOf(const Address& address, Clock::time_point now) const;
+    /// The callers among whom its use is shared now, as it asks for `asking` turns.
+    double callersOf(const Address& address, std::size_t asking, Clock::time_point now) const;
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);

@@ -90,6 +90,19 @@ TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasF
     EXPECT_EQ(turns(), (std::vector<std::string>{"other", "house"}));
 }
 
+TEST_F(FairShareTest, WhereAnAddressAsksForMoreInAllThanWaitHereItsPlaceAmongLevelAddressesGoesByThem) {
+    // As at the database, where each address has a turn or so waiting while it has more requests in hand: an address
+    // of a burst with ten in hand came first, then a lone caller; neither has been served yet.
+    const std::map<std::string, std::size_t> inAll{{"burst", 10}, {"lone", 1}, {"other", 1}};
+    const auto asking = [&](const std::string& name) { return inAll.at(name); };
+    arrive("burst");
+    arrive("lone");
+    arrive("other");
+    std::vector<std::string> order;
+    while (const auto ticket = share.next(now, asking)) order.push_back(addressOf[*ticket]);
+    EXPECT_EQ(order, (std::vector<std::string>{"lone", "other", "burst"}));
+}
+
 TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFirstAndThenTheFirstToCome) {
     // A lone caller that was answered a moment ago, then a burst from twenty addresses, ten turns each, that none has
     // answered yet, landing a turn of each address at a time; the lone caller and another come after it.
