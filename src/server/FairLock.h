@@ -19,6 +19,13 @@ class FairLock {
 public:
     using Clock = FairShare::Clock;
 
+    /// A turn here waits among the few that the workers' own share has let through, each of some milliseconds: one
+    /// that has waited a tenth of a second has been passed over many times, and from then on a second of waiting
+    /// outweighs a second of use. Otherwise a busy address, which has held the lock far more than a crowd whose costly
+    /// calls are held back before they come here, waits seconds once its other callers have stopped.
+    static constexpr FairShare::Seconds GRACE{0.1};
+    static constexpr double AGING = 1.0;
+
     /// How many turns each waiting address asks for in all now: its requests in hand, say. Asked with the lock
     /// locked, so it must not take the lock itself.
     void countAsking(FairShare::Asking inAll) {
@@ -70,7 +77,7 @@ public:
 private:
     std::mutex _lock;
     std::condition_variable _freed;
-    FairShare _share;
+    FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
     FairShare::Asking _inAll;
     /// The turn that the lock has gone to, which has not woken yet.
     std::optional<FairShare::Ticket> _granted;

@@ -65,14 +65,14 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             place = isForgotten ? _addresses.erase(place) : std::next(place);
             continue;
         }
-        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
+        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
         const std::size_t here = state.waiting.size() + state.underWay;
         const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
         const double callers = callersOf(state, here, now);
         // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
-        const double share = (usedAt(state, now) + asked) / callers - AGING * std::max(0.0, waited);
+        const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
         const std::tuple key{std::floor(share / _level.count()), asking, state.holds, state.waiting.front()};
         if (!chosen || key < best) {
             chosen = &state;

@@ -17,14 +17,14 @@ namespace server {
 /// lately asked for at once, a count that halves as its use does, so that the last player of a house whose others
 /// have stopped does not carry alone what they all used. So a crowd that makes costly calls waits behind callers that
 /// make cheap ones, and a house of players has the share of its players. An address whose turn has waited past
-/// `GRACE` gains on the others, `AGING` of use for each second more, so that no turn waits for ever. An
-/// address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL`), the one that asks
-/// for fewer turns goes first, then the one that holds fewer of what its turns are for (connections, say, where each
-/// turn is one connection's), and then the one whose turn came first: a lone caller goes before a burst from addresses
-/// that have not been served yet, and before a crowd whose addresses each hold many connections and open them again
-/// one at a time. A turn that carries on one under way (the next step of a handshake that has begun) goes before all
-/// that begin, in the order of their coming, and is charged as any other: what a step of it took is not held against
-/// the step after. Not safe across threads: its owner locks it.
+/// `GRACE` gains on the others, `AGING` of use for each second more (or as its owner chooses), so that no turn waits
+/// for ever. An address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL`), the
+/// one that asks for fewer turns goes first, then the one that holds fewer of what its turns are for (connections, say,
+/// where each turn is one connection's), and then the one whose turn came first: a lone caller goes before a burst from
+/// addresses that have not been served yet, and before a crowd whose addresses each hold many connections and open them
+/// again one at a time. A turn that carries on one under way (the next step of a handshake that has begun) goes before
+/// all that begin, in the order of their coming, and is charged as any other: what a step of it took is not held
+/// against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -46,8 +46,11 @@ public:
 
     /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
     /// that a crowd that opens them again and again counts as one.
-    /// Shares closer than `level` stand level.
-    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL) : _callers(callers), _level(level) {}
+    /// Shares closer than `level` stand level. A turn that has waited past `grace` gains `aging` seconds of use for
+    /// each second more.
+    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
+                       double aging = AGING)
+        : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
 
     /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now;
     /// one that `carriesOn` goes before those that begin.
@@ -101,6 +104,8 @@ private:
 
     std::size_t _callers;
     Seconds _level;
+    Seconds _grace;
+    double _aging;
     /// Turns that carry on others, in the order of their coming, with their addresses.
     std::deque<std::pair<Ticket, std::string>> _carryingOn;
     /// What any address's turns take, most weight on the latest.

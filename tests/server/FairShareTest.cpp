@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "server/FairLock.h"
+
 namespace server {
 namespace {
 
@@ -229,6 +231,30 @@ TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) 
     // of waiting past the two seconds of grace outweighs a twentieth of a second. The two meet near 4.75 s.
     EXPECT_GT(waited->count(), 4.4);
     EXPECT_LT(waited->count(), 5.0);
+}
+
+TEST(FairShareAgingTest, AtTheDatabaseATurnThatHasBeenPassedOverForATenthOfASecondSoonGoes) {
+    // As at the end of a house's play: it has held the database for 200 ms, its last player asks, and the turns that
+    // the workers let through from a crowd come one every 10 ms, each taking 1 ms.
+    FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairLock::GRACE, FairLock::AGING);
+    FairShare::Clock::time_point now;
+    const auto pass = [&](Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); };
+    share.arrive("house", now);
+    share.end(*share.next(now), 200ms, now);
+    const auto came = now;
+    const FairShare::Ticket last = share.arrive("house", now);
+    std::optional<Seconds> waited;
+    for (int turn = 0; !waited && turn < 1'000; ++turn) {
+        share.arrive("crowd" + std::to_string(turn % 40), now);
+        const FairShare::Ticket ticket = *share.next(now);
+        if (ticket == last) waited = now - came;
+        pass(1ms);
+        share.end(ticket, 1ms, now);
+        pass(9ms);
+    }
+    ASSERT_TRUE(waited) << "the house's last turn never came";
+    EXPECT_GT(*waited, FairLock::GRACE);
+    EXPECT_LT(*waited, 500ms) << "the workers' grace of 2 s would have kept it some 4 s";
 }
 
 /// One thing that serves a turn at a time, as the database does, for `seconds`: forty addresses that always have five
