@@ -55,9 +55,10 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         give(place->second, place->first, ticket, now);
         return ticket;
     }
-    Address* chosen = nullptr;
-    const std::string* chosenName = nullptr;
-    std::tuple<double, std::size_t, std::size_t, Ticket> best;
+    // Each waiting address's share, and the least of them: those within the level of the least stand level with it,
+    // however the shares fall about any multiple of the level.
+    _standing.clear();
+    double least = 0;
     for (auto place = _addresses.begin(); place != _addresses.end();) {
         auto& [name, state] = *place;
         if (state.waiting.empty()) {
@@ -73,17 +74,23 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
         const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
-        const std::tuple key{std::floor(share / _level.count()), asking, state.holds, state.waiting.front()};
-        if (!chosen || key < best) {
-            chosen = &state;
-            chosenName = &name;
-            best = key;
-        }
+        least = _standing.empty() ? share : std::min(least, share);
+        _standing.push_back({&*place, share, asking});
         ++place;
     }
+    const Standing* chosen = nullptr;
+    for (const Standing& each : _standing) {
+        if (each.share - least >= _level.count()) continue;
+        const auto key = [](const Standing& standing) {
+            const Address& state = standing.place->second;
+            return std::tuple{standing.asking, state.holds, state.waiting.front()};
+        };
+        if (!chosen || key(each) < key(*chosen)) chosen = &each;
+    }
     if (!chosen) return std::nullopt;
-    const Ticket ticket = chosen->waiting.front();
-    give(*chosen, *chosenName, ticket, now);
+    auto& [name, state] = *chosen->place;
+    const Ticket ticket = state.waiting.front();
+    give(state, name, ticket, now);
     return ticket;
 }
 

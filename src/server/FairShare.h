@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace server {
 
@@ -18,13 +19,13 @@ namespace server {
 /// have stopped does not carry alone what they all used. So a crowd that makes costly calls waits behind callers that
 /// make cheap ones, and a house of players has the share of its players. An address whose turn has waited past
 /// `GRACE` gains on the others, `AGING` of use for each second more (or as its owner chooses), so that no turn waits
-/// for ever. An address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL`), the
-/// one that asks for fewer turns goes first, then the one that holds fewer of what its turns are for (connections, say,
-/// where each turn is one connection's), and then the one whose turn came first: a lone caller goes before a burst from
-/// addresses that have not been served yet, and before a crowd whose addresses each hold many connections and open them
-/// again one at a time. A turn that carries on one under way (the next step of a handshake that has begun) goes before
-/// all that begin, in the order of their coming, and is charged as any other: what a step of it took is not held
-/// against the step after. Not safe across threads: its owner locks it.
+/// for ever. An address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL` of the
+/// least), the one that asks for fewer turns goes first, then the one that holds fewer of what its turns are for
+/// (connections, say, where each turn is one connection's), and then the one whose turn came first: a lone caller goes
+/// before a burst from addresses that have not been served yet, and before a crowd whose addresses each hold many
+/// connections and open them again one at a time. A turn that carries on one under way (the next step of a handshake
+/// that has begun) goes before all that begin, in the order of their coming, and is charged as any other: what a step
+/// of it took is not held against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,15 +40,15 @@ public:
     static constexpr double AGING = 0.05;
     /// A turn counts for at most this much before it is taken, so that a costly one waits no more than some seconds.
     static constexpr Seconds MOST_TURN{0.1};
-    /// Shares closer than this stand level.
+    /// Shares closer than this to the least stand level with it.
     static constexpr Seconds LEVEL{0.001};
     /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
     static constexpr std::size_t MOST_CALLERS = 32;
 
     /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
     /// that a crowd that opens them again and again counts as one.
-    /// Shares closer than `level` stand level. A turn that has waited past `grace` gains `aging` seconds of use for
-    /// each second more.
+    /// Shares closer than `level` to the least stand level with it. A turn that has waited past `grace` gains `aging`
+    /// seconds of use for each second more.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
                        double aging = AGING)
         : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
@@ -106,6 +107,14 @@ private:
     Seconds _level;
     Seconds _grace;
     double _aging;
+    /// An address that waits, as `next` weighs it.
+    struct Standing {
+        std::pair<const std::string, Address>* place;
+        double share;
+        std::size_t asking;
+    };
+    /// Kept between the calls of `next`, so that it does not allocate each time.
+    std::vector<Standing> _standing;
     /// Turns that carry on others, in the order of their coming, with their addresses.
     std::deque<std::pair<Ticket, std::string>> _carryingOn;
     /// What any address's turns take, most weight on the latest.

@@ -173,6 +173,28 @@ TEST(FairShareHoldsTest, OfAddressesThatStandLevelTheOneThatHoldsFewerGoesFirst)
     EXPECT_EQ(firstBesideACrowdOfHolders(share, 1500us, 3), "fresh");
 }
 
+TEST(FairShareHoldsTest, SharesCloserThanTheLevelStandLevelWhereverTheyFall) {
+    // Handshakes: a crowd address that holds ten connections and a fresh one that holds one, whose shares differ by
+    // 2 ms of the 20 ms level but lie on either side of 40 ms.
+    const struct {
+        Seconds crowd, fresh;
+    } cases[] = {{19ms, 21ms}, {21ms, 19ms}, {10ms, 12ms}};
+    for (const auto& [crowdTook, freshTook] : cases) {
+        FairShare share(1, 20ms);
+        FairShare::Clock::time_point now;
+        const auto use = [&](const std::string& address, Seconds took) {
+            share.arrive(address, now);
+            share.end(*share.next(now), took, now);
+        };
+        use("crowd", crowdTook);
+        use("fresh", freshTook);
+        std::map<FairShare::Ticket, std::string> addressOf;
+        addressOf[share.arrive("crowd", now, 10)] = "crowd";
+        addressOf[share.arrive("fresh", now, 1)] = "fresh";
+        EXPECT_EQ(addressOf[*share.next(now)], "fresh") << crowdTook.count() << " s beside " << freshTook.count();
+    }
+}
+
 TEST(FairShareHoldsTest, OfAddressesThatAskAlikeTheOneThatAsksForFewerTurnsGoesFirstWhateverItHolds) {
     // A house whose 32 players log in at once, beside a crowd address that holds five connections: holding does not
     // outweigh asking, so the house's last logins are not held back behind every crowd address's next connection.
