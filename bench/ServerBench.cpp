@@ -1101,9 +1101,10 @@ struct StoredBlock {
     }
 };
 
-/// 200 requests for a stored block of 4 MB arrive at once from 20 addresses and are never read. Together with them a
-/// fresh address sends its first plain call, and then one every 0.1 s for 3 s, each on a new connection. Each iteration
-/// is a server of its own. Counters: the first call's latency in each iteration (its most and median), and all calls'.
+/// 200 requests for a stored block of 4 MB arrive at once from 20 addresses and are never read. The moment the last of
+/// them has been sent, a fresh address sends its first plain call, and then one every 0.1 s for 3 s, each on a new
+/// connection, as a player meets the server just after such a burst. Each iteration is a server of its own. Counters:
+/// the first call's latency in each iteration (its most and median), and all calls'.
 void firstCallAfterABurst(benchmark::State& state) {
     openAllDescriptors();
     Calls first, all;
@@ -1111,9 +1112,8 @@ void firstCallAfterABurst(benchmark::State& state) {
         const StoredBlock block;
         if (block.asking.empty()) return state.SkipWithError("the block was refused");
         const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<SlowReaders> burst;
-        std::thread landing(
-            [&] { burst = std::make_unique<SlowReaders>(portOf(block.server.url), 200, 20, false, block.asking); });
+        // Every request has been sent once it stands.
+        const SlowReaders burst(portOf(block.server.url), 200, 20, false, block.asking);
         for (int made = 0; made < 30; ++made) {
             const auto sent = std::chrono::steady_clock::now();
             const bool isAnswered = FreshAddress::call(portOf(block.server.url), nullptr);
@@ -1122,7 +1122,6 @@ void firstCallAfterABurst(benchmark::State& state) {
             if (made == 0) first.add(took, isAnswered);
             std::this_thread::sleep_until(sent + 100ms);
         }
-        landing.join();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.counters["server_peak_MB"] =
             std::max(state.counters["server_peak_MB"].value, peakMegabytes(block.server.id()));

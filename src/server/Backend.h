@@ -18,6 +18,11 @@ public:
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.
     HttpResponse answer(const HttpRequest& request, const std::string& address = "");
 
+    /// The requests that each address has in hand, as `inHand` tells: of addresses that have used the database alike,
+    /// the one with fewer goes first, so that a lone caller goes before each address of a burst that has not been
+    /// served yet. An empty one forgets it.
+    void countInHand(FairShare::Asking inHand) { _oneAtATime.countAsking(std::move(inHand)); }
+
 private:
     Json dispatch(Call& call, std::string_view service, std::string_view method);
     HttpResponse answerJsonRpc(Call& call, std::string_view service);

@@ -11,16 +11,33 @@ namespace server {
 
 /// A lock that goes, of those waiting for it, by the `FairShare` of their addresses: the address that has held it
 /// least lately goes first, one that has waited long gains, and an address's callers go in the order of their coming.
-/// So a crowd waits behind its own turns and not a lone caller or a busy address behind the crowd.
+/// Of addresses that stand level, the one that asks for fewer turns goes first, in all where `countAsking` tells how
+/// many an address has in all (its requests in hand, of which only some can wait here). So a crowd waits behind its own
+/// turns and not a lone caller or a busy address behind the crowd, nor a lone caller behind each address of a burst
+/// that has not been served yet.
 class FairLock {
 public:
     using Clock = FairShare::Clock;
+
+    /// A turn here waits among the few that the workers' own share has let through, each of some milliseconds: one
+    /// that has waited a tenth of a second has been passed over many times, and from then on a second of waiting
+    /// outweighs a second of use. Otherwise a busy address, which has held the lock far more than a crowd whose costly
+    /// calls are held back before they come here, waits seconds once its other callers have stopped.
+    static constexpr FairShare::Seconds GRACE{0.1};
+    static constexpr double AGING = 1.0;
+
+    /// How many turns each waiting address asks for in all now: its requests in hand, say. Asked with the lock
+    /// locked, so it must not take the lock itself.
+    void countAsking(FairShare::Asking inAll) {
+        const std::scoped_lock locked(_lock);
+        _inAll = std::move(inAll);
+    }
 
     void lock(const std::string& address) {
         std::unique_lock locked(_lock);
         const Clock::time_point now = Clock::now();
         const FairShare::Ticket mine = _share.arrive(address, now);
-        if (!_isHeld && !_granted) _granted = _share.next(now);
+        if (!_isHeld && !_granted) _granted = _share.next(now, _inAll);
         _freed.wait(locked, [&] { return _granted == mine; });
         _granted.reset();
         _isHeld = true;
@@ -34,7 +51,7 @@ public:
             const Clock::time_point now = Clock::now();
             _share.end(_holder, now - _heldSince, now);
             _isHeld = false;
-            _granted = _share.next(now);
+            _granted = _share.next(now, _inAll);
         }
         _freed.notify_all();
     }
@@ -60,7 +77,8 @@ public:
 private:
     std::mutex _lock;
     std::condition_variable _freed;
-    FairShare _share;
+    FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
+    FairShare::Asking _inAll;
     /// The turn that the lock has gone to, which has not woken yet.
     std::optional<FairShare::Ticket> _granted;
     FairShare::Ticket _holder = 0;

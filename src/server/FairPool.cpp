@@ -35,6 +35,11 @@ void FairPool::post(const std::string& address, Job job, std::size_t holds, bool
     _arrived.notify_one();
 }
 
+std::size_t FairPool::asking(const std::string& address) {
+    const std::scoped_lock locked(_lock);
+    return _share.asking(address);
+}
+
 void FairPool::stop() {
     {
         const std::scoped_lock locked(_lock);

@@ -34,6 +34,9 @@ public:
     /// `holds` and `carriesOn` as `FairShare::arrive` takes them.
     void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false);
 
+    /// The jobs of `address` that wait or are under way.
+    std::size_t asking(const std::string& address);
+
     /// The jobs under way end; the others are dropped.
     void stop();
 

@@ -12,11 +12,20 @@ constexpr double LATEST_TURN = 0.25;
 /// Below this an address that waits for nothing is forgotten.
 constexpr double FORGOTTEN = 1e-6;
 
+/// `value` as it stood at `then`, halved for each `HALF_LIFE` since.
+double halved(double value, FairShare::Clock::time_point then, FairShare::Clock::time_point now) {
+    const double since = std::chrono::duration_cast<FairShare::Seconds>(now - then).count();
+    return since <= 0 ? value : value * std::exp2(-since / FairShare::HALF_LIFE.count());
+}
+
 }  // namespace
 
 double FairShare::usedAt(const Address& address, Clock::time_point now) {
-    const double since = std::chrono::duration_cast<Seconds>(now - address.usedAt).count();
-    return since <= 0 ? address.used : address.used * std::exp2(-since / HALF_LIFE.count());
+    return halved(address.used, address.usedAt, now);
+}
+
+double FairShare::callersOf(const Address& address, std::size_t asking, Clock::time_point now) const {
+    return std::max(static_cast<double>(std::min(asking, _callers)), halved(address.callers, address.callersAt, now));
 }
 
 void FairShare::charge(Address& address, double seconds, Clock::time_point now) {
@@ -31,12 +40,14 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
+    state.callers = callersOf(state, state.waiting.size() + state.underWay, now);
+    state.callersAt = now;
     ++_waiting;
     if (carriesOn) _carryingOn.emplace_back(ticket, address);
     return ticket;
 }
 
-std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
+std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll) {
     if (!_carryingOn.empty()) {
         const auto [ticket, name] = _carryingOn.front();
         _carryingOn.pop_front();
@@ -44,9 +55,10 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
         give(place->second, place->first, ticket, now);
         return ticket;
     }
-    Address* chosen = nullptr;
-    const std::string* chosenName = nullptr;
-    std::tuple<double, std::size_t, std::size_t, Ticket> best;
+    // Each waiting address's share, and the least of them: those within the level of the least stand level with it,
+    // however the shares fall about any multiple of the level.
+    _standing.clear();
+    double least = 0;
     for (auto place = _addresses.begin(); place != _addresses.end();) {
         auto& [name, state] = *place;
         if (state.waiting.empty()) {
@@ -54,24 +66,31 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now) {
             place = isForgotten ? _addresses.erase(place) : std::next(place);
             continue;
         }
-        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - GRACE).count();
-        const std::size_t asking = state.waiting.size() + state.underWay;
-        const double callers = static_cast<double>(std::min(asking, _callers));
+        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
+        const std::size_t here = state.waiting.size() + state.underWay;
+        const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
+        const double callers = callersOf(state, here, now);
         // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
         // been charged).
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
-        const double share = (usedAt(state, now) + asked) / callers - AGING * std::max(0.0, waited);
-        const std::tuple key{std::floor(share / _level.count()), asking, state.holds, state.waiting.front()};
-        if (!chosen || key < best) {
-            chosen = &state;
-            chosenName = &name;
-            best = key;
-        }
+        const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
+        least = _standing.empty() ? share : std::min(least, share);
+        _standing.push_back({&*place, share, asking});
         ++place;
     }
+    const Standing* chosen = nullptr;
+    for (const Standing& each : _standing) {
+        if (each.share - least >= _level.count()) continue;
+        const auto key = [](const Standing& standing) {
+            const Address& state = standing.place->second;
+            return std::tuple{standing.asking, state.holds, state.waiting.front()};
+        };
+        if (!chosen || key(each) < key(*chosen)) chosen = &each;
+    }
     if (!chosen) return std::nullopt;
-    const Ticket ticket = chosen->waiting.front();
-    give(*chosen, *chosenName, ticket, now);
+    auto& [name, state] = *chosen->place;
+    const Ticket ticket = state.waiting.front();
+    give(state, name, ticket, now);
     return ticket;
 }
 
@@ -98,6 +117,11 @@ void FairShare::end(Ticket ticket, Seconds used, Clock::time_point now) {
     _turnTakes += LATEST_TURN * (used.count() - _turnTakes);
     --address.underWay;
     _underWay.erase(place);
+}
+
+std::size_t FairShare::asking(const std::string& address) const {
+    const auto place = _addresses.find(address);
+    return place == _addresses.end() ? 0 : place->second.waiting.size() + place->second.underWay;
 }
 
 FairShare::Seconds FairShare::usedBy(const std::string& address, Clock::time_point now) const {

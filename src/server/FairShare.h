@@ -3,30 +3,36 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace server {
 
 /// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
 /// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
-/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among those turns, as
-/// among so many callers behind one router, up to `MOST_CALLERS`. So a
-/// crowd that makes costly calls waits behind callers that make cheap ones, and a house of players has the share of
-/// its players. An address whose turn has waited past `GRACE` gains on the others, `AGING` of use for each second
-/// more, so that no turn waits for ever. An address's turns go in the order of their coming. Of addresses that stand
-/// level (within `LEVEL`), the one that asks for fewer turns goes first, then the one that holds fewer of what its
-/// turns are for (connections, say, where each turn is one connection's), and then the one whose turn came first: a
-/// lone caller goes before a burst from addresses that have not been served yet, and before a crowd whose addresses
-/// each hold many connections and open them again one at a time. A turn that carries on one under way (the next step of
-/// a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as any other:
-/// what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
+/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among its callers, as
+/// among so many players behind one router, up to `MOST_CALLERS`: as many as it asks for turns now, or as it has
+/// lately asked for at once, a count that halves as its use does, so that the last player of a house whose others
+/// have stopped does not carry alone what they all used. So a crowd that makes costly calls waits behind callers that
+/// make cheap ones, and a house of players has the share of its players. An address whose turn has waited past
+/// `GRACE` gains on the others, `AGING` of use for each second more (or as its owner chooses), so that no turn waits
+/// for ever. An address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL` of the
+/// least), the one that asks for fewer turns goes first, then the one that holds fewer of what its turns are for
+/// (connections, say, where each turn is one connection's), and then the one whose turn came first: a lone caller goes
+/// before a burst from addresses that have not been served yet, and before a crowd whose addresses each hold many
+/// connections and open them again one at a time. A turn that carries on one under way (the next step of a handshake
+/// that has begun) goes before all that begin, in the order of their coming, and is charged as any other: what a step
+/// of it took is not held against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
     using Ticket = std::uint64_t;
     using Seconds = std::chrono::duration<double>;
+    /// The turns that an address asks for in all now, of this and of what comes before it (its requests in hand, say).
+    using Asking = std::function<std::size_t(const std::string&)>;
 
     static constexpr Seconds HALF_LIFE{1.0};
     static constexpr Seconds GRACE{2.0};
@@ -34,23 +40,28 @@ public:
     static constexpr double AGING = 0.05;
     /// A turn counts for at most this much before it is taken, so that a costly one waits no more than some seconds.
     static constexpr Seconds MOST_TURN{0.1};
-    /// Shares closer than this stand level.
+    /// Shares closer than this to the least stand level with it.
     static constexpr Seconds LEVEL{0.001};
     /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
     static constexpr std::size_t MOST_CALLERS = 32;
 
     /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
     /// that a crowd that opens them again and again counts as one.
-    /// Shares closer than `level` stand level.
-    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL) : _callers(callers), _level(level) {}
+    /// Shares closer than `level` to the least stand level with it. A turn that has waited past `grace` gains `aging`
+    /// seconds of use for each second more.
+    explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
+                       double aging = AGING)
+        : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
 
     /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now;
     /// one that `carriesOn` goes before those that begin.
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
-    /// turns have lately taken, so that turns taken side by side count before they end.
-    std::optional<Ticket> next(Clock::time_point now);
+    /// turns have lately taken, so that turns taken side by side count before they end. `inAll`, when given, tells the
+    /// turns that each waiting address asks for in all, where it asks for more than those that wait here and are under
+    /// way: of addresses that stand level, the one that asks for fewer in all goes first.
+    std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {});
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
     void end(Ticket ticket, Seconds used, Clock::time_point now);
@@ -59,6 +70,8 @@ public:
     Seconds usedBy(const std::string& address, Clock::time_point now) const;
 
     std::size_t waiting() const { return _waiting; }
+    /// The turns that `address` asks for now, waiting or under way.
+    std::size_t asking(const std::string& address) const;
 
 private:
     struct Address {
@@ -69,6 +82,9 @@ private:
         double turnTakes = 0;
         bool hasTaken = false;
         std::deque<Ticket> waiting;
+        /// The most turns that it has asked for at once, as it stands at `callersAt`, halving as its use does.
+        double callers = 0;
+        Clock::time_point callersAt;
         /// When its first waiting turn began to be first.
         Clock::time_point firstSince;
         int underWay = 0;
@@ -81,12 +97,24 @@ private:
     };
 
     static double usedAt(const Address& address, Clock::time_point now);
+    /// The callers among whom its use is shared now, as it asks for `asking` turns.
+    double callersOf(const Address& address, std::size_t asking, Clock::time_point now) const;
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
 
     std::size_t _callers;
     Seconds _level;
+    Seconds _grace;
+    double _aging;
+    /// An address that waits, as `next` weighs it.
+    struct Standing {
+        std::pair<const std::string, Address>* place;
+        double share;
+        std::size_t asking;
+    };
+    /// Kept between the calls of `next`, so that it does not allocate each time.
+    std::vector<Standing> _standing;
     /// Turns that carry on others, in the order of their coming, with their addresses.
     std::deque<std::pair<Ticket, std::string>> _carryingOn;
     /// What any address's turns take, most weight on the latest.

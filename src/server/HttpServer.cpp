@@ -463,6 +463,8 @@ public:
           _acceptor(_shared.io),
           _acceptAgain(_shared.io),
           _look(_shared.io) {
+        // The requests that an address has in hand are those that wait for a worker or are being answered.
+        backend.countInHand([this](const std::string& address) { return _shared.workers.asking(address); });
         listen(listening);
         accept();
         look();
@@ -480,6 +482,7 @@ public:
         // The answers and handshakes under way are left to be dropped with the connections that wait for them.
         _shared.workers.stop();
         _shared.handshakes.stop();
+        _shared.backend.countInHand({});
     }
 
     int port() const { return _acceptor.local_endpoint().port(); }

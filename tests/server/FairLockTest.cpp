@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,28 @@ TEST(FairLockTest, TheAddressThatHasHeldItLeastGoesNextAndAnAddresssCallersGoInT
     lock.unlock();
     waiters.clear();
     EXPECT_EQ(turns, (std::vector{1, 3, 0, 2, 4}));
+}
+
+TEST(FairLockTest, OfAddressesThatStandLevelTheOneThatAsksForFewerInAllNowGoesFirst) {
+    // Just after a burst: two of its addresses, neither served yet, come to the lock with one request in hand each,
+    // and then a lone caller with one. By the time the lock is free the burst's addresses have ten each.
+    FairLock lock;
+    std::map<std::string, std::size_t> inHand{{"storer", 1}, {"burst1", 1}, {"burst2", 1}, {"lone", 1}};
+    lock.countAsking([&](const std::string& address) { return inHand.at(address); });
+    lock.lock("storer");
+    std::vector<std::string> turns;
+    std::vector<std::jthread> waiting;
+    for (const char* address : {"burst1", "burst2", "lone"}) {
+        waiting.emplace_back([&, address] {
+            const FairLock::Held held(lock, address);
+            turns.emplace_back(address);
+        });
+        while (lock.waiting() < waiting.size()) std::this_thread::yield();
+    }
+    inHand["burst1"] = inHand["burst2"] = 10;
+    lock.unlock();
+    waiting.clear();
+    EXPECT_EQ(turns, (std::vector<std::string>{"lone", "burst1", "burst2"}));
 }
 
 TEST(FairLockTest, ABusyAddressIsNotStarvedByACrowdThatAlwaysWaits) {

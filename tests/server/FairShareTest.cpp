@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "server/FairLock.h"
+
 namespace server {
 namespace {
 
@@ -64,6 +66,43 @@ TEST_F(FairShareTest, TheAddressThatHasUsedLeastGoesFirstWhateverTheNumberOfItsT
     pass(FairShare::HALF_LIFE * 20);
     for (const char* address : {"costly", "cheap", "cheap"}) arrive(address);
     EXPECT_EQ(turns(), (std::vector<std::string>{"cheap", "cheap", "costly"}));
+}
+
+TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {
+    // A house's 32 players each have a turn of 1 ms at once, and all but one then stop; an address that has used
+    // 10 ms in one turn asks beside the last player. The house's 32 ms are its 32 players', a millisecond each.
+    use("other", 10ms);
+    for (int player = 0; player < 32; ++player) arrive("house");
+    while (const auto ticket = share.next(now)) {
+        pass(1ms);
+        share.end(*ticket, 1ms, now);
+    }
+    arrive("other");
+    arrive("house");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"house", "other"}));
+
+    // The last player plays on alone, half of the time, for 5 s: by then its house counts as the one player that it is.
+    for (int turn = 0; turn < 250; ++turn) {
+        use("house", 10ms);
+        pass(10ms);
+    }
+    use("other", 100ms);
+    arrive("house");
+    arrive("other");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"other", "house"}));
+}
+
+TEST_F(FairShareTest, WhereAnAddressAsksForMoreInAllThanWaitHereItsPlaceAmongLevelAddressesGoesByThem) {
+    // As at the database, where each address has a turn or so waiting while it has more requests in hand: an address
+    // of a burst with ten in hand came first, then a lone caller; neither has been served yet.
+    const std::map<std::string, std::size_t> inAll{{"burst", 10}, {"lone", 1}, {"other", 1}};
+    const auto asking = [&](const std::string& name) { return inAll.at(name); };
+    arrive("burst");
+    arrive("lone");
+    arrive("other");
+    std::vector<std::string> order;
+    while (const auto ticket = share.next(now, asking)) order.push_back(addressOf[*ticket]);
+    EXPECT_EQ(order, (std::vector<std::string>{"lone", "other", "burst"}));
 }
 
 TEST_F(FairShareTest, OfAddressesThatStandLevelTheOneThatAsksForFewerTurnsGoesFirstAndThenTheFirstToCome) {
@@ -134,6 +173,28 @@ TEST(FairShareHoldsTest, OfAddressesThatStandLevelTheOneThatHoldsFewerGoesFirst)
     EXPECT_EQ(firstBesideACrowdOfHolders(share, 1500us, 3), "fresh");
 }
 
+TEST(FairShareHoldsTest, SharesCloserThanTheLevelStandLevelWhereverTheyFall) {
+    // Handshakes: a crowd address that holds ten connections and a fresh one that holds one, whose shares differ by
+    // 2 ms of the 20 ms level but lie on either side of 40 ms.
+    const struct {
+        Seconds crowd, fresh;
+    } cases[] = {{19ms, 21ms}, {21ms, 19ms}, {10ms, 12ms}};
+    for (const auto& [crowdTook, freshTook] : cases) {
+        FairShare share(1, 20ms);
+        FairShare::Clock::time_point now;
+        const auto use = [&](const std::string& address, Seconds took) {
+            share.arrive(address, now);
+            share.end(*share.next(now), took, now);
+        };
+        use("crowd", crowdTook);
+        use("fresh", freshTook);
+        std::map<FairShare::Ticket, std::string> addressOf;
+        addressOf[share.arrive("crowd", now, 10)] = "crowd";
+        addressOf[share.arrive("fresh", now, 1)] = "fresh";
+        EXPECT_EQ(addressOf[*share.next(now)], "fresh") << crowdTook.count() << " s beside " << freshTook.count();
+    }
+}
+
 TEST(FairShareHoldsTest, OfAddressesThatAskAlikeTheOneThatAsksForFewerTurnsGoesFirstWhateverItHolds) {
     // A house whose 32 players log in at once, beside a crowd address that holds five connections: holding does not
     // outweigh asking, so the house's last logins are not held back behind every crowd address's next connection.
@@ -192,6 +253,30 @@ TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) 
     // of waiting past the two seconds of grace outweighs a twentieth of a second. The two meet near 4.75 s.
     EXPECT_GT(waited->count(), 4.4);
     EXPECT_LT(waited->count(), 5.0);
+}
+
+TEST(FairShareAgingTest, AtTheDatabaseATurnThatHasBeenPassedOverForATenthOfASecondSoonGoes) {
+    // As at the end of a house's play: it has held the database for 200 ms, its last player asks, and the turns that
+    // the workers let through from a crowd come one every 10 ms, each taking 1 ms.
+    FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairLock::GRACE, FairLock::AGING);
+    FairShare::Clock::time_point now;
+    const auto pass = [&](Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); };
+    share.arrive("house", now);
+    share.end(*share.next(now), 200ms, now);
+    const auto came = now;
+    const FairShare::Ticket last = share.arrive("house", now);
+    std::optional<Seconds> waited;
+    for (int turn = 0; !waited && turn < 1'000; ++turn) {
+        share.arrive("crowd" + std::to_string(turn % 40), now);
+        const FairShare::Ticket ticket = *share.next(now);
+        if (ticket == last) waited = now - came;
+        pass(1ms);
+        share.end(ticket, 1ms, now);
+        pass(9ms);
+    }
+    ASSERT_TRUE(waited) << "the house's last turn never came";
+    EXPECT_GT(*waited, FairLock::GRACE);
+    EXPECT_LT(*waited, 500ms) << "the workers' grace of 2 s would have kept it some 4 s";
 }
 
 /// One thing that serves a turn at a time, as the database does, for `seconds`: forty addresses that always have five
