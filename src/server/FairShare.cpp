@@ -25,6 +25,7 @@ double FairShare::usedAt(const Address& address, Clock::time_point now) {
 }
 
 double FairShare::callersOf(const Address& address, std::size_t asking, Clock::time_point now) const {
+    if (address.counted != 0) return static_cast<double>(std::min(address.counted, _callers));
     return std::max(static_cast<double>(std::min(asking, _callers)), halved(address.callers, address.callersAt, now));
 }
 
@@ -34,10 +35,11 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 }
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
-                                    bool carriesOn) {
+                                    bool carriesOn, std::size_t callers) {
     Address& state = _addresses.try_emplace(address).first->second;
     if (state.waiting.empty()) state.firstSince = now;
     state.holds = holds;
+    state.counted = callers;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
     state.callers = callersOf(state, state.waiting.size() + state.underWay, now);
@@ -81,9 +83,13 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (each.share - least >= _level.count()) continue;
+        // Where the owner counts the callers, they tell a house from a crowd better than what the addresses ask for
+        // or hold: of level addresses, the lesser share goes first.
         const auto key = [](const Standing& standing) {
             const Address& state = standing.place->second;
-            return std::tuple{standing.asking, state.holds, state.waiting.front()};
+            const bool isCounted = state.counted != 0;
+            return std::tuple{isCounted ? 0 : standing.asking, isCounted ? 0 : state.holds,
+                              isCounted ? standing.share : 0.0, state.waiting.front()};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }
