@@ -77,19 +77,21 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
         const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
         least = _standing.empty() ? share : std::min(least, share);
-        _standing.push_back({&*place, share, asking});
+        _standing.push_back({&*place, share, asking, callers});
         ++place;
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (each.share - least >= _level.count()) continue;
-        // Where the owner counts the callers, they tell a house from a crowd better than what the addresses ask for
-        // or hold: of level addresses, the lesser share goes first.
+        // Where the owner counts the callers, they tell a house from a crowd better than what the addresses hold: of
+        // level addresses, the one that asks for fewer turns for each caller goes first, then the lesser share.
         const auto key = [](const Standing& standing) {
             const Address& state = standing.place->second;
-            const bool isCounted = state.counted != 0;
-            return std::tuple{isCounted ? 0 : standing.asking, isCounted ? 0 : state.holds,
-                              isCounted ? standing.share : 0.0, state.waiting.front()};
+            if (state.counted == 0)
+                return std::tuple{static_cast<double>(standing.asking), static_cast<double>(state.holds),
+                                  state.waiting.front()};
+            return std::tuple{static_cast<double>(standing.asking) / standing.callers, standing.share,
+                              state.waiting.front()};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }

@@ -25,10 +25,10 @@ namespace server {
 /// before a burst from addresses that have not been served yet, and before a crowd whose addresses each hold many
 /// connections and open them again one at a time. Where its owner counts an address's callers itself (the players of a
 /// house whose connections have gone on to make calls, say, against a crowd's connections that are shut and come
-/// again), its use is shared among those, and of level addresses the one with the lesser share goes first, then the
-/// first to come. A turn that carries on one under way (the next step of a handshake that has begun) goes before all
-/// that begin, in the order of their coming, and is charged as any other: what a step of it took is not held against
-/// the step after. Not safe across threads: its owner locks it.
+/// again), its use is shared among those, and of level addresses the one that asks for fewer turns for each of them
+/// goes first, then the one with the lesser share, then the first to come. A turn that carries on one under way (the
+/// next step of a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as
+/// any other: what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -119,6 +119,7 @@ private:
         std::pair<const std::string, Address>* place;
         double share;
         std::size_t asking;
+        double callers;
     };
     /// Kept between the calls of `next`, so that it does not allocate each time.
     std::vector<Standing> _standing;

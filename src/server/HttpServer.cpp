@@ -51,8 +51,7 @@ constexpr int WORKERS = 4;
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 /// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
 constexpr int HANDSHAKERS = 3;
-/// Handshakers' shares closer than this stand level: some handshakes' arithmetic. Their callers are counted, so that of
-/// level addresses the lesser share goes first all the same.
+/// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 /// What the process keeps open besides its connections: the database and its journal, the log, the listening socket.
 constexpr rlim_t OTHER_DESCRIPTORS = 64;
@@ -110,8 +109,9 @@ struct Shared {
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
     /// A handshake begins a connection: an address counts as many callers as `handshaking` tells, so that a crowd that
-    /// opens connection after connection counts as one and a house as its players, and the least share goes first; a
-    /// handshake that has begun is finished first.
+    /// opens connection after connection counts as one and a house as its players; of addresses within a few
+    /// handshakes of each other, the one that asks for fewer for each caller goes first; a handshake that has begun is
+    /// finished first.
     FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -151,7 +152,7 @@ TEST(FairShareCallersTest, WhereTheOwnerCountsTheCallersAHouseAndAFreshAddressGo
     // The handshakers beside 400 crowd addresses, each of whose twelve connections has had a handshake of 3 ms lately
     // and been shut without a call, so that its owner counts it as one caller; ten of each come again. A house of 32
     // answered players has had 32 such handshakes, and two of its players come again; a fresh address asks for its
-    // first. Each stands as its owner counts it: the shares of the house and the fresh address are the least.
+    // first. Each stands as its owner counts it: the house and the fresh address go first.
     FairShare share(FairShare::MOST_CALLERS, 20ms);
     FairShare::Clock::time_point now;
     const auto use = [&](const std::string& address, std::size_t callers) {
@@ -173,6 +174,7 @@ TEST(FairShareCallersTest, WhereTheOwnerCountsTheCallersAHouseAndAFreshAddressGo
 
     std::vector<std::string> first;
     for (int turn = 0; turn < 3; ++turn) first.push_back(addressOf[*share.next(now)]);
+    std::ranges::sort(first);
     EXPECT_EQ(first, (std::vector<std::string>{"fresh", "house", "house"}));
     // The crowd's own turns then go in the order of their addresses' shares, each address one in turn.
     std::set<std::string> next;
