@@ -26,11 +26,11 @@ void ignoreBrokenPipes() {
     pthread_sigmask(SIG_BLOCK, &broken, nullptr);
 }
 
-void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn) {
+void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn, std::size_t callers) {
     {
         const std::scoped_lock locked(_lock);
         if (_isStopping) return;
-        _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds, carriesOn), std::move(job));
+        _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds, carriesOn, callers), std::move(job));
     }
     _arrived.notify_one();
 }

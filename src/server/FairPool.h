@@ -31,8 +31,9 @@ public:
     /// The job gives the bytes that it has moved.
     using Job = std::function<std::size_t()>;
 
-    /// `holds` and `carriesOn` as `FairShare::arrive` takes them.
-    void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false);
+    /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them.
+    void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false,
+              std::size_t callers = 0);
 
     /// The jobs of `address` that wait or are under way.
     std::size_t asking(const std::string& address);

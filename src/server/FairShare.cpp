@@ -25,6 +25,7 @@ double FairShare::usedAt(const Address& address, Clock::time_point now) {
 }
 
 double FairShare::callersOf(const Address& address, std::size_t asking, Clock::time_point now) const {
+    if (address.counted != 0) return static_cast<double>(std::min(address.counted, _callers));
     return std::max(static_cast<double>(std::min(asking, _callers)), halved(address.callers, address.callersAt, now));
 }
 
@@ -34,10 +35,11 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 }
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
-                                    bool carriesOn) {
+                                    bool carriesOn, std::size_t callers) {
     Address& state = _addresses.try_emplace(address).first->second;
     if (state.waiting.empty()) state.firstSince = now;
     state.holds = holds;
+    state.counted = callers;
     const Ticket ticket = _coming++;
     state.waiting.push_back(ticket);
     state.callers = callersOf(state, state.waiting.size() + state.underWay, now);
@@ -75,15 +77,21 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
         const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
         least = _standing.empty() ? share : std::min(least, share);
-        _standing.push_back({&*place, share, asking});
+        _standing.push_back({&*place, share, asking, callers});
         ++place;
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (each.share - least >= _level.count()) continue;
+        // Where the owner counts the callers, they tell a house from a crowd better than what the addresses hold: of
+        // level addresses, the one that asks for fewer turns for each caller goes first, then the lesser share.
         const auto key = [](const Standing& standing) {
             const Address& state = standing.place->second;
-            return std::tuple{standing.asking, state.holds, state.waiting.front()};
+            if (state.counted == 0)
+                return std::tuple{static_cast<double>(standing.asking), static_cast<double>(state.holds),
+                                  state.waiting.front()};
+            return std::tuple{static_cast<double>(standing.asking) / standing.callers, standing.share,
+                              state.waiting.front()};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }

@@ -23,9 +23,12 @@ namespace server {
 /// least), the one that asks for fewer turns goes first, then the one that holds fewer of what its turns are for
 /// (connections, say, where each turn is one connection's), and then the one whose turn came first: a lone caller goes
 /// before a burst from addresses that have not been served yet, and before a crowd whose addresses each hold many
-/// connections and open them again one at a time. A turn that carries on one under way (the next step of a handshake
-/// that has begun) goes before all that begin, in the order of their coming, and is charged as any other: what a step
-/// of it took is not held against the step after. Not safe across threads: its owner locks it.
+/// connections and open them again one at a time. Where its owner counts an address's callers itself (the players of a
+/// house whose connections have gone on to make calls, say, against a crowd's connections that are shut and come
+/// again), its use is shared among those, and of level addresses the one that asks for fewer turns for each of them
+/// goes first, then the one with the lesser share, then the first to come. A turn that carries on one under way (the
+/// next step of a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as
+/// any other: what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -54,8 +57,10 @@ public:
         : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
 
     /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now;
-    /// one that `carriesOn` goes before those that begin.
-    Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false);
+    /// one that `carriesOn` goes before those that begin. `callers`, when given, are the callers of the address that
+    /// its owner counts now (at most those that the share was made with); otherwise they go by its turns.
+    Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false,
+                  std::size_t callers = 0);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns have lately taken, so that turns taken side by side count before they end. `inAll`, when given, tells the
@@ -90,6 +95,8 @@ private:
         int underWay = 0;
         /// As its latest turn told.
         std::size_t holds = 0;
+        /// The callers that its owner counted at its latest turn; 0 where they go by its turns.
+        std::size_t counted = 0;
     };
     struct Turn {
         const std::string* address;
@@ -112,6 +119,7 @@ private:
         std::pair<const std::string, Address>* place;
         double share;
         std::size_t asking;
+        double callers;
     };
     /// Kept between the calls of `next`, so that it does not allocate each time.
     std::vector<Standing> _standing;

@@ -19,12 +19,14 @@
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/io/Zlib.h"
 #include "platform/net/TlsServer.h"
 #include "server/ConnectionLimits.h"
 #include "server/FairPool.h"
 #include "server/FairShare.h"
+#include "server/Handshaking.h"
 #include "server/RequestHead.h"
 #include "server/TlsSocket.h"
 
@@ -97,29 +99,6 @@ class RequestParser final : public http::request_parser<ArrivingBody> {
 using Response = http::response<http::vector_body<std::uint8_t>>;
 
 /// What every connection shares.
-/// The TLS connections of each address whose handshake is not done.
-class Handshaking {
-public:
-    void begin(const std::string& address) {
-        const std::scoped_lock locked(_lock);
-        ++_of[address];
-    }
-    void end(const std::string& address) {
-        const std::scoped_lock locked(_lock);
-        const auto place = _of.find(address);
-        if (place != _of.end() && --place->second == 0) _of.erase(place);
-    }
-    std::size_t of(const std::string& address) const {
-        const std::scoped_lock locked(_lock);
-        const auto place = _of.find(address);
-        return place == _of.end() ? 0 : place->second;
-    }
-
-private:
-    mutable std::mutex _lock;
-    std::unordered_map<std::string, std::size_t> _of;
-};
-
 struct Shared {
     Backend& backend;
     Handshaking handshaking;
@@ -129,10 +108,11 @@ struct Shared {
     std::size_t answerBytes;
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
-    /// A handshake begins a connection: a crowd that opens connection after connection counts as one caller, and
-    /// addresses within a few handshakes of each other stand level, so that one that asks for fewer, or holds fewer
-    /// connections, goes first; a handshake that has begun is finished first.
-    FairPool handshakes{HANDSHAKERS, 1, HANDSHAKES_LEVEL};
+    /// A handshake begins a connection: an address counts as many callers as `handshaking` tells, so that a crowd that
+    /// opens connection after connection counts as one and a house as its players; of addresses within a few
+    /// handshakes of each other, the one that asks for fewer for each caller goes first; a handshake that has begun is
+    /// finished first.
+    FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.
@@ -182,7 +162,10 @@ public:
           _buffer(MAX_HEAD_BYTES),
           _deadline(_stream.get_executor()) {}
     ~Connection() override {
-        if (_isInHandshake) _shared.handshaking.end(address());
+        if constexpr (IS_TLS) {
+            if (_isInHandshake) _shared.handshaking.end(address(), FairShare::Clock::now());
+            _shared.handshaking.left(address(), _isAnswered, _stream.hasBegun(), FairShare::Clock::now());
+        }
         _shared.limits.leave(*this);
     }
 
@@ -191,7 +174,7 @@ public:
         keepDeadline();
         if constexpr (IS_TLS) {
             _isInHandshake = true;
-            _shared.handshaking.begin(address());
+            _shared.handshaking.begin(address(), FairShare::Clock::now());
             awaitHandshake(tcp::socket::wait_read);
         } else {
             readRequest();
@@ -242,10 +225,9 @@ private:
             if (error || self->_isEnding) return self->close();
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
-            // Of addresses that have used the handshakers alike, one that has a handshake under way goes before a
-            // crowd's, which have many and open connections again one at a time; and a handshake that has begun goes
-            // on.
-            const std::size_t holds = self->_shared.handshaking.of(self->address());
+            // An address's use of the handshakers is shared among its callers as they stand now, and a handshake
+            // that has begun goes on.
+            const std::size_t callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const bool carriesOn = self->_stream.hasBegun();
             self->_shared.handshakes.post(
                 self->address(),
@@ -254,7 +236,7 @@ private:
                     asio::post(self->executor(), [self, step] { self->onHandshake(step); });
                     return std::size_t(0);
                 },
-                holds, carriesOn);
+                0, carriesOn, callers);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }
@@ -268,7 +250,7 @@ private:
         switch (step) {
             case TlsSocket::Step::DONE:
                 _isInHandshake = false;
-                _shared.handshaking.end(address());
+                _shared.handshaking.end(address(), FairShare::Clock::now());
                 return readRequest();
             case TlsSocket::Step::WANTS_READ: return awaitHandshake(tcp::socket::wait_read);
             case TlsSocket::Step::WANTS_WRITE: return awaitHandshake(tcp::socket::wait_write);
@@ -384,6 +366,9 @@ private:
         _response.prepare_payload();
         if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
         _shared.limits.endAnswer(*this);
+        if constexpr (IS_TLS) {
+            if (!std::exchange(_isAnswered, true)) _shared.handshaking.answered(address(), FairShare::Clock::now());
+        }
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
         keepDeadline();
         send();
@@ -430,6 +415,8 @@ private:
     bool _isHandshaking = false;
     /// From its opening to the end of its handshake, as `Handshaking` counts it.
     bool _isInHandshake = false;
+    /// From its first answer on, as `Handshaking` counts its players.
+    bool _isAnswered = false;
     /// Read by the handshakers too.
     std::atomic<bool> _isEnding = false;
     asio::steady_timer _deadline;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "server/FairLock.h"
 
@@ -144,6 +146,40 @@ TEST(FairShareCallersTest, AnAddresssUseIsSharedAmongItsTurnsUpToTheCallersThatC
         addressOf[share.arrive("lone", now)] = "lone";
         EXPECT_EQ(addressOf[*share.next(now)], first) << callers << " callers";
     }
+}
+
+TEST(FairShareCallersTest, WhereTheOwnerCountsTheCallersAHouseAndAFreshAddressGoBeforeACrowdThatCountsAsOne) {
+    // The handshakers beside 400 crowd addresses, each of whose twelve connections has had a handshake of 3 ms lately
+    // and been shut without a call, so that its owner counts it as one caller; ten of each come again. A house of 32
+    // answered players has had 32 such handshakes, and two of its players come again; a fresh address asks for its
+    // first. Each stands as its owner counts it: the house and the fresh address go first.
+    FairShare share(FairShare::MOST_CALLERS, 20ms);
+    FairShare::Clock::time_point now;
+    const auto use = [&](const std::string& address, std::size_t callers) {
+        share.arrive(address, now, 0, false, callers);
+        share.end(*share.next(now), 3ms, now);
+    };
+    const auto crowd = [](int address) { return "crowd" + std::to_string(address); };
+    for (int address = 0; address < 400; ++address) {
+        for (int made = 0; made < 12; ++made) use(crowd(address), 1);
+    }
+    for (int player = 0; player < 32; ++player) use("house", 32);
+    std::map<FairShare::Ticket, std::string> addressOf;
+    for (int made = 0; made < 10; ++made) {
+        for (int address = 0; address < 400; ++address)
+            addressOf[share.arrive(crowd(address), now, 12, false, 1)] = crowd(address);
+    }
+    for (int player = 0; player < 2; ++player) addressOf[share.arrive("house", now, 2, false, 32)] = "house";
+    addressOf[share.arrive("fresh", now, 1, false, 1)] = "fresh";
+
+    std::vector<std::string> first;
+    for (int turn = 0; turn < 3; ++turn) first.push_back(addressOf[*share.next(now)]);
+    std::ranges::sort(first);
+    EXPECT_EQ(first, (std::vector<std::string>{"fresh", "house", "house"}));
+    // The crowd's own turns then go in the order of their addresses' shares, each address one in turn.
+    std::set<std::string> next;
+    for (int turn = 0; turn < 400; ++turn) next.insert(addressOf[*share.next(now)]);
+    EXPECT_EQ(next.size(), 400u);
 }
 
 /// A crowd of 300 addresses that each hold five connections and have each lately used one turn of `took`, and a fresh

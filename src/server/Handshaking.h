@@ -1,0 +1,117 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "server/FairShare.h"
+
+namespace server {
+
+/// The TLS connections of each address, as the handshakers weigh it: its handshakes not done; its players, the
+/// connections open that have been answered, or those lately answered where they are more (a count that halves every
+/// `FairShare::HALF_LIFE`), as of a caller that makes each call on a new connection; and the connections whose
+/// handshakes it lately had begun and that then ended without a call, a count that halves alike. A handshake is
+/// costly, so an address counts as many callers as it has players, and once it has any, its handshakes under way count
+/// too while it wastes none: a house whose players log in together counts each of them once one has been answered,
+/// and a crowd whose connections are shut and come again counts as one. Safe across threads.
+class Handshaking {
+public:
+    using Clock = FairShare::Clock;
+
+    /// A connection's handshake begins, or ends (done, or with its connection).
+    void begin(const std::string& address, Clock::time_point now) {
+        const std::scoped_lock locked(_lock);
+        ++_of[address].underWay;
+        // Addresses that have gone are forgotten now and then, as their number doubles.
+        if (_of.size() < _forgetPast) return;
+        for (auto place = _of.begin(); place != _of.end();)
+            place = isIdle(place->second, now) ? _of.erase(place) : std::next(place);
+        _forgetPast = std::max(FORGET_PAST, 2 * _of.size());
+    }
+    void end(const std::string& address, Clock::time_point now) {
+        const std::scoped_lock locked(_lock);
+        const auto place = _of.find(address);
+        if (place == _of.end()) return;
+        --place->second.underWay;
+        forgetIfIdle(place, now);
+    }
+
+    /// A connection's first answer.
+    void answered(const std::string& address, Clock::time_point now) {
+        const std::scoped_lock locked(_lock);
+        Address& state = _of[address];
+        ++state.players;
+        state.answered = halved(state.answered, state.answeredAt, now) + 1;
+        state.answeredAt = now;
+    }
+
+    /// A connection ends; one that was never answered wastes its handshake, where it had one begun.
+    void left(const std::string& address, bool wasAnswered, bool hadHandshake, Clock::time_point now) {
+        const std::scoped_lock locked(_lock);
+        if (!wasAnswered && !hadHandshake) return;
+        const auto place = _of.try_emplace(address).first;
+        Address& state = place->second;
+        if (wasAnswered) {
+            --state.players;
+        } else {
+            state.wasted = halved(state.wasted, state.wastedAt, now) + 1;
+            state.wastedAt = now;
+        }
+        forgetIfIdle(place, now);
+    }
+
+    /// The callers among whom the handshakers share its use, 1 to `FairShare::MOST_CALLERS`.
+    std::size_t callers(const std::string& address, Clock::time_point now) const {
+        const std::scoped_lock locked(_lock);
+        const auto place = _of.find(address);
+        if (place == _of.end()) return 1;
+        const Address& state = place->second;
+        const auto players = std::max(
+            state.players, static_cast<std::size_t>(std::lround(halved(state.answered, state.answeredAt, now))));
+        const bool wastes = halved(state.wasted, state.wastedAt, now) >= WASTES;
+        const std::size_t counted = players + (players == 0 || wastes ? 0 : state.underWay);
+        return std::clamp<std::size_t>(counted, 1, FairShare::MOST_CALLERS);
+    }
+
+private:
+    /// Below this many wasted lately (one a second ago, say) its handshakes under way count again.
+    static constexpr double WASTES = 0.5;
+    /// Below this many answered and wasted lately, an address that has nothing under way is forgotten.
+    static constexpr double FORGOTTEN = 0.25;
+
+    struct Address {
+        std::size_t underWay = 0;
+        std::size_t players = 0;
+        double answered = 0;
+        Clock::time_point answeredAt;
+        double wasted = 0;
+        Clock::time_point wastedAt;
+    };
+
+    /// `value` as it stood at `then`, halved for each `FairShare::HALF_LIFE` since.
+    static double halved(double value, Clock::time_point then, Clock::time_point now) {
+        const double since = std::chrono::duration_cast<FairShare::Seconds>(now - then).count();
+        return since <= 0 ? value : value * std::exp2(-since / FairShare::HALF_LIFE.count());
+    }
+
+    static bool isIdle(const Address& state, Clock::time_point now) {
+        return state.underWay == 0 && state.players == 0 && halved(state.answered, state.answeredAt, now) < FORGOTTEN &&
+               halved(state.wasted, state.wastedAt, now) < FORGOTTEN;
+    }
+
+    void forgetIfIdle(std::unordered_map<std::string, Address>::iterator place, Clock::time_point now) {
+        if (isIdle(place->second, now)) _of.erase(place);
+    }
+
+    static constexpr std::size_t FORGET_PAST = 1024;
+    mutable std::mutex _lock;
+    std::unordered_map<std::string, Address> _of;
+    std::size_t _forgetPast = FORGET_PAST;
+};
+
+}  // namespace server

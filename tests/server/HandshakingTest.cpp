@@ -1,0 +1,88 @@
+#include "server/Handshaking.h"
+
+#include <gtest/gtest.h>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = Handshaking::Clock;
+
+/// Connections of one address on a clock of their own: each opens, finishes its handshake, and is answered or not.
+struct Connections {
+    /// A connection that opens and finishes its handshake now.
+    void open(const std::string& address) {
+        handshaking.begin(address, now);
+        handshaking.end(address, now);
+    }
+
+    Handshaking handshaking;
+    Clock::time_point now;
+};
+
+TEST(HandshakingTest, AnAddressCountsItsPlayersAndAsOneWhileItsConnectionsLeaveWithoutACall) {
+    Connections connections;
+    Handshaking& handshaking = connections.handshaking;
+    Clock::time_point& now = connections.now;
+
+    // A house whose 32 players log in at once counts as one until one of them has been answered, and then as all.
+    for (int player = 0; player < 32; ++player) handshaking.begin("house", now);
+    EXPECT_EQ(handshaking.callers("house", now), 1u);
+    handshaking.end("house", now);
+    handshaking.answered("house", now);
+    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    for (int player = 1; player < 32; ++player) {
+        handshaking.end("house", now);
+        handshaking.answered("house", now);
+    }
+    now += 10s;
+    EXPECT_EQ(handshaking.callers("house", now), 32u) << "its players are still there";
+    // One player's connection is lost, and comes again: the house still counts as its players.
+    handshaking.left("house", true, true, now);
+    handshaking.begin("house", now);
+    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    // A connection of the house that ends without a call, its handshake begun: its players alone count for a while.
+    handshaking.left("house", false, true, now);
+    EXPECT_EQ(handshaking.callers("house", now), 31u);
+    now += 2s;
+    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    // One shut before its handshake began wastes nothing.
+    handshaking.left("house", false, false, now);
+    EXPECT_EQ(handshaking.callers("house", now), 32u);
+
+    // A crowd address that holds twelve connections and is never answered counts as one, however many it holds.
+    for (int made = 0; made < 12; ++made) connections.open("crowd");
+    for (int made = 0; made < 12; ++made) handshaking.begin("crowd", now);
+    EXPECT_EQ(handshaking.callers("crowd", now), 1u);
+    EXPECT_EQ(handshaking.callers("nobody", now), 1u);
+}
+
+TEST(HandshakingTest, ACallerThatMakesEachCallOnANewConnectionCountsThoseLatelyAnswered) {
+    Connections connections;
+    Handshaking& handshaking = connections.handshaking;
+    Clock::time_point& now = connections.now;
+    // A call answered 0.3 s ago counts, beside the handshake under way.
+    connections.open("fresh");
+    handshaking.answered("fresh", now);
+    handshaking.left("fresh", true, true, now);
+    now += 300ms;
+    handshaking.begin("fresh", now);
+    EXPECT_EQ(handshaking.callers("fresh", now), 2u);
+    handshaking.end("fresh", now);
+    handshaking.answered("fresh", now);
+    handshaking.left("fresh", true, true, now);
+    // A call every 0.3 s, each on a new connection that ends with its answer.
+    for (int call = 0; call < 20; ++call) {
+        connections.open("fresh");
+        handshaking.answered("fresh", now);
+        handshaking.left("fresh", true, true, now);
+        now += 300ms;
+    }
+    handshaking.begin("fresh", now);
+    // Some 5 answered in the last half-lives, and the one under way.
+    EXPECT_GE(handshaking.callers("fresh", now), 4u);
+    EXPECT_LE(handshaking.callers("fresh", now), 6u);
+}
+
+}  // namespace
+}  // namespace server
