@@ -12,13 +12,12 @@ constexpr double LATEST_TURN = 0.25;
 /// Below this an address that waits for nothing is forgotten.
 constexpr double FORGOTTEN = 1e-6;
 
-/// `value` as it stood at `then`, halved for each `HALF_LIFE` since.
-double halved(double value, FairShare::Clock::time_point then, FairShare::Clock::time_point now) {
-    const double since = std::chrono::duration_cast<FairShare::Seconds>(now - then).count();
-    return since <= 0 ? value : value * std::exp2(-since / FairShare::HALF_LIFE.count());
-}
-
 }  // namespace
+
+double FairShare::halved(double value, Clock::time_point then, Clock::time_point now) {
+    const double since = std::chrono::duration_cast<Seconds>(now - then).count();
+    return since <= 0 ? value : value * std::exp2(-since / HALF_LIFE.count());
+}
 
 double FairShare::usedAt(const Address& address, Clock::time_point now) {
     return halved(address.used, address.usedAt, now);

@@ -78,6 +78,9 @@ public:
     /// The turns that `address` asks for now, waiting or under way.
     std::size_t asking(const std::string& address) const;
 
+    /// `value` as it stood at `then`, halved for each `HALF_LIFE` since.
+    static double halved(double value, Clock::time_point then, Clock::time_point now);
+
 private:
     struct Address {
         /// At `usedAt`.

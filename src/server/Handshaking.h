@@ -46,7 +46,7 @@ public:
         const std::scoped_lock locked(_lock);
         Address& state = _of[address];
         ++state.players;
-        state.answered = halved(state.answered, state.answeredAt, now) + 1;
+        state.answered = FairShare::halved(state.answered, state.answeredAt, now) + 1;
         state.answeredAt = now;
     }
 
@@ -59,7 +59,7 @@ public:
         if (wasAnswered) {
             --state.players;
         } else {
-            state.wasted = halved(state.wasted, state.wastedAt, now) + 1;
+            state.wasted = FairShare::halved(state.wasted, state.wastedAt, now) + 1;
             state.wastedAt = now;
         }
         forgetIfIdle(place, now);
@@ -71,9 +71,10 @@ public:
         const auto place = _of.find(address);
         if (place == _of.end()) return 1;
         const Address& state = place->second;
-        const auto players = std::max(
-            state.players, static_cast<std::size_t>(std::lround(halved(state.answered, state.answeredAt, now))));
-        const bool wastes = halved(state.wasted, state.wastedAt, now) >= WASTES;
+        const auto players =
+            std::max(state.players,
+                     static_cast<std::size_t>(std::lround(FairShare::halved(state.answered, state.answeredAt, now))));
+        const bool wastes = FairShare::halved(state.wasted, state.wastedAt, now) >= WASTES;
         const std::size_t counted = players + (players == 0 || wastes ? 0 : state.underWay);
         return std::clamp<std::size_t>(counted, 1, FairShare::MOST_CALLERS);
     }
@@ -93,15 +94,10 @@ private:
         Clock::time_point wastedAt;
     };
 
-    /// `value` as it stood at `then`, halved for each `FairShare::HALF_LIFE` since.
-    static double halved(double value, Clock::time_point then, Clock::time_point now) {
-        const double since = std::chrono::duration_cast<FairShare::Seconds>(now - then).count();
-        return since <= 0 ? value : value * std::exp2(-since / FairShare::HALF_LIFE.count());
-    }
-
     static bool isIdle(const Address& state, Clock::time_point now) {
-        return state.underWay == 0 && state.players == 0 && halved(state.answered, state.answeredAt, now) < FORGOTTEN &&
-               halved(state.wasted, state.wastedAt, now) < FORGOTTEN;
+        return state.underWay == 0 && state.players == 0 &&
+               FairShare::halved(state.answered, state.answeredAt, now) < FORGOTTEN &&
+               FairShare::halved(state.wasted, state.wastedAt, now) < FORGOTTEN;
     }
 
     void forgetIfIdle(std::unordered_map<std::string, Address>::iterator place, Clock::time_point now) {
