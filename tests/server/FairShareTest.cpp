@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,6 +14,23 @@ namespace {
 
 using namespace std::chrono_literals;
 using Seconds = FairShare::Seconds;
+
+/// How long `waiting` waits while a turn of another address comes every 10 ms and takes 1 ms, the next one named by
+/// `crowd`; none when it has not gone within 1,000 such turns.
+std::optional<Seconds> waitAmongACrowd(FairShare& share, FairShare::Clock::time_point& now, FairShare::Ticket waiting,
+                                       const std::function<std::string(int)>& crowd) {
+    const auto pass = [&](Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); };
+    const auto came = now;
+    for (int turn = 0; turn < 1'000; ++turn) {
+        share.arrive(crowd(turn), now);
+        const FairShare::Ticket ticket = *share.next(now);
+        if (ticket == waiting) return now - came;
+        pass(1ms);
+        share.end(ticket, 1ms, now);
+        pass(9ms);
+    }
+    return std::nullopt;
+}
 
 /// A share on a clock of its own.
 class FairShareTest : public testing::Test {
@@ -273,17 +291,9 @@ TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
 TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) {
     // An address that has had a whole second, and then new addresses without end, one every 10 ms, each taking 1 ms.
     use("heavy", 1s);
-    const auto came = now;
     const FairShare::Ticket heavy = arrive("heavy");
-    std::optional<Seconds> waited;
-    for (int fresh = 0; !waited && fresh < 1'000; ++fresh) {
-        arrive("fresh" + std::to_string(fresh));
-        const FairShare::Ticket ticket = *share.next(now);
-        if (ticket == heavy) waited = now - came;
-        pass(1ms);
-        share.end(ticket, 1ms, now);
-        pass(9ms);
-    }
+    const std::optional<Seconds> waited =
+        waitAmongACrowd(share, now, heavy, [](int fresh) { return "fresh" + std::to_string(fresh); });
     ASSERT_TRUE(waited) << "the heavy address's turn never came";
     // Its use halves each second, and its turn counts as the most that a turn may, a tenth of a second; each second
     // of waiting past the two seconds of grace outweighs a twentieth of a second. The two meet near 4.75 s.
@@ -296,20 +306,11 @@ TEST(FairShareAgingTest, AtTheDatabaseATurnThatHasBeenPassedOverForATenthOfASeco
     // the workers let through from a crowd come one every 10 ms, each taking 1 ms.
     FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairLock::GRACE, FairLock::AGING);
     FairShare::Clock::time_point now;
-    const auto pass = [&](Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); };
     share.arrive("house", now);
     share.end(*share.next(now), 200ms, now);
-    const auto came = now;
     const FairShare::Ticket last = share.arrive("house", now);
-    std::optional<Seconds> waited;
-    for (int turn = 0; !waited && turn < 1'000; ++turn) {
-        share.arrive("crowd" + std::to_string(turn % 40), now);
-        const FairShare::Ticket ticket = *share.next(now);
-        if (ticket == last) waited = now - came;
-        pass(1ms);
-        share.end(ticket, 1ms, now);
-        pass(9ms);
-    }
+    const std::optional<Seconds> waited =
+        waitAmongACrowd(share, now, last, [](int turn) { return "crowd" + std::to_string(turn % 40); });
     ASSERT_TRUE(waited) << "the house's last turn never came";
     EXPECT_GT(*waited, FairLock::GRACE);
     EXPECT_LT(*waited, 500ms) << "the workers' grace of 2 s would have kept it some 4 s";

@@ -16,6 +16,12 @@ struct Connections {
         handshaking.end(address, now);
     }
 
+    /// A connection whose handshake is done, answered once, and then closed.
+    void callOnce(const std::string& address) {
+        handshaking.answered(address, now);
+        handshaking.left(address, true, true, now);
+    }
+
     Handshaking handshaking;
     Clock::time_point now;
 };
@@ -63,19 +69,16 @@ TEST(HandshakingTest, ACallerThatMakesEachCallOnANewConnectionCountsThoseLatelyA
     Clock::time_point& now = connections.now;
     // A call answered 0.3 s ago counts, beside the handshake under way.
     connections.open("fresh");
-    handshaking.answered("fresh", now);
-    handshaking.left("fresh", true, true, now);
+    connections.callOnce("fresh");
     now += 300ms;
     handshaking.begin("fresh", now);
     EXPECT_EQ(handshaking.callers("fresh", now), 2u);
     handshaking.end("fresh", now);
-    handshaking.answered("fresh", now);
-    handshaking.left("fresh", true, true, now);
+    connections.callOnce("fresh");
     // A call every 0.3 s, each on a new connection that ends with its answer.
     for (int call = 0; call < 20; ++call) {
         connections.open("fresh");
-        handshaking.answered("fresh", now);
-        handshaking.left("fresh", true, true, now);
+        connections.callOnce("fresh");
         now += 300ms;
     }
     handshaking.begin("fresh", now);

@@ -67,6 +67,16 @@ protected:
         EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5));
     }
 
+    /// The map's notice names `file`, and is gone once closed.
+    void expectMapToldAndClosed(const std::string& file) {
+        EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
+        EXPECT_TRUE(phone().shows(file));
+        EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(file)));
+        phone().tap("OK");
+        advance(3);
+        EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    }
+
     std::optional<DamagedInstall> install;
     const LogCapture log;
 };
@@ -178,12 +188,7 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     shot(std::string("unloadable-map-") + GetParam().name);
 
     EXPECT_TRUE(warp.isFailed());
-    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
-    EXPECT_TRUE(phone().shows(file));
-    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(file)));
-    phone().tap("OK");
-    advance(3);
-    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    expectMapToldAndClosed(file);
     EXPECT_TRUE(scene().isWorldMap());
 }
 
@@ -196,12 +201,7 @@ TEST_F(UnloadableNoticeTest, AMapThatAScriptWarpsToIsNamedAloneNotTheEventFileOf
     play();
     advance(3);
 
-    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
-    EXPECT_TRUE(phone().shows(file));
-    EXPECT_THAT(std::exchange(defects, {}), Each(HasSubstr(file)));
-    phone().tap("OK");
-    advance(3);
-    EXPECT_FALSE(phone().shows("読み込めませんでした"));
+    expectMapToldAndClosed(file);
     EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
 }
 
