@@ -26,13 +26,19 @@ void ignoreBrokenPipes() {
     pthread_sigmask(SIG_BLOCK, &broken, nullptr);
 }
 
-void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn, std::size_t callers) {
+void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn,
+                    FairShare::Callers callers) {
     {
         const std::scoped_lock locked(_lock);
         if (_isStopping) return;
         _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds, carriesOn, callers), std::move(job));
     }
     _arrived.notify_one();
+}
+
+void FairPool::recount(const std::string& address, FairShare::Callers callers) {
+    const std::scoped_lock locked(_lock);
+    _share.recount(address, callers);
 }
 
 std::size_t FairPool::asking(const std::string& address) {

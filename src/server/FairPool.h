@@ -33,7 +33,9 @@ public:
 
     /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them.
     void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false,
-              std::size_t callers = 0);
+              FairShare::Callers callers = {});
+    /// As `FairShare::recount`.
+    void recount(const std::string& address, FairShare::Callers callers);
 
     /// The jobs of `address` that wait or are under way.
     std::size_t asking(const std::string& address);

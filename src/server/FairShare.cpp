@@ -24,7 +24,7 @@ double FairShare::usedAt(const Address& address, Clock::time_point now) {
 }
 
 double FairShare::callersOf(const Address& address, std::size_t asking, Clock::time_point now) const {
-    if (address.counted != 0) return static_cast<double>(std::min(address.counted, _callers));
+    if (address.counted.sharing != 0) return static_cast<double>(std::min(address.counted.sharing, _callers));
     return std::max(static_cast<double>(std::min(asking, _callers)), halved(address.callers, address.callersAt, now));
 }
 
@@ -34,7 +34,7 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 }
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
-                                    bool carriesOn, std::size_t callers) {
+                                    bool carriesOn, Callers callers) {
     Address& state = _addresses.try_emplace(address).first->second;
     if (state.waiting.empty()) state.firstSince = now;
     state.holds = holds;
@@ -84,13 +84,16 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         if (each.share - least >= _level.count()) continue;
         // Where the owner counts the callers, they tell a house from a crowd better than what the addresses hold: of
         // level addresses, the one that asks for fewer turns for each caller goes first, then the lesser share.
-        const auto key = [](const Standing& standing) {
+        const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;
-            if (state.counted == 0)
+            if (state.counted.sharing == 0)
                 return std::tuple{static_cast<double>(standing.asking), static_cast<double>(state.holds),
                                   state.waiting.front()};
-            return std::tuple{static_cast<double>(standing.asking) / standing.callers, standing.share,
-                              state.waiting.front()};
+            const double forEach = state.counted.askingFor == Callers::EACH_TURN
+                                       ? 1.0
+                                       : static_cast<double>(standing.asking) /
+                                             static_cast<double>(std::min(state.counted.askingFor, _callers));
+            return std::tuple{forEach, standing.share, state.waiting.front()};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }
@@ -99,6 +102,11 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     const Ticket ticket = state.waiting.front();
     give(state, name, ticket, now);
     return ticket;
+}
+
+void FairShare::recount(const std::string& address, Callers callers) {
+    const auto place = _addresses.find(address);
+    if (place != _addresses.end()) place->second.counted = callers;
 }
 
 void FairShare::give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now) {

@@ -11,6 +11,15 @@
 
 namespace server {
 
+/// An address's callers as the owner of a `FairShare` counts them: those among whom its use is shared, and those for
+/// whom it asks for its turns now, by which of level addresses those that ask for fewer turns for each caller go
+/// first (`EACH_TURN` where each turn that it asks for is a caller's). No callers where they go by its turns.
+struct CountedCallers {
+    static constexpr std::size_t EACH_TURN = 0;
+    std::size_t sharing = 0;
+    std::size_t askingFor = EACH_TURN;
+};
+
 /// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
 /// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
 /// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among its callers, as
@@ -26,9 +35,11 @@ namespace server {
 /// connections and open them again one at a time. Where its owner counts an address's callers itself (the players of a
 /// house whose connections have gone on to make calls, say, against a crowd's connections that are shut and come
 /// again), its use is shared among those, and of level addresses the one that asks for fewer turns for each of them
-/// goes first, then the one with the lesser share, then the first to come. A turn that carries on one under way (the
-/// next step of a handshake that has begun) goes before all that begin, in the order of their coming, and is charged as
-/// any other: what a step of it took is not held against the step after. Not safe across threads: its owner locks it.
+/// goes first (where each turn is a caller's, one for each), then the one with the lesser share, then the first to
+/// come; and as it counts them anew (a house's players once one of them has been answered), so do the turns that wait.
+/// A turn that carries on one under way (the next step of a handshake that has begun) goes before all that begin, in
+/// the order of their coming, and is charged as any other: what a step of it took is not held against the step after.
+/// Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,6 +47,7 @@ public:
     using Seconds = std::chrono::duration<double>;
     /// The turns that an address asks for in all now, of this and of what comes before it (its requests in hand, say).
     using Asking = std::function<std::size_t(const std::string&)>;
+    using Callers = CountedCallers;
 
     static constexpr Seconds HALF_LIFE{1.0};
     static constexpr Seconds GRACE{2.0};
@@ -60,7 +72,10 @@ public:
     /// one that `carriesOn` goes before those that begin. `callers`, when given, are the callers of the address that
     /// its owner counts now (at most those that the share was made with); otherwise they go by its turns.
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false,
-                  std::size_t callers = 0);
+                  Callers callers = {});
+    /// The owner counts the callers of `address` anew, for the turns that it has waiting (a house whose players' turns
+    /// came before any of them was answered, once one has been).
+    void recount(const std::string& address, Callers callers);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns have lately taken, so that turns taken side by side count before they end. `inAll`, when given, tells the
@@ -98,8 +113,8 @@ private:
         int underWay = 0;
         /// As its latest turn told.
         std::size_t holds = 0;
-        /// The callers that its owner counted at its latest turn; 0 where they go by its turns.
-        std::size_t counted = 0;
+        /// The callers that its owner counted as its turns were last weighed; 0 where they go by its turns.
+        Callers counted;
     };
     struct Turn {
         const std::string* address;

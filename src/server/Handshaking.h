@@ -18,7 +18,9 @@ namespace server {
 /// handshakes it lately had begun and that then ended without a call, a count that halves alike. A handshake is
 /// costly, so an address counts as many callers as it has players, and once it has any, its handshakes under way count
 /// too while it wastes none: a house whose players log in together counts each of them once one has been answered,
-/// and a crowd whose connections are shut and come again counts as one. Safe across threads.
+/// and a crowd whose connections are shut and come again counts as one. Until it has players, each handshake that it
+/// asks for is a caller's, so that of addresses that stand level a house whose players come together goes as soon as a
+/// crowd's address that asks for one. Safe across threads.
 class Handshaking {
 public:
     using Clock = FairShare::Clock;
@@ -65,18 +67,20 @@ public:
         forgetIfIdle(place, now);
     }
 
-    /// The callers among whom the handshakers share its use, 1 to `FairShare::MOST_CALLERS`.
-    std::size_t callers(const std::string& address, Clock::time_point now) const {
+    /// The callers among whom the handshakers share its use, 1 to `FairShare::MOST_CALLERS`, and those for whom it
+    /// asks for handshakes: as many, or, while it has no players, one for each handshake that it asks for.
+    FairShare::Callers callers(const std::string& address, Clock::time_point now) const {
         const std::scoped_lock locked(_lock);
         const auto place = _of.find(address);
-        if (place == _of.end()) return 1;
+        if (place == _of.end()) return {.sharing = 1, .askingFor = FairShare::Callers::EACH_TURN};
         const Address& state = place->second;
         const auto players =
             std::max(state.players,
                      static_cast<std::size_t>(std::lround(FairShare::halved(state.answered, state.answeredAt, now))));
+        if (players == 0) return {.sharing = 1, .askingFor = FairShare::Callers::EACH_TURN};
         const bool wastes = FairShare::halved(state.wasted, state.wastedAt, now) >= WASTES;
-        const std::size_t counted = players + (players == 0 || wastes ? 0 : state.underWay);
-        return std::clamp<std::size_t>(counted, 1, FairShare::MOST_CALLERS);
+        const std::size_t counted = std::min(players + (wastes ? 0 : state.underWay), FairShare::MOST_CALLERS);
+        return {.sharing = counted, .askingFor = counted};
     }
 
 private:

@@ -227,7 +227,7 @@ private:
             self->_shared.limits.beginServersTurn(*self);
             // An address's use of the handshakers is shared among its callers as they stand now, and a handshake
             // that has begun goes on.
-            const std::size_t callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
+            const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const bool carriesOn = self->_stream.hasBegun();
             self->_shared.handshakes.post(
                 self->address(),
@@ -367,7 +367,11 @@ private:
         if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
         _shared.limits.endAnswer(*this);
         if constexpr (IS_TLS) {
-            if (!std::exchange(_isAnswered, true)) _shared.handshaking.answered(address(), FairShare::Clock::now());
+            if (!std::exchange(_isAnswered, true)) {
+                _shared.handshaking.answered(address(), FairShare::Clock::now());
+                // The handshakes that its other players began before this answer now count them.
+                _shared.handshakes.recount(address(), _shared.handshaking.callers(address(), FairShare::Clock::now()));
+            }
         }
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
         keepDeadline();

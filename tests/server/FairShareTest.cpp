@@ -174,7 +174,7 @@ TEST(FairShareCallersTest, WhereTheOwnerCountsTheCallersAHouseAndAFreshAddressGo
     FairShare share(FairShare::MOST_CALLERS, 20ms);
     FairShare::Clock::time_point now;
     const auto use = [&](const std::string& address, std::size_t callers) {
-        share.arrive(address, now, 0, false, callers);
+        share.arrive(address, now, 0, false, {callers});
         share.end(*share.next(now), 3ms, now);
     };
     const auto crowd = [](int address) { return "crowd" + std::to_string(address); };
@@ -185,10 +185,10 @@ TEST(FairShareCallersTest, WhereTheOwnerCountsTheCallersAHouseAndAFreshAddressGo
     std::map<FairShare::Ticket, std::string> addressOf;
     for (int made = 0; made < 10; ++made) {
         for (int address = 0; address < 400; ++address)
-            addressOf[share.arrive(crowd(address), now, 12, false, 1)] = crowd(address);
+            addressOf[share.arrive(crowd(address), now, 12, false, {1})] = crowd(address);
     }
-    for (int player = 0; player < 2; ++player) addressOf[share.arrive("house", now, 2, false, 32)] = "house";
-    addressOf[share.arrive("fresh", now, 1, false, 1)] = "fresh";
+    for (int player = 0; player < 2; ++player) addressOf[share.arrive("house", now, 2, false, {32, 32})] = "house";
+    addressOf[share.arrive("fresh", now, 1, false, {1})] = "fresh";
 
     std::vector<std::string> first;
     for (int turn = 0; turn < 3; ++turn) first.push_back(addressOf[*share.next(now)]);
@@ -198,6 +198,32 @@ TEST(FairShareCallersTest, WhereTheOwnerCountsTheCallersAHouseAndAFreshAddressGo
     std::set<std::string> next;
     for (int turn = 0; turn < 400; ++turn) next.insert(addressOf[*share.next(now)]);
     EXPECT_EQ(next.size(), 400u);
+}
+
+TEST(FairShareCallersTest, AHouseWhosePlayersComeTogetherGoesAmongLevelCrowdAddressesAndAsItsPlayersOnceCounted) {
+    // The handshakers as a crowd lands: 50 addresses have each had one handshake of 3 ms and ask for one more, each
+    // counted as one caller. A house's 32 players ask for their first handshakes, before any has been answered.
+    FairShare share(FairShare::MOST_CALLERS, 20ms);
+    FairShare::Clock::time_point now;
+    const FairShare::Callers unanswered{.sharing = 1, .askingFor = FairShare::Callers::EACH_TURN};
+    const auto crowd = [](int address) { return "crowd" + std::to_string(address); };
+    for (int address = 0; address < 50; ++address) {
+        share.arrive(crowd(address), now, 0, false, unanswered);
+        share.end(*share.next(now), 3ms, now);
+    }
+    std::map<FairShare::Ticket, std::string> addressOf;
+    for (int address = 0; address < 50; ++address)
+        addressOf[share.arrive(crowd(address), now, 0, false, unanswered)] = crowd(address);
+    for (int player = 0; player < 32; ++player) addressOf[share.arrive("house", now, 0, false, unanswered)] = "house";
+    // Each of its handshakes is a caller's: it stands level, has used least, and goes first.
+    const FairShare::Ticket first = *share.next(now);
+    EXPECT_EQ(addressOf[first], "house");
+    share.end(first, 3ms, now);
+    // Its other 31 as one caller would take the time of 31 handshakes: the crowd goes.
+    EXPECT_NE(addressOf[*share.next(now)], "house");
+    // Once that player has been answered, the owner counts the house as its players, the waiting included.
+    share.recount("house", {.sharing = 32, .askingFor = 32});
+    EXPECT_EQ(addressOf[*share.next(now)], "house");
 }
 
 /// A crowd of 300 addresses that each hold five connections and have each lately used one turn of `took`, and a fresh

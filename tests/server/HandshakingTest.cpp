@@ -22,6 +22,9 @@ struct Connections {
         handshaking.left(address, true, true, now);
     }
 
+    /// Those among whom its use is shared.
+    std::size_t sharing(const std::string& address) const { return handshaking.callers(address, now).sharing; }
+
     Handshaking handshaking;
     Clock::time_point now;
 };
@@ -33,34 +36,38 @@ TEST(HandshakingTest, AnAddressCountsItsPlayersAndAsOneWhileItsConnectionsLeaveW
 
     // A house whose 32 players log in at once counts as one until one of them has been answered, and then as all.
     for (int player = 0; player < 32; ++player) handshaking.begin("house", now);
-    EXPECT_EQ(handshaking.callers("house", now), 1u);
+    EXPECT_EQ(connections.sharing("house"), 1u);
+    EXPECT_EQ(handshaking.callers("house", now).askingFor, FairShare::Callers::EACH_TURN)
+        << "each of its handshakes is a caller's";
     handshaking.end("house", now);
     handshaking.answered("house", now);
-    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    EXPECT_EQ(connections.sharing("house"), 32u);
+    EXPECT_EQ(handshaking.callers("house", now).askingFor, 32u);
     for (int player = 1; player < 32; ++player) {
         handshaking.end("house", now);
         handshaking.answered("house", now);
     }
     now += 10s;
-    EXPECT_EQ(handshaking.callers("house", now), 32u) << "its players are still there";
+    EXPECT_EQ(connections.sharing("house"), 32u) << "its players are still there";
     // One player's connection is lost, and comes again: the house still counts as its players.
     handshaking.left("house", true, true, now);
     handshaking.begin("house", now);
-    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    EXPECT_EQ(connections.sharing("house"), 32u);
     // A connection of the house that ends without a call, its handshake begun: its players alone count for a while.
     handshaking.left("house", false, true, now);
-    EXPECT_EQ(handshaking.callers("house", now), 31u);
+    EXPECT_EQ(connections.sharing("house"), 31u);
     now += 2s;
-    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    EXPECT_EQ(connections.sharing("house"), 32u);
     // One shut before its handshake began wastes nothing.
     handshaking.left("house", false, false, now);
-    EXPECT_EQ(handshaking.callers("house", now), 32u);
+    EXPECT_EQ(connections.sharing("house"), 32u);
 
     // A crowd address that holds twelve connections and is never answered counts as one, however many it holds.
     for (int made = 0; made < 12; ++made) connections.open("crowd");
     for (int made = 0; made < 12; ++made) handshaking.begin("crowd", now);
-    EXPECT_EQ(handshaking.callers("crowd", now), 1u);
-    EXPECT_EQ(handshaking.callers("nobody", now), 1u);
+    EXPECT_EQ(connections.sharing("crowd"), 1u);
+    EXPECT_EQ(handshaking.callers("crowd", now).askingFor, FairShare::Callers::EACH_TURN);
+    EXPECT_EQ(connections.sharing("nobody"), 1u);
 }
 
 TEST(HandshakingTest, ACallerThatMakesEachCallOnANewConnectionCountsThoseLatelyAnswered) {
@@ -72,7 +79,7 @@ TEST(HandshakingTest, ACallerThatMakesEachCallOnANewConnectionCountsThoseLatelyA
     connections.callOnce("fresh");
     now += 300ms;
     handshaking.begin("fresh", now);
-    EXPECT_EQ(handshaking.callers("fresh", now), 2u);
+    EXPECT_EQ(connections.sharing("fresh"), 2u);
     handshaking.end("fresh", now);
     connections.callOnce("fresh");
     // A call every 0.3 s, each on a new connection that ends with its answer.
@@ -83,8 +90,8 @@ TEST(HandshakingTest, ACallerThatMakesEachCallOnANewConnectionCountsThoseLatelyA
     }
     handshaking.begin("fresh", now);
     // Some 5 answered in the last half-lives, and the one under way.
-    EXPECT_GE(handshaking.callers("fresh", now), 4u);
-    EXPECT_LE(handshaking.callers("fresh", now), 6u);
+    EXPECT_GE(connections.sharing("fresh"), 4u);
+    EXPECT_LE(connections.sharing("fresh"), 6u);
 }
 
 }  // namespace
