@@ -40,6 +40,8 @@ public:
         addRow();
         addButton("field", [this] { addField(); });
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
+        // A label that nothing listens for, on the line above the column.
+        addChild(make<TextField>(100, 30, "level"));
         NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
     }
 
@@ -230,6 +232,19 @@ TEST(Driver, ATextIsCoveredWhereAnythingElseTakesItsTouchSeenOrNot) {
     EXPECT_EQ(playToy("tap sound\nexpect \"sound tapped\"\ntap-beside sound 250\nexpect on\ntap field\ntype hello\n"
                       "expect hello"),
               "");
+}
+
+TEST(Driver, LookMarksATextWhoseTouchReachesNothingThatListens) {
+    const std::pair<const char*, const char*> marks[] = {
+        {"level", " \\(takes no touch\\)"},  // a bare label
+        {"clock", ""},                       // a button's own text
+        {"sound", ""},                       // a label under the touch area of its row
+    };
+    const std::string shown = playToy("wait 1\nlook");
+    for (const auto& [text, mark] : marks)
+        EXPECT_THAT(shown, testing::ContainsRegex(fmt::format("\n  \"{}\" [0-9 ]+{}\n", text, mark))) << text;
+    // Covered, a text is marked by what covers it alone.
+    EXPECT_THAT(playToy("tap cover\nlook"), testing::ContainsRegex("\n  \"level\" [0-9 ]+ \\(covered by Quad\\)\n"));
 }
 
 TEST(Driver, TheTabBarCoversTheOtherMenusLastRowOnTheShortScreenOnly) {

@@ -23,6 +23,12 @@ WORLD = 'scene StageSelectScene\n  "地上" 211 502 22 16'
 BATTLE = ('scene BattleScene\n  "HP" 11 384 9 13 (covered by TransparentTouchQuad)\n  "HP" 117 384 9 13\n'
           '  "70 / 70" 152 384 32 13\n  "戦う" 75 435 30 21\n  "オートバトル" 190 435 90 21\n  "MENU" 256 479 26 19')
 SKILLS = 'scene BattleScene\n  "ファイア" 40 420 48 16\n  "もどる" 250 500 36 16'
+# The battle runner after its notice, as `look` prints it (some of it): the member cards' labels take no touch, its
+# buttons do.
+RUNNER = ('scene BattleTestReadyScene\n  "HP" 60 80 11 16 (takes no touch)\n  "101" 88 80 16 16 (takes no touch)\n'
+          '  "レベル" 160 69 27 13 (takes no touch)\n  "僧侶" 150 53 20 12 (takes no touch)\n'
+          '  "3) ゴブリン、略奪隊長" 14 184 175 51 (takes no touch)\n  "再読み込み" 242 154 60 17\n'
+          '  "再読み込み" 24 442 60 17\n  "戦う" 228 437 30 21\n  "メニュー" 29 524 48 17 (covered by Quad)')
 # A map's talk, each line in the message window, which covers every text of the screen.
 TALK = 'scene MapEventScene\n  "HP" 12 26 9 13 (covered by TransparentTouchQuad)'
 TALKED = [TALK + f'\n  "{line}" 11 409 245 46 (covered by TransparentTouchQuad)' for line in ("なんと。", "あなたは", "動かざる")]
@@ -118,6 +124,12 @@ class VerdictTest(unittest.TestCase):
             with self.subTest(label):
                 log = played(rounds=(fight, fight), offers=offers)
                 self.assertEqual(play.judge(NAME, "deleted", (0, log), SOUND, False, pictures)[:2], (passed, verdict))
+
+    def test_a_dead_screen_says_how_many_of_its_texts_are_covered_or_take_no_touch(self):
+        dead = (RUNNER, RUNNER, "", RUNNER)
+        got = play.judge(NAME, "deleted", (0, played(rounds=(dead, dead))), SOUND, False, STILL)
+        self.assertEqual(got[:2], (False, "told, but the screen does not answer"))
+        self.assertIn("scene BattleTestReadyScene with 9 texts (1 covered, 5 taking no touch) did not change", got[2])
 
     def test_a_probe_that_cannot_end_is_no_answer(self):
         log = played().split("line: /s.drive:22:")[0]
@@ -306,6 +318,8 @@ class ProbeTest(unittest.TestCase):
             ("the boot's error", 'scene BootScene\n  "起動できません" 42 211 105 19\n  "終了" 147 332 26 16',
              ["起動できません"]),
             ("every text covered", TITLE, []),
+            ("the battle runner's labels", RUNNER, ["再読み込み", "再読み込み", "戦う"]),
+            ("labels alone", 'scene BattleTestReadyScene\n  "レベル" 160 69 27 13 (takes no touch)', []),
             ("a black screen", "scene RuzavuRoomScene", []),
             ("off the screen, and twice in one place", 'scene WorldScene\n  "はい" 400 100 20 16\n'
              '  "いいえ" 100 300 30 16\n  "いいえ" 100 300 30 16', ["いいえ"]),
@@ -324,6 +338,8 @@ class ProbeTest(unittest.TestCase):
             ("a dead screen is given five texts a round, and no more", BATTLE.replace("HP", "MP") + "\n  \"A\" 1 1 2 2",
              {}, ["tap 90 445.5", "tap 235 445.5", "tap 269 488.5", "tap 121.5 390.5", "tap 168 390.5"] * 2),
             ("a screen with every text covered is given none", TITLE, {}, []),
+            ("the runner answers its 戦う, whatever its labels", RUNNER, {"tap 243 447.5": SKILLS},
+             ["tap 272 162.5", "tap 54 450.5", "tap 243 447.5", "tap 64 428", "tap 268 508"]),
         ]
         fixed = {touch for _, _, touch in play.STEPS} | {"tap OK while shown"}
         for label, screen, taps, offered in cases:

@@ -70,8 +70,11 @@ std::string HeadlessPhone::describe() const {
     std::string lines;
     for (const ScreenText& shown : ScreenText::all()) {
         const Rectangle& rect = shown.rect;
+        const std::string mark = !shown.cover.empty() ? " (covered by " + shown.cover + ")"
+                                 : shown.heard        ? ""
+                                                      : " (takes no touch)";
         lines += fmt::format("  \"{}\" {:.0f} {:.0f} {:.0f} {:.0f}{}\n", onOneLine(shown.text), rect.x, rect.y,
-                             rect.width, rect.height, shown.cover.empty() ? "" : " (covered by " + shown.cover + ")");
+                             rect.width, rect.height, mark);
     }
     return lines;
 }

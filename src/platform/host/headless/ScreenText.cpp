@@ -33,6 +33,14 @@ const DisplayObject* touchListenerOf(const DisplayObject* object) {
     return nullptr;
 }
 
+/// Whether anything on the way from what the touch comes down on up to the stage listens, as the touch is delivered.
+bool isHeard(const DisplayObject* hit) {
+    for (; hit; hit = hit->parent()) {
+        if (hit->hearsTouches()) return true;
+    }
+    return false;
+}
+
 /// The smallest of the field and its ancestors that reaches the point: the field itself for a point on its text, its
 /// row or its window for a point beside it.
 const DisplayObject* smallestAround(const DisplayObject* field, Point point) {
@@ -81,6 +89,7 @@ ScreenText measure(const VisibleText& visible, Point point, const std::vector<Vi
     using enum ScreenText::Reach;
     ScreenText text{.text = visible.text, .rect = visible.rect, .point = point};
     DisplayObject* hit = Stage::current().hitTest(point);
+    text.heard = isHeard(hit);
     if (!hit || !hit->parent()) return text;
 
     const DisplayObject* listener = touchListenerOf(hit);

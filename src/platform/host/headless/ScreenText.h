@@ -37,6 +37,9 @@ struct ScreenText {
     /// Where the finger goes.
     Point point;
     Reach reach = Reach::INERT;
+    /// Whether the touch there reaches anything that listens, as it bubbles up from what it comes down on to the
+    /// stage: false for a label that nothing under the finger takes a touch for.
+    bool heard = false;
     /// When covered, what takes the touch in its place: its class, its name if it has one, and its text nearest to the
     /// finger, if any.
     std::string cover;
