@@ -192,6 +192,29 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     EXPECT_TRUE(scene().isWorldMap());
 }
 
+TEST_P(DamagedMapTest, IsToldOnceHoweverOftenThePlayerGoesThereAgain) {
+    // As when a stage that is resumed leads into the same map again, as the credits do.
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    maps.install(*cellar);
+    play();
+    const std::string file = GetParam().file;
+    install.emplace(file, Bytes(64, 0));
+    scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+    advance(3);
+    expectMapToldAndClosed(file);
+    ASSERT_TRUE(scene().isWorldMap());
+
+    for (int again = 1; again <= 2; ++again) {
+        const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+        advance(3);
+        EXPECT_TRUE(warp.isFailed()) << again;
+        EXPECT_FALSE(phone().shows("読み込めませんでした")) << again;
+        EXPECT_TRUE(scene().isWorldMap()) << again;
+        EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5)) << again;
+        defects.clear();
+    }
+}
+
 TEST_F(UnloadableNoticeTest, AMapThatAScriptWarpsToIsNamedAloneNotTheEventFileOfTheScript) {
     const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
     maps.install(*cellar);
