@@ -1,4 +1,6 @@
+#include "game/assets/CommonAssets.h"
 #include "game/display/fog/MapFogLayer.h"
+#include "game/display/map/objects/Character.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/util/Path.h"
 #include "game/scenes/routing/StoryRoutes.h"
@@ -139,6 +141,38 @@ TEST_F(UnloadableNoticeTest, AFigureThatNoSheetHoldsIsLeftOutAndItsEventFileName
     advance(1);
     expectToldOnce(Path::getEventFilePath(sketched->fileName), "figure");
 }
+
+/// A figure past the end of its sheet, though within what a sheet could hold: as when another, smaller picture has
+/// taken the sheet's place.
+struct LackedFigure {
+    const char* name;
+    int imageId;
+    bool fromObjectSheet;
+    const char* sheet;
+
+    friend void PrintTo(const LackedFigure& figure, std::ostream* out) { *out << figure.name; }
+};
+
+class LackedFigureTest : public UnloadableNoticeTest, public testing::WithParamInterface<LackedFigure> {};
+
+TEST_P(LackedFigureTest, NamesTheSheetThatLacksItNotTheEventFile) {
+    const LackedFigure& figure = GetParam();
+    const TexturePtr sheet =
+        figure.fromObjectSheet ? CommonAssets::instance()->objTexture() : CommonAssets::instance()->charaTexture();
+    // Past the sheet of the install, and not by much.
+    ASSERT_FALSE(SheetCell::ofImage(sheet, figure.imageId).getImage());
+    ASSERT_TRUE(SheetCell::ofImage(sheet, figure.imageId).fitsAnySheet());
+    addEvent(1, {1, 1}, BootCondition::TALK, {}, figure.imageId).objTexture = figure.fromObjectSheet;
+    play();
+    advance(1);
+    EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
+    expectToldOnce(figure.sheet, std::string("lacked-figure-") + figure.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, LackedFigureTest,
+                         testing::Values(LackedFigure{"characters", 400, false, "img/chara_velquin.png"},
+                                         LackedFigure{"objects", 200, true, "img/obj.png"}),
+                         [](const testing::TestParamInfo<LackedFigure>& info) { return std::string(info.param.name); });
 
 TEST_F(UnloadableNoticeTest, AScriptThatAsksForWhatIsNotThereNamesItsEventFile) {
     addEvent(1, {0, 0}, BootCondition::AUTO, makeScript(cmd::ItemOn{.item = "no_such_item"}, cmd::EventErase{}));
