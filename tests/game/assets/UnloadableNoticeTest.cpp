@@ -169,6 +169,17 @@ TEST_P(LackedFigureTest, NamesTheSheetThatLacksItNotTheEventFile) {
     expectToldOnce(figure.sheet, std::string("lacked-figure-") + figure.name);
 }
 
+TEST_F(UnloadableNoticeTest, AnEffectOnAFigureThatItsSheetLacksNamesTheSheetAlone) {
+    // Its figure is past the character sheet, and a script lights it up.
+    addEvent(1, {1, 1}, BootCondition::TALK, {}, 400);
+    addEvent(2, {0, 0}, BootCondition::AUTO, makeScript(cmd::Generic{"bright_chara_ready1"}, cmd::EventErase{}));
+    play();
+    advance(1);
+    EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
+    defects.clear();  // The script's own, which names the event that shows no figure.
+    expectToldOnce("img/chara_velquin.png", "lacked-figure-lit");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, LackedFigureTest,
                          testing::Values(LackedFigure{"characters", 400, false, "img/chara_velquin.png"},
                                          LackedFigure{"objects", 200, true, "img/obj.png"}),
