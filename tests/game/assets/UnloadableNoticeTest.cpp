@@ -253,6 +253,7 @@ TEST_P(DamagedMapTest, IsToldOnceHoweverOftenThePlayerGoesThereAgain) {
         const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
         advance(3);
         EXPECT_TRUE(warp.isFailed()) << again;
+        shot(std::string("unloadable-map-again-") + GetParam().name);
         EXPECT_FALSE(phone().shows("読み込めませんでした")) << again;
         EXPECT_TRUE(scene().isWorldMap()) << again;
         EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5)) << again;
