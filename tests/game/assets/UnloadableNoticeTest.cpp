@@ -1,4 +1,6 @@
+#include "game/assets/CommonAssets.h"
 #include "game/display/fog/MapFogLayer.h"
+#include "game/display/map/objects/Character.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/util/Path.h"
 #include "game/scenes/routing/StoryRoutes.h"
@@ -140,6 +142,49 @@ TEST_F(UnloadableNoticeTest, AFigureThatNoSheetHoldsIsLeftOutAndItsEventFileName
     expectToldOnce(Path::getEventFilePath(sketched->fileName), "figure");
 }
 
+/// A figure past the end of its sheet, though within what a sheet could hold: as when another, smaller picture has
+/// taken the sheet's place.
+struct LackedFigure {
+    const char* name;
+    int imageId;
+    bool fromObjectSheet;
+    const char* sheet;
+
+    friend void PrintTo(const LackedFigure& figure, std::ostream* out) { *out << figure.name; }
+};
+
+class LackedFigureTest : public UnloadableNoticeTest, public testing::WithParamInterface<LackedFigure> {};
+
+TEST_P(LackedFigureTest, NamesTheSheetThatLacksItNotTheEventFile) {
+    const LackedFigure& figure = GetParam();
+    const TexturePtr sheet =
+        figure.fromObjectSheet ? CommonAssets::instance()->objTexture() : CommonAssets::instance()->charaTexture();
+    // Past the sheet of the install, and not by much.
+    ASSERT_FALSE(SheetCell::ofImage(sheet, figure.imageId).getImage());
+    ASSERT_TRUE(SheetCell::ofImage(sheet, figure.imageId).fitsAnySheet());
+    addEvent(1, {1, 1}, BootCondition::TALK, {}, figure.imageId).objTexture = figure.fromObjectSheet;
+    play();
+    advance(1);
+    EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
+    expectToldOnce(figure.sheet, std::string("lacked-figure-") + figure.name);
+}
+
+TEST_F(UnloadableNoticeTest, AnEffectOnAFigureThatItsSheetLacksNamesTheSheetAlone) {
+    // Its figure is past the character sheet, and a script lights it up.
+    addEvent(1, {1, 1}, BootCondition::TALK, {}, 400);
+    addEvent(2, {0, 0}, BootCondition::AUTO, makeScript(cmd::Generic{"bright_chara_ready1"}, cmd::EventErase{}));
+    play();
+    advance(1);
+    EXPECT_FALSE(phone().shows(Path::getEventFilePath(sketched->fileName)));
+    defects.clear();  // The script's own, which names the event that shows no figure.
+    expectToldOnce("img/chara_velquin.png", "lacked-figure-lit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, LackedFigureTest,
+                         testing::Values(LackedFigure{"characters", 400, false, "img/chara_velquin.png"},
+                                         LackedFigure{"objects", 200, true, "img/obj.png"}),
+                         [](const testing::TestParamInfo<LackedFigure>& info) { return std::string(info.param.name); });
+
 TEST_F(UnloadableNoticeTest, AScriptThatAsksForWhatIsNotThereNamesItsEventFile) {
     addEvent(1, {0, 0}, BootCondition::AUTO, makeScript(cmd::ItemOn{.item = "no_such_item"}, cmd::EventErase{}));
     play();
@@ -190,6 +235,30 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     EXPECT_TRUE(warp.isFailed());
     expectMapToldAndClosed(file);
     EXPECT_TRUE(scene().isWorldMap());
+}
+
+TEST_P(DamagedMapTest, IsToldOnceHoweverOftenThePlayerGoesThereAgain) {
+    // As when a stage that is resumed leads into the same map again, as the credits do.
+    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+    maps.install(*cellar);
+    play();
+    const std::string file = GetParam().file;
+    install.emplace(file, Bytes(64, 0));
+    scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+    advance(3);
+    expectMapToldAndClosed(file);
+    ASSERT_TRUE(scene().isWorldMap());
+
+    for (int again = 1; again <= 2; ++again) {
+        const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+        advance(3);
+        EXPECT_TRUE(warp.isFailed()) << again;
+        shot(std::string("unloadable-map-again-") + GetParam().name);
+        EXPECT_FALSE(phone().shows("読み込めませんでした")) << again;
+        EXPECT_TRUE(scene().isWorldMap()) << again;
+        EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5)) << again;
+        defects.clear();
+    }
 }
 
 TEST_F(UnloadableNoticeTest, AMapThatAScriptWarpsToIsNamedAloneNotTheEventFileOfTheScript) {

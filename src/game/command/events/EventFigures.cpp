@@ -70,27 +70,45 @@ int getImageId(std::string_view file, Event& event) {
     return event.imageId;
 }
 
-Character::Frames cutFrames(const Map& map, int imageId, bool fromObjectSheet) {
+/// The sheet that a figure is cut from, and its file in the install.
+struct FigureSheet {
+    std::optional<SheetCell> cell;  ///< none for the town's figures, which are cut by the picture helper
+    std::string file;               ///< none where there is no such sheet
+};
+
+FigureSheet sheetOf(const Map& map, int imageId, bool fromObjectSheet) {
+    constexpr std::string_view CHARACTERS = "img/chara_velquin.png";
     if (imageId < IMAGES_PER_TILE_SET && fromObjectSheet)
-        return Character::framesAt(SheetCell::ofImage(CommonAssets::instance()->objTexture(), imageId));
+        return {SheetCell::ofImage(CommonAssets::instance()->objTexture(), imageId), "img/obj.png"};
+    if (imageId >= CharaImageHelper::TOWN_IMAGE_INDEX && imageId <= CharaImageHelper::KEMUKUJARA_IMAGE_INDEX)
+        return {std::nullopt, std::string(CHARACTERS)};
     if (imageId < IMAGES_PER_TILE_SET || imageId >= CharaImageHelper::TOWN_IMAGE_INDEX)
-        return Character::framesOfFigure(imageId);
+        return {SheetCell::ofImage(CommonAssets::instance()->charaTexture(), imageId), std::string(CHARACTERS)};
 
     const int setNumber = std::min(imageId / IMAGES_PER_TILE_SET, 2);
     const TmxTileSet* tileSet = map.tmxMap()->getTileSetByIndex(setNumber - 1);
-    return Character::framesAt(SheetCell::ofImage(tileSet ? map.getTileTexture(*tileSet) : nullptr,
-                                                  imageId - setNumber * IMAGES_PER_TILE_SET,
-                                                  SheetCell::FIGURES_PER_TILE_SET_ROW));
+    if (!tileSet) return {};  // A set that the map never had.
+    return {SheetCell::ofImage(map.getTileTexture(*tileSet), imageId - setNumber * IMAGES_PER_TILE_SET,
+                               SheetCell::FIGURES_PER_TILE_SET_ROW),
+            Map::tileImagePath(map.mapEvent()->info.layout, *tileSet)};
 }
 
 Character::Frames framesOf(const Map& map, const Event& event, int imageId) {
     if (imageId < 0) return {};
-    Character::Frames frames = cutFrames(map, imageId, event.objTexture);
+    const FigureSheet sheet = sheetOf(map, imageId, event.objTexture);
+    Character::Frames frames;
+    if (sheet.cell)
+        frames = Character::framesAt(*sheet.cell);
+    else if (!sheet.file.empty())
+        frames = Character::framesOfFigure(imageId);
     if (!frames.front().front()) {
-        // Only a damaged event file names a figure that no sheet holds: the player is told of the file.
-        Runtime::reportDefect(
-            fmt::format("{}: event {}: there is no image {}", map.mapEvent()->fileName, event.id, imageId));
-        UnloadableFiles::current().report(Path::getEventFilePath(map.mapEvent()->fileName));
+        // A figure that a sheet could hold and this one lacks is the sheet's fault, as when another picture has taken
+        // its place; one that no sheet could hold, or on a set that the map never had, comes from a damaged event
+        // file. The player is told of that file.
+        const bool sheetLacksIt = !sheet.file.empty() && (!sheet.cell || sheet.cell->fitsAnySheet());
+        Runtime::reportDefect(fmt::format("{}: event {}: there is no image {}{}", map.mapEvent()->fileName, event.id,
+                                          imageId, sheetLacksIt ? " on " + sheet.file : ""));
+        UnloadableFiles::current().report(sheetLacksIt ? sheet.file : Path::getEventFilePath(map.mapEvent()->fileName));
     }
     return frames;
 }

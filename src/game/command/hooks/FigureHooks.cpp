@@ -24,7 +24,10 @@ struct FigureCopies {
 
 Character& figureOf(const MapEventScene& scene, int eventId) {
     Character* character = scene.eventController->getEventChara(eventId);
-    if (!character || !character->currentImage()) throw FormatError(fmt::format("Event {} shows no figure", eventId));
+    if (!character || as<EmptyCharacter>(character))
+        throw FormatError(fmt::format("Event {} shows no figure", eventId));
+    // Its sheet lacks the figure, and the player has been told of the sheet, not of the script that asks for it.
+    if (!character->currentImage()) throw IoError(fmt::format("Event {} is missing its figure", eventId));
     return *character;
 }
 

@@ -23,12 +23,6 @@ constexpr int TILE_SPACING = 2;
 /// A tile that flips is drawn as no tile at all.
 constexpr std::uint32_t FLIP_BITS = 0xE0000000;
 
-/// The installed picture of the tile set, whose tiles have a border.
-std::string tileImagePath(const std::string& tmxFile, const TmxTileSet& tileSet) {
-    return StringUtil::replaceFirst(Map::convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource), "_tmx",
-                                    "_tmxImg");
-}
-
 /// Throws for what would leave a stage dark, or another place's: the map's own file is named to the player, or the
 /// files that are to blame instead.
 void refuseUnless(bool sound, const std::string& tmxFile, std::string_view complaint,
@@ -79,7 +73,7 @@ void requireTileSizes(const TmxMap& tileMap, const std::string& file) {
 /// A picture that the install lacks is named wrongly by the map, or gone from the install: the player hears of both.
 void requireTilePictures(const TmxMap& tileMap, const std::string& file) {
     for (const TmxTileSet& tileSet : tileMap.tileSets) {
-        const std::string image = tileImagePath(file, tileSet);
+        const std::string image = Map::tileImagePath(file, tileSet);
         refuseUnless(Files::exists(Files::installed(image)), file,
                      fmt::format("the tile set {} names {}, which the install lacks", tileSet.name, image),
                      {Path::getMapFilePath(file), image});
@@ -90,7 +84,7 @@ void requireTilePictures(const TmxMap& tileMap, const std::string& file) {
 void requireDrawnTiles(const TmxMap& tileMap, const std::string& file) {
     for (const TmxTileSet& tileSet : tileMap.tileSets)
         refuseUnless(tileSet.numCols >= 1 && tileSet.numRows >= 1, file,
-                     fmt::format("the picture of {} holds no tile", tileSet.name), {tileImagePath(file, tileSet)});
+                     fmt::format("the picture of {} holds no tile", tileSet.name), {Map::tileImagePath(file, tileSet)});
     for (int position = 0; position < std::ssize(tileMap.layers_ordered); ++position) {
         const TmxLayer& layer = *tileMap.getTileLayer(position);
         for (int row = 0; row < std::ssize(layer.tileGIDs); ++row) {
@@ -101,7 +95,7 @@ void requireDrawnTiles(const TmxMap& tileMap, const std::string& file) {
                 const bool drawn = owner && owner->fromGid(gid) < owner->numCols * owner->numRows;
                 // A tile past its picture: the map names too many, or the picture is too small for it.
                 std::vector<std::string> culprits;
-                if (!drawn && owner) culprits = {Path::getMapFilePath(file), tileImagePath(file, *owner)};
+                if (!drawn && owner) culprits = {Path::getMapFilePath(file), Map::tileImagePath(file, *owner)};
                 refuseUnless(drawn, file,
                              fmt::format("layer {} names tile {} at ({}, {}), which no picture holds", position, gid,
                                          column, row),
@@ -169,6 +163,11 @@ std::string Map::convertImagePath(std::string_view tmxLocation, std::string_view
             parts.pop_back();
     }
     return StringUtil::concat(parts, "/");
+}
+
+std::string Map::tileImagePath(const std::string& tmxFile, const TmxTileSet& tileSet) {
+    return StringUtil::replaceFirst(convertImagePath(Path::getMapFilePath(tmxFile), tileSet.imageSource), "_tmx",
+                                    "_tmxImg");
 }
 
 Future<> Map::loadTileImages(const std::string& tmxFile) {

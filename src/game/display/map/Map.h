@@ -42,6 +42,8 @@ public:
     TexturePtr getTileTexture(const TmxTileSet& tileSet) const;
     /// Where an image that a tile map names lies, relative to the tile map.
     static std::string convertImagePath(std::string_view tmxLocation, std::string_view imageSource);
+    /// The installed picture of a tile set of the tile map `tmxFile`, whose tiles have a border.
+    static std::string tileImagePath(const std::string& tmxFile, const TmxTileSet& tileSet);
 
     bool isInside(PointInt tile) const;
     Passage getPassageAt(int column, int row) const { return _grid.getPassageAt(column, row); }

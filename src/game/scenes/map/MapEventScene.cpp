@@ -21,6 +21,7 @@
 #include "game/ui/VelquinUi.h"
 #include "game/ui/message/UiManager.h"
 #include "game/util/FutureUtil.h"
+#include "orvel/assets/UnloadableFiles.h"
 #include "orvel/async/Futures.h"
 #include "platform/core/Log.h"
 
@@ -36,11 +37,18 @@ Future<> recoverFromLoadError(std::string file, bool isWorldMap) {
     $userData().loseStage(/*discardSuspended=*/false);
     Runtime::current().guarded([] { $userData().save(); });
     const std::string eventPath = Path::getEventFilePath(file);
-    std::string message = fmt::format("マップを読み込めませんでした。\n({})", eventPath);
-    // The files that were to blame, when the map's own is not the only one.
-    for (const std::string& path : UnloadableNotice::takeUntold())
-        if (path != eventPath) message += "\n" + path;
-    co_await VelquinUi::showAlert(message);
+    // The player hears of a map once a run, however often a resumed stage leads into it again; the files to blame
+    // that are yet untold come with it, and the map's own is among them when it could not be read.
+    const bool mapIsNew = UnloadableFiles::current().reportTold(eventPath);
+    const std::vector<std::string> untold = UnloadableNotice::takeUntold();
+    if (mapIsNew || !untold.empty()) {
+        std::string message = fmt::format("マップを読み込めませんでした。\n({})", eventPath);
+        for (const std::string& path : untold)
+            if (path != eventPath) message += "\n" + path;
+        co_await VelquinUi::showAlert(message);
+    } else {
+        co_await Futures::later();  // The change that failed ends first.
+    }
 
     // The way home would lead straight back into a story scene that is still due.
     const auto demo = StoryRoutes::getDemoEvent();

@@ -4,6 +4,7 @@
 #include "game/display/CharaImageHelper.h"
 #include "game/display/map/Map.h"
 #include "kestrun/display/util/DisplayObjectInitializer.h"
+#include "platform/display/texture/Bitmap.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,13 @@ Ref<Image> SheetCell::getImage(int columnOffset, int rowOffset) const {
     const Rectangle region{(column + columnOffset) * pitch + margin, (row + rowOffset) * pitch + margin, cell, cell};
     if (!Rectangle{0, 0, sheet->width(), sheet->height()}.contains(region)) return nullptr;
     return $t(sheet->subTexture(region)).scale(Map::TILE_SIZE / cell).smoothing(TextureSmoothing::NONE).get();
+}
+
+bool SheetCell::fitsAnySheet() const {
+    const auto [cell, pitch, margin] = gridOf(sheet);
+    const double mostUnits = platform::Bitmap::MAX_SIDE / (sheet ? sheet->scale() : 1);
+    const auto reaches = [&](int cells) { return cells * pitch + margin <= mostUnits; };
+    return column >= 0 && row >= 0 && reaches(column + Character::STEPS) && reaches(row + FIGURE_ROWS);
 }
 
 Character::Frames Character::framesAt(const SheetCell& cell) {

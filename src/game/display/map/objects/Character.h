@@ -25,6 +25,9 @@ struct SheetCell {
 
     /// The picture that many columns and rows further, one tile large; null outside the sheet.
     Ref<Image> getImage(int columnOffset = 0, int rowOffset = 0) const;
+    /// Whether a sheet as large as a picture of the install may be would hold the whole figure: one that no sheet
+    /// could hold was never drawn.
+    bool fitsAnySheet() const;
 };
 
 /// A map object with two steps in each of four directions. Its bounds are one tile, whatever floats about it.
