@@ -94,7 +94,8 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
     std::size_t mostHeld = 0;
     // Of handshakes that wait for the server, the newest of an address that has others waiting, and of a lone one.
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
-    Member *unserved = nullptr, *caller = nullptr;
+    Member *largeAnswer = nullptr, *unserved = nullptr, *caller = nullptr;
+    const std::size_t large = _rules.bytesInAll / LARGE_ANSWER_SHARE;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || member->_since < than->_since;
     };
@@ -109,7 +110,10 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
             } else if (now - member->_since >= COUNTED_AFTER) {
                 held += mustHoldBytes ? member->_bytes : 1;
                 if (isLonger(member, longest)) longest = member;
-            } else if (Member*& first = member->_isServed ? caller : unserved; isLonger(member, first)) {
+            } else if (Member*& first = !member->_isServed                         ? unserved
+                                        : mustHoldBytes && member->_bytes >= large ? largeAnswer
+                                                                                   : caller;
+                       isLonger(member, first)) {
                 first = member;
             }
         }
@@ -122,7 +126,7 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
             newest = newestHandshake;
         }
     }
-    for (Member* member : {waitedAWhile, crowdsHandshake, unserved, loneHandshake, caller}) {
+    for (Member* member : {waitedAWhile, crowdsHandshake, largeAnswer, unserved, loneHandshake, caller}) {
         if (member) return member;
     }
     return nullptr;

@@ -18,6 +18,9 @@ namespace server {
 /// - connections that have waited a while, of the address that holds the most in them, its longest waiting first;
 /// - handshakes that wait for the server, of an address that has more than one waiting, the newest first, so that
 ///   those begun are finished rather than all begun again;
+/// - where the bytes are past their bound, callers that hold a large answer (`LARGE_ANSWER_SHARE`) that their clients
+///   have not read, the longest waiting first: what they hold is what makes the room needed, and a new caller's
+///   connection, which holds its request alone, is not shut in their place;
 /// - connections that have never been answered and wait for their clients, the longest waiting first;
 /// - a lone handshake of its address that waits for the server, the newest first;
 /// - callers between two of their calls, or in the middle of one, the longest waiting first.
@@ -30,6 +33,8 @@ public:
     /// A connection counts against its address, and has waited a while, once it has waited this long, so that a
     /// client that sends its next request at once keeps its connections however many it has.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
+    /// An answer held past this share of the bytes' bound is a large one.
+    static constexpr std::size_t LARGE_ANSWER_SHARE = 64;
 
     struct Rules {
         int connectionsPerAddress;

@@ -87,20 +87,47 @@ TEST_F(ConnectionLimitsTest, MakesRoomFromTheAddressThatHoldsTheMostOfWhatHasWai
 }
 
 TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 4});
+    // Each never answered holds a quarter of the bound; the caller holds its request's buffer alone.
+    constexpr std::size_t QUARTER = 64;
+    limits.emplace(
+        ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 4 * QUARTER});
     // The caller has waited longest, and its address holds as many as each of the crowd's.
     served("light.0");
-    for (const char* name : {"crowd.0", "other.0", "third.0"}) open(name);
-    Connection& growing = open("fresh.0");
+    for (const char* name : {"crowd.0", "other.0", "third.0"}) open(name, QUARTER);
+    Connection& growing = open("fresh.0", QUARTER);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
-    limits->hold(growing, 3);
+    limits->hold(growing, 3 * QUARTER);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "other.0", "third.0"));
     // The one that grows has never been answered either.
-    limits->hold(growing, 4);
+    limits->hold(growing, 4 * QUARTER);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0", "other.0", "third.0"));
     // With none left but the caller and one being answered, the caller goes.
-    limits->hold(answering("worker.0"), 4);
+    limits->hold(answering("worker.0"), 4 * QUARTER);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0", "light.0", "other.0", "third.0"));
+}
+
+TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBeforeANewCallersRequest) {
+    // A burst's answers of 4 MB, made and not read, past a bound of 64 MB; a fresh caller's connection holds its
+    // request.
+    constexpr std::size_t MEGABYTE = 1 << 20;
+    limits.emplace(
+        ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
+    served("light.0");
+    Connection& fresh = open("fresh.0", 8 << 10);
+    std::vector<Connection*> burst;
+    for (int made = 0; made < 16; ++made) burst.push_back(&served(fmt::format("burst.{:02}", made)));
+    for (Connection* reader : burst) limits->hold(*reader, 4 * MEGABYTE);
+    EXPECT_THAT(shut(), testing::ElementsAre("burst.00"));
+    EXPECT_FALSE(fresh.wasShut);
+    // An answer of 20 kB is no large one: a caller between its calls still goes after a new caller's connection.
+    limits.emplace(
+        ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
+    Connection& player = served("house.0");
+    limits->hold(player, 20 << 10);
+    Connection& newcomer = open("newcomer.0", 8 << 10);
+    limits->hold(answering("worker.0"), 64 * MEGABYTE - (24 << 10));
+    EXPECT_TRUE(newcomer.wasShut);
+    EXPECT_FALSE(player.wasShut);
 }
 
 TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitingForItsClient) {
