@@ -186,6 +186,10 @@ class VerdictTest(unittest.TestCase):
             ("another atlas does", "other", "img/ruzavu_room.xml", moved, False, "looks otherwise, not told"),
             ("another picture and another text", "other", NAME, moved.replace("戻る", "OK"), False,
              "looks otherwise, not told"),
+            ("another picture moves a text off what takes its touch", "other", NAME,
+             hint + " (takes no touch)", True, "shows the other picture"),
+            ("a flipped picture does that", "flipped", NAME, hint + " (takes no touch)", False,
+             "looks otherwise, not told"),
             ("another picture uncovers a text", "other", NAME, hint.split(" (covered")[0] + '\n  "戻る" 150 490 30 16',
              False, "looks otherwise, not told"),
         ]
