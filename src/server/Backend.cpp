@@ -14,6 +14,9 @@
 namespace server {
 namespace {
 
+/// The address under which the copying of the database's journal takes a turn at the lock, when it must; no caller's.
+const std::string JOURNAL = "(journal)";
+
 Handler findHandler(std::string_view service, std::string_view method) {
     for (const Routes routes : {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()}) {
         for (const Route& route : routes) {
@@ -70,7 +73,13 @@ Json readEnvelope(const HttpRequest& request) {
 }  // namespace
 
 Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
-    : _db(databaseFile), _wrongTries(_db), _signUpsAnHour(signUpsAnHour) {
+    : _db(databaseFile,
+          [this](const std::function<void()>& copy) {
+              const FairLock::Held lock(_oneAtATime, JOURNAL);
+              copy();
+          }),
+      _wrongTries(_db),
+      _signUpsAnHour(signUpsAnHour) {
     _db.execute(SCHEMA);
     _db.transaction([this] {
         const int taken = _db.value("PRAGMA user_version");
