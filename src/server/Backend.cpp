@@ -14,9 +14,6 @@
 namespace server {
 namespace {
 
-/// The address under which the copying of the database's journal takes a turn at the lock, when it must; no caller's.
-const std::string JOURNAL = "(journal)";
-
 Handler findHandler(std::string_view service, std::string_view method) {
     for (const Routes routes : {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()}) {
         for (const Route& route : routes) {
@@ -75,7 +72,7 @@ Json readEnvelope(const HttpRequest& request) {
 Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
     : _db(databaseFile,
           [this](const std::function<void()>& copy) {
-              const FairLock::Held lock(_oneAtATime, JOURNAL);
+              const std::scoped_lock between(_transacting);
               copy();
           }),
       _wrongTries(_db),
@@ -132,6 +129,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         const FairLock::Held lock(_oneAtATime, call.address);
+        const std::scoped_lock transacting(_transacting);
         try {
             Json result = _db.transaction([&] { return handler(call); });
             _wrongTries.store();

@@ -77,7 +77,8 @@ protected:
     static constexpr std::uintmax_t MOST_JOURNAL_BYTES = 2 * Database::MOST_PAGES * (PAGE_BYTES + 24);
 
     JournalTest() {
-        const auto reply = answer("_jsonrpc/account", R"({"jsonrpc":"2.0","id":1,"method":"publishTokens","params":["Velquin"]})");
+        const auto reply =
+            answer("_jsonrpc/account", R"({"jsonrpc":"2.0","id":1,"method":"publishTokens","params":["Velquin"]})");
         authorization = "OAuth " + Json::parse(reply)["result"]["accessToken"].get<std::string>();
     }
 
@@ -85,28 +86,50 @@ protected:
         const HttpRequest request{url, "POST", {{"authorization", authorization}}, toBytes(body), 0, 0};
         return std::string(asText(backend.answer(request).body));
     }
-    /// Stores of 20 kB, as a player's are, and the most that the journal held meanwhile.
-    std::uintmax_t store(int count) {
-        std::uintmax_t most = 0;
-        for (int stored = 0; stored < count; ++stored) {
-            answer("_rest/appData", std::string(20'000, 'x'));
-            std::error_code missing;
-            most = std::max(most, std::filesystem::file_size(file.string() + "-wal", missing));
+    /// Stores of 20 kB, as players' are, from `players` threads at once, and the most that the journal held meanwhile.
+    std::uintmax_t store(int count, int players = 1) {
+        std::atomic<std::uintmax_t> most = 0;
+        {
+            std::vector<std::jthread> storing;
+            for (int made = 0; made < players; ++made) {
+                storing.emplace_back([&] {
+                    for (int stored = 0; stored < count / players; ++stored) {
+                        answer("_rest/appData", std::string(20'000, 'x'));
+                        for (std::uintmax_t seen = most, now = journalBytes();
+                             now > seen && !most.compare_exchange_weak(seen, now);) {
+                        }
+                    }
+                });
+                const std::scoped_lock locked(_lock);
+                storers.insert(storing.back().get_id());
+            }
         }
         return most;
+    }
+    std::uintmax_t journalBytes() const {
+        std::error_code missing;
+        const std::uintmax_t bytes = std::filesystem::file_size(file.string() + "-wal", missing);
+        return missing ? 0 : bytes;
     }
 
     TemporaryDirectory files;
     const FilePath file = files.path() / "server.db";
     Backend backend{file};
     std::string authorization;
+    std::set<std::thread::id> storers;
+
+private:
+    std::mutex _lock;
 };
 
 TEST_F(JournalTest, AStoreLeavesTheCopyingOfTheJournalToAThreadOfItsOwn) {
     const FileWriters writers(file);
-    EXPECT_LE(store(3000), MOST_JOURNAL_BYTES);
+    // One player, and a house's players at once, whose turns at the lock follow each other without a gap.
+    EXPECT_LE(store(2000), MOST_JOURNAL_BYTES);
+    EXPECT_LE(store(4000, 8), MOST_JOURNAL_BYTES);
     EXPECT_THAT(writers.writers(), testing::Not(testing::IsEmpty()));
-    EXPECT_THAT(writers.writers(), testing::Not(testing::Contains(std::this_thread::get_id())));
+    for (const std::thread::id storer : storers)
+        EXPECT_THAT(writers.writers(), testing::Not(testing::Contains(storer)));
 }
 
 TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
@@ -118,8 +141,7 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
     reader.run("COMMIT");
 
     store(1500);
-    std::error_code missing;
-    EXPECT_LE(std::filesystem::file_size(file.string() + "-wal", missing), MOST_JOURNAL_BYTES);
+    EXPECT_LE(journalBytes(), MOST_JOURNAL_BYTES);
 }
 
 }  // namespace
