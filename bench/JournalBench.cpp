@@ -79,7 +79,7 @@ void storesAgainstTheJournal(benchmark::State& state) {
         state.counters["database_MB"] = bytes(file);
     }
 }
-BENCHMARK(storesAgainstTheJournal)->Arg(60)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(storesAgainstTheJournal)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace server
