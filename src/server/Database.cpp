@@ -155,7 +155,11 @@ Database::Database(const FilePath& file, Turn between) : _file(file) {
     sqlite3_wal_hook(_connection.get(), &JournalCopier::onCommit, _copier.get());
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    // No commit tells the copier any more; it ends first, so that this connection's closing, the last, leaves all
+    // in the file.
+    if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
+}
 
 void Database::execute(const char* script) {
     check(sqlite3_exec(_connection.get(), script, nullptr, nullptr, nullptr));
