@@ -18,7 +18,7 @@ namespace server {
 /// its own does it, on a connection of its own, once the journal has passed `COPY_AT_PAGES`: no commit waits for it.
 class Database {
 public:
-    /// Runs its argument while no transaction of the callers runs, as their own turns go.
+    /// Runs its argument while no transaction of the callers runs, and lets none begin until it has returned.
     using Turn = std::function<void(const std::function<void()>&)>;
 
     /// The journal is copied into the file once it holds so many pages.
@@ -29,8 +29,8 @@ public:
     static constexpr int MOST_PAGES = 8 * COPY_AT_PAGES;
 
     /// Makes the file and its folder if need be; ":memory:" is no file. `between` is how the callers' transactions
-    /// are kept out (when they all take turns at one lock, a turn there); by default nothing keeps them out, and the
-    /// journal starts again only when its copy finds a gap between them.
+    /// are kept out (a lock that each of them holds, say); by default nothing keeps them out, and the journal starts
+    /// again only when its copy finds a gap between them.
     explicit Database(const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); });
     /// The last connection to the file that closes leaves all that was committed in it, and no journal.
     ~Database();
