@@ -42,8 +42,15 @@ add_dependencies(server-tests velquin-server)
 add_dependencies(screens-tests velquin-server)
 velquin_tests(bake FOLDERS tests/bake LINK support-rules bake)
 
-velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/floor/" LINK support-screens benchmark::benchmark_main
+velquin_program(velquin-bench FOLDERS bench EXCLUDE "bench/(floor|turns)/" LINK support-screens benchmark::benchmark_main
     PkgConfig::TestHttp)
+# Times the server program's database from inside, preloaded into it.
+add_library(velquin-turns-timer MODULE bench/turns/TurnTimes.cpp)
+target_link_libraries(velquin-turns-timer PRIVATE PkgConfig::Server)
+set_target_properties(velquin-turns-timer PROPERTIES OUTPUT_NAME velquin-turns LIBRARY_OUTPUT_DIRECTORY
+    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+velquin_program(velquin-turns MAIN bench/turns/main.cpp LINK fmt::fmt)
+add_dependencies(velquin-turns velquin-turns-timer)
 # What bench/startup measures the game against.
 velquin_program(velquin-floor MAIN bench/floor/main.cpp LINK platform PkgConfig::Platform)
 

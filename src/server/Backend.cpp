@@ -70,7 +70,13 @@ Json readEnvelope(const HttpRequest& request) {
 }  // namespace
 
 Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
-    : _db(databaseFile), _wrongTries(_db), _signUpsAnHour(signUpsAnHour) {
+    : _db(databaseFile,
+          [this](const std::function<void()>& copy) {
+              const std::scoped_lock between(_transacting);
+              copy();
+          }),
+      _wrongTries(_db),
+      _signUpsAnHour(signUpsAnHour) {
     _db.execute(SCHEMA);
     _db.transaction([this] {
         const int taken = _db.value("PRAGMA user_version");
@@ -123,6 +129,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         const FairLock::Held lock(_oneAtATime, call.address);
+        const std::scoped_lock transacting(_transacting);
         try {
             Json result = _db.transaction([&] { return handler(call); });
             _wrongTries.store();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "server/Call.h"
 #include "server/FairLock.h"
 #include "server/services/Accounts.h"
@@ -29,6 +31,10 @@ private:
     HttpResponse answerRest(Call& call, std::string_view path);
 
     FairLock _oneAtATime;
+    /// Held by the turn at `_oneAtATime` while its transactions run, and by the copying of the database's journal when
+    /// it must keep them out: that goes between two turns, as soon as the one under way has ended, whoever waits for
+    /// the next.
+    std::mutex _transacting;
     Database _db;
     WrongTries _wrongTries;
     int _signUpsAnHour;

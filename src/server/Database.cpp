@@ -3,6 +3,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/Log.h"
+
 namespace server {
 namespace {
 
@@ -34,6 +41,93 @@ Json columnValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+/// Copies the journal into the file on a thread of its own, with a connection of its own, whenever a commit has left
+/// the journal past `COPY_AT_PAGES`. A copy copies what was committed when it began, and only as far as the oldest
+/// transaction that is still reading; the journal starts again from its beginning at the first commit after a copy that
+/// left nothing behind.
+class Database::JournalCopier {
+public:
+    JournalCopier(const FilePath& file, Turn between) : _file(file), _between(std::move(between)) {
+        sqlite3* connection = nullptr;
+        int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        _connection.reset(connection);
+        // A connection finds the journal at its first read.
+        if (status == SQLITE_OK)
+            status = sqlite3_exec(connection, "SELECT 1 FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (status != SQLITE_OK) throw IoError(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection)));
+        _thread = std::thread([this] { run(); });
+    }
+
+    ~JournalCopier() {
+        {
+            const std::scoped_lock locked(_lock);
+            _isEnding = true;
+        }
+        _woken.notify_one();
+        _thread.join();
+    }
+
+    /// Called by each commit of the other connection, with the pages that its journal now holds.
+    static int onCommit(void* copier, sqlite3*, const char*, int pages) {
+        static_cast<JournalCopier*>(copier)->committed(pages);
+        return SQLITE_OK;
+    }
+
+private:
+    void committed(int pages) {
+        _pages = pages;
+        if (pages < COPY_AT_PAGES) return;
+        {
+            const std::scoped_lock locked(_lock);
+            _isDue = true;
+        }
+        _woken.notify_one();
+    }
+
+    void run() {
+        // Where a reader that stays held back the copy of a turn: no turn is taken again until the copy goes further.
+        int heldBackAt = -1;
+        std::unique_lock locked(_lock);
+        while (true) {
+            _woken.wait(locked, [this] { return _isDue || _isEnding; });
+            if (_isEnding) return;
+            _isDue = false;
+            locked.unlock();
+            // It copies what had been committed when it began; stores may have come since.
+            const int copied = copy(SQLITE_CHECKPOINT_PASSIVE).second;
+            if (copied != heldBackAt) heldBackAt = -1;
+            if (const int pages = _pages; copied < pages && pages >= MOST_PAGES && heldBackAt < 0) {
+                // With no transaction between, it copies the rest and starts the journal again at once.
+                _between([&] {
+                    const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_RESTART);
+                    if (inFile < inJournal) heldBackAt = copied;
+                });
+            }
+            locked.lock();
+        }
+    }
+
+    /// The pages in the journal, and how many of them are in the file now.
+    std::pair<int, int> copy(int mode) {
+        int pages = 0, copied = 0;
+        const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
+        // Busy while another connection copies it, or while a reader keeps the journal from starting again.
+        if (status != SQLITE_OK && status != SQLITE_BUSY)
+            Log::error("{}: the journal was not copied: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+        return {pages, copied};
+    }
+
+    FilePath _file;
+    Turn _between;
+    std::unique_ptr<sqlite3, Release> _connection;
+    std::mutex _lock;
+    std::condition_variable _woken;
+    bool _isDue = false, _isEnding = false;
+    /// In the journal after the last commit.
+    std::atomic<int> _pages = 0;
+    std::thread _thread;
+};
+
 void Database::Release::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -42,7 +136,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const FilePath& file) : _file(file) {
+Database::Database(const FilePath& file, Turn between) : _file(file) {
     std::error_code reportedByOpen;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), reportedByOpen);
     sqlite3* connection = nullptr;
@@ -52,6 +146,19 @@ Database::Database(const FilePath& file) : _file(file) {
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLIS);
     // A commit has reached the operating system before it returns, so it survives the end of this process.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (value("PRAGMA journal_mode") != "wal") return;
+    // A journal that a reader held back is cut back to twice the most that it holds otherwise when it starts again.
+    const std::int64_t pageBytes = value("PRAGMA page_size");
+    execute(fmt::format("PRAGMA journal_size_limit = {}", 2 * MOST_PAGES * pageBytes).c_str());
+    _copier = std::make_unique<JournalCopier>(file, std::move(between));
+    // In place of the copy that each commit would make once the journal is long.
+    sqlite3_wal_hook(_connection.get(), &JournalCopier::onCommit, _copier.get());
+}
+
+Database::~Database() {
+    // No commit tells the copier any more; it ends first, so that this connection's closing, the last, leaves all
+    // in the file.
+    if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
 }
 
 void Database::execute(const char* script) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -12,10 +13,27 @@ namespace server {
 
 /// An SQLite file. Values go in and come out as JSON (a blob is a binary value), so a query can shape a reply.
 /// Statements are literals, prepared once; whatever fails throws an IoError. For one thread at a time.
+///
+/// A commit only appends to the file's journal. Copying the journal into the file waits for the disk, so a thread of
+/// its own does it, on a connection of its own, once the journal has passed `COPY_AT_PAGES`: no commit waits for it.
 class Database {
 public:
-    /// Makes the file and its folder if need be; ":memory:" is no file.
-    explicit Database(const FilePath& file);
+    /// Runs its argument while no transaction of the callers runs, and lets none begin until it has returned.
+    using Turn = std::function<void(const std::function<void()>&)>;
+
+    /// The journal is copied into the file once it holds so many pages.
+    static constexpr int COPY_AT_PAGES = 1000;
+    /// The journal starts again from its beginning only when a transaction begins with all of it copied. Under a
+    /// steady stream of stores one may always have come while it was being copied; once it has grown to so many
+    /// pages, what is left is copied in a `Turn`, so that it cannot grow without bound.
+    static constexpr int MOST_PAGES = 8 * COPY_AT_PAGES;
+
+    /// Makes the file and its folder if need be; ":memory:" is no file. `between` is how the callers' transactions
+    /// are kept out (a lock that each of them holds, say); by default nothing keeps them out, and the journal starts
+    /// again only when its copy finds a gap between them.
+    explicit Database(const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); });
+    /// The last connection to the file that closes leaves all that was committed in it, and no journal.
+    ~Database();
 
     /// Statements without arguments, such as a schema.
     void execute(const char* script);
@@ -57,6 +75,8 @@ public:
     }
 
 private:
+    class JournalCopier;
+
     struct Release {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -70,6 +90,8 @@ private:
     FilePath _file;
     std::unique_ptr<sqlite3, Release> _connection;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> _statements;
+    /// Ends before the connection does, so that the connection's closing, the last, leaves all in the file.
+    std::unique_ptr<JournalCopier> _copier;
 };
 
 }  // namespace server

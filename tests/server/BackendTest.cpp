@@ -347,18 +347,31 @@ TEST_F(BackendTest, BoundsABodyOfUnknownLength) {
     EXPECT_EQ(send("GET", "_rest/appData?version=latest")["error"]["code"], 404);
 }
 
-TEST(ServerProgramTest, AnAcknowledgedUploadSurvivesAKill) {
-    const TemporaryDirectory files;
-    httplib::Headers login;
-    {
-        const ServerProcess server(files.path() / "server.db");
-        httplib::Client client(server.url);
-        login = {
-            {"Authorization", authorizationFrom(client.Post("/_jsonrpc/account", PUBLISH_TOKENS, "text/plain")->body)}};
-        ASSERT_EQ(client.Post("/_rest/appData", login, "kept", "text/plain")->status, 200);
+TEST(ServerProgramTest, AnAcknowledgedUploadSurvivesAKillAndAStop) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "stopped");
+        const TemporaryDirectory files;
+        const FilePath file = files.path() / "server.db";
+        httplib::Headers login;
+        {
+            ServerProcess server(file);
+            httplib::Client client(server.url);
+            login = {{"Authorization",
+                      authorizationFrom(client.Post("/_jsonrpc/account", PUBLISH_TOKENS, "text/plain")->body)}};
+            // Enough that the journal is being copied into the file as the server ends.
+            for (int stored = 0; stored < 600; ++stored)
+                ASSERT_EQ(client.Post("/_rest/appData", login, std::string(20'000, 'x'), "text/plain")->status, 200);
+            ASSERT_EQ(client.Post("/_rest/appData", login, "kept", "text/plain")->status, 200);
+            if (!isKilled) {
+                EXPECT_TRUE(server.stop());
+                // All of it is in the file.
+                EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+            }
+        }
+        EXPECT_EQ(Database(file).value("PRAGMA integrity_check"), "ok");
+        const ServerProcess server(file);
+        EXPECT_EQ(httplib::Client(server.url).Get("/_rest/appData?version=latest", login)->body, "kept");
     }
-    const ServerProcess server(files.path() / "server.db");
-    EXPECT_EQ(httplib::Client(server.url).Get("/_rest/appData?version=latest", login)->body, "kept");
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <sys/wait.h>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/core/Error.h"
 
 namespace server {
 
-/// `velquin-server` on a free port, until it is killed. `options` are more of its command line; `program` is another
-/// build of it.
+/// `velquin-server` on a free port, until it is stopped or killed. `options` are more of its command line; `program` is
+/// another build of it.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& database, const std::string& options = "",
@@ -27,8 +29,17 @@ public:
         url.pop_back();
     }
     ~ServerProcess() {
-        kill(_id, SIGKILL);
-        pclose(_output);
+        if (_output) {
+            kill(_id, SIGKILL);
+            pclose(_output);
+        }
+    }
+
+    /// Asks it to end, as a system that shuts down does, and waits for it: true when it ended well.
+    bool stop() {
+        kill(_id, SIGTERM);
+        const int status = pclose(std::exchange(_output, nullptr));
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     pid_t id() const { return _id; }
