@@ -95,7 +95,6 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
     // Of handshakes that wait for the server, the newest of an address that has others waiting, and of a lone one.
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
     Member *largeAnswer = nullptr, *unserved = nullptr, *caller = nullptr;
-    const std::size_t large = _rules.bytesInAll / LARGE_ANSWER_SHARE;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || member->_since < than->_since;
     };
@@ -110,9 +109,9 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
             } else if (now - member->_since >= COUNTED_AFTER) {
                 held += mustHoldBytes ? member->_bytes : 1;
                 if (isLonger(member, longest)) longest = member;
-            } else if (Member*& first = !member->_isServed                         ? unserved
-                                        : mustHoldBytes && member->_bytes >= large ? largeAnswer
-                                                                                   : caller;
+            } else if (Member*& first = !member->_isServed                                      ? unserved
+                                        : mustHoldBytes && member->_bytes >= LARGE_ANSWER_BYTES ? largeAnswer
+                                                                                                : caller;
                        isLonger(member, first)) {
                 first = member;
             }

@@ -18,7 +18,7 @@ namespace server {
 /// - connections that have waited a while, of the address that holds the most in them, its longest waiting first;
 /// - handshakes that wait for the server, of an address that has more than one waiting, the newest first, so that
 ///   those begun are finished rather than all begun again;
-/// - where the bytes are past their bound, callers that hold a large answer (`LARGE_ANSWER_SHARE`) that their clients
+/// - where the bytes are past their bound, callers that hold a large answer (`LARGE_ANSWER_BYTES`) that their clients
 ///   have not read, the longest waiting first: what they hold is what makes the room needed, and a new caller's
 ///   connection, which holds its request alone, is not shut in their place;
 /// - connections that have never been answered and wait for their clients, the longest waiting first;
@@ -33,8 +33,9 @@ public:
     /// A connection counts against its address, and has waited a while, once it has waited this long, so that a
     /// client that sends its next request at once keeps its connections however many it has.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
-    /// An answer held past this share of the bytes' bound is a large one.
-    static constexpr std::size_t LARGE_ANSWER_SHARE = 64;
+    /// A connection that holds this much holds a large answer: far more than a request's head, a TLS connection's
+    /// state or a player's record.
+    static constexpr std::size_t LARGE_ANSWER_BYTES = 1 << 20;
 
     struct Rules {
         int connectionsPerAddress;
