@@ -323,6 +323,9 @@ class ProbeTest(unittest.TestCase):
              ["起動できません"]),
             ("every text covered", TITLE, []),
             ("the battle runner's labels", RUNNER, ["再読み込み", "再読み込み", "戦う"]),
+            ("a choice under the letters that float over an ending's map", 'scene MapEventScene\n  "た" 154 117 12 17\n'
+             '  "こ" 285 354 12 17 (covered by SelectButton)\n  "る" 17 228 12 17\n  "クラゲがいる部屋" 96 281 128 23\n'
+             '  "毎日行ってる、あそこ" 80 336 160 23', ["クラゲがいる部屋", "毎日行ってる、あそこ", "た", "る"]),
             ("labels alone", 'scene BattleTestReadyScene\n  "レベル" 160 69 27 13 (takes no touch)', []),
             ("a black screen", "scene RuzavuRoomScene", []),
             ("off the screen, and twice in one place", 'scene WorldScene\n  "はい" 400 100 20 16\n'
