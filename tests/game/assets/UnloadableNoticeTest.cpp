@@ -219,15 +219,22 @@ struct MapDamage {
     friend void PrintTo(const MapDamage& damage, std::ostream* out) { *out << damage.name; }
 };
 
-class DamagedMapTest : public UnloadableNoticeTest, public testing::WithParamInterface<MapDamage> {};
+class DamagedMapTest : public UnloadableNoticeTest, public testing::WithParamInterface<MapDamage> {
+protected:
+    /// A map of tiles of its own, which no map that is shown holds, with the file of the parameter damaged; the game
+    /// plays on the world map. The damaged file.
+    std::string damageTheCellar() {
+        const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
+        maps.install(*cellar);
+        play();
+        const std::string file = GetParam().file;
+        install.emplace(file, Bytes(64, 0));
+        return file;
+    }
+};
 
 TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
-    // Tiles of its own, which no map that is shown holds.
-    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
-    maps.install(*cellar);
-    play();
-    const std::string file = GetParam().file;
-    install.emplace(file, Bytes(64, 0));
+    const std::string file = damageTheCellar();
     const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
     advance(3);
     shot(std::string("unloadable-map-") + GetParam().name);
@@ -239,11 +246,7 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
 
 TEST_P(DamagedMapTest, IsToldOnceHoweverOftenThePlayerGoesThereAgain) {
     // As when a stage that is resumed leads into the same map again, as the credits do.
-    const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
-    maps.install(*cellar);
-    play();
-    const std::string file = GetParam().file;
-    install.emplace(file, Bytes(64, 0));
+    const std::string file = damageTheCellar();
     scene().warp({.event = "cellar.event", .x = 1, .y = 1});
     advance(3);
     expectMapToldAndClosed(file);
