@@ -915,7 +915,8 @@ private:
     std::vector<std::thread> _players;
 };
 
-/// A plain call on a new connection from an address of its own, 127.0.3.1, one every 0.3 s until `until`.
+/// A plain call on a new connection from an address of its own, 127.0.3.1, one every 0.3 s until `until`, the first
+/// sent at once.
 class FreshAddress {
 public:
     FreshAddress(int port, const TlsClient* tls, std::chrono::steady_clock::time_point until)
@@ -923,7 +924,9 @@ public:
               while (std::chrono::steady_clock::now() < until) {
                   const auto start = std::chrono::steady_clock::now();
                   const bool isAnswered = call(port, tls);
-                  calls.add(std::chrono::steady_clock::now() - start, isAnswered);
+                  const auto took = std::chrono::steady_clock::now() - start;
+                  if (first < 0) first = std::chrono::duration<double, std::milli>(took).count();
+                  calls.add(took, isAnswered);
                   std::this_thread::sleep_until(start + 300ms);
               }
           }) {}
@@ -938,6 +941,8 @@ public:
     void wait() { _caller.join(); }
 
     Calls calls;
+    /// The first call's latency in milliseconds, sent as the crowd lands.
+    double first = -1;
 
 private:
     std::thread _caller;
@@ -1010,7 +1015,8 @@ constexpr auto BUSY_FOR = 12s;
 
 /// The busy address and a fresh one beside the crowd that `makeCrowd` makes, all three starting together, so that the
 /// first calls are sent while the crowd lands. Counters: the busy address's calls a second, its calls' latencies and
-/// failures ("busy_"), the fresh address's ("fresh_"), what the crowd held and opened again, and the server's peak.
+/// failures ("busy_"), the fresh address's ("fresh_", its first call's among them), what the crowd held and opened
+/// again, and the server's peak.
 template <class MakeCrowd>
 void busyAddressBeside(benchmark::State& state, const ServerProcess& server, const TlsClient* tls,
                        MakeCrowd makeCrowd) {
@@ -1031,6 +1037,7 @@ void busyAddressBeside(benchmark::State& state, const ServerProcess& server, con
         busy.calls.report(state, "busy_");
         fresh.wait();
         fresh.calls.report(state, "fresh_");
+        state.counters["fresh_first_ms"] = fresh.first;
         if (crowd) {
             state.counters["held"] = crowd->held();
             state.counters["reopened"] = crowd->reopened();

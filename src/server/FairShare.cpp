@@ -83,17 +83,18 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     for (const Standing& each : _standing) {
         if (each.share - least >= _level.count()) continue;
         // Where the owner counts the callers, they tell a house from a crowd better than what the addresses hold: of
-        // level addresses, the one that asks for fewer turns for each caller goes first, then the lesser share.
+        // level addresses, the one that asks for fewer turns for each caller goes first, then the lesser share, and
+        // of shares alike (addresses that have not been served yet), the one that holds less.
         const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;
             if (state.counted.sharing == 0)
-                return std::tuple{static_cast<double>(standing.asking), static_cast<double>(state.holds),
+                return std::tuple{static_cast<double>(standing.asking), 0.0, static_cast<double>(state.holds),
                                   state.waiting.front()};
             const double forEach = state.counted.askingFor == Callers::EACH_TURN
                                        ? 1.0
                                        : static_cast<double>(standing.asking) /
                                              static_cast<double>(std::min(state.counted.askingFor, _callers));
-            return std::tuple{forEach, standing.share, state.waiting.front()};
+            return std::tuple{forEach, standing.share, static_cast<double>(state.holds), state.waiting.front()};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }

@@ -35,8 +35,10 @@ struct CountedCallers {
 /// connections and open them again one at a time. Where its owner counts an address's callers itself (the players of a
 /// house whose connections have gone on to make calls, say, against a crowd's connections that are shut and come
 /// again), its use is shared among those, and of level addresses the one that asks for fewer turns for each of them
-/// goes first (where each turn is a caller's, one for each), then the one with the lesser share, then the first to
-/// come; and as it counts them anew (a house's players once one of them has been answered), so do the turns that wait.
+/// goes first (where each turn is a caller's, one for each), then the one with the lesser share, then, of shares
+/// alike (addresses that have not been served yet), the one that holds less, so that a lone caller goes before the
+/// addresses of a crowd that lands with it, each of which opens many, and then the first to come; and as it counts
+/// them anew (a house's players once one of them has been answered), so do the turns that wait.
 /// A turn that carries on one under way (the next step of a handshake that has begun) goes before all that begin, in
 /// the order of their coming, and is charged as any other: what a step of it took is not held against the step after.
 /// Not safe across threads: its owner locks it.

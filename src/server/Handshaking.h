@@ -83,6 +83,13 @@ public:
         return {.sharing = counted, .askingFor = counted};
     }
 
+    /// Its connections whose handshakes have begun and are not done.
+    std::size_t handshakesOf(const std::string& address) const {
+        const std::scoped_lock locked(_lock);
+        const auto place = _of.find(address);
+        return place == _of.end() ? 0 : place->second.underWay;
+    }
+
 private:
     /// Below this many wasted lately (one a second ago, say) its handshakes under way count again.
     static constexpr double WASTES = 0.5;

@@ -57,6 +57,8 @@ constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 constexpr rlim_t OTHER_DESCRIPTORS = 64;
 /// Out of descriptors, the server waits this long for some to be closed.
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
+/// Connections taken from the system's queue at one turn of the event loop, where that many wait.
+constexpr int ACCEPT_AT_ONCE = 64;
 /// How often the server counts the connections that have come to wait too long.
 constexpr auto LOOK_EVERY = std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 2;
 
@@ -226,8 +228,9 @@ private:
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
             // An address's use of the handshakers is shared among its callers as they stand now, and a handshake
-            // that has begun goes on.
+            // that has begun goes on; of addresses that have not been served, the one with fewer handshakes first.
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
+            const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
             const bool carriesOn = self->_stream.hasBegun();
             self->_shared.handshakes.post(
                 self->address(),
@@ -236,7 +239,7 @@ private:
                     asio::post(self->executor(), [self, step] { self->onHandshake(step); });
                     return std::size_t(0);
                 },
-                0, carriesOn, callers);
+                handshakes, carriesOn, callers);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }
@@ -490,6 +493,8 @@ private:
                 acceptor.set_option(tcp::acceptor::reuse_address(true));
                 acceptor.bind(place.endpoint());
                 acceptor.listen(asio::socket_base::max_listen_connections);
+                // An accept finds that none waits rather than waiting for one.
+                acceptor.non_blocking(true);
                 _acceptor = std::move(acceptor);
                 return;
             } catch (const boost::system::system_error&) {
@@ -509,17 +514,28 @@ private:
                     if (!waited) accept();
                 });
             }
-            error_code gone;
-            std::string address = socket.remote_endpoint(gone).address().to_string();
-            // Its client has gone already.
-            if (gone || socket.set_option(tcp::no_delay(true), gone)) return accept();
-            if (_tls) {
-                open(TlsSocket(std::move(socket), *_tls), std::move(address));
-            } else {
-                open(std::move(socket), std::move(address));
+            take(std::move(socket));
+            // Those that have come behind it are taken now, not one for each turn of the event loop behind all that
+            // waits there: while a crowd lands, a newcomer would wait in the system's queue behind the whole crowd.
+            for (int taken = 1; taken < ACCEPT_AT_ONCE; ++taken) {
+                tcp::socket next(asio::make_strand(_shared.io));
+                if (error_code none; _acceptor.accept(next, none), none) break;
+                take(std::move(next));
             }
             accept();
         });
+    }
+
+    void take(tcp::socket socket) {
+        error_code gone;
+        std::string address = socket.remote_endpoint(gone).address().to_string();
+        // Its client has gone already.
+        if (gone || socket.set_option(tcp::no_delay(true), gone)) return;
+        if (_tls) {
+            open(TlsSocket(std::move(socket), *_tls), std::move(address));
+        } else {
+            open(std::move(socket), std::move(address));
+        }
     }
 
     void look() {

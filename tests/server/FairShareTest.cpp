@@ -226,6 +226,26 @@ TEST(FairShareCallersTest, AHouseWhosePlayersComeTogetherGoesAmongLevelCrowdAddr
     EXPECT_EQ(addressOf[*share.next(now)], "house");
 }
 
+TEST(FairShareCallersTest, ALoneCallerGoesBeforeTheAddressesOfACrowdThatLandWithItNoneServedYet) {
+    // The handshakers as a crowd lands: 100 new addresses have each begun three handshakes and ask for the first, a
+    // house of 32 players whose handshakes have all begun asks for its first, and then a fresh address asks for its
+    // one. None has been served, so all stand alike, each handshake counted as a caller's.
+    FairShare share(FairShare::MOST_CALLERS, 20ms);
+    FairShare::Clock::time_point now;
+    const FairShare::Callers unanswered{.sharing = 1, .askingFor = FairShare::Callers::EACH_TURN};
+    std::map<FairShare::Ticket, std::string> addressOf;
+    for (int address = 0; address < 100; ++address)
+        addressOf[share.arrive("crowd" + std::to_string(address), now, 3, false, unanswered)] = "crowd";
+    addressOf[share.arrive("house", now, 32, false, unanswered)] = "house";
+    addressOf[share.arrive("fresh", now, 1, false, unanswered)] = "fresh";
+    EXPECT_EQ(addressOf[*share.next(now)], "fresh");
+    // The others in the order of what they hold, and then of their coming.
+    std::vector<std::string> next;
+    for (int turn = 0; turn < 101; ++turn) next.push_back(addressOf[*share.next(now)]);
+    EXPECT_EQ(std::ranges::count(next, "crowd"), 100);
+    EXPECT_EQ(next.back(), "house");
+}
+
 /// A crowd of 300 addresses that each hold five connections and have each lately used one turn of `took`, and a fresh
 /// address that holds one and has lately used `freshTurns` such turns; each asks for one more turn, the fresh address
 /// last. Which goes first.
