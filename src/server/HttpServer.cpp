@@ -112,8 +112,8 @@ struct Shared {
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
     /// A handshake begins a connection: an address counts as many callers as `handshaking` tells, so that a crowd that
     /// opens connection after connection counts as one and a house as its players; of addresses within a few
-    /// handshakes of each other, the one that asks for fewer for each caller goes first; a handshake that has begun is
-    /// finished first.
+    /// handshakes of each other, the one that asks for fewer for each caller goes first; a handshake whose hello the
+    /// server has answered is finished first.
     FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
 };
 
@@ -166,7 +166,8 @@ public:
     ~Connection() override {
         if constexpr (IS_TLS) {
             if (_isInHandshake) _shared.handshaking.end(address(), FairShare::Clock::now());
-            _shared.handshaking.left(address(), _isAnswered, _stream.hasBegun(), FairShare::Clock::now());
+            _shared.handshaking.left(address(), _isAnswered, _hadHandshake || _stream.hasBegun(),
+                                     FairShare::Clock::now());
         }
         _shared.limits.leave(*this);
     }
@@ -205,8 +206,18 @@ private:
     void close() {
         _isEnding = true;
         _deadline.cancel();
-        // The socket stays until the step under way has let go of it.
-        if (_isHandshaking) return;
+        if (_isHandshaking) {
+            // The socket stays until the step has let go of it, as the connection's client waits meanwhile. A step
+            // that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
+            // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
+            if constexpr (IS_TLS) {
+                if (auto waiting = Turn::WAITING; _turn.compare_exchange_strong(waiting, Turn::LET_GO)) {
+                    _hadHandshake = _stream.hasBegun();
+                    _stream.letGo();
+                }
+            }
+            return;
+        }
         error_code ignored;
         socket().set_option(asio::socket_base::linger(true, 0), ignored);
         socket().close(ignored);
@@ -227,15 +238,21 @@ private:
             if (error || self->_isEnding) return self->close();
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
-            // An address's use of the handshakers is shared among its callers as they stand now, and a handshake
-            // that has begun goes on; of addresses that have not been served, the one with fewer handshakes first.
+            // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
+            // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that
+            // begin once the server has answered the client's hello, and not before: a hello sent in pieces, or said
+            // again with another key, would have its costly step go before every other.
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
-            const bool carriesOn = self->_stream.hasBegun();
+            const bool carriesOn = self->_stream.hasAnsweredHello();
+            self->_turn = Turn::WAITING;
             self->_shared.handshakes.post(
                 self->address(),
                 [self] {
-                    const auto step = self->_isEnding ? TlsSocket::Step::FAILED : self->_stream.handshake();
+                    // Shut while it waited, it has let go of its TLS already.
+                    auto waiting = Turn::WAITING;
+                    const bool isTaken = self->_turn.compare_exchange_strong(waiting, Turn::TAKEN);
+                    const auto step = isTaken && !self->_isEnding ? self->_stream.handshake() : TlsSocket::Step::FAILED;
                     asio::post(self->executor(), [self, step] { self->onHandshake(step); });
                     return std::size_t(0);
                 },
@@ -420,6 +437,12 @@ private:
     unsigned _version = 11;
     /// While a handshaker has the socket.
     bool _isHandshaking = false;
+    /// Where a step of its handshake that has been handed to the handshakers stands: the connection's thread lets it
+    /// go, or a handshaker takes it, whichever comes first.
+    enum class Turn { WAITING, TAKEN, LET_GO };
+    std::atomic<Turn> _turn = Turn::WAITING;
+    /// Its handshake had begun when it was let go.
+    bool _hadHandshake = false;
     /// From its opening to the end of its handshake, as `Handshaking` counts it.
     bool _isInHandshake = false;
     /// From its first answer on, as `Handshaking` counts its players.

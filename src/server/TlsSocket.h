@@ -44,12 +44,16 @@ public:
     /// As far as what has arrived lets it go.
     Step handshake() { return _session.handshake(); }
     void shutdown() { _session.shutdown(); }
+    /// The state of TLS goes, the socket stays.
+    void letGo() { _session.letGo(); }
     /// Once a wait to read has begun.
     void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
 
     /// What the library holds for the connection now.
     /// Whether the handshake has begun: the library holds its state.
     bool hasBegun() const { return _session.hasBegun(); }
+    /// Whether what is left of the handshake costs little: see `platform::TlsServerSession::hasAnsweredHello`.
+    bool hasAnsweredHello() const { return _session.hasAnsweredHello(); }
     std::size_t heldBytes() const {
         if (_session.isOpen()) return TLS_CONNECTION_BYTES;
         return _session.hasBegun() ? TLS_HANDSHAKE_BYTES : 0;

@@ -215,6 +215,15 @@ void TlsServerSession::wakeOnWholeRecord() {
     _records->raiseTheWake();
 }
 
+bool TlsServerSession::hasAnsweredHello() const {
+    if (!_session) return false;
+    // The server's answer ends with its Finished in TLS 1.3, with its hello done in TLS 1.2 (and its Finished when it
+    // takes up an earlier session). A request for another key share ends with neither.
+    std::array<unsigned char, EVP_MAX_MD_SIZE> finished{};
+    return SSL_get_finished(_session.get(), finished.data(), finished.size()) > 0 ||
+           SSL_get_state(_session.get()) == TLS_ST_SW_SRVR_DONE;
+}
+
 bool TlsServerSession::isOpen() const {
     return _session && SSL_is_init_finished(_session.get()) != 0;
 }

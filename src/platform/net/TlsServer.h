@@ -53,6 +53,8 @@ public:
     Result write(const void* from, std::size_t size, std::size_t& moved);
     /// Tells the client that nothing more comes, as far as the socket takes it at once.
     void shutdown();
+    /// The library's state of the connection goes at once, as it would with the session, which can do nothing more.
+    void letGo() { _session.reset(); }
 
     /// After a WANTS_READ, once the wait for the socket has begun: the socket is told to wake its waiter only when the
     /// record under way has arrived whole. The system wakes it at once when it has already.
@@ -60,6 +62,10 @@ public:
 
     /// Whether the library holds the connection's state: from the first whole record of the handshake on.
     bool hasBegun() const { return _session != nullptr; }
+    /// Whether the server has answered the client's hello with its own: its costly arithmetic is done, and what is
+    /// left of the handshake (the client's last message) costs little. Not while the hello has come only in part, nor
+    /// after the server has asked the client to say it again with another key.
+    bool hasAnsweredHello() const;
     /// Whether the handshake is done.
     bool isOpen() const;
 
