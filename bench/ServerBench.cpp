@@ -366,6 +366,68 @@ private:
     std::vector<std::thread> _parts;
 };
 
+/// Connections from `addresses` whose hellos name no key share, so that the server has to ask each for one: each sends
+/// its hello again with the key as soon as it is asked, and then never finishes, as a crowd that makes the server's
+/// handshakes costly and leaves them. A connection that the server shuts is opened again.
+class RetriedHellos : public Crowd {
+public:
+    RetriedHellos(int port, int connections, int addresses) : _port(port), _addresses(addresses) {
+        TlsClient client;
+        SSL_CTX_set1_groups_list(client.context(), "X25519");
+        _hello = client.hello();
+        _asking = withoutKeyShares(_hello);
+        _members.resize(connections);
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~RetriedHellos() {
+        stop();
+        for (const Member& member : _members) close(member.socket);
+    }
+
+private:
+    struct Member {
+        int socket = -1;
+        bool isAsked = false;
+    };
+
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        member = {.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses))};
+        if (member.socket >= 0) send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+    }
+
+    void run() {
+        std::vector<pollfd> waiting(_members.size());
+        while (!_isEnding) {
+            for (std::size_t made = 0; made < _members.size(); ++made)
+                waiting[made] = {.fd = _members[made].socket, .events = POLLIN | POLLRDHUP};
+            poll(waiting.data(), waiting.size(), 5);
+            int held = 0;
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                Member& member = _members[made];
+                const short events = waiting[made].revents;
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                    close(member.socket);
+                    open(made);
+                    ++_reopened;
+                } else if ((events & POLLIN) != 0) {
+                    char bytes[4096];
+                    recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+                    if (!std::exchange(member.isAsked, true))
+                        send(member.socket, _hello.data(), _hello.size(), MSG_NOSIGNAL);
+                }
+                held += member.socket >= 0;
+            }
+            _held = held;
+        }
+    }
+
+    int _port, _addresses;
+    std::string _hello, _asking;
+    std::vector<Member> _members;
+};
+
 /// TLS calls, each on a new connection from 127.0.0.1, while a crowd of TLS clients trickles (the first argument is
 /// its connections, the second its addresses); for longer than the server's deadline, so that the whole crowd comes
 /// back with new handshakes. The counters are in milliseconds.
@@ -1072,8 +1134,9 @@ void busyAddressBesideLargeReaders(benchmark::State& state) {
 }
 BENCHMARK(busyAddressBesideLargeReaders)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-/// The busy address over TLS, alone (0), beside 1,000 slow handshakes from 100 addresses (1), or beside 5,000 TLS
-/// connections from 400 addresses that trickle (2).
+/// The busy address over TLS, alone (0), beside 1,000 slow handshakes from 100 addresses (1), beside 5,000 TLS
+/// connections from 400 addresses that trickle (2), or beside 5,000 connections from 400 addresses whose hellos the
+/// server has to ask again (3).
 void busyAddressBesideTlsCrowds(benchmark::State& state) {
     openAllDescriptors();
     const TlsServerProcess tls;
@@ -1081,11 +1144,19 @@ void busyAddressBesideTlsCrowds(benchmark::State& state) {
         switch (state.range(0)) {
             case 1: return std::make_shared<SlowHandshakes>(tls.client.context(), tls.port, 1000, 100, 100ms);
             case 2: return std::make_shared<TlsCrowd>(tls, 5000, 400);
+            case 3: return std::make_shared<RetriedHellos>(tls.port, 5000, 400);
             default: return nullptr;
         }
     });
 }
-BENCHMARK(busyAddressBesideTlsCrowds)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(busyAddressBesideTlsCrowds)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 /// A stored block of 4 MB, and the request that asks for it, on a server program of its own.
 struct StoredBlock {

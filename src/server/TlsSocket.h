@@ -23,8 +23,10 @@ using tcp = asio::ip::tcp;
 constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
 /// The same from the client's first whole record to the end of the handshake, when the library keeps the handshake's
 /// own buffer, its keys and the messages so far besides: some 47 kB each, measured from outside over a thousand that
-/// wait for the client's last message. Before that first record it holds nothing.
-constexpr std::size_t TLS_HANDSHAKE_BYTES = 48 << 10;
+/// wait for the client's last message, and more where such handshakes are shut and begun again as fast as the server
+/// takes them, as what the process has let go of is not all given back at once. Before that first record it holds
+/// nothing.
+constexpr std::size_t TLS_HANDSHAKE_BYTES = 64 << 10;
 /// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
 constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;
 

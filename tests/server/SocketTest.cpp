@@ -255,42 +255,9 @@ TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeTheHandshakesOfACrowd) {
     for (const int socket : crowd) close(socket);
 }
 
-/// `hello`, a client's first record, with its key shares taken out and its list of them left empty: the server has to
-/// ask for one, with a retry of the hello.
-std::string withoutKeyShares(std::string hello) {
-    const auto number = [&](std::size_t at, std::size_t bytes) {
-        std::size_t value = 0;
-        for (std::size_t each = 0; each < bytes; ++each)
-            value = value << 8 | static_cast<std::uint8_t>(hello[at + each]);
-        return value;
-    };
-    const auto change = [&](std::size_t at, std::size_t bytes, std::size_t by) {
-        std::size_t value = number(at, bytes) - by;
-        for (std::size_t each = bytes; each-- > 0; value >>= 8) hello[at + each] = static_cast<char>(value & 0xff);
-    };
-    // The record's head (5 bytes), the hello's (4), its version and random (34), then what has a length.
-    std::size_t at = 5 + 4 + 34;
-    at += 1 + number(at, 1);  // the session
-    at += 2 + number(at, 2);  // the cipher suites
-    at += 1 + number(at, 1);  // the compressions
-    const std::size_t extensions = at;
-    for (at += 2; at < hello.size(); at += 4 + number(at + 2, 2)) {
-        if (number(at, 2) != 0x0033) continue;
-        const std::size_t shares = number(at + 4, 2);
-        hello.erase(at + 6, shares);
-        change(at + 4, 2, shares);
-        change(at + 2, 2, shares);
-        change(extensions, 2, shares);
-        change(6, 3, shares);
-        change(3, 2, shares);
-        return hello;
-    }
-    ADD_FAILURE() << "the hello has no key shares";
-    return hello;
-}
-
 TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeACrowdWhoseHellosTheServerHadToAskAgain) {
-    const TlsServing tls;
+    // Room for the whole crowd's handshakes, so that none is shut.
+    const TlsServing tls({.bytesInAll = 256 << 20});
     const int port = portOf(tls.http);
     // A thousand connections from a hundred addresses send a hello without a key share, for a key that the server
     // takes; once it has asked each of them for one, they all send it at once, and the server has a thousand
@@ -298,6 +265,7 @@ TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeACrowdWhoseHellosTheServ
     TlsClient client;
     SSL_CTX_set1_groups_list(client.context(), "X25519");
     const std::string hello = client.hello(), asking = withoutKeyShares(hello);
+    ASSERT_FALSE(asking.empty());
     std::vector<int> crowd;
     for (int made = 0; made < 1000; ++made) crowd.push_back(connectTo(port, fmt::format("127.0.2.{}", 1 + made % 100)));
     for (const int socket : crowd) send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,39 @@ inline bool isCut(int socket) {
 inline bool hasSent(int socket) {
     pollfd waiting{.fd = socket, .events = POLLIN};
     return poll(&waiting, 1, 0) > 0;
+}
+
+/// `hello`, a client's first record, with its key shares taken out and its list of them left empty: the server has to
+/// ask for one, with a retry of the hello. Empty when it has none.
+inline std::string withoutKeyShares(std::string hello) {
+    const auto number = [&](std::size_t at, std::size_t bytes) {
+        std::size_t value = 0;
+        for (std::size_t each = 0; each < bytes; ++each)
+            value = value << 8 | static_cast<std::uint8_t>(hello[at + each]);
+        return value;
+    };
+    const auto change = [&](std::size_t at, std::size_t bytes, std::size_t by) {
+        std::size_t value = number(at, bytes) - by;
+        for (std::size_t each = bytes; each-- > 0; value >>= 8) hello[at + each] = static_cast<char>(value & 0xff);
+    };
+    // The record's head (5 bytes), the hello's (4), its version and random (34), then what has a length.
+    std::size_t at = 5 + 4 + 34;
+    at += 1 + number(at, 1);  // the session
+    at += 2 + number(at, 2);  // the cipher suites
+    at += 1 + number(at, 1);  // the compressions
+    const std::size_t extensions = at;
+    for (at += 2; at < hello.size(); at += 4 + number(at + 2, 2)) {
+        if (number(at, 2) != 0x0033) continue;
+        const std::size_t shares = number(at + 4, 2);
+        hello.erase(at + 6, shares);
+        change(at + 4, 2, shares);
+        change(at + 2, 2, shares);
+        change(extensions, 2, shares);
+        change(6, 3, shares);
+        change(3, 2, shares);
+        return hello;
+    }
+    return {};
 }
 
 /// A client's TLS, which takes whatever certificate the server shows and never resumes an earlier handshake.
