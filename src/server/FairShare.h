@@ -39,7 +39,7 @@ struct CountedCallers {
 /// alike (addresses that have not been served yet), the one that holds less, so that a lone caller goes before the
 /// addresses of a crowd that lands with it, each of which opens many, and then the first to come; and as it counts
 /// them anew (a house's players once one of them has been answered), so do the turns that wait.
-/// A turn that carries on one under way (the next step of a handshake that has begun) goes before all that begin, in
+/// A turn that carries on one under way (the cheap last step of a handshake, say) goes before all that begin, in
 /// the order of their coming, and is charged as any other: what a step of it took is not held against the step after.
 /// Not safe across threads: its owner locks it.
 class FairShare {
