@@ -23,6 +23,7 @@
 
 #include "platform/io/Zlib.h"
 #include "platform/net/TlsServer.h"
+#include "server/Arrivals.h"
 #include "server/ConnectionLimits.h"
 #include "server/FairPool.h"
 #include "server/FairShare.h"
@@ -57,8 +58,8 @@ constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 constexpr rlim_t OTHER_DESCRIPTORS = 64;
 /// Out of descriptors, the server waits this long for some to be closed.
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
-/// Connections taken from the system's queue at one turn of the event loop, where that many wait.
-constexpr int ACCEPT_AT_ONCE = 64;
+/// Connections opened at one turn of the event loop, where that many have arrived.
+constexpr int OPEN_AT_ONCE = 64;
 /// How often the server counts the connections that have come to wait too long.
 constexpr auto LOOK_EVERY = std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 2;
 
@@ -457,12 +458,13 @@ std::optional<platform::TlsServerContext> makeTls(const Listening& listening) {
     return std::optional<platform::TlsServerContext>(std::in_place, listening.certificate, listening.key);
 }
 
-/// Below what the process may open, so that the database can always open its files.
+/// Below what the process may open, so that the database can always open its files: the connections, and as many
+/// again that have arrived and wait to be opened.
 int connectionsAllowed(int wanted) {
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return wanted;
-    const rlim_t free = descriptors.rlim_cur > OTHER_DESCRIPTORS ? descriptors.rlim_cur - OTHER_DESCRIPTORS : 1;
-    return static_cast<int>(std::min<rlim_t>(wanted, free));
+    const rlim_t free = descriptors.rlim_cur > OTHER_DESCRIPTORS ? descriptors.rlim_cur - OTHER_DESCRIPTORS : 2;
+    return static_cast<int>(std::min<rlim_t>(wanted, free / 2));
 }
 
 }  // namespace
@@ -478,8 +480,10 @@ public:
                   .deadline = listening.requestDeadline,
                   .answerBytes = std::min(MAX_ANSWER_BYTES, listening.bytesInAll / ANSWER_SHARE)},
           _acceptor(_shared.io),
-          _acceptAgain(_shared.io),
-          _look(_shared.io) {
+          _arriving(asio::make_strand(_shared.io)),
+          _acceptAgain(_arriving),
+          _look(_shared.io),
+          _arrivals(static_cast<std::size_t>(connectionsAllowed(listening.connectionsInAll))) {
         // The requests that an address has in hand are those that wait for a worker or are being answered.
         backend.countInHand([this](const std::string& address) { return _shared.workers.asking(address); });
         listen(listening);
@@ -527,33 +531,65 @@ private:
         throw IoError(fmt::format("cannot listen on {}, port {}", listening.host, listening.port));
     }
 
+    /// Waits for the next connection, on the arrivals' strand, as do all that take them and open them.
     void accept() {
+        _isAccepting = true;
         // Each connection on a strand of its own.
-        _acceptor.async_accept(asio::make_strand(_shared.io), [this](error_code error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted) return;
-            if (error) {
-                _acceptAgain.expires_after(ACCEPT_AGAIN_AFTER);
-                return _acceptAgain.async_wait([this](error_code waited) {
-                    if (!waited) accept();
-                });
-            }
-            take(std::move(socket));
-            // Those that have come behind it are taken now, not one for each turn of the event loop behind all that
-            // waits there: while a crowd lands, a newcomer would wait in the system's queue behind the whole crowd.
-            for (int taken = 1; taken < ACCEPT_AT_ONCE; ++taken) {
-                tcp::socket next(asio::make_strand(_shared.io));
-                if (error_code none; _acceptor.accept(next, none), none) break;
-                take(std::move(next));
-            }
-            accept();
-        });
+        _acceptor.async_accept(asio::make_strand(_shared.io),
+                               asio::bind_executor(_arriving, [this](error_code error, tcp::socket socket) {
+                                   if (error == asio::error::operation_aborted) return;
+                                   if (error) {
+                                       // Out of descriptors, say: it waits for some to be closed.
+                                       _acceptAgain.expires_after(ACCEPT_AGAIN_AFTER);
+                                       return _acceptAgain.async_wait([this](error_code waited) {
+                                           if (!waited) accept();
+                                       });
+                                   }
+                                   _isAccepting = false;
+                                   arrive(std::move(socket));
+                                   // All that waits in the system's queue is taken now, as far as there is room, for it
+                                   // is served first come, first served: while a crowd lands, a newcomer would wait
+                                   // there behind the whole crowd.
+                                   while (!_arrivals.isFull()) {
+                                       tcp::socket next(asio::make_strand(_shared.io));
+                                       if (error_code none; _acceptor.accept(next, none), none) break;
+                                       arrive(std::move(next));
+                                   }
+                                   // Those that come while some are still to be opened wait for that turn.
+                                   if (!_isOpeningLater) return openArrivals();
+                                   if (!_arrivals.isFull()) accept();
+                               }));
     }
 
-    void take(tcp::socket socket) {
+    void arrive(tcp::socket socket) {
         error_code gone;
         std::string address = socket.remote_endpoint(gone).address().to_string();
         // Its client has gone already.
-        if (gone || socket.set_option(tcp::no_delay(true), gone)) return;
+        if (!gone) _arrivals.add(std::move(address), std::move(socket));
+    }
+
+    /// Opens some of the connections that have arrived, an address at a time, and the others at the next turns of the
+    /// event loop, so that those behind them in it are not held up by a crowd's; waits for more once there is room.
+    void openArrivals() {
+        for (int opened = 0; opened < OPEN_AT_ONCE; ++opened) {
+            auto arrival = _arrivals.next();
+            if (!arrival) break;
+            take(std::move(arrival->socket), std::move(arrival->address));
+        }
+        if (_arrivals.size() > 0 && !_isOpeningLater) {
+            _isOpeningLater = true;
+            asio::post(_arriving, [this] {
+                _isOpeningLater = false;
+                openArrivals();
+            });
+        }
+        if (!_isAccepting && !_arrivals.isFull()) accept();
+    }
+
+    void take(tcp::socket socket, std::string address) {
+        error_code gone;
+        // Its client has gone already.
+        if (socket.set_option(tcp::no_delay(true), gone)) return;
         if (_tls) {
             open(TlsSocket(std::move(socket), *_tls), std::move(address));
         } else {
@@ -580,8 +616,15 @@ private:
     std::optional<platform::TlsServerContext> _tls;
     Shared _shared;
     tcp::acceptor _acceptor;
+    asio::strand<asio::io_context::executor_type> _arriving;
     asio::steady_timer _acceptAgain;
     asio::steady_timer _look;
+    /// On the strand `_arriving`, with what follows.
+    Arrivals<tcp::socket> _arrivals;
+    /// An accept, or the wait after one that failed, is under way.
+    bool _isAccepting = false;
+    /// The next turn's opening is posted.
+    bool _isOpeningLater = false;
     std::vector<std::thread> _threads;
 };
 
