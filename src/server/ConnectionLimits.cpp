@@ -57,13 +57,96 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
     if (member._isShut) return false;
     _bytes = _bytes - member._bytes + bytes;
     member._bytes = bytes;
+    if (_bytes > _rules.bytesInAll) makeRoomForBytes();
+    return !member._isShut;
+}
+
+void ConnectionLimits::makeRoomForBytes() {
+    // Mostly one is enough: a connection's state or request has grown.
+    Member* first = nextToGo(true);
+    // An answer that has been made is sent all the same: there are at most as many as workers.
+    if (!first) return;
+    shut(*first);
+    if (_bytes <= _rules.bytesInAll) return;
+
+    // An answer being made counts as the largest, and past the bound it makes room for many: they are taken in the
+    // same order from one look over them all, rather than one look for each, under the lock that every connection
+    // waits for.
+    const Clock::time_point now = Clock::now();
+    struct Address {
+        /// Those that have waited a while, the longest waiting first, and what they hold that has not gone.
+        std::vector<Member*> counted;
+        std::size_t held = 0;
+        /// Handshakes that wait for the server, the newest first.
+        std::vector<Member*> handshakes;
+        std::size_t countedGone = 0, handshakesGone = 0;
+
+        Member* longest() const { return countedGone < counted.size() ? counted[countedGone] : nullptr; }
+        std::size_t handshakesLeft() const { return handshakes.size() - handshakesGone; }
+        Member* newestHandshake() const { return handshakesLeft() > 0 ? handshakes[handshakesGone] : nullptr; }
+    };
+    std::vector<Address> addresses;
+    std::vector<Member*> largeAnswers, unserved, callers;
+    for (const auto& [name, members] : _byAddress) {
+        Address address;
+        for (Member* member : members) {
+            if (member->_isShut || member->_isAnswering || member->_bytes == 0) continue;
+            if (member->_isServersTurn) {
+                address.handshakes.push_back(member);
+            } else if (now - member->_since >= COUNTED_AFTER) {
+                address.counted.push_back(member);
+                address.held += member->_bytes;
+            } else {
+                (!member->_isServed                     ? unserved
+                 : member->_bytes >= LARGE_ANSWER_BYTES ? largeAnswers
+                                                        : callers)
+                    .push_back(member);
+            }
+        }
+        if (address.counted.empty() && address.handshakes.empty()) continue;
+        std::ranges::sort(address.counted, {}, &Member::_since);
+        std::ranges::sort(address.handshakes, std::ranges::greater(), &Member::_since);
+        addresses.push_back(std::move(address));
+    }
+    for (auto* longestFirst : {&largeAnswers, &unserved, &callers})
+        std::ranges::sort(*longestFirst, {}, &Member::_since);
+    std::size_t largeAnswersGone = 0, unservedGone = 0, callersGone = 0;
+    const auto firstOf = [](const std::vector<Member*>& members, std::size_t& gone) -> Member* {
+        return gone < members.size() ? members[gone++] : nullptr;
+    };
+
     while (_bytes > _rules.bytesInAll) {
-        Member* next = nextToGo(true);
-        // An answer that has been made is sent all the same: there are at most as many as workers.
-        if (!next) break;
+        Address *waitedAWhile = nullptr, *crowdsHandshake = nullptr, *loneHandshake = nullptr;
+        for (Address& address : addresses) {
+            if (Member* longest = address.longest(); longest && (!waitedAWhile || address.held > waitedAWhile->held ||
+                                                                 (address.held == waitedAWhile->held &&
+                                                                  longest->_since < waitedAWhile->longest()->_since))) {
+                waitedAWhile = &address;
+            }
+            if (Member* newest = address.newestHandshake()) {
+                Address*& of = address.handshakesLeft() > 1 ? crowdsHandshake : loneHandshake;
+                if (!of || of->newestHandshake()->_since < newest->_since) of = &address;
+            }
+        }
+        Member* next = nullptr;
+        if (waitedAWhile) {
+            next = waitedAWhile->longest();
+            ++waitedAWhile->countedGone;
+            waitedAWhile->held -= next->_bytes;
+        } else if (crowdsHandshake) {
+            next = crowdsHandshake->newestHandshake();
+            ++crowdsHandshake->handshakesGone;
+        } else if (!((next = firstOf(largeAnswers, largeAnswersGone)) || (next = firstOf(unserved, unservedGone)))) {
+            if (loneHandshake) {
+                next = loneHandshake->newestHandshake();
+                ++loneHandshake->handshakesGone;
+            } else {
+                next = firstOf(callers, callersGone);
+            }
+        }
+        if (!next) return;
         shut(*next);
     }
-    return !member._isShut;
 }
 
 void ConnectionLimits::shut(Member& member) {

@@ -109,6 +109,8 @@ private:
     Member* longestWaiting(const std::vector<Member*>& members, Predicate isCandidate) const;
     /// The one that goes first to make room (see above), if any; with `mustHoldBytes`, of those that hold some.
     Member* nextToGo(bool mustHoldBytes) const;
+    /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound or none is left to go.
+    void makeRoomForBytes();
     void keepPerAddress(const std::vector<Member*>& members, Clock::time_point now);
     void keepPerAddress(const std::string& address);
 

@@ -17,18 +17,26 @@ using namespace std::chrono_literals;
 
 class Connection final : public ConnectionLimits::Member {
 public:
-    using Member::Member;
+    Connection(std::string name, std::vector<std::string>& shutInTurn)
+        : Member(name.substr(0, name.find('.'))), _name(std::move(name)), _shutInTurn(shutInTurn) {}
     bool wasShut = false;
 
 protected:
-    void shut() override { wasShut = true; }
+    void shut() override {
+        wasShut = true;
+        _shutInTurn.push_back(_name);
+    }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _shutInTurn;
 };
 
 /// Connections by name, each admitted as it is made; "crowd.2" is the third of address "crowd".
 class ConnectionLimitsTest : public testing::Test {
 protected:
     Connection& open(const std::string& name, std::size_t bytes = 1) {
-        auto& made = _made[name] = std::make_unique<Connection>(name.substr(0, name.find('.')));
+        auto& made = _made[name] = std::make_unique<Connection>(name, shutInTurn);
         limits->admit(*made);
         limits->hold(*made, bytes);
         return *made;
@@ -62,6 +70,8 @@ protected:
     static void waitAWhile() { std::this_thread::sleep_for(ConnectionLimits::COUNTED_AFTER + 100ms); }
 
     std::optional<ConnectionLimits> limits;
+    /// The names of those shut, in the order in which they were.
+    std::vector<std::string> shutInTurn;
 
 private:
     std::map<std::string, std::unique_ptr<Connection>> _made;
@@ -165,6 +175,26 @@ TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenIts
     EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.1"));
     limits->hold(worker, 4);
     EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.0", "crowd.1"));
+}
+
+TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderInWhichOneWouldGo) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 100});
+    // Of those that have waited a while, "heavy" holds the most, until it holds as much as "light", which has waited
+    // longest.
+    open("light.0", 10);
+    for (const char* name : {"heavy.0", "heavy.1", "heavy.2"}) open(name, 10);
+    waitAWhile();
+    for (const char* name : {"crowd.0", "crowd.1", "lone.0"}) limits->beginServersTurn(open(name, 5));
+    open("unserved.0", 5);
+    Connection& caller = open("caller.0", 5);
+    limits->beginAnswer(caller);
+    limits->endAnswer(caller);
+    ASSERT_THAT(shutInTurn, testing::IsEmpty());
+
+    // An answer being made is counted as large as it may come: all of them must go.
+    limits->hold(answering("worker.0"), 100);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("heavy.0", "heavy.1", "light.0", "heavy.2", "crowd.1", "unserved.0",
+                                                 "lone.0", "crowd.0", "caller.0"));
 }
 
 }  // namespace
