@@ -1,0 +1,436 @@
+#pragma once
+
+#include <atomic>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/read_size.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/io/Zlib.h"
+#include "server/Backend.h"
+#include "server/ConnectionLimits.h"
+#include "server/FairPool.h"
+#include "server/FairShare.h"
+#include "server/Handshaking.h"
+#include "server/RequestHead.h"
+#include "server/TlsSocket.h"
+
+/// The connections of `HttpServer`, each from its opening to its end, and what they share.
+namespace server::serving {
+
+namespace http = boost::beast::http;
+
+/// A head's lines together. The body is bounded by `Backend::MAX_BODY_BYTES`.
+constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
+/// What an answer may come to, its head included: a stored block is at most a body long.
+constexpr std::size_t MAX_ANSWER_BYTES = Backend::MAX_BODY_BYTES + (64 << 10);
+/// Threads that carry the connections: they read, write and keep deadlines, and never wait.
+constexpr int IO_THREADS = 2;
+/// The backend answers one call at a time; the others parse and write JSON meanwhile.
+constexpr int WORKERS = 4;
+/// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
+/// workers' answers together never take more than half of them.
+constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
+/// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
+constexpr int HANDSHAKERS = 3;
+/// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
+constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
+
+/// Like Beast's vector body, but it grows with what has come rather than with the length that the head announces, so
+/// that a connection holds only what its client has sent.
+struct ArrivingBody {
+    using value_type = Bytes;
+
+    class reader {
+    public:
+        template <bool IS_REQUEST, class Fields>
+        reader(http::header<IS_REQUEST, Fields>& /*head*/, value_type& body) : _body(body) {}
+
+        void init(const boost::optional<std::uint64_t>& /*length*/, error_code& error) { error = {}; }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, error_code& error) {
+            const std::size_t size = asio::buffer_size(buffers), end = _body.size();
+            _body.resize(end + size);
+            error = {};
+            return asio::buffer_copy(asio::buffer(_body.data() + end, size), buffers);
+        }
+
+        void finish(error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
+    };
+};
+
+/// A request as its head gives it: the fields of a trailer after the chunks come after what the head said of the body,
+/// and are not added to the head's (so that a trailer cannot name a coding, say, or a second login).
+class RequestParser final : public http::request_parser<ArrivingBody> {
+    void on_field_impl(http::field name, boost::beast::string_view nameText, boost::beast::string_view value,
+                       error_code& /*error*/) override {
+        if (!is_header_done()) get().insert(name, nameText, value);
+    }
+};
+
+using Response = http::response<http::vector_body<std::uint8_t>>;
+
+/// What every connection shares.
+struct Shared {
+    Backend& backend;
+    Handshaking handshaking;
+    ConnectionLimits limits;
+    std::chrono::milliseconds deadline;
+    /// What an answer being made counts for.
+    std::size_t answerBytes;
+    asio::io_context io{IO_THREADS};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
+    /// A handshake begins a connection: an address counts as many callers as `handshaking` tells, so that a crowd that
+    /// opens connection after connection counts as one and a house as its players; of addresses within a few
+    /// handshakes of each other, the one that asks for fewer for each caller goes first; a handshake whose hello the
+    /// server has answered is finished first.
+    FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
+};
+
+/// The body as its client had it before it compressed it; the status of the refusal otherwise.
+inline std::optional<http::status> decode(std::string_view encoding, Bytes& body) {
+    if (encoding.empty() || encoding == "identity") return std::nullopt;
+    if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate")
+        return http::status::unsupported_media_type;
+    try {
+        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", Backend::MAX_BODY_BYTES);
+        if (!plain) return http::status::payload_too_large;
+        body = std::move(*plain);
+        return std::nullopt;
+    } catch (const FormatError&) {
+        return http::status::bad_request;
+    }
+}
+
+/// What a client is told of a request that cannot be read; none when its connection failed or it ended it.
+inline std::optional<http::status> refusalOf(error_code error) {
+    if (error == http::error::body_limit) return http::status::payload_too_large;
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return http::status::request_header_fields_too_large;
+    const bool isMalformed = error.category() == http::make_error_code(http::error::bad_target).category() &&
+                             error != http::error::end_of_stream && error != http::error::partial_message;
+    return isMalformed ? std::optional(http::status::bad_request) : std::nullopt;
+}
+
+/// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
+inline HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
+    return backend.answer(request, address);
+} catch (const std::exception&) {
+    return {.status = 500};
+}
+
+/// One client's connection, from its opening to its end. It lives for as long as one of its operations is under way:
+/// a read or a write, its deadline, a handshake's step or a worker's answer. Its handlers run one at a time, on its
+/// socket's strand.
+template <class Stream>
+class Connection final : public ConnectionLimits::Member, public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    static constexpr bool IS_TLS = std::is_same_v<Stream, TlsSocket>;
+
+    Connection(Shared& shared, Stream stream, std::string address)
+        : Member(std::move(address)),
+          _shared(shared),
+          _stream(std::move(stream)),
+          _buffer(MAX_HEAD_BYTES),
+          _deadline(_stream.get_executor()) {}
+    ~Connection() override {
+        if constexpr (IS_TLS) {
+            if (_isInHandshake) _shared.handshaking.end(address(), FairShare::Clock::now());
+            _shared.handshaking.left(address(), _isAnswered, _hadHandshake || _stream.hasBegun(),
+                                     FairShare::Clock::now());
+        }
+        _shared.limits.leave(*this);
+    }
+
+    void start() {
+        if (!_shared.limits.hold(*this, held(0))) return;
+        keepDeadline();
+        if constexpr (IS_TLS) {
+            _isInHandshake = true;
+            _shared.handshaking.begin(address(), FairShare::Clock::now());
+            awaitHandshake(tcp::socket::wait_read);
+        } else {
+            readRequest();
+        }
+    }
+
+    auto executor() { return _stream.get_executor(); }
+
+protected:
+    /// The handler alone keeps the connection, so that it never ends here, with the limits locked.
+    void shut() override {
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor(), [self = std::move(self)] { self->close(); });
+    }
+
+private:
+    auto& socket() { return _stream.lowest_layer(); }
+
+    /// What the connection holds, besides `more`.
+    std::size_t held(std::size_t more) const {
+        if constexpr (IS_TLS) more += _stream.heldBytes();
+        return _buffer.capacity() + more;
+    }
+
+    /// At once: what the client has not read of an answer goes too.
+    void close() {
+        _isEnding = true;
+        _deadline.cancel();
+        if (_isHandshaking) {
+            // The socket stays until the step has let go of it, as the connection's client waits meanwhile. A step
+            // that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
+            // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
+            if constexpr (IS_TLS) {
+                if (auto waiting = Turn::WAITING; _turn.compare_exchange_strong(waiting, Turn::LET_GO)) {
+                    _hadHandshake = _stream.hasBegun();
+                    _stream.letGo();
+                }
+            }
+            return;
+        }
+        error_code ignored;
+        socket().set_option(asio::socket_base::linger(true, 0), ignored);
+        socket().close(ignored);
+    }
+
+    /// From the opening or the last answer: a connection that has been waiting that long is shut, whether it has not
+    /// sent its request or not read its answer.
+    void keepDeadline() {
+        _deadline.expires_at(since() + _shared.deadline);
+        _deadline.async_wait([self = this->shared_from_this()](error_code error) {
+            if (!error) self->close();
+        });
+    }
+
+    /// A step waits for the client's part of the handshake, and then for a handshaker.
+    void awaitHandshake(tcp::socket::wait_type wanted) {
+        socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
+            if (error || self->_isEnding) return self->close();
+            self->_isHandshaking = true;
+            self->_shared.limits.beginServersTurn(*self);
+            // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
+            // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that
+            // begin once the server has answered the client's hello, and not before: a hello sent in pieces, or said
+            // again with another key, would have its costly step go before every other.
+            const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
+            const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
+            const bool carriesOn = self->_stream.hasAnsweredHello();
+            self->_turn = Turn::WAITING;
+            self->_shared.handshakes.post(
+                self->address(),
+                [self] {
+                    // Shut while it waited, it has let go of its TLS already.
+                    auto waiting = Turn::WAITING;
+                    const bool isTaken = self->_turn.compare_exchange_strong(waiting, Turn::TAKEN);
+                    const auto step = isTaken && !self->_isEnding ? self->_stream.handshake() : TlsSocket::Step::FAILED;
+                    asio::post(self->executor(), [self, step] { self->onHandshake(step); });
+                    return std::size_t(0);
+                },
+                handshakes, carriesOn, callers);
+        });
+        if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
+    }
+
+    void onHandshake(TlsSocket::Step step) {
+        _isHandshaking = false;
+        _shared.limits.endServersTurn(*this);
+        if (_isEnding) return close();
+        // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
+        if (!_shared.limits.hold(*this, held(0))) return;
+        switch (step) {
+            case TlsSocket::Step::DONE:
+                _isInHandshake = false;
+                _shared.handshaking.end(address(), FairShare::Clock::now());
+                return readRequest();
+            case TlsSocket::Step::WANTS_READ: return awaitHandshake(tcp::socket::wait_read);
+            case TlsSocket::Step::WANTS_WRITE: return awaitHandshake(tcp::socket::wait_write);
+            case TlsSocket::Step::ENDED:
+            case TlsSocket::Step::FAILED: return close();
+        }
+    }
+
+    void readRequest() {
+        _parser.emplace();
+        _isHeadChecked = false;
+        _parser->header_limit(MAX_HEAD_BYTES);
+        _parser->body_limit(Backend::MAX_BODY_BYTES);
+        _headLines = {};
+        readHead();
+    }
+
+    /// The head comes whole before the parser is given it, its lines read as they come.
+    void readHead() {
+        const std::string_view arrived(static_cast<const char*>(_buffer.data().data()), _buffer.size());
+        switch (_headLines.take(arrived)) {
+            case HeadLines::Verdict::REFUSED: return refuse(http::status::bad_request);
+            case HeadLines::Verdict::WHOLE: _buffer.consume(_headLines.skipped()); return readSome();
+            case HeadLines::Verdict::MORE: break;
+        }
+        const std::size_t room = boost::beast::read_size(_buffer, MAX_HEAD_BYTES);
+        // The target alone may fill the head.
+        if (room == 0)
+            return refuse(_headLines.isRequestLineWhole() ? http::status::request_header_fields_too_large
+                                                          : http::status::uri_too_long);
+        _stream.async_read_some(_buffer.prepare(room),
+                                [self = this->shared_from_this()](error_code error, std::size_t size) {
+                                    self->_buffer.commit(size);
+                                    // Gone, or ended before its request.
+                                    if (error) return self->close();
+                                    if (self->_shared.limits.hold(*self, self->held(0))) self->readHead();
+                                });
+    }
+
+    void readSome() {
+        http::async_read_some(_stream, _buffer, *_parser,
+                              [self = this->shared_from_this()](error_code error, auto) { self->onRead(error); });
+    }
+
+    void onRead(error_code error) {
+        if (error) {
+            const auto refusal = refusalOf(error);
+            return refusal ? refuse(*refusal) : close();
+        }
+        if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()))) return;
+        if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
+        _parser->is_done() ? answer() : readSome();
+    }
+
+    /// Before anything of the body is read: refused at once, or read after a 100 where the client waits for one.
+    void takeHead() {
+        _isHeadChecked = true;
+        auto& message = _parser->get();
+        RequestHead head{.method = message.method_string(),
+                         .target = message.target(),
+                         .version = message.version(),
+                         .isChunked = _parser->chunked()};
+        for (const auto& field : message) head.fields.emplace_back(field.name_string(), field.value());
+        const HeadVerdict verdict = checkHead(head);
+        if (verdict.refusal) return refuse(static_cast<http::status>(*verdict.refusal));
+        message.target(verdict.target);
+        _isKeptAlive = verdict.isKeptAlive;
+        if (_parser->is_done()) return answer();
+        if (!verdict.awaitsContinue) return readSome();
+        static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(_stream, asio::buffer(CONTINUE), [self = this->shared_from_this()](error_code error, auto) {
+            error ? self->close() : self->readSome();
+        });
+    }
+
+    void answer() {
+        auto& message = _parser->get();
+        const std::string_view target = message.target();
+        HttpRequest request{.url = std::string(target.substr(target.starts_with('/') ? 1 : 0)),
+                            .method = std::string(message.method_string()),
+                            .body = std::move(message.body())};
+        request.sentAt = platform::Clock().now();
+        for (const auto& field : message)
+            request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
+        _isHead = message.method() == http::verb::head;
+        _version = message.version();
+        if (const auto refusal = decode(message[http::field::content_encoding], request.body)) return refuse(*refusal);
+
+        _shared.limits.beginAnswer(*this);
+        _deadline.cancel();
+        // An address that has used much of the workers and the database lately waits behind its own work for them.
+        _shared.workers.post(address(), [self = this->shared_from_this(), request] {
+            // Counted before it is made, as large as it may come, so that the answers that wait for their readers
+            // and those being made stay within the bound together.
+            self->_shared.limits.hold(*self, self->held(request.body.capacity() + self->_shared.answerBytes));
+            HttpResponse response = answerOf(self->_shared.backend, request, self->address());
+            // As large as it has come, while it waits for the connection to send it.
+            self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
+            const std::size_t moved = request.body.size() + response.body.size();
+            asio::post(self->executor(),
+                       [self, response = std::move(response)]() mutable { self->reply(std::move(response)); });
+            return moved;
+        });
+    }
+
+    void reply(HttpResponse answer) {
+        _response = {};
+        _response.result(answer.status);
+        _response.version(_version);
+        for (const HttpHeader& header : answer.headers) _response.insert(header.name, header.value);
+        _response.body() = std::move(answer.body);
+        _response.keep_alive(_isKeptAlive);
+        _response.prepare_payload();
+        if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
+        _shared.limits.endAnswer(*this);
+        if constexpr (IS_TLS) {
+            if (!std::exchange(_isAnswered, true)) {
+                _shared.handshaking.answered(address(), FairShare::Clock::now());
+                // The handshakes that its other players began before this answer now count them.
+                _shared.handshakes.recount(address(), _shared.handshaking.callers(address(), FairShare::Clock::now()));
+            }
+        }
+        if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
+        keepDeadline();
+        send();
+    }
+
+    /// The connection ends after the answer.
+    void refuse(http::status status) {
+        _response = {};
+        _response.result(status);
+        _response.keep_alive(_isKeptAlive = false);
+        _response.prepare_payload();
+        send();
+    }
+
+    void send() {
+        http::async_write(_stream, _response, [self = this->shared_from_this()](error_code error, auto) {
+            if (error) return self->close();
+            if (!self->_isKeptAlive) return self->end();
+            self->_response.body() = {};
+            if (self->_shared.limits.hold(*self, self->held(0))) self->readRequest();
+        });
+    }
+
+    /// After the last answer, which the client reads to its end: TLS says so first.
+    void end() {
+        if constexpr (IS_TLS) _stream.shutdown();
+        error_code ignored;
+        socket().shutdown(tcp::socket::shutdown_send, ignored);
+        socket().close(ignored);
+        _deadline.cancel();
+    }
+
+    Shared& _shared;
+    Stream _stream;
+    boost::beast::flat_buffer _buffer;
+    HeadLines _headLines;
+    std::optional<RequestParser> _parser;
+    Response _response;
+    bool _isKeptAlive = true;
+    bool _isHeadChecked = false;
+    bool _isHead = false;
+    unsigned _version = 11;
+    /// While a handshaker has the socket.
+    bool _isHandshaking = false;
+    /// Where a step of its handshake that has been handed to the handshakers stands: the connection's thread lets it
+    /// go, or a handshaker takes it, whichever comes first.
+    enum class Turn { WAITING, TAKEN, LET_GO };
+    std::atomic<Turn> _turn = Turn::WAITING;
+    /// Its handshake had begun when it was let go.
+    bool _hadHandshake = false;
+    /// From its opening to the end of its handshake, as `Handshaking` counts it.
+    bool _isInHandshake = false;
+    /// From its first answer on, as `Handshaking` counts its players.
+    bool _isAnswered = false;
+    /// Read by the handshakers too.
+    std::atomic<bool> _isEnding = false;
+    asio::steady_timer _deadline;
+};
+
+}  // namespace server::serving
