@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "game/scenes/boot/BootScene.h"
 #include "game/ui/VelquinUi.h"
 #include "orvel/assets/UnloadableFiles.h"
@@ -16,6 +19,9 @@ constexpr std::size_t MOST_NAMED = 4;
 struct Untold : Owner {
     std::vector<std::string> paths;
     bool isTelling = false;
+    /// The latest change of scene in which each file was first heard of.
+    std::map<std::string, int, std::less<>> heardIn;
+    int changeLeftAlone = 0;
 };
 
 /// The boot tells of its own files, and stops.
@@ -39,10 +45,31 @@ Future<> tellUntold() {
 
 void UnloadableNotice::start() {
     Untold& untold = single<Untold>();
-    UnloadableFiles::current().sigUnloadable.add(&untold, [&untold](const std::string& path) {
-        untold.paths.push_back(path);
+    SceneContainer* scenes = $o()->container();
+    UnloadableFiles& files = UnloadableFiles::current();
+    const auto tell = [&untold](const std::string& path) {
+        if (std::ranges::find(untold.paths, path) == untold.paths.end()) untold.paths.push_back(path);
         if (!std::exchange(untold.isTelling, true)) tellUntold();
+    };
+    files.sigUnloadable.add(&untold, [&untold, scenes, tell](const std::string& path) {
+        untold.heardIn[path] = scenes->latestChange();
+        tell(path);
     });
+    files.sigToldByReader.add(
+        &untold, [&untold, scenes](const std::string& path) { untold.heardIn[path] = scenes->latestChange(); });
+    // A screen that cannot come may fail from what was heard of before, which its loaders keep to themselves.
+    scenes->sigChangeFailed.add(&untold, [&untold, scenes, &files, tell](const Failure& failure) {
+        const int change = scenes->latestChange();
+        if (untold.changeLeftAlone == change) return;
+        if (std::ranges::any_of(untold.heardIn, [change](const auto& heard) { return heard.second == change; })) return;
+        const std::string why = failure.message();
+        for (const std::string& path : files.paths())
+            if (why.find(path) != std::string::npos) tell(path);
+    });
+}
+
+void UnloadableNotice::leaveTheLatestChangeAlone() {
+    single<Untold>().changeLeftAlone = $o()->container()->latestChange();
 }
 
 std::vector<std::string> UnloadableNotice::takeUntold() {

@@ -6,4 +6,10 @@ void UnloadableFiles::report(const std::string& path) {
     if (_paths.insert(path).second) sigUnloadable.dispatch(path);
 }
 
+bool UnloadableFiles::reportTold(const std::string& path) {
+    if (!_paths.insert(path).second) return false;
+    sigToldByReader.dispatch(path);
+    return true;
+}
+
 }  // namespace orvel

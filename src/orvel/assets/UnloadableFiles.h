@@ -17,11 +17,15 @@ public:
     void report(const std::string& path);
     /// For a reader that has its own words for the player: true the first time that `path` is heard of, when the
     /// reader tells of it; it is not heard of again, and `sigUnloadable` leaves it to that reader.
-    bool reportTold(const std::string& path) { return _paths.insert(path).second; }
+    bool reportTold(const std::string& path);
     bool contains(std::string_view path) const { return _paths.contains(path); }
 
     /// Once for each file.
     Signal<const std::string&> sigUnloadable;
+    /// Once for each file that a reader with its own words tells of.
+    Signal<const std::string&> sigToldByReader;
+    /// Each file heard of so far.
+    const std::set<std::string, std::less<>>& paths() const { return _paths; }
 
 private:
     std::set<std::string, std::less<>> _paths;

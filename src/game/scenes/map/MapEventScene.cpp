@@ -41,6 +41,7 @@ Future<> recoverFromLoadError(std::string file, bool isWorldMap) {
     // that are yet untold come with it, and the map's own is among them when it could not be read.
     const bool mapIsNew = UnloadableFiles::current().reportTold(eventPath);
     const std::vector<std::string> untold = UnloadableNotice::takeUntold();
+    UnloadableNotice::leaveTheLatestChangeAlone();
     if (mapIsNew || !untold.empty()) {
         std::string message = fmt::format("マップを読み込めませんでした。\n({})", eventPath);
         for (const std::string& path : untold)

@@ -44,6 +44,8 @@ public:
     int sceneNum() const { return static_cast<int>(_stack.size()); }
     /// A push, replace or pop is running.
     bool isChanging() const { return _changing; }
+    /// Counts the changes begun: the one running, or the last.
+    int latestChange() const { return _latestChange; }
 
     /// Both with the scene left (null at first) and the scene that takes over.
     Signal<Scene*, Scene*> sigSceneActive;

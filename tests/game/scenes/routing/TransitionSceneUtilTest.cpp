@@ -107,19 +107,20 @@ TEST_P(FailedLoadTest, TheTitlesTapThatCannotReachTheHomeRoomLeavesTheTitleAnswe
     launchDamaged();
     play("skip-opening\nuntil-scene TitleScene\nwait 1\ntap 160 300");
     expectToldAndBackOnTheTitle(std::string("failed-home-from-title-") + GetParam().name);
-    // A second tap fails as the first did, and the title answers again; whether the player is told again is for
-    // the file's loader.
+    // A second tap fails as the first did, and the title answers again.
     play("tap 160 300\nwait 3\ntap OK while shown");
     expectTheTitleAnswers();
 }
 
-TEST_P(FailedLoadTest, TheFileIsToldOfOnceARunHoweverOftenTheTitleIsTapped) {
+TEST_P(FailedLoadTest, EachTapOfTheTitleThatCannotReachTheHomeRoomTellsTheFileAgain) {
     launchDamaged();
     play("skip-opening\nuntil-scene TitleScene\nwait 1\ntap 160 300");
     play(fmt::format("until {}\ntap OK\nwait 2", GetParam().told));
     for (int tap = 0; tap < 2; ++tap) {
-        play("tap 160 300\nwait 4");
-        play(fmt::format("expect-no {}\nexpect-no OK\nexpect-no エラー", GetParam().told));
+        play("tap 160 300");
+        play(fmt::format("until ゲームのファイルを読み込めませんでした\nexpect {}", GetParam().told));
+        if (tap == 0) play(fmt::format("wait 1\nshot failed-home-again-{}.png", GetParam().name));
+        play("tap OK\nwait 2");
         expectTheTitleAnswers();
     }
 }
@@ -150,6 +151,8 @@ TEST_P(FailedLoadTest, ATabThatCannotReachTheHomeRoomLeavesTheWorldMapAnswering)
     launchDamaged();
     play("skip-opening\nuntil-scene TitleScene\nopen world\nwait 2\ntap 天界");
     play(fmt::format("until {}\ntap OK\nwait 2\nshot failed-home-from-tab-{}.png", GetParam().told, GetParam().name));
+    // A second tap is answered as the first was.
+    play(fmt::format("until-scene StageSelectScene\ntap 天界\nuntil {}\ntap OK\nwait 2", GetParam().told));
     play(R"(until-scene StageSelectScene
         tap その他
         until-scene EtcScene
