@@ -29,44 +29,66 @@ void ignoreBrokenPipes() {
 void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn,
                     FairShare::Callers callers) {
     {
-        const std::scoped_lock locked(_lock);
+        const std::scoped_lock locked(_comingLock);
         if (_isStopping) return;
-        _jobs.emplace(_share.arrive(address, FairShare::Clock::now(), holds, carriesOn, callers), std::move(job));
+        _coming.push_back({address, std::move(job), holds, carriesOn, callers, FairShare::Clock::now()});
     }
-    _arrived.notify_one();
+    _arrived.release();
 }
 
 void FairPool::recount(const std::string& address, FairShare::Callers callers) {
-    const std::scoped_lock locked(_lock);
-    _share.recount(address, callers);
+    const std::scoped_lock locked(_comingLock);
+    _coming.push_back({.address = address, .callers = callers});
 }
 
 std::size_t FairPool::asking(const std::string& address) {
     const std::scoped_lock locked(_lock);
+    takeComing();
     return _share.asking(address);
 }
 
 void FairPool::stop() {
     {
-        const std::scoped_lock locked(_lock);
-        _isStopping = true;
+        const std::scoped_lock locked(_comingLock);
+        if (std::exchange(_isStopping, true)) return;
     }
-    _arrived.notify_all();
+    _arrived.release(static_cast<std::ptrdiff_t>(_threads.size()));
     for (std::thread& thread : _threads) {
         if (thread.joinable()) thread.join();
     }
     _jobs.clear();
+    _coming.clear();
+}
+
+void FairPool::takeComing() {
+    std::vector<Coming> coming;
+    {
+        const std::scoped_lock locked(_comingLock);
+        coming.swap(_coming);
+    }
+    for (Coming& each : coming) {
+        if (!each.job) {
+            _share.recount(each.address, each.callers);
+            continue;
+        }
+        _jobs.emplace(_share.arrive(each.address, each.since, each.holds, each.carriesOn, each.callers),
+                      std::move(each.job));
+    }
 }
 
 void FairPool::work() {
     ignoreBrokenPipes();
     for (;;) {
+        _arrived.acquire();
         FairShare::Ticket ticket = 0;
         Job job;
         {
-            std::unique_lock locked(_lock);
-            _arrived.wait(locked, [this] { return _isStopping || !_jobs.empty(); });
-            if (_isStopping) return;
+            const std::scoped_lock locked(_lock);
+            {
+                const std::scoped_lock coming(_comingLock);
+                if (_isStopping) return;
+            }
+            takeComing();
             ticket = *_share.next(FairShare::Clock::now());
             const auto place = _jobs.find(ticket);
             job = std::move(place->second);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -18,7 +18,9 @@ void ignoreBrokenPipes();
 
 /// Threads that take jobs in turn, by the `FairShare` of the addresses that they are for, each job charged with the
 /// processor time that it took and the bytes that it says it moved: a crowd of costly jobs from a few addresses waits
-/// behind its own work, not the others'.
+/// behind its own work, not the others'. Choosing the next job looks over every address that waits; a thread that
+/// posts a job or counts callers never waits for that look, which a crowd that comes and goes by the thousand would
+/// make it do for every connection of every address.
 class FairPool {
 public:
     FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {
@@ -44,12 +46,29 @@ public:
     void stop();
 
 private:
-    void work();
+    /// A job or a count of callers that has come, and not yet reached the share.
+    struct Coming {
+        std::string address;
+        Job job;
+        std::size_t holds = 0;
+        bool carriesOn = false;
+        FairShare::Callers callers;
+        FairShare::Clock::time_point since;
+    };
 
+    void work();
+    /// Hands the share what has come, in the order in which it came. With `_lock`.
+    void takeComing();
+
+    /// Held for no more than a job's coming.
+    std::mutex _comingLock;
+    std::vector<Coming> _coming;
+    /// One for each job that has come, and one for each thread once the pool stops.
+    std::counting_semaphore<> _arrived{0};
     std::mutex _lock;
-    std::condition_variable _arrived;
     FairShare _share;
     std::unordered_map<FairShare::Ticket, Job> _jobs;
+    /// With `_comingLock`.
     bool _isStopping = false;
     std::vector<std::thread> _threads;
 };

@@ -42,5 +42,39 @@ TEST(FairPoolTest, AJobSeesTheJobsOfItsAddressThatWaitOrAreUnderWayItselfAmongTh
     EXPECT_EQ(seen["lone"], (std::vector<std::size_t>{1}));
 }
 
+TEST(FairPoolTest, CallersCountedWhileAJobWaitsDecideItsTurnAndJobsOfOneAddressKeepTheirOrder) {
+    // One thread, held by a job of "house" while a job of "crowd" comes and then two of "house": the crowd's goes
+    // first, as the house asks for more turns, until the house is counted as sharing them among its players.
+    for (const bool isCounted : {false, true}) {
+        FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL);
+        std::promise<void> begun, release;
+        std::future<void> released = release.get_future();
+        std::latch done(3);
+        std::vector<std::string> order;
+        const auto job = [&](std::string name) {
+            return [&, name] {
+                order.push_back(name);
+                done.count_down();
+                return std::size_t(0);
+            };
+        };
+        pool.post("house", [&] {
+            begun.set_value();
+            released.wait();
+            return std::size_t(0);
+        });
+        begun.get_future().wait();
+        pool.post("crowd", job("crowd"));
+        pool.post("house", job("house 1"));
+        pool.post("house", job("house 2"));
+        if (isCounted) pool.recount("house", {.sharing = 32, .askingFor = 32});
+        release.set_value();
+        done.wait();
+        const std::vector<std::string> expected = isCounted ? std::vector<std::string>{"house 1", "house 2", "crowd"}
+                                                            : std::vector<std::string>{"crowd", "house 1", "house 2"};
+        EXPECT_EQ(order, expected) << isCounted;
+    }
+}
+
 }  // namespace
 }  // namespace server
