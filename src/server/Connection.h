@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -168,10 +169,14 @@ public:
     auto executor() { return _stream.get_executor(); }
 
 protected:
-    /// The handler alone keeps the connection, so that it never ends here, with the limits locked.
+    /// The handler alone keeps the connection, so that it never ends here, with the limits locked. A handshake's
+    /// state that nothing uses goes at once: its room has been counted as made, and the connection's thread may have
+    /// thousands of others to see to before it comes to this one.
     void shut() override {
-        if (auto self = this->weak_from_this().lock())
+        if (auto self = this->weak_from_this().lock()) {
+            self->letGoOfIdleTls();
             asio::post(executor(), [self = std::move(self)] { self->close(); });
+        }
     }
 
 private:
@@ -187,21 +192,43 @@ private:
     void close() {
         _isEnding = true;
         _deadline.cancel();
-        if (_isHandshaking) {
-            // The socket stays until the step has let go of it, as the connection's client waits meanwhile. A step
-            // that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
-            // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
-            if constexpr (IS_TLS) {
-                if (auto waiting = Turn::WAITING; _turn.compare_exchange_strong(waiting, Turn::LET_GO)) {
-                    _hadHandshake = _stream.hasBegun();
-                    _stream.letGo();
-                }
-            }
-            return;
-        }
+        // A step that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
+        // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
+        letGoOfIdleTls();
+        // The socket stays until the step is done with it, as the connection's client waits meanwhile.
+        if (_isHandshaking) return;
         error_code ignored;
         socket().set_option(asio::socket_base::linger(true, 0), ignored);
         socket().close(ignored);
+    }
+
+    /// `use` of the state of TLS, which holds it meanwhile. A connection shut meanwhile lets go of the state once it is
+    /// done. `use` never asks the limits, which may shut this connection and so come to its lock.
+    template <class Use>
+    auto useTls(Use use) {
+        std::unique_lock using_(_tlsLock);
+        auto result = use();
+        if (this->isShut()) letGoOfTls();
+        using_.unlock();
+        // Shut after the look above, it found the state in use.
+        if (this->isShut()) letGoOfIdleTls();
+        return result;
+    }
+
+    /// From any thread but one in `useTls`.
+    void letGoOfIdleTls() {
+        if constexpr (IS_TLS) {
+            const std::unique_lock using_(_tlsLock, std::try_to_lock);
+            if (using_) letGoOfTls();
+        }
+    }
+
+    /// With `_tlsLock` held.
+    void letGoOfTls() {
+        if (!_isTlsLettable || _isTlsLetGo) return;
+        _isTlsLetGo = true;
+        _hadHandshake = _stream.hasBegun();
+        _stream.letGo();
     }
 
     /// From the opening or the last answer: a connection that has been waiting that long is shut, whether it has not
@@ -217,6 +244,12 @@ private:
     void awaitHandshake(tcp::socket::wait_type wanted) {
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
+            const std::optional<bool> carriesOn = self->useTls([&]() -> std::optional<bool> {
+                if (self->_isTlsLetGo) return std::nullopt;
+                return self->_stream.hasAnsweredHello();
+            });
+            // Shut while it waited for its client.
+            if (!carriesOn) return self->close();
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
             // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
@@ -225,21 +258,32 @@ private:
             // again with another key, would have its costly step go before every other.
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
-            const bool carriesOn = self->_stream.hasAnsweredHello();
-            self->_turn = Turn::WAITING;
             self->_shared.handshakes.post(
-                self->address(),
-                [self] {
-                    // Shut while it waited, it has let go of its TLS already.
-                    auto waiting = Turn::WAITING;
-                    const bool isTaken = self->_turn.compare_exchange_strong(waiting, Turn::TAKEN);
-                    const auto step = isTaken && !self->_isEnding ? self->_stream.handshake() : TlsSocket::Step::FAILED;
-                    asio::post(self->executor(), [self, step] { self->onHandshake(step); });
-                    return std::size_t(0);
-                },
-                handshakes, carriesOn, callers);
+                self->address(), [self] { return self->takeHandshakeStep(); }, handshakes, *carriesOn, callers);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
+    }
+
+    /// On a handshaker.
+    std::size_t takeHandshakeStep() {
+        using Step = TlsSocket::Step;
+        // The state that the client's first whole record makes counts before it is made, so that the room for it is
+        // made first: made by the thousand and counted only once the connection's thread came to them, they took the
+        // server past its bound as a crowd landed.
+        const std::optional<std::size_t> beginning = useTls([&] {
+            return _stream.hasBegun() || _isTlsLetGo ? std::nullopt : std::optional(held(TLS_HANDSHAKE_BYTES));
+        });
+        const bool hasRoom = !beginning || _shared.limits.hold(*this, *beginning);
+        const Step step = useTls([&] {
+            // Shut while it waited, it has let go of its TLS already.
+            if (!hasRoom || _isEnding || _isTlsLetGo) return Step::FAILED;
+            const Step made = _stream.handshake();
+            // From now on the state is the connection's thread's alone.
+            if (made == Step::DONE) _isTlsLettable = false;
+            return made;
+        });
+        asio::post(executor(), [self = this->shared_from_this(), step] { self->onHandshake(step); });
+        return 0;
     }
 
     void onHandshake(TlsSocket::Step step) {
@@ -247,7 +291,7 @@ private:
         _shared.limits.endServersTurn(*this);
         if (_isEnding) return close();
         // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
-        if (!_shared.limits.hold(*this, held(0))) return;
+        if (!_shared.limits.hold(*this, useTls([&] { return held(0); }))) return;
         switch (step) {
             case TlsSocket::Step::DONE:
                 _isInHandshake = false;
@@ -418,10 +462,14 @@ private:
     unsigned _version = 11;
     /// While a handshaker has the socket.
     bool _isHandshaking = false;
-    /// Where a step of its handshake that has been handed to the handshakers stands: the connection's thread lets it
-    /// go, or a handshaker takes it, whichever comes first.
-    enum class Turn { WAITING, TAKEN, LET_GO };
-    std::atomic<Turn> _turn = Turn::WAITING;
+    /// Held by whatever uses the state of TLS while the handshake goes on: a step of it, or the connection's thread.
+    /// In between, as the connection waits for its client or for a handshaker, a thread that shuts it lets go of the
+    /// state at once.
+    std::mutex _tlsLock;
+    /// Until the handshake is done; after, the state is the connection's thread's alone.
+    bool _isTlsLettable = IS_TLS;
+    /// Nothing may begin the state again.
+    bool _isTlsLetGo = false;
     /// Its handshake had begun when it was let go.
     bool _hadHandshake = false;
     /// From its opening to the end of its handshake, as `Handshaking` counts it.

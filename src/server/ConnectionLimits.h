@@ -59,7 +59,8 @@ public:
 
     protected:
         /// Ends the connection; it leaves the limits later, from its own handlers. Called from any thread, with the
-        /// limits locked: it may only hand the ending to the connection's own thread.
+        /// limits locked: it may let go at once of what nothing of the connection's uses, and hand the rest of the
+        /// ending to the connection's own thread.
         virtual void shut() = 0;
 
     private:

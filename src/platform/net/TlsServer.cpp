@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 
@@ -40,6 +41,24 @@ namespace {
 constexpr std::size_t RECORD_HEAD_BYTES = 5;
 /// The largest record that TLS lets a peer send: 16 kB of text and what its encryption may add.
 constexpr std::size_t LARGEST_RECORD_BYTES = RECORD_HEAD_BYTES + (16 << 10) + 2048;
+
+std::atomic<std::size_t> statesNow{0}, statesMost{0};
+
+void freeSession(ssl_st* session) {
+    if (session == nullptr) return;
+    SSL_free(session);
+    --statesNow;
+}
+
+ssl_st* newSession(ssl_ctx_st* context) {
+    ssl_st* const session = SSL_new(context);
+    if (session == nullptr) return nullptr;
+    const std::size_t now = ++statesNow;
+    std::size_t most = statesMost;
+    while (most < now && !statesMost.compare_exchange_weak(most, now)) {
+    }
+    return session;
+}
 
 bool isWouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -159,7 +178,7 @@ BIO_METHOD* TlsServerSession::recordsMethod() {
 }
 
 TlsServerSession::TlsServerSession(const TlsServerContext& context, int socket)
-    : _context(context), _records(std::make_unique<Records>(socket)), _session(nullptr, SSL_free) {}
+    : _context(context), _records(std::make_unique<Records>(socket)), _session(nullptr, freeSession) {}
 
 // The records stay where they are, and the library's socket with them.
 TlsServerSession::TlsServerSession(TlsServerSession&& other) noexcept = default;
@@ -171,7 +190,7 @@ TlsServerSession::Result TlsServerSession::handshake() {
         // Nothing of the library's is made before the client's first record is whole.
         if (!_records->isWhole()) return Result::WANTS_READ;
         BIO* const socket = BIO_new(recordsMethod());
-        _session.reset(SSL_new(_context._context.get()));
+        _session.reset(newSession(_context._context.get()));
         if (!socket || !_session) {
             BIO_free(socket);
             _session.reset();
@@ -213,6 +232,14 @@ void TlsServerSession::shutdown() {
 
 void TlsServerSession::wakeOnWholeRecord() {
     _records->raiseTheWake();
+}
+
+TlsServerSession::States TlsServerSession::states() {
+    return {.now = statesNow, .most = statesMost};
+}
+
+void TlsServerSession::recountMost() {
+    statesMost = statesNow.load();
 }
 
 bool TlsServerSession::hasAnsweredHello() const {

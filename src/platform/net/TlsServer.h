@@ -72,6 +72,15 @@ public:
     /// The socket's errno of the last FAILED, or 0 when TLS itself failed.
     int systemError() const { return _systemError; }
 
+    /// Of all sessions in the process: how many hold the library's state now, and the most that have held it at once
+    /// since `recountMost`. A server's bound on what its connections hold is a bound on these.
+    struct States {
+        std::size_t now;
+        std::size_t most;
+    };
+    static States states();
+    static void recountMost();
+
 private:
     class Records;
     static bio_method_st* recordsMethod();
