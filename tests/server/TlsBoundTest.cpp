@@ -55,8 +55,13 @@ TEST(TlsBoundTest, HoldsNoMoreHandshakesThanItsBoundHasRoomForWhileACrowdIsShutA
     // that has just been shut.
     EXPECT_GT(reopened, 1000);
     EXPECT_LE(platform::TlsServerSession::states().most, ROOM + serving::HANDSHAKERS + serving::IO_THREADS);
-    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    // Gone, the crowd leaves nothing behind, and its room to the next.
     for (const int socket : crowd) close(socket);
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         platform::TlsServerSession::states().now > 0 && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(platform::TlsServerSession::states().now, 0U);
+    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
 }
 
 }  // namespace
