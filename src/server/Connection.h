@@ -40,7 +40,8 @@ constexpr int WORKERS = 4;
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 /// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
-constexpr int HANDSHAKERS = 3;
+/// Four, so that a caller's first handshake waits for fewer of a crowd's that land with it.
+constexpr int HANDSHAKERS = 4;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 
