@@ -2,10 +2,7 @@
 
 // What the tests of the server over real sockets share.
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <string>
 
@@ -24,15 +21,11 @@ inline int portOf(const HttpServer& http) {
     return std::stoi(http.url().substr(http.url().rfind(':') + 1));
 }
 
-/// From `address`, one of the loopback addresses 127.0.0.x, which are all this machine's.
+/// From `address`, one of the loopback addresses 127.0.0.x, which are all this machine's; a failure of the test without
+/// one.
 inline int connectTo(int port, const std::string& address = "127.0.0.1") {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in place{.sin_family = AF_INET, .sin_port = 0};
-    inet_pton(AF_INET, address.c_str(), &place.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) ADD_FAILURE() << "no " << address;
-    place.sin_port = htons(port);
-    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) ADD_FAILURE() << "no connection";
+    const int socket = connectFrom(port, address);
+    if (socket < 0) ADD_FAILURE() << "no connection from " << address;
     return socket;
 }
 
