@@ -12,9 +12,13 @@ namespace server {
 /// Connections that the server has taken from the system's queue and not opened yet. The system's queue is first come,
 /// first served: while a crowd lands, a newcomer would wait there behind all of the crowd's connections, however few
 /// addresses they come from. So the server takes them from it as they come, which costs little, and opens them here an
-/// address at a time, in turn, each address's in the order of their coming: a newcomer waits behind one connection of
-/// each address that has some waiting, and none waits for ever. At most `most` wait. Not safe across threads: its
-/// owner keeps it on one strand.
+/// address at a time, in turn, each address's in the order of their coming. An address that comes with none waiting
+/// is a newcomer, and newcomers and the addresses that have had their turn and wait for the next go by turns: a caller
+/// who opens a connection now and then waits behind the other newcomers, not behind a connection of each address of a
+/// crowd, and a stream of new addresses cannot hold up those that wait. Having had its turn, a newcomer waits for its
+/// next in the round behind all the others, even with none waiting meanwhile, so that an address that opens a
+/// connection as soon as its last is opened is a newcomer once in each round of the others. At most `most` wait. Not
+/// safe across threads: its owner keeps it on one strand.
 template <class Socket>
 class Arrivals {
 public:
@@ -30,35 +34,52 @@ public:
 
     /// Where it is not full.
     void add(std::string address, Socket socket) {
-        const auto place = _byAddress.try_emplace(std::move(address)).first;
-        if (place->second.empty()) _turns.push_back(&place->first);
+        const auto [place, isNew] = _byAddress.try_emplace(std::move(address));
+        if (isNew) _newcomers.push_back(&place->first);
         place->second.push_back(std::move(socket));
         ++_count;
     }
 
     /// The next to open, of the address whose turn it is; none when none waits.
     std::optional<Arrival> next() {
-        if (_turns.empty()) return std::nullopt;
-        const std::string* name = _turns.front();
-        _turns.pop_front();
-        const auto place = _byAddress.find(*name);
-        Arrival arrival{place->first, std::move(place->second.front())};
-        place->second.pop_front();
-        --_count;
-        if (place->second.empty()) {
-            _byAddress.erase(place);
-        } else {
-            _turns.push_back(name);
+        while (!_newcomers.empty() || !_turns.empty()) {
+            const bool isNewcomers = !_newcomers.empty() && (_turns.empty() || !_owesTurn);
+            std::deque<const std::string*>& from = isNewcomers ? _newcomers : _turns;
+            const std::string* name = from.front();
+            from.pop_front();
+            const auto place = _byAddress.find(*name);
+            // A newcomer's place in the round, and none has come since: it is a newcomer when it next comes.
+            if (place->second.empty()) {
+                _byAddress.erase(place);
+                continue;
+            }
+            _owesTurn = isNewcomers && !_turns.empty();
+            Arrival arrival{place->first, std::move(place->second.front())};
+            place->second.pop_front();
+            --_count;
+            // A newcomer that has none waiting keeps its place in the round all the same.
+            if (place->second.empty() && !isNewcomers) {
+                _byAddress.erase(place);
+            } else {
+                _turns.push_back(name);
+            }
+            return arrival;
         }
-        return arrival;
+        return std::nullopt;
     }
 
 private:
     std::size_t _most;
     std::size_t _count = 0;
-    /// Each address that has some waiting, once, its turn coming as it reaches the front; the names are the map's
-    /// keys, which stay where they are while the address waits.
+    /// The last opened was a newcomer's, while others waited for their next turn.
+    bool _owesTurn = false;
+    /// Each address that has come with none waiting and not yet had its turn, in the order of their coming, and each
+    /// that has had its turn and waits for its next, once; the names are the map's keys, which stay where they are
+    /// while the address is in either.
+    std::deque<const std::string*> _newcomers;
     std::deque<const std::string*> _turns;
+    /// Each address in either, with what it has waiting, which is none for a newcomer that has had its turn and not
+    /// come again.
     std::unordered_map<std::string, std::deque<Socket>> _byAddress;
 };
 

@@ -11,7 +11,7 @@
 namespace server {
 namespace {
 
-TEST(ArrivalsTest, ANewcomerWaitsBehindOneConnectionOfEachAddressOfALandingCrowdAndEachAddressKeepsItsOrder) {
+TEST(ArrivalsTest, ALandingCrowdsNewcomersAndThoseThatHadTheirTurnGoByTurnsAndEachAddressKeepsItsOrder) {
     Arrivals<int> arrivals(10'000);
     // Three addresses land with a hundred connections each, one after another, and then a newcomer.
     for (int address = 0; address < 3; ++address) {
@@ -30,8 +30,9 @@ TEST(ArrivalsTest, ANewcomerWaitsBehindOneConnectionOfEachAddressOfALandingCrowd
             ofCrowd[arrival->address.back() - '0'].push_back(arrival->socket);
         }
     }
-    EXPECT_THAT(std::vector(opened.begin(), opened.begin() + 4),
-                testing::ElementsAre("crowd0", "crowd1", "crowd2", "fresh"));
+    // Each newcomer's first, and between two of them the next of those that have had their first.
+    EXPECT_THAT(std::vector(opened.begin(), opened.begin() + 6),
+                testing::ElementsAre("crowd0", "crowd1", "crowd0", "crowd2", "crowd1", "fresh"));
     ASSERT_EQ(opened.size(), 301U);
     for (const std::vector<int>& sockets : ofCrowd) {
         ASSERT_EQ(sockets.size(), 100U);
@@ -51,6 +52,35 @@ TEST(ArrivalsTest, AnAddressThatComesBackAfterItsLastWasOpenedWaitsItsTurnAgain)
     EXPECT_EQ(arrivals.next()->socket, 4);
     EXPECT_EQ(arrivals.next()->socket, 3);
     EXPECT_FALSE(arrivals.next());
+}
+
+TEST(ArrivalsTest, ANewcomerGoesBeforeTheAddressesOfACrowdThatHaveHadTheirTurnAndWait) {
+    Arrivals<int> arrivals(10'000);
+    for (int address = 0; address < 100; ++address) {
+        for (int made = 0; made < 20; ++made) arrivals.add(fmt::format("crowd{}", address), made);
+    }
+    // Each address of the crowd has had its first turn, and some of them more.
+    for (int turn = 0; turn < 200; ++turn) arrivals.next();
+    arrivals.add("fresh", 1);
+    EXPECT_EQ(arrivals.next()->address, "fresh");
+    // Come again at once, it waits for its turn in the round, behind each address of the crowd.
+    arrivals.add("fresh", 2);
+    std::vector<std::string> opened;
+    for (auto arrival = arrivals.next(); arrival && arrival->address != "fresh"; arrival = arrivals.next())
+        opened.push_back(arrival->address);
+    EXPECT_EQ(opened.size(), 100U);
+}
+
+TEST(ArrivalsTest, AStreamOfNewAddressesLeavesThoseThatWaitEveryOtherTurn) {
+    Arrivals<int> arrivals(10'000);
+    for (int made = 0; made < 10; ++made) arrivals.add("house", made);
+    // Each time one is opened a new address comes, as many as the system's queue has room for.
+    int ofHouse = 0;
+    for (int turn = 0; turn < 20; ++turn) {
+        ofHouse += arrivals.next()->address == "house";
+        arrivals.add(fmt::format("new{}", turn), turn);
+    }
+    EXPECT_EQ(ofHouse, 10);
 }
 
 TEST(ArrivalsTest, IsFullAtItsBoundUntilOneIsOpened) {
