@@ -415,6 +415,33 @@ class ProbeTest(unittest.TestCase):
                 self.assertEqual([(row[0], way) for row, way in played], cases)
                 self.assertEqual(again, {(NAME, "deleted", "route")} if again_failed else set())
 
+    def test_a_play_cut_short_leaves_no_folder_in_the_way_and_a_game_that_ended_at_once_is_no_error(self):
+        with tempfile.TemporaryDirectory() as folder:
+            sweep = play.Sweep.__new__(play.Sweep)
+            sweep.work, sweep.install = Path(folder) / "work", Path(folder) / "share"
+            (sweep.work / "bin").mkdir(parents=True)
+            sweep.install.mkdir()
+            # A driver that has ended before its first line is sent.
+            driver = sweep.work / "bin/velquin-drive"
+            driver.write_text("#!/bin/sh\nexit 0\n")
+            driver.chmod(0o755)
+            (sweep.work / "control-a/bin").mkdir(parents=True)  # left by a play cut short
+            case = sweep.case_folder("control-a")
+            self.assertTrue((case / "bin/velquin-drive").exists())
+            spawn = play.subprocess.Popen
+
+            def spawned(*args, **kwargs):
+                game = spawn(*args, **kwargs)
+                play.time.sleep(0.3)
+                return game
+
+            play.subprocess.Popen, kept, play.OUT = spawned, play.OUT, Path(folder)
+            try:
+                status, _ = sweep.run(case, ROOT / "tests/scenarios/route_to_a_stage.drive", 3, False, 30)
+            finally:
+                play.subprocess.Popen, play.OUT = spawn, kept
+            self.assertEqual(status, 0)
+
 
 if __name__ == "__main__":
     sys.exit(unittest.main())
