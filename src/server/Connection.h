@@ -40,8 +40,10 @@ constexpr int WORKERS = 4;
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 /// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
-/// Four, so that a caller's first handshake waits for fewer of a crowd's that land with it.
-constexpr int HANDSHAKERS = 4;
+/// Six, so that a caller's first handshake waits for fewer of a crowd's that land with it: a first step takes 3 to 7 ms
+/// where clients send a P-384 share, and a caller who comes as 400 new addresses land waits behind those that came
+/// before it.
+constexpr int HANDSHAKERS = 6;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 

@@ -62,12 +62,16 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
 }
 
 void ConnectionLimits::makeRoomForBytes() {
-    // Mostly one is enough: a connection's state or request has grown.
-    Member* first = nextToGo(true);
+    // Room is made for more than the bound itself asks, where it can be, so that a crowd whose steps each pass it
+    // is shut some at a time, from one look over every connection, rather than one look for each step.
+    const std::size_t within = _rules.bytesInAll - _rules.bytesInAll / ROOM_SHARE;
+    // Mostly one is enough for the bound: a connection's state or request has grown.
+    bool isOfTheRoom = false;
+    Member* first = nextToGo(true, &isOfTheRoom);
     // An answer that has been made is sent all the same: there are at most as many as workers.
     if (!first) return;
     shut(*first);
-    if (_bytes <= _rules.bytesInAll) return;
+    if (_bytes <= (isOfTheRoom ? within : _rules.bytesInAll)) return;
 
     // An answer being made counts as the largest, and past the bound it makes room for many: they are taken in the
     // same order from one look over them all, rather than one look for each, under the lock that every connection
@@ -115,7 +119,7 @@ void ConnectionLimits::makeRoomForBytes() {
         return gone < members.size() ? members[gone++] : nullptr;
     };
 
-    while (_bytes > _rules.bytesInAll) {
+    while (_bytes > within) {
         Address *waitedAWhile = nullptr, *crowdsHandshake = nullptr, *loneHandshake = nullptr;
         for (Address& address : addresses) {
             if (Member* longest = address.longest(); longest && (!waitedAWhile || address.held > waitedAWhile->held ||
@@ -137,6 +141,8 @@ void ConnectionLimits::makeRoomForBytes() {
             next = crowdsHandshake->newestHandshake();
             ++crowdsHandshake->handshakesGone;
         } else if (!((next = firstOf(largeAnswers, largeAnswersGone)) || (next = firstOf(unserved, unservedGone)))) {
+            // A caller, or a lone caller's handshake, goes for the bound itself and for no more.
+            if (_bytes <= _rules.bytesInAll) return;
             if (loneHandshake) {
                 next = loneHandshake->newestHandshake();
                 ++loneHandshake->handshakesGone;
@@ -169,7 +175,7 @@ ConnectionLimits::Member* ConnectionLimits::longestWaiting(const std::vector<Mem
     return longest;
 }
 
-ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
+ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* isOfTheRoom) const {
     const Clock::time_point now = Clock::now();
     // Of those that have waited a while, the longest waiting of the address that holds the most in them: bytes, or
     // connections when it is connections that are past the bound.
@@ -208,6 +214,7 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes) const {
             newest = newestHandshake;
         }
     }
+    if (isOfTheRoom) *isOfTheRoom = waitedAWhile || crowdsHandshake || largeAnswer || unserved;
     for (Member* member : {waitedAWhile, crowdsHandshake, largeAnswer, unserved, loneHandshake, caller}) {
         if (member) return member;
     }

@@ -24,7 +24,11 @@ namespace server {
 /// - connections that have never been answered and wait for their clients, the longest waiting first;
 /// - a lone handshake of its address that waits for the server, the newest first;
 /// - callers between two of their calls, or in the middle of one, the longest waiting first.
-/// A crowd that comes from many addresses thus makes room from itself, and not from a light address's players.
+/// A crowd that comes from many addresses thus makes room from itself, and not from a light address's players. Past the
+/// bound for bytes, the room is made for a `ROOM_SHARE` of it more, as far as those before the lone handshakes go, so
+/// that a crowd whose every step passes the bound is shut some at a time, from one look over all the connections,
+/// rather than one look for each of its steps under the lock that they all wait for; a lone handshake or a caller goes
+/// for the bound itself and for no more.
 /// Safe from any thread: a member is shut from whichever thread puts the server past a bound.
 class ConnectionLimits {
 public:
@@ -36,6 +40,8 @@ public:
     /// A connection that holds this much holds a large answer: far more than a request's head, a TLS connection's
     /// state or a player's record.
     static constexpr std::size_t LARGE_ANSWER_BYTES = 1 << 20;
+    /// Past the bound for bytes, room is made for this share of it more: a 32nd, some dozens of handshakes' states.
+    static constexpr std::size_t ROOM_SHARE = 32;
 
     struct Rules {
         int connectionsPerAddress;
@@ -109,8 +115,10 @@ private:
     template <class Predicate>
     Member* longestWaiting(const std::vector<Member*>& members, Predicate isCandidate) const;
     /// The one that goes first to make room (see above), if any; with `mustHoldBytes`, of those that hold some.
-    Member* nextToGo(bool mustHoldBytes) const;
-    /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound or none is left to go.
+    /// `isOfTheRoom`, when given, tells whether it is of those that go for more than the bound.
+    Member* nextToGo(bool mustHoldBytes, bool* isOfTheRoom = nullptr) const;
+    /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound, and those before the
+    /// lone handshakes until all are within a `ROOM_SHARE` less, or none is left to go.
     void makeRoomForBytes();
     void keepPerAddress(const std::vector<Member*>& members, Clock::time_point now);
     void keepPerAddress(const std::string& address);

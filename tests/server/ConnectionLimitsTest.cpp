@@ -197,5 +197,31 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderIn
                                                  "lone.0", "crowd.0", "caller.0"));
 }
 
+TEST_F(ConnectionLimitsTest, PastTheBoundForBytesACrowdMakesRoomForManyOfItsStepsAndACallerOnlyForTheBound) {
+    // A bound of 3,200 bytes, and so room for 100 more; the crowd's connections have never been answered.
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 3200});
+    limits->hold(served("house.0"), 48);
+    for (int made = 0; made < 197; ++made) open(fmt::format("crowd.{:03}", made), 16);
+    ASSERT_THAT(shutInTurn, testing::IsEmpty());
+    // The step that passes the bound shuts its crowd's longest waiting until 100 bytes are free, and the steps that
+    // fill that room again shut none.
+    open("crowd.197", 16);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.000", "crowd.001", "crowd.002", "crowd.003", "crowd.004",
+                                                 "crowd.005", "crowd.006", "crowd.007"));
+    for (int made = 198; made < 205; ++made) open(fmt::format("crowd.{:03}", made), 16);
+    EXPECT_EQ(shutInTurn.size(), 8U);
+
+    // Players between their calls, the last that go: one goes for the byte past the bound, and none for the room.
+    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 3200});
+    shutInTurn.clear();
+    std::vector<Connection*> players;
+    for (int made = 0; made < 100; ++made) {
+        players.push_back(&served(fmt::format("player.{:02}", made)));
+        limits->hold(*players.back(), 32);
+    }
+    limits->hold(*players.back(), 33);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("player.00"));
+}
+
 }  // namespace
 }  // namespace server
