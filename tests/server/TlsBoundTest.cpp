@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,13 +56,19 @@ TEST(TlsBoundTest, HoldsNoMoreHandshakesThanItsBoundHasRoomForWhileACrowdIsShutA
     // that has just been shut.
     EXPECT_GT(reopened, 1000);
     EXPECT_LE(platform::TlsServerSession::states().most, ROOM + serving::HANDSHAKERS + serving::IO_THREADS);
-    // Gone, the crowd leaves nothing behind, and its room to the next.
+    // Gone, the crowd leaves nothing behind, and its room to the next. The steps of the crowd's hellos that still wait
+    // for a handshaker count their states before they find their clients gone, and a caller who comes among them may
+    // be shut to make room; once they are done, one is served.
     for (const int socket : crowd) close(socket);
     for (auto until = std::chrono::steady_clock::now() + 10s;
          platform::TlsServerSession::states().now > 0 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(platform::TlsServerSession::states().now, 0U);
-    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    std::string answer;
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         answer.find(R"("result":3)") == std::string::npos && std::chrono::steady_clock::now() < until;)
+        answer = tls.client.exchange(port, "127.0.0.6", ADDING, 10s);
+    EXPECT_THAT(answer, testing::HasSubstr(R"("result":3)"));
 }
 
 }  // namespace
