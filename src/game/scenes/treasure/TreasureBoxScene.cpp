@@ -54,6 +54,12 @@ int TreasureBoxScene::stageId() const {
 }
 
 Future<> TreasureBoxScene::load() {
+    // A box that is neither (none at all) is refused as it loads, as the player is told of a load that fails.
+    if (!_treasureBox && !_treasureBoxItem) {
+        const Completer<> refused;
+        refused.completeError(ArgumentError("data.treasureに予期しないデータが指定されています"));
+        return refused.future();
+    }
     _anim = make<AnimHelper>(TreasureBoxHelper::getAnimPath(itemInfo()));
     // Without its picture the box is opened all the same.
     return _anim->loadOrStandIn();

@@ -3,6 +3,7 @@
 #include "game/model/treasure/TreasureBoxItem.h"
 #include "game/model/util/DisplayStringUtil.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/treasure/TreasureBoxScene.h"
 #include "game/scenes/treasure/TreasureTile.h"
 #include "game/view/ui/ScrollList.h"
 #include "orvel/time/DateSource.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -103,6 +105,20 @@ TEST_F(TreasureBoxListTest, ABoxWhosePictureCannotBeReadIsOpenedWithoutIt) {
     EXPECT_TRUE(phone().waitUntil([] { return phone().shows("戻る") && !phone().shows("プラチナ宝箱"); }, 5));
     EXPECT_TRUE(record().treasureBoxItems.empty());
     EXPECT_THAT(defects, IsEmpty()) << "the opening asks for nothing that is not there";
+}
+
+TEST_F(TreasureBoxListTest, ABoxScreenGivenNoBoxIsRefusedAsItLoadsAndTheListStillAnswers) {
+    record().treasureBoxItems.push_back(std::make_shared<TreasureBoxItem>(WOODEN_BOX, 1));
+    finish($o()->container()->pushScene(Scenes::treasureBoxList()));
+    std::vector<std::string> refusals;
+    $o()->container()->sigChangeFailed.add(&owner,
+                                           [&](const Failure& failure) { refusals.push_back(failure.message()); });
+    $o()->container()->pushScene<TreasureBoxScene>(nullptr, AnyTreasureBox{TreasureBoxItemPtr{}});
+    phone().wait(1);
+    EXPECT_THAT(refusals, ElementsAre(HasSubstr("data.treasureに予期しないデータが指定されています")));
+    shot("treasure-box-refused");
+    phone().tap("木の宝箱");
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("宝箱を開ける"); }, 2)) << "the list answers a tap";
 }
 
 /// A list with a box of each state, drawn at the screen's height.
