@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -483,6 +484,52 @@ TEST(SocketTest, TheServerProgramGivesBackWhatACrowdHeldOnceItHasGone) {
         resident = residentKilobytes(server.id());
     }
     EXPECT_LE(resident, idle + (8 << 10)) << "idle " << idle << " kB";
+}
+
+/// The connections that wait in the system's queue for the server listening on `port` to take them.
+int waitingToBeTaken(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    for (std::string slot, local, remote, state, queues; table >> slot >> local >> remote >> state >> queues;) {
+        std::getline(table, line);
+        if (state == "0A" && std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port)
+            return std::stoi(queues.substr(queues.find(':') + 1), nullptr, 16);
+    }
+    return -1;
+}
+
+TEST(SocketTest, TheServerProgramOpensAConnectionThatCameBeforeACrowdBeforeItHasTakenTheWholeCrowdFromTheSystem) {
+    constexpr int CROWD = 2000;
+    if (int queued = 0; std::ifstream("/proc/sys/net/core/somaxconn") >> queued, queued <= CROWD)
+        GTEST_SKIP() << "the system queues no more than " << queued << " connections for a server";
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db");
+    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    ASSERT_THAT(exchange(port, "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
+    // While the server stands still, a caller comes, and then a crowd from a hundred other addresses: the system
+    // queues them all for it, as it does while a crowd lands faster than the server takes them.
+    kill(server.id(), SIGSTOP);
+    const auto isStopped = [&] {
+        std::ifstream stat(fmt::format("/proc/{}/stat", server.id()));
+        std::string line;
+        std::getline(stat, line);
+        return line.find(") T ") != std::string::npos;
+    };
+    while (!isStopped()) std::this_thread::sleep_for(1ms);
+    const int caller = connectTo(port, "127.0.0.6");
+    send(caller, ADDING, std::strlen(ADDING), MSG_NOSIGNAL);
+    std::vector<int> crowd;
+    for (int made = 0; made < CROWD; ++made)
+        crowd.push_back(connectTo(port, fmt::format("127.0.7.{}", 1 + made % 100)));
+    ASSERT_EQ(waitingToBeTaken(port), CROWD + 1);
+    kill(server.id(), SIGCONT);
+
+    EXPECT_THAT(ask(caller, ""), testing::HasSubstr(R"("result":3)"));
+    // It is opened once some of those behind it are taken, not the whole crowd.
+    EXPECT_GT(waitingToBeTaken(port), CROWD / 2);
+    close(caller);
+    for (const int socket : crowd) close(socket);
 }
 
 TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
