@@ -72,6 +72,7 @@ Json readEnvelope(const HttpRequest& request) {
 Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
     : _db(databaseFile,
           [this](const std::function<void()>& copy) {
+              const std::scoped_lock waiting(_comingIn);
               const std::scoped_lock between(_transacting);
               copy();
           }),
@@ -129,7 +130,9 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         const FairLock::Held lock(_oneAtATime, call.address);
+        std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
+        comingIn.unlock();
         try {
             Json result = _db.transaction([&] { return handler(call); });
             _wrongTries.store();

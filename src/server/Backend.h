@@ -33,7 +33,9 @@ private:
     FairLock _oneAtATime;
     /// Held by the turn at `_oneAtATime` while its transactions run, and by the copying of the database's journal when
     /// it must keep them out: that goes between two turns, as soon as the one under way has ended, whoever waits for
-    /// the next.
+    /// the next. It waits holding `_comingIn`, which a turn takes on its way in, so that a caller whose turns follow
+    /// each other without a gap cannot take the lock again first, as it did for hundreds of turns on end.
+    std::mutex _comingIn;
     std::mutex _transacting;
     Database _db;
     WrongTries _wrongTries;

@@ -93,10 +93,12 @@ private:
             if (_isEnding) return;
             _isDue = false;
             locked.unlock();
-            // It copies what had been committed when it began; stores may have come since.
+            // It copies what had been committed when it began; stores may have come since. Even where it copied
+            // all, the journal starts again only at a commit whose transaction began after the copy: under a steady
+            // stream of stores each has begun while the copy went on, and the journal grows past its most.
             const int copied = copy(SQLITE_CHECKPOINT_PASSIVE).second;
             if (copied != heldBackAt) heldBackAt = -1;
-            if (const int pages = _pages; copied < pages && pages >= MOST_PAGES && heldBackAt < 0) {
+            if (_pages >= MOST_PAGES && heldBackAt < 0) {
                 // With no transaction between, it copies the rest and starts the journal again at once.
                 _between([&] {
                     const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_RESTART);
