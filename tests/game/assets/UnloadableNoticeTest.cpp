@@ -244,8 +244,8 @@ TEST_P(DamagedMapTest, LeadsBackToTheWorldMapNamingTheFileInOneMessage) {
     EXPECT_TRUE(scene().isWorldMap());
 }
 
-TEST_P(DamagedMapTest, IsToldOnceHoweverOftenThePlayerGoesThereAgain) {
-    // As when a stage that is resumed leads into the same map again, as the credits do.
+TEST_P(DamagedMapTest, IsToldAgainEachTimeThePlayerGoesThereAgain) {
+    // As a player who takes the same door again, or starts the same stage again, goes there.
     const std::string file = damageTheCellar();
     scene().warp({.event = "cellar.event", .x = 1, .y = 1});
     advance(3);
@@ -257,10 +257,9 @@ TEST_P(DamagedMapTest, IsToldOnceHoweverOftenThePlayerGoesThereAgain) {
         advance(3);
         EXPECT_TRUE(warp.isFailed()) << again;
         shot(std::string("unloadable-map-again-") + GetParam().name);
-        EXPECT_FALSE(phone().shows("読み込めませんでした")) << again;
+        expectMapToldAndClosed(file);
         EXPECT_TRUE(scene().isWorldMap()) << again;
         EXPECT_TRUE(phone().waitUntil([] { return scene().touchable() && controller().playable(); }, 5)) << again;
-        defects.clear();
     }
 }
 
@@ -376,7 +375,7 @@ const WrongMap WRONG_MAPS[] = {
 
 class WrongMapTest : public UnloadableNoticeTest, public testing::WithParamInterface<WrongMap> {};
 
-TEST_P(WrongMapTest, LeadsBackToTheWorldMapNamingTheFile) {
+TEST_P(WrongMapTest, LeadsBackToTheWorldMapNamingTheFileEachTime) {
     const MapEventPtr cellar = maps.draw("cellar", SketchedMaps::openGround(1), "mountain");
     maps.install(*cellar);
     play();
@@ -384,18 +383,21 @@ TEST_P(WrongMapTest, LeadsBackToTheWorldMapNamingTheFile) {
     const std::string tmx = Files::readText(Files::installed("_tmx/cellar.tmx"));
     // Its last layer, above the party, is empty.
     install.emplace(wrong.file, wrong.replace(tmx));
-    const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
-    advance(3);
-    shot(std::string("wrong-map-") + wrong.name);
+    // And again, as the player who starts the same stage again goes there.
+    for (int time = 1; time <= 2; ++time) {
+        const Future<> warp = scene().warp({.event = "cellar.event", .x = 1, .y = 1});
+        advance(3);
+        if (time == 1) shot(std::string("wrong-map-") + wrong.name);
 
-    EXPECT_TRUE(warp.isFailed());
-    EXPECT_TRUE(phone().shows("マップを読み込めませんでした"));
-    EXPECT_TRUE(phone().shows(wrong.file));
-    if (wrong.alsoTold) EXPECT_TRUE(phone().shows(wrong.alsoTold));
-    phone().tap("OK");
-    advance(3);
-    EXPECT_FALSE(phone().shows("読み込めませんでした"));
-    EXPECT_TRUE(scene().isWorldMap());
+        EXPECT_TRUE(warp.isFailed()) << time;
+        EXPECT_TRUE(phone().shows("マップを読み込めませんでした")) << time;
+        EXPECT_TRUE(phone().shows(wrong.file)) << time;
+        if (wrong.alsoTold) EXPECT_TRUE(phone().shows(wrong.alsoTold)) << time;
+        phone().tap("OK");
+        advance(3);
+        EXPECT_FALSE(phone().shows("読み込めませんでした")) << time;
+        EXPECT_TRUE(scene().isWorldMap()) << time;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, WrongMapTest, testing::ValuesIn(WRONG_MAPS),

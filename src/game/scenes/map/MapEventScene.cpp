@@ -1,5 +1,8 @@
 #include "game/scenes/map/MapEventScene.h"
 
+#include <algorithm>
+#include <map>
+
 #include "game/assets/Atlases.h"
 #include "game/assets/UnloadableNotice.h"
 #include "game/command/BattleBgHelper.h"
@@ -33,23 +36,27 @@ constexpr int LEAST_HEIGHT_ABOVE_FOOTER = 310;
 /// How long a script may go on after its scene has left the stack.
 constexpr double SCRIPT_GRACE_SECONDS = 3;
 
+/// The files that each map's message has named besides the map, to be named again.
+struct ToldMaps : Owner {
+    std::map<std::string, std::vector<std::string>, std::less<>> alsoNamed;
+};
+
 Future<> recoverFromLoadError(std::string file, bool isWorldMap) {
     $userData().loseStage(/*discardSuspended=*/false);
     Runtime::current().guarded([] { $userData().save(); });
     const std::string eventPath = Path::getEventFilePath(file);
-    // The player hears of a map once a run, however often a resumed stage leads into it again; the files to blame
-    // that are yet untold come with it, and the map's own is among them when it could not be read.
-    const bool mapIsNew = UnloadableFiles::current().reportTold(eventPath);
-    const std::vector<std::string> untold = UnloadableNotice::takeUntold();
+    // The player who goes there again, by a door, a warp or the stage's start, is told again, with the files that
+    // the first message named: those that are yet untold come with it, and the map's own is among them when it could
+    // not be read. The change that failed is told of here alone.
+    UnloadableFiles::current().reportTold(eventPath);
+    std::vector<std::string>& alsoNamed = single<ToldMaps>().alsoNamed[eventPath];
+    for (std::string& path : UnloadableNotice::takeUntold())
+        if (path != eventPath && std::ranges::find(alsoNamed, path) == alsoNamed.end())
+            alsoNamed.push_back(std::move(path));
     UnloadableNotice::leaveTheLatestChangeAlone();
-    if (mapIsNew || !untold.empty()) {
-        std::string message = fmt::format("マップを読み込めませんでした。\n({})", eventPath);
-        for (const std::string& path : untold)
-            if (path != eventPath) message += "\n" + path;
-        co_await VelquinUi::showAlert(message);
-    } else {
-        co_await Futures::later();  // The change that failed ends first.
-    }
+    std::string message = fmt::format("マップを読み込めませんでした。\n({})", eventPath);
+    for (const std::string& path : alsoNamed) message += "\n" + path;
+    co_await VelquinUi::showAlert(message);
 
     // The way home would lead straight back into a story scene that is still due.
     const auto demo = StoryRoutes::getDemoEvent();
