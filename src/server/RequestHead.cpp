@@ -65,6 +65,12 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// What a method may hold: letters, digits and "!#$%&'*+-.^_`|~".
+bool isTokenByte(char c) {
+    constexpr std::string_view OTHERS = "!#$%&'*+-.^_`|~";
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || OTHERS.find(c) != std::string_view::npos;
+}
+
 bool isHexDigit(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -165,6 +171,12 @@ HeadLines::Verdict HeadLines::take(std::string_view arrived) {
         const char c = head[_read];
         // A line that continues the one before it, or a space before the first field or before the method.
         if (_read == _lineStarts && (c == ' ' || c == '\t')) return Verdict::REFUSED;
+        // A byte that no method holds is refused as it comes: a TLS hello's first, say, sent to the plain port.
+        if (!_isMethodWhole) {
+            if (c == ' ') _isMethodWhole = true;
+            if (c == ' ' || isTokenByte(c)) continue;
+            return Verdict::REFUSED;
+        }
         // A line feed alone; one after its CR is passed over below.
         if (c == '\n') return Verdict::REFUSED;
         if (c != '\r') continue;

@@ -8,8 +8,8 @@
 
 namespace server {
 
-/// The bytes of a head as they come, before the parser reads them: every line ends in CR LF, and none begins with a
-/// space or a tab (the parser would join it to the line before).
+/// The bytes of a head as they come, before the parser reads them: the method is a token, every line ends in CR LF,
+/// and none begins with a space or a tab (the parser would join it to the line before).
 class HeadLines {
 public:
     enum class Verdict { MORE, WHOLE, REFUSED };
@@ -23,6 +23,7 @@ public:
 
 private:
     bool _isStartKnown = false;
+    bool _isMethodWhole = false;
     std::size_t _skipped = 0;
     /// Where the head has been read to, and where the line under way begins, after what is skipped.
     std::size_t _read = 0;

@@ -370,6 +370,12 @@ TEST(RequestHeadTest, ReadsTheLinesOfAHeadAlikeHoweverTheyArrive) {
         {"ended by bare LFs", "GET / HTTP/1.1\nHost: x\n\n", Verdict::REFUSED, 0},
         {"begun with a space", " " + line + "\r\n", Verdict::REFUSED, 0},
         {"begun with a bare CR", "\rGET / HTTP/1.1\r\n\r\n", Verdict::REFUSED, 0},
+        {"begun with a TLS hello", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), Verdict::REFUSED,
+         0},
+        {"with a control byte in its method", "G\x01T / HTTP/1.1\r\nHost: x\r\n\r\n", Verdict::REFUSED, 0},
+        {"with a method alone", "GET\r\nHost: x\r\n\r\n", Verdict::REFUSED, 0},
+        {"with a method of every byte it may hold", "Az09!#$%&'*+-.^_`|~ / HTTP/1.1\r\nHost: x\r\n\r\n", Verdict::WHOLE,
+         0},
         // What follows the head is its body, and may hold anything.
         {"with a folded body", line + "Host: x\r\n\r\n\r\n \n\r", Verdict::WHOLE, 0},
     };

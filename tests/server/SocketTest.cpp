@@ -151,6 +151,16 @@ TEST(SocketTest, AnswersAHeadWithoutABodySoThatTheNextAnswerFollowsIt) {
     EXPECT_THAT(replies, testing::HasSubstr(R"("result":3)"));
 }
 
+TEST(SocketTest, RefusesATlsHelloAtThePlainPortAtOnce) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {});
+    std::string hello = TlsClient().hello();
+    ASSERT_FALSE(hello.empty());
+    // As most hellos come: with no byte among their random ones that would end a line.
+    std::ranges::replace_if(hello, [](char c) { return c == '\r' || c == '\n'; }, 'x');
+    EXPECT_THAT(exchange(portOf(http), "127.0.0.1", hello), testing::StartsWith("HTTP/1.1 400 "));
+}
+
 TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
     Backend backend(":memory:");
     const HttpServer http(backend, {});
