@@ -82,9 +82,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (each.share - least >= _level.count()) continue;
-        // Where the owner counts the callers, they tell a house from a crowd better than what the addresses hold: of
-        // level addresses, the one that asks for fewer turns for each caller goes first, then the lesser share, and
-        // of shares alike (addresses that have not been served yet), the one that holds less.
+        // Counted callers tell a house from a crowd better than what the addresses hold.
         const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;
             if (state.counted.sharing == 0)

@@ -11,78 +11,59 @@
 
 namespace server {
 
-/// An address's callers as the owner of a `FairShare` counts them: those among whom its use is shared, and those for
-/// whom it asks for its turns now, by which of level addresses those that ask for fewer turns for each caller go
-/// first (`EACH_TURN` where each turn that it asks for is a caller's). No callers where they go by its turns.
+/// An address's callers as the owner of a `FairShare` counts them, where its turns would miscount them.
+/// - `sharing`: those among whom its use is shared; 0 where its turns count them.
+/// - `askingFor`: those whose turns it asks for; `EACH_TURN` where each of its turns is a caller's.
 struct CountedCallers {
     static constexpr std::size_t EACH_TURN = 0;
     std::size_t sharing = 0;
     std::size_t askingFor = EACH_TURN;
 };
 
-/// Who goes next, of callers from many addresses that wait for one thing (a worker, a handshaker, the database). An
-/// address goes by what it has used of that thing lately, a use that halves every `HALF_LIFE`, together with what the
-/// turns that it asks for now (waiting or under way) will take as its turns lately took, shared among its callers, as
-/// among so many players behind one router, up to `MOST_CALLERS`: as many as it asks for turns now, or as it has
-/// lately asked for at once, a count that halves as its use does, so that the last player of a house whose others
-/// have stopped does not carry alone what they all used. So a crowd that makes costly calls waits behind callers that
-/// make cheap ones, and a house of players has the share of its players. An address whose turn has waited past
-/// `GRACE` gains on the others, `AGING` of use for each second more (or as its owner chooses), so that no turn waits
-/// for ever. An address's turns go in the order of their coming. Of addresses that stand level (within `LEVEL` of the
-/// least), the one that asks for fewer turns goes first, then the one that holds fewer of what its turns are for
-/// (connections, say, where each turn is one connection's), and then the one whose turn came first: a lone caller goes
-/// before a burst from addresses that have not been served yet, and before a crowd whose addresses each hold many
-/// connections and open them again one at a time. Where its owner counts an address's callers itself (the players of a
-/// house whose connections have gone on to make calls, say, against a crowd's connections that are shut and come
-/// again), its use is shared among those, and of level addresses the one that asks for fewer turns for each of them
-/// goes first (where each turn is a caller's, one for each), then the one with the lesser share, then, of shares
-/// alike (addresses that have not been served yet), the one that holds less, so that a lone caller goes before the
-/// addresses of a crowd that lands with it, each of which opens many, and then the first to come; and as it counts
-/// them anew (a house's players once one of them has been answered), so do the turns that wait.
-/// A turn that carries on one under way (the cheap last step of a handshake, say) goes before all that begin, in
-/// the order of their coming, and is charged as any other: what a step of it took is not held against the step after.
-/// Not safe across threads: its owner locks it.
+/// Chooses which waiting turn goes next at one shared thing (a worker, a handshaker, the database), so none starves.
+/// - A turn that carries on one under way (a handshake's next step) goes before all that begin, in order of coming.
+/// - Otherwise the address with the least share goes: its use lately and its waiting turns' cost, over its callers.
+/// - Its callers: as its owner counts them, or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
+/// - Each second that a turn waits past `GRACE` takes `AGING` seconds off its share, so that none waits for ever.
+/// - Of shares within `LEVEL` of the least, the fewer turns asked goes first, then the fewer held, then the first come.
+/// - With callers counted: the fewer turns for each caller goes first, then the lesser share, fewer held, first come.
+/// - An address's own turns go in the order of their coming. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
     using Ticket = std::uint64_t;
     using Seconds = std::chrono::duration<double>;
-    /// The turns that an address asks for in all now, of this and of what comes before it (its requests in hand, say).
+    /// The turns that an address asks for in all now, where it has more than wait here (its requests in hand, say).
     using Asking = std::function<std::size_t(const std::string&)>;
     using Callers = CountedCallers;
 
+    /// Use, and the callers counted from an address's turns, halve every so long.
     static constexpr Seconds HALF_LIFE{1.0};
+    /// A turn waits so long before it gains on the others.
     static constexpr Seconds GRACE{2.0};
     /// Seconds of use that a second of waiting past the grace outweighs.
     static constexpr double AGING = 0.05;
-    /// A turn counts for at most this much before it is taken, so that a costly one waits no more than some seconds.
+    /// A waiting turn counts for what its address's turns lately took, up to this: a crowd's costly calls wait.
     static constexpr Seconds MOST_TURN{0.1};
     /// Shares closer than this to the least stand level with it.
     static constexpr Seconds LEVEL{0.001};
     /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
     static constexpr std::size_t MOST_CALLERS = 32;
 
-    /// An address's use is shared among at most `callers` of its turns: 1 where each turn is a new connection's, so
-    /// that a crowd that opens them again and again counts as one.
-    /// Shares closer than `level` to the least stand level with it. A turn that has waited past `grace` gains `aging`
-    /// seconds of use for each second more.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE` and `AGING`; 1 caller counts every address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
                        double aging = AGING)
         : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
 
-    /// A turn for `address`, which waits from `now`, and which holds `holds` (its connections, say) as it stands now;
-    /// one that `carriesOn` goes before those that begin. `callers`, when given, are the callers of the address that
-    /// its owner counts now (at most those that the share was made with); otherwise they go by its turns.
+    /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
+    /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false,
                   Callers callers = {});
-    /// The owner counts the callers of `address` anew, for the turns that it has waiting (a house whose players' turns
-    /// came before any of them was answered, once one has been).
+    /// The owner counts the callers of `address` anew, its waiting turns' too (a house once one player is answered).
     void recount(const std::string& address, Callers callers);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
-    /// turns have lately taken, so that turns taken side by side count before they end. `inAll`, when given, tells the
-    /// turns that each waiting address asks for in all, where it asks for more than those that wait here and are under
-    /// way: of addresses that stand level, the one that asks for fewer in all goes first.
+    /// turns lately took, so that turns side by side count before they end. `inAll`, if given, counts the turns asked.
     std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {});
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.

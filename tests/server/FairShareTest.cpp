@@ -267,7 +267,7 @@ std::string firstBesideACrowdOfHolders(FairShare& share, Seconds took, int fresh
     return addressOf[*share.next(now)];
 }
 
-TEST(FairShareHoldsTest, OfAddressesThatStandLevelTheOneThatHoldsFewerGoesFirst) {
+TEST(FairShareHoldsTest, ALevelFreshAddressGoesBeforeACrowdWhoseAddressesEachHoldManyConnections) {
     // Handshakes of 1.5 ms: the fresh address's three stand level with each crowd address's one.
     FairShare share(1, 20ms);
     EXPECT_EQ(firstBesideACrowdOfHolders(share, 1500us, 3), "fresh");
