@@ -12,15 +12,11 @@
 
 namespace server {
 
-/// The TLS connections of each address, as the handshakers weigh it: its handshakes not done; its players, the
-/// connections open that have been answered, or those lately answered where they are more (a count that halves every
-/// `FairShare::HALF_LIFE`), as of a caller that makes each call on a new connection; and the connections whose
-/// handshakes it lately had begun and that then ended without a call, a count that halves alike. A handshake is
-/// costly, so an address counts as many callers as it has players, and once it has any, its handshakes under way count
-/// too while it wastes none: a house whose players log in together counts each of them once one has been answered,
-/// and a crowd whose connections are shut and come again counts as one. Until it has players, each handshake that it
-/// asks for is a caller's, so that of addresses that stand level a house whose players come together goes as soon as a
-/// crowd's address that asks for one. Safe across threads.
+/// Counts each address's callers from its TLS connections, for the handshakers' `FairShare`. Safe across threads.
+/// - Its players: its open connections that have been answered, or as many as were lately answered, if more.
+/// - With players, and no begun handshake of its lately shut without a call, its handshakes under way count too.
+/// - Without players it counts as one, and each handshake that it asks for as a caller's.
+/// - So a house counts each of its players, and a crowd whose connections are shut and come again counts as one.
 class Handshaking {
 public:
     using Clock = FairShare::Clock;
@@ -67,8 +63,7 @@ public:
         forgetIfIdle(place, now);
     }
 
-    /// The callers among whom the handshakers share its use, 1 to `FairShare::MOST_CALLERS`, and those for whom it
-    /// asks for handshakes: as many, or, while it has no players, one for each handshake that it asks for.
+    /// Its callers as the rules above count them, 1 to `FairShare::MOST_CALLERS`.
     FairShare::Callers callers(const std::string& address, Clock::time_point now) const {
         const std::scoped_lock locked(_lock);
         const auto place = _of.find(address);

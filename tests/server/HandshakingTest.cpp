@@ -29,7 +29,7 @@ struct Connections {
     Clock::time_point now;
 };
 
-TEST(HandshakingTest, AnAddressCountsItsPlayersAndAsOneWhileItsConnectionsLeaveWithoutACall) {
+TEST(HandshakingTest, AHouseLoggingInAtOnceCountsAllItsPlayersOnceOneIsAnsweredAndACrowdThatNeverCallsAsOne) {
     Connections connections;
     Handshaking& handshaking = connections.handshaking;
     Clock::time_point& now = connections.now;
@@ -70,7 +70,7 @@ TEST(HandshakingTest, AnAddressCountsItsPlayersAndAsOneWhileItsConnectionsLeaveW
     EXPECT_EQ(connections.sharing("nobody"), 1u);
 }
 
-TEST(HandshakingTest, ACallerThatMakesEachCallOnANewConnectionCountsThoseLatelyAnswered) {
+TEST(HandshakingTest, ACallerOnANewConnectionEvery300MsCountsAsItsCallsLatelyAnswered) {
     Connections connections;
     Handshaking& handshaking = connections.handshaking;
     Clock::time_point& now = connections.now;
