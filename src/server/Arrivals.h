@@ -9,16 +9,12 @@
 
 namespace server {
 
-/// Connections that the server has taken from the system's queue and not opened yet. The system's queue is first come,
-/// first served: while a crowd lands, a newcomer would wait there behind all of the crowd's connections, however few
-/// addresses they come from. So the server takes them from it as they come, which costs little, and opens them here an
-/// address at a time, in turn, each address's in the order of their coming. An address that comes with none waiting
-/// is a newcomer, and newcomers and the addresses that have had their turn and wait for the next go by turns: a caller
-/// who opens a connection now and then waits behind the other newcomers, not behind a connection of each address of a
-/// crowd, and a stream of new addresses cannot hold up those that wait. Having had its turn, a newcomer waits for its
-/// next in the round behind all the others, even with none waiting meanwhile, so that an address that opens a
-/// connection as soon as its last is opened is a newcomer once in each round of the others. At most `most` wait. Not
-/// safe across threads: its owner keeps it on one strand.
+/// Connections taken from the system's queue and not opened yet, given out to be opened an address at a time.
+/// - The system's queue is first come, first served: emptied as it fills, it keeps no newcomer behind a landing crowd.
+/// - Addresses take turns, a connection each; an address's connections go in the order of their coming.
+/// - An address that comes with none waiting is a newcomer; newcomers and the others go by turns, so neither starves.
+/// - A newcomer that has had its turn keeps its place in the round, even with none waiting: it is new once a round.
+/// - At most `most` wait. Not safe across threads: its owner keeps it on one strand.
 template <class Socket>
 class Arrivals {
 public:
@@ -73,13 +69,11 @@ private:
     std::size_t _count = 0;
     /// The last opened was a newcomer's, while others waited for their next turn.
     bool _owesTurn = false;
-    /// Each address that has come with none waiting and not yet had its turn, in the order of their coming, and each
-    /// that has had its turn and waits for its next, once; the names are the map's keys, which stay where they are
-    /// while the address is in either.
+    /// Newcomers yet to have their turn, and the round of those that have, each once, in order; a name is the map's
+    /// key, which stays where it is while its address is in either.
     std::deque<const std::string*> _newcomers;
     std::deque<const std::string*> _turns;
-    /// Each address in either, with what it has waiting, which is none for a newcomer that has had its turn and not
-    /// come again.
+    /// Each address in either, with what it has waiting: none for a newcomer that has had its turn and not come again.
     std::unordered_map<std::string, std::deque<Socket>> _byAddress;
 };
 
