@@ -31,10 +31,9 @@ private:
     HttpResponse answerRest(Call& call, std::string_view path);
 
     FairLock _oneAtATime;
-    /// Held by the turn at `_oneAtATime` while its transactions run, and by the copying of the database's journal when
-    /// it must keep them out: that goes between two turns, as soon as the one under way has ended, whoever waits for
-    /// the next. It waits holding `_comingIn`, which a turn takes on its way in, so that a caller whose turns follow
-    /// each other without a gap cannot take the lock again first, as it did for hundreds of turns on end.
+    /// Held by the turn at `_oneAtATime` while its transactions run, and by the journal's copy where it must keep them
+    /// out: the copy goes in as soon as the turn under way ends. It waits holding `_comingIn`, which a turn takes on
+    /// its way in, so that a caller whose turns follow without a gap cannot take the lock again first.
     std::mutex _comingIn;
     std::mutex _transacting;
     Database _db;

@@ -9,20 +9,16 @@
 
 namespace server {
 
-/// A lock that goes, of those waiting for it, by the `FairShare` of their addresses: the address that has held it
-/// least lately goes first, one that has waited long gains, and an address's callers go in the order of their coming.
-/// Of addresses that stand level, the one that asks for fewer turns goes first, in all where `countAsking` tells how
-/// many an address has in all (its requests in hand, of which only some can wait here). So a crowd waits behind its own
-/// turns and not a lone caller or a busy address behind the crowd, nor a lone caller behind each address of a burst
-/// that has not been served yet.
+/// A lock taken by the `FairShare` of its callers' addresses, so that a crowd waits behind its own turns.
+/// - The address that has held it least lately goes first; one that has waited past `GRACE` gains.
+/// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them.
+/// - An address's callers go in the order of their coming.
 class FairLock {
 public:
     using Clock = FairShare::Clock;
 
-    /// A turn here waits among the few that the workers' own share has let through, each of some milliseconds: one
-    /// that has waited a tenth of a second has been passed over many times, and from then on a second of waiting
-    /// outweighs a second of use. Otherwise a busy address, which has held the lock far more than a crowd whose costly
-    /// calls are held back before they come here, waits seconds once its other callers have stopped.
+    /// Turns here are the few that the workers let through, some milliseconds each: one that has waited a tenth of a
+    /// second has been passed over many times, and from then on each second waited outweighs a second of use.
     static constexpr FairShare::Seconds GRACE{0.1};
     static constexpr double AGING = 1.0;
 

@@ -16,11 +16,9 @@ namespace server {
 /// For a thread of the server: TLS writes to the socket itself, and a client that has gone must not end the process.
 void ignoreBrokenPipes();
 
-/// Threads that take jobs in turn, by the `FairShare` of the addresses that they are for, each job charged with the
-/// processor time that it took and the bytes that it says it moved: a crowd of costly jobs from a few addresses waits
-/// behind its own work, not the others'. Choosing the next job looks over every address that waits; a thread that
-/// posts a job or counts callers never waits for that look, which a crowd that comes and goes by the thousand would
-/// make it do for every connection of every address.
+/// Threads that take jobs by the `FairShare` of their addresses, so that a crowd of costly jobs waits behind its own.
+/// - A job is charged the processor time that it took and the bytes that it says it moved.
+/// - Posting a job or counting callers never waits for the choice of the next, which looks over every address.
 class FairPool {
 public:
     FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {

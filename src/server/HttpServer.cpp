@@ -35,9 +35,8 @@ constexpr rlim_t OTHER_DESCRIPTORS = 64;
 constexpr auto ACCEPT_AGAIN_AFTER = std::chrono::milliseconds(50);
 /// Connections opened at one turn of the event loop, where that many have arrived.
 constexpr int OPEN_AT_ONCE = 64;
-/// Connections taken from the system's queue at one turn, where that many wait there: enough that a newcomer behind a
-/// landing crowd is soon reached, and few enough that those taken are opened between two such turns, rather than once
-/// a queue of thousands has been emptied, which took 160 ms as a crowd of 5,000 landed.
+/// Connections taken from the system's queue at one turn: enough that a newcomer behind a landing crowd is soon
+/// reached, and few enough that those taken are opened before the next turn, not once thousands have been taken.
 constexpr int ACCEPT_AT_ONCE = 4 * OPEN_AT_ONCE;
 /// How often the server counts the connections that have come to wait too long.
 constexpr auto LOOK_EVERY = std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 2;
@@ -136,9 +135,8 @@ private:
                                    }
                                    _isAccepting = false;
                                    arrive(std::move(socket));
-                                   // What waits in the system's queue is taken now, as far as there is room, for it is
-                                   // served first come, first served: while a crowd lands, a newcomer would wait there
-                                   // behind the whole crowd. Some at a time, and those taken are opened in between.
+                                   // The system's queue is first come, first served: what waits there is taken now,
+                                   // as far as there is room (see `Arrivals`), some at a time.
                                    for (int taken = 1; taken < ACCEPT_AT_ONCE && !_arrivals.isFull(); ++taken) {
                                        tcp::socket next(asio::make_strand(_shared.io));
                                        if (error_code none; _acceptor.accept(next, none), none) break;

@@ -8,11 +8,11 @@
 
 namespace server {
 
-/// Keeps anybody from guessing hand-over codes, in the database, so that a restart forgets nothing. Logins cost
-/// nothing, so wrong codes are counted by network address; and since a code is known by its first signs, the wrong
-/// codes that begin like one are counted against that code too, from whatever address they come. The right code is
-/// taken from an address that has used up its tries, so that one careless player does not lock out the others behind
-/// the same address; to the guesser every wrong code is then refused alike.
+/// Keeps anybody from guessing hand-over codes, counting in the database so that a restart forgets nothing.
+/// - Logins cost nothing, so wrong codes count against their network address.
+/// - A code is known by its first signs, so wrong codes that begin like one count against it, from any address.
+/// - The right code is taken from an address out of tries: one careless player does not lock out the others there.
+/// - To the guesser every wrong code is then refused alike.
 class WrongTries {
 public:
     static constexpr int LIMIT = 10;
