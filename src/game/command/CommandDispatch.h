@@ -15,16 +15,14 @@ struct ScriptStep {
     int index = 0;
 };
 
-/// Runs a command through its overload in execute/Execute.h, which has one of these forms:
-///
+/// Runs a command through its overload in execute/Execute.h; any `execute` may return a future for the script to await:
 ///     bool holds(const cmd::IfMoney& condition);                                   // jumps to its label when true
 ///     void execute(MapEventScene& scene, const cmd::Jump& command);
 ///     void execute(MapEventScene& scene, Character* character, const cmd::EventLook& command);  // skipped without one
 ///     Future<> execute(MapEventScene& scene, cmd::ViewText& command, ScriptStep step);
-///
-/// Any `execute` may return a future for the script to wait on. Both references are valid until then: a coroutine whose
-/// first parameter is the scene ends with the scene. Every command takes at least one frame, and whatever it throws
-/// fails the future. A command without an overload says so in a toast.
+/// - Both references live until the future settles: a coroutine whose first parameter is the scene ends with it.
+/// - Every command takes at least one frame, and whatever it throws fails the future.
+/// - A command without an overload says so in a toast.
 Future<> runCommand(MapEventScene& scene, CommandPtr command, ScriptStep step);
 
 }  // namespace game

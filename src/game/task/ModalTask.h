@@ -11,7 +11,6 @@ namespace game {
 ///     const auto window = make<ConfirmBuyWindow>(_product);
 ///     dropIn(window, {.from = -260, .to = 140});
 ///     closeOn(window->btnBuy->sigPush, true);
-///     closeOn(window->btnCancel->sigPush, false);
 ///     const bool confirmed = co_await answer();
 ///     co_await Futures::parallel(liftOut(window), fadeOutBackdrop());
 ///     co_return confirmed;

@@ -12,15 +12,12 @@
 
 namespace game {
 
-/// Named files in the storage directory that an interrupted save cannot ruin: the new bytes go to "name.tmp", the
-/// current file is copied to "name.bak" (by way of "name.bak.tmp", so the backup is never half written), and only then
-/// is it replaced. A folder where a save has to write is set aside, and a leftover temporary file is written afresh.
-///
-/// Beside them "name.sum" holds the size and the digest of every generation that a save wrote and that may still lie
-/// on the disk: a file whose bytes are none of those is damaged, however well it reads. The list is replaced whole
-/// before the backup or the file changes, and keeps the old generations as well as the new one, so a kill at any
-/// moment leaves both files either as they were or as the save meant them, and both known. Without the list (the
-/// files of an older version of the game, or a list that is itself damaged) the caller's check alone decides.
+/// Named files in the storage directory that an interrupted save cannot ruin.
+/// - The new bytes go to "name.tmp", the old to "name.bak" (by way of "name.bak.tmp"); only then is the file replaced.
+/// - A folder where a save has to write is set aside, and a leftover temporary file is written afresh.
+/// - "name.sum" lists the size and digest of each generation that may lie on the disk: a file of none is damaged.
+/// - The list, old generations and new, is replaced first: after a kill each file is as it was or as meant, and known.
+/// - Without a sound list (an older version's files, say) the caller's check alone decides.
 class FileIOUtil {
 public:
     /// Rejects a file by throwing.
