@@ -51,14 +51,16 @@ public:
     /// Once a wait to read has begun.
     void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
 
-    /// What the library holds for the connection now.
     /// Whether the handshake has begun: the library holds its state.
     bool hasBegun() const { return _session.hasBegun(); }
     /// Whether what is left of the handshake costs little: see `platform::TlsServerSession::hasAnsweredHello`.
     bool hasAnsweredHello() const { return _session.hasAnsweredHello(); }
+    /// What TLS holds for the connection now: the library's state, and what has come of a record that is not whole.
     std::size_t heldBytes() const {
-        if (_session.isOpen()) return TLS_CONNECTION_BYTES;
-        return _session.hasBegun() ? TLS_HANDSHAKE_BYTES : 0;
+        const std::size_t state = _session.isOpen()     ? TLS_CONNECTION_BYTES
+                                  : _session.hasBegun() ? TLS_HANDSHAKE_BYTES
+                                                        : 0;
+        return state + _session.heldBytes();
     }
 
     template <class Buffers, class Token>

@@ -4,7 +4,6 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -13,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/Error.h"
 
@@ -67,24 +68,28 @@ bool isWouldBlock() {
 }  // namespace
 
 /// The session's way to its socket, which hands the library a record only once the whole of it has arrived.
+/// - A record that is whole in the socket is read from it straight.
+/// - What has arrived of one that is not is taken out of the socket and kept here until the rest comes: left in the
+///   socket, a part read of its last packet still counts whole against the socket's buffer, which can close the
+///   window on the rest for ever.
+/// - It wakes its waiter once the bytes still to come have arrived, or the system wants the socket read sooner.
 class TlsServerSession::Records {
 public:
     explicit Records(int socket) : _socket(socket) {}
 
-    /// Whether the record that comes next is whole in the socket, or will never be so: the client has ended its side,
-    /// the socket has failed, or the head claims more than a record may hold (the library refuses it then).
+    /// Whether the record that comes next is whole, or will never be so: the client has ended its side, the socket has
+    /// failed, or the head claims more than a record may hold (the library refuses it then).
     bool isWhole() {
+        _awaited = 0;
         std::array<std::uint8_t, RECORD_HEAD_BYTES> head{};
-        const ssize_t peeked = recv(_socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT);
-        if (peeked < 0) return !isWouldBlock() || !holdBack(RECORD_HEAD_BYTES);
-        if (peeked == 0) return true;
-        if (static_cast<std::size_t>(peeked) < head.size()) return !holdBack(RECORD_HEAD_BYTES);
-        const std::size_t whole = RECORD_HEAD_BYTES + (std::size_t{head[3]} << 8 | head[4]);
-        int arrived = 0;
-        if (whole > LARGEST_RECORD_BYTES || ioctl(_socket, FIONREAD, &arrived) != 0 ||
-            static_cast<std::size_t>(arrived) >= whole)
-            return true;
-        return !holdBack(whole);
+        if (_arrived.empty() && recv(_socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT) == RECORD_HEAD_BYTES) {
+            const std::size_t whole = wholeOf(head.data());
+            int inSocket = 0;
+            if (whole > LARGEST_RECORD_BYTES ||
+                (ioctl(_socket, FIONREAD, &inSocket) == 0 && static_cast<std::size_t>(inSocket) >= whole))
+                return true;
+        }
+        return gather();
     }
 
     /// Up to `size` bytes, none past the end of a whole record; -1 with EAGAIN while the record is not whole.
@@ -94,13 +99,23 @@ public:
                 errno = EAGAIN;
                 return -1;
             }
-            _isHeldBack = false;
             lowerTheWake();
             // What comes past the head is the library's to judge, once the record is whole or cannot be.
             _left = LARGEST_RECORD_BYTES;
             std::array<std::uint8_t, RECORD_HEAD_BYTES> head{};
-            if (recv(_socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT) == RECORD_HEAD_BYTES)
-                _left = std::min(_left, RECORD_HEAD_BYTES + (std::size_t{head[3]} << 8 | head[4]));
+            if (_arrived.size() >= RECORD_HEAD_BYTES)
+                _left = std::min(_left, wholeOf(_arrived.data()));
+            else if (_arrived.empty() &&
+                     recv(_socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT) == RECORD_HEAD_BYTES)
+                _left = std::min(_left, wholeOf(head.data()));
+        }
+        if (_handed < _arrived.size()) {
+            const std::size_t moved = std::min({size, _left, _arrived.size() - _handed});
+            std::memcpy(into, _arrived.data() + _handed, moved);
+            _handed += moved;
+            _left -= moved;
+            if (_handed == _arrived.size()) letGo();
+            return static_cast<ssize_t>(moved);
         }
         const ssize_t moved = recv(_socket, into, std::min(size, _left), 0);
         if (moved > 0) _left -= static_cast<std::size_t>(moved);
@@ -111,24 +126,51 @@ public:
 
     ssize_t write(const void* from, std::size_t size) const { return send(_socket, from, size, MSG_NOSIGNAL); }
 
-    /// The socket wakes its waiter once the held-back record is whole, or at once if it is already.
+    /// The socket wakes its waiter once the rest of the record has arrived, or at once if it has already.
     void raiseTheWake() {
-        if (!_isHeldBack) return;
+        if (_awaited == 0) return;
         const int bytes = static_cast<int>(_awaited);
         if (setsockopt(_socket, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes) == 0) _isWakeRaised = true;
     }
 
+    /// What has arrived of a record that is not yet whole.
+    std::size_t heldBytes() const { return _arrived.capacity(); }
+
+    void letGo() {
+        _arrived = {};
+        _handed = 0;
+    }
+
 private:
-    /// Whether the read waits for `awaited` bytes: not when the client has ended its side, so that none will come.
-    bool holdBack(std::size_t awaited) {
-        pollfd ending{.fd = _socket, .events = POLLRDHUP};
-        if (poll(&ending, 1, 0) > 0 && (ending.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) return false;
-        _awaited = awaited;
-        _isHeldBack = true;
-        return true;
+    /// The record's length, its head's included, from its head.
+    static std::size_t wholeOf(const std::uint8_t* head) {
+        return RECORD_HEAD_BYTES + (std::size_t{head[3]} << 8 | head[4]);
+    }
+
+    /// Takes what has arrived of the record out of the socket, up to the record's end; whether it is whole, or will
+    /// never be so.
+    bool gather() {
+        _awaited = 0;
+        for (;;) {
+            const std::size_t whole =
+                _arrived.size() < RECORD_HEAD_BYTES ? RECORD_HEAD_BYTES : wholeOf(_arrived.data());
+            if (_arrived.size() >= whole || whole > LARGEST_RECORD_BYTES) return true;
+            std::array<std::uint8_t, LARGEST_RECORD_BYTES> taken;
+            const ssize_t moved = recv(_socket, taken.data(), whole - _arrived.size(), MSG_DONTWAIT);
+            if (moved == 0 || (moved < 0 && !isWouldBlock())) return true;
+            if (moved < 0) {
+                _awaited = whole - _arrived.size();
+                return false;
+            }
+            // Grown with what has come, so that a client that sends a few bytes at a time holds no more.
+            const std::size_t size = _arrived.size() + static_cast<std::size_t>(moved);
+            if (size > _arrived.capacity()) _arrived.reserve(std::min(whole, 2 * size));
+            _arrived.insert(_arrived.end(), taken.begin(), taken.begin() + moved);
+        }
     }
 
     void lowerTheWake() {
+        _awaited = 0;
         if (!_isWakeRaised) return;
         const int one = 1;
         setsockopt(_socket, SOL_SOCKET, SO_RCVLOWAT, &one, sizeof one);
@@ -138,8 +180,11 @@ private:
     int _socket;
     /// Of the record being read.
     std::size_t _left = 0;
+    /// What has arrived of the next record, and how much of it the library has been handed.
+    std::vector<std::uint8_t> _arrived;
+    std::size_t _handed = 0;
+    /// Bytes of the record still to come, while it is held back.
     std::size_t _awaited = 0;
-    bool _isHeldBack = false;
     bool _isWakeRaised = false;
 };
 
@@ -228,6 +273,15 @@ void TlsServerSession::shutdown() {
     if (!_session) return;
     ERR_clear_error();
     SSL_shutdown(_session.get());
+}
+
+void TlsServerSession::letGo() {
+    _session.reset();
+    _records->letGo();
+}
+
+std::size_t TlsServerSession::heldBytes() const {
+    return _records->heldBytes();
 }
 
 void TlsServerSession::wakeOnWholeRecord() {

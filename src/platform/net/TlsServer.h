@@ -26,10 +26,10 @@ private:
 /// One connection's TLS over a socket that does not block: each step goes as far as the socket lets it at once, on
 /// whichever thread is given it, and says what it waits for.
 ///
-/// The library takes a record only once the whole of it has arrived: the rest of a record waits in the system's own
-/// buffer of the socket, not in a record buffer of the library's, and a connection that has not yet sent the whole of
-/// its first record holds no state of TLS at all. A client that sends its handshake a few bytes at a time costs the
-/// server little more than its socket until then.
+/// The library takes a record only once the whole of it has arrived: until then what has come of it waits in a buffer
+/// of the session's, as large as what has come, not in a record buffer of the library's, and a connection that has not
+/// yet sent the whole of its first record holds no state of TLS at all. A client that sends its handshake a few bytes
+/// at a time costs the server little more than its socket and what it has sent until then.
 class TlsServerSession {
 public:
     enum class Result {
@@ -54,12 +54,14 @@ public:
     /// Tells the client that nothing more comes, as far as the socket takes it at once.
     void shutdown();
     /// The library's state of the connection goes at once, as it would with the session, which can do nothing more.
-    void letGo() { _session.reset(); }
+    void letGo();
 
     /// After a WANTS_READ, once the wait for the socket has begun: the socket is told to wake its waiter only when the
     /// record under way has arrived whole. The system wakes it at once when it has already.
     void wakeOnWholeRecord();
 
+    /// What has come of a record that is not yet whole, which the session holds until the rest comes.
+    std::size_t heldBytes() const;
     /// Whether the library holds the connection's state: from the first whole record of the handshake on.
     bool hasBegun() const { return _session != nullptr; }
     /// Whether the server has answered the client's hello with its own: its costly arithmetic is done, and what is
