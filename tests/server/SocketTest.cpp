@@ -161,6 +161,15 @@ TEST(SocketTest, RefusesATlsHelloAtThePlainPortAtOnce) {
     EXPECT_THAT(exchange(portOf(http), "127.0.0.1", hello), testing::StartsWith("HTTP/1.1 400 "));
 }
 
+TEST(SocketTest, ShutsAPlainRequestAtTheTlsPortAtOnce) {
+    const TlsServing tls;
+    const int socket = connectTo(portOf(tls.http));
+    // Its first five bytes, read as a record's head, claim 8 kB more.
+    EXPECT_EQ(ask(socket, "GET / HTTP/1.1\r\nHost: x\r\n\r\n").find("HTTP/1.1 200"), std::string::npos);
+    EXPECT_TRUE(isShut(socket));
+    close(socket);
+}
+
 TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
     Backend backend(":memory:");
     const HttpServer http(backend, {});

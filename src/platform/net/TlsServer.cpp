@@ -142,8 +142,11 @@ public:
     }
 
 private:
-    /// The record's length, its head's included, from its head.
+    /// The record's length, its head's included, from its head; past the largest where it is no record's head (a
+    /// plain request sent to the TLS port, say), so that the library refuses it at once rather than wait for more.
     static std::size_t wholeOf(const std::uint8_t* head) {
+        constexpr std::uint8_t FIRST_TYPE = 20, LAST_TYPE = 24, MAJOR_VERSION = 3;
+        if (head[0] < FIRST_TYPE || head[0] > LAST_TYPE || head[1] != MAJOR_VERSION) return LARGEST_RECORD_BYTES + 1;
         return RECORD_HEAD_BYTES + (std::size_t{head[3]} << 8 | head[4]);
     }
 
