@@ -21,11 +21,8 @@ using tcp = asio::ip::tcp;
 /// What a TLS connection holds besides what it has buffered, once its handshake is done: the library's state of the
 /// connection, and its record buffers while a record is under way (they are let go in between).
 constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
-/// The same from the client's first whole record to the end of the handshake, when the library keeps the handshake's
-/// own buffer, its keys and the messages so far besides: some 47 kB each, measured from outside over a thousand that
-/// wait for the client's last message, and more where such handshakes are shut and begun again as fast as the server
-/// takes them, as what the process has let go of is not all given back at once. Before that first record it holds
-/// nothing.
+/// The same from the client's first whole record to the end of the handshake, when the library also keeps the
+/// handshake's buffer, keys and messages; with room for what a process does not give back at once. Before it, nothing.
 constexpr std::size_t TLS_HANDSHAKE_BYTES = 64 << 10;
 /// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
 constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;

@@ -23,13 +23,10 @@ private:
     std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> _context;
 };
 
-/// One connection's TLS over a socket that does not block: each step goes as far as the socket lets it at once, on
-/// whichever thread is given it, and says what it waits for.
-///
-/// The library takes a record only once the whole of it has arrived: until then what has come of it waits in a buffer
-/// of the session's, as large as what has come, not in a record buffer of the library's, and a connection that has not
-/// yet sent the whole of its first record holds no state of TLS at all. A client that sends its handshake a few bytes
-/// at a time costs the server little more than its socket and what it has sent until then.
+/// One connection's TLS over a socket that does not block, so that a slow client costs little more than its socket.
+/// - Each step goes as far as the socket lets it at once, on whichever thread is given it, and says what it waits for.
+/// - The library is handed a record only once it is whole; what has come of it waits in a buffer as large as that.
+/// - Before its first record is whole, a connection holds no state of TLS at all.
 class TlsServerSession {
 public:
     enum class Result {
