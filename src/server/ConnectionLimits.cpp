@@ -13,7 +13,6 @@ void ConnectionLimits::admit(Member& member) {
         Member* next = nextToGo(false);
         shut(next ? *next : member);
     }
-    keepPerAddress(member._address);
 }
 
 void ConnectionLimits::leave(Member& member) {
@@ -38,7 +37,6 @@ void ConnectionLimits::endAnswer(Member& member) {
     member._isAnswering = false;
     member._isServed = true;
     member._since = Clock::now();
-    keepPerAddress(member._address);
 }
 
 void ConnectionLimits::beginServersTurn(Member& member) {
@@ -164,17 +162,6 @@ void ConnectionLimits::shut(Member& member) {
     member.shut();
 }
 
-template <class Predicate>
-ConnectionLimits::Member* ConnectionLimits::longestWaiting(const std::vector<Member*>& members,
-                                                           Predicate isCandidate) const {
-    Member* longest = nullptr;
-    for (Member* member : members) {
-        if (member->_isShut || member->_isAnswering || member->_isServersTurn || !isCandidate(*member)) continue;
-        if (!longest || member->_since < longest->_since) longest = member;
-    }
-    return longest;
-}
-
 ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* isOfTheRoom) const {
     const Clock::time_point now = Clock::now();
     // Of those that have waited a while, the longest waiting of the address that holds the most in them: bytes, or
@@ -221,24 +208,6 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* i
     return nullptr;
 }
 
-void ConnectionLimits::look() {
-    const std::scoped_lock locked(_lock);
-    const Clock::time_point now = Clock::now();
-    for (const auto& [address, members] : _byAddress) keepPerAddress(members, now);
-}
-
-void ConnectionLimits::keepPerAddress(const std::vector<Member*>& members, Clock::time_point now) {
-    if (std::ssize(members) <= _rules.connectionsPerAddress) return;
-    auto counted = std::ranges::count_if(members, [&](const Member* member) {
-        return !member->_isShut && !member->_isAnswering && !member->_isServersTurn &&
-               now - member->_since >= COUNTED_AFTER;
-    });
-    // The longest waiting is always among those counted.
-    for (; counted > _rules.connectionsPerAddress; --counted) {
-        shut(*longestWaiting(members, [](const Member&) { return true; }));
-    }
-}
-
 int ConnectionLimits::connectionCount() const {
     const std::scoped_lock locked(_lock);
     return _count;
@@ -253,11 +222,6 @@ int ConnectionLimits::connectionsOf(const std::string& address) const {
     const std::scoped_lock locked(_lock);
     const auto place = _byAddress.find(address);
     return place == _byAddress.end() ? 0 : static_cast<int>(place->second.size());
-}
-
-void ConnectionLimits::keepPerAddress(const std::string& address) {
-    const auto place = _byAddress.find(address);
-    if (place != _byAddress.end()) keepPerAddress(place->second, Clock::now());
 }
 
 }  // namespace server

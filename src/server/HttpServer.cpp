@@ -38,8 +38,6 @@ constexpr int OPEN_AT_ONCE = 64;
 /// Connections taken from the system's queue at one turn: enough that a newcomer behind a landing crowd is soon
 /// reached, and few enough that those taken are opened before the next turn, not once thousands have been taken.
 constexpr int ACCEPT_AT_ONCE = 4 * OPEN_AT_ONCE;
-/// How often the server counts the connections that have come to wait too long.
-constexpr auto LOOK_EVERY = std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 2;
 
 std::optional<platform::TlsServerContext> makeTls(const Listening& listening) {
     if (listening.certificate.empty()) return std::nullopt;
@@ -62,21 +60,18 @@ public:
     Serving(Backend& backend, const Listening& listening)
         : _tls(makeTls(listening)),
           _shared{.backend = backend,
-                  .limits = ConnectionLimits({.connectionsPerAddress = listening.connectionsPerAddress,
-                                              .connectionsInAll = connectionsAllowed(listening.connectionsInAll),
+                  .limits = ConnectionLimits({.connectionsInAll = connectionsAllowed(listening.connectionsInAll),
                                               .bytesInAll = listening.bytesInAll}),
                   .deadline = listening.requestDeadline,
                   .answerBytes = std::min(MAX_ANSWER_BYTES, listening.bytesInAll / ANSWER_SHARE)},
           _acceptor(_shared.io),
           _arriving(asio::make_strand(_shared.io)),
           _acceptAgain(_arriving),
-          _look(_shared.io),
           _arrivals(static_cast<std::size_t>(connectionsAllowed(listening.connectionsInAll))) {
         // The requests that an address has in hand are those that wait for a worker or are being answered.
         backend.countInHand([this](const std::string& address) { return _shared.workers.asking(address); });
         listen(listening);
         accept();
-        look();
         for (int made = 0; made < IO_THREADS; ++made) {
             _threads.emplace_back([this] {
                 ignoreBrokenPipes();
@@ -184,15 +179,6 @@ private:
         }
     }
 
-    void look() {
-        _look.expires_after(LOOK_EVERY);
-        _look.async_wait([this](error_code error) {
-            if (error) return;
-            _shared.limits.look();
-            look();
-        });
-    }
-
     template <class Stream>
     void open(Stream stream, std::string address) {
         const auto connection = std::make_shared<Connection<Stream>>(_shared, std::move(stream), std::move(address));
@@ -205,7 +191,6 @@ private:
     tcp::acceptor _acceptor;
     asio::strand<asio::io_context::executor_type> _arriving;
     asio::steady_timer _acceptAgain;
-    asio::steady_timer _look;
     /// On the strand `_arriving`, with what follows.
     Arrivals<tcp::socket> _arrivals;
     /// An accept, or the wait after one that failed, is under way.

@@ -83,9 +83,8 @@ TEST_F(ConnectionLimitsTest, MakesRoomFromTheAddressThatHoldsTheMostOfWhatHasWai
         const char* bound;
         ConnectionLimits::Rules rules;
     };
-    for (const Case& test :
-         {Case{"connections", {.connectionsPerAddress = 16, .connectionsInAll = 4, .bytesInAll = 100}},
-          Case{"bytes", {.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 4}}}) {
+    for (const Case& test : {Case{"connections", {.connectionsInAll = 4, .bytesInAll = 100}},
+                             Case{"bytes", {.connectionsInAll = 100, .bytesInAll = 4}}}) {
         SCOPED_TRACE(test.bound);
         limits.emplace(test.rules);
         open("light.0");
@@ -99,8 +98,7 @@ TEST_F(ConnectionLimitsTest, MakesRoomFromTheAddressThatHoldsTheMostOfWhatHasWai
 TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
     // Each never answered holds a quarter of the bound; the caller holds its request's buffer alone.
     constexpr std::size_t QUARTER = 64;
-    limits.emplace(
-        ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 4 * QUARTER});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 4 * QUARTER});
     // The caller has waited longest, and its address holds as many as each of the crowd's.
     served("light.0");
     for (const char* name : {"crowd.0", "other.0", "third.0"}) open(name, QUARTER);
@@ -120,8 +118,7 @@ TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBe
     // A burst's answers of 4 MB, made and not read, past a bound of 64 MB; a fresh caller's connection holds its
     // request.
     constexpr std::size_t MEGABYTE = 1 << 20;
-    limits.emplace(
-        ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
     served("light.0");
     Connection& fresh = open("fresh.0", 8 << 10);
     std::vector<Connection*> burst;
@@ -130,8 +127,7 @@ TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBe
     EXPECT_THAT(shut(), testing::ElementsAre("burst.00"));
     EXPECT_FALSE(fresh.wasShut);
     // An answer of 20 kB is no large one: a caller between its calls still goes after a new caller's connection.
-    limits.emplace(
-        ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
     Connection& player = served("house.0");
     limits->hold(player, 20 << 10);
     Connection& newcomer = open("newcomer.0", 8 << 10);
@@ -141,28 +137,30 @@ TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBe
 }
 
 TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitingForItsClient) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 100});
-    // 20 players behind one router, whose handshakes wait for the server for longer than a while.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 21, .bytesInAll = 100});
+    // 20 players behind one router, whose handshakes wait for the server for longer than a while, and a caller who
+    // has waited as long for its client.
     std::vector<Connection*> players;
     for (int made = 0; made < 20; ++made) {
         players.push_back(&open(fmt::format("busy.{:02}", made)));
         limits->beginServersTurn(*players.back());
     }
+    served("light.0");
     waitAWhile();
-    limits->look();
-    EXPECT_THAT(shut(), testing::IsEmpty());
+    open("fresh.0");
+    EXPECT_THAT(shut(), testing::ElementsAre("light.0"));
 
-    // They wait for their clients from the end of the step, and those 4 past the bound go once they have waited.
+    // They wait for their clients from the end of the step, after the newcomer, and go once they have waited.
     for (Connection* player : players) limits->endServersTurn(*player);
-    limits->look();
-    EXPECT_THAT(shut(), testing::IsEmpty());
+    open("fresh.1");
+    EXPECT_THAT(shut(), testing::ElementsAre("fresh.0", "light.0"));
     waitAWhile();
-    limits->look();
-    EXPECT_THAT(shut(), testing::ElementsAre("busy.00", "busy.01", "busy.02", "busy.03"));
+    open("fresh.2");
+    EXPECT_THAT(shut(), testing::ElementsAre("busy.00", "fresh.0", "light.0"));
 }
 
 TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenItsAddressHasOthersWaiting) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 5});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 5});
     // Each has waited longer than the one that waits for its client.
     for (const char* name : {"lone.0", "crowd.0", "crowd.1"}) limits->beginServersTurn(open(name));
     open("client.0");
@@ -178,7 +176,7 @@ TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenIts
 }
 
 TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderInWhichOneWouldGo) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 100, .bytesInAll = 100});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
     // Of those that have waited a while, "heavy" holds the most, until it holds as much as "light", which has waited
     // longest.
     open("light.0", 10);
@@ -199,7 +197,7 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderIn
 
 TEST_F(ConnectionLimitsTest, PastTheBoundForBytesACrowdMakesRoomForManyOfItsStepsAndACallerOnlyForTheBound) {
     // A bound of 3,200 bytes, and so room for 100 more; the crowd's connections have never been answered.
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 3200});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 3200});
     limits->hold(served("house.0"), 48);
     for (int made = 0; made < 197; ++made) open(fmt::format("crowd.{:03}", made), 16);
     ASSERT_THAT(shutInTurn, testing::IsEmpty());
@@ -212,7 +210,7 @@ TEST_F(ConnectionLimitsTest, PastTheBoundForBytesACrowdMakesRoomForManyOfItsStep
     EXPECT_EQ(shutInTurn.size(), 8U);
 
     // Players between their calls, the last that go: one goes for the byte past the bound, and none for the room.
-    limits.emplace(ConnectionLimits::Rules{.connectionsPerAddress = 16, .connectionsInAll = 1000, .bytesInAll = 3200});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 3200});
     shutInTurn.clear();
     std::vector<Connection*> players;
     for (int made = 0; made < 100; ++made) {

@@ -170,15 +170,21 @@ TEST(SocketTest, ShutsAPlainRequestAtTheTlsPortAtOnce) {
     close(socket);
 }
 
-TEST(SocketTest, KeepsTheConnectionsOfAnAddressThatAsksAtOnce) {
-    Backend backend(":memory:");
-    const HttpServer http(backend, {});
-    std::vector<int> sockets;
-    for (int made = 0; made < 20; ++made) sockets.push_back(connectTo(portOf(http)));
-    for (int round = 0; round < 2; ++round) {
-        for (const int socket : sockets) EXPECT_THAT(ask(socket, ADDING), testing::HasSubstr(R"("result":3)"));
+TEST(SocketTest, KeepsTheConnectionsOfAnAddressWhetherItsPlayersAskAtOnceOrPause) {
+    // The players of one house, each on a keep-alive connection of its own, on a server that holds nothing else;
+    // those who pause wait longer than a second and a half between two calls.
+    for (const auto pause : {0ms, 1600ms}) {
+        SCOPED_TRACE(pause.count());
+        Backend backend(":memory:");
+        const HttpServer http(backend, {});
+        std::vector<int> sockets;
+        for (int made = 0; made < 32; ++made) sockets.push_back(connectTo(portOf(http)));
+        for (int round = 0; round < 2; ++round) {
+            if (round > 0) std::this_thread::sleep_for(pause);
+            for (const int socket : sockets) EXPECT_THAT(ask(socket, ADDING), testing::HasSubstr(R"("result":3)"));
+        }
+        for (const int socket : sockets) close(socket);
     }
-    for (const int socket : sockets) close(socket);
 }
 
 TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
@@ -200,7 +206,7 @@ TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
         {"connections", {.connectionsInAll = 40}, "POST", 60, 10, 21},
         // Each holds 256 to 512 kB, so that at most four fit.
         {"bytes", {.bytesInAll = 1 << 20}, bodyPart, 8, 8, 4},
-        {"an address", {}, "POST", 20, 1, 4},
+        {"an address", {.connectionsInAll = 16}, "POST", 20, 1, 5},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.bound);
