@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/ioctl.h>
+
 #include <atomic>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -182,6 +184,12 @@ protected:
         }
     }
 
+    bool hasArrived() const override {
+        const int waiting = _awaited;
+        int bytes = 0;
+        return waiting >= 0 && ioctl(waiting, FIONREAD, &bytes) == 0 && bytes > 0;
+    }
+
 private:
     auto& socket() { return _stream.lowest_layer(); }
 
@@ -194,6 +202,7 @@ private:
     /// At once: what the client has not read of an answer goes too.
     void close() {
         _isEnding = true;
+        _awaited = -1;
         _deadline.cancel();
         // A step that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
         // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
@@ -308,6 +317,9 @@ private:
     }
 
     void readRequest() {
+        _awaited = socket().native_handle();
+        // Pipelined, it came with the last.
+        if (_buffer.size() > 0) beginRequest();
         _parser.emplace();
         _isHeadChecked = false;
         _parser->header_limit(MAX_HEAD_BYTES);
@@ -334,8 +346,14 @@ private:
                                     self->_buffer.commit(size);
                                     // Gone, or ended before its request.
                                     if (error) return self->close();
+                                    if (size > 0) self->beginRequest();
                                     if (self->_shared.limits.hold(*self, self->held(0))) self->readHead();
                                 });
+    }
+
+    /// Its request's first bytes have been read: it no longer waits idle for its client.
+    void beginRequest() {
+        if (_awaited.exchange(-1) >= 0) _shared.limits.beginRequest(*this);
     }
 
     void readSome() {
@@ -481,6 +499,9 @@ private:
     bool _isAnswered = false;
     /// Read by the handshakers too.
     std::atomic<bool> _isEnding = false;
+    /// Its socket, while it waits for its next request and has read nothing of it; -1 otherwise. Read by the thread
+    /// that makes room, which looks whether that request has come.
+    std::atomic<int> _awaited = -1;
     asio::steady_timer _deadline;
 };
 

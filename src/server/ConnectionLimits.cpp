@@ -1,6 +1,7 @@
 #include "server/ConnectionLimits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace server {
 
@@ -27,6 +28,12 @@ void ConnectionLimits::leave(Member& member) {
     if (place->second.empty()) _byAddress.erase(place);
 }
 
+void ConnectionLimits::beginRequest(Member& member) {
+    const std::scoped_lock locked(_lock);
+    if (std::exchange(member._isAsking, true)) return;
+    member._askedAt = Clock::now();
+}
+
 void ConnectionLimits::beginAnswer(Member& member) {
     const std::scoped_lock locked(_lock);
     member._isAnswering = true;
@@ -35,6 +42,7 @@ void ConnectionLimits::beginAnswer(Member& member) {
 void ConnectionLimits::endAnswer(Member& member) {
     const std::scoped_lock locked(_lock);
     member._isAnswering = false;
+    member._isAsking = false;
     member._isServed = true;
     member._since = Clock::now();
 }
@@ -95,7 +103,7 @@ void ConnectionLimits::makeRoomForBytes() {
             if (member->_isShut || member->_isAnswering || member->_bytes == 0) continue;
             if (member->_isServersTurn) {
                 address.handshakes.push_back(member);
-            } else if (now - member->_since >= COUNTED_AFTER) {
+            } else if (now - waitsFrom(*member) >= COUNTED_AFTER) {
                 address.counted.push_back(member);
                 address.held += member->_bytes;
             } else {
@@ -106,12 +114,12 @@ void ConnectionLimits::makeRoomForBytes() {
             }
         }
         if (address.counted.empty() && address.handshakes.empty()) continue;
-        std::ranges::sort(address.counted, {}, &Member::_since);
+        std::ranges::sort(address.counted, {}, [](const Member* member) { return waitsFrom(*member); });
         std::ranges::sort(address.handshakes, std::ranges::greater(), &Member::_since);
         addresses.push_back(std::move(address));
     }
     for (auto* longestFirst : {&largeAnswers, &unserved, &callers})
-        std::ranges::sort(*longestFirst, {}, &Member::_since);
+        std::ranges::sort(*longestFirst, {}, [](const Member* member) { return waitsFrom(*member); });
     std::size_t largeAnswersGone = 0, unservedGone = 0, callersGone = 0;
     const auto firstOf = [](const std::vector<Member*>& members, std::size_t& gone) -> Member* {
         return gone < members.size() ? members[gone++] : nullptr;
@@ -120,9 +128,10 @@ void ConnectionLimits::makeRoomForBytes() {
     while (_bytes > within) {
         Address *waitedAWhile = nullptr, *crowdsHandshake = nullptr, *loneHandshake = nullptr;
         for (Address& address : addresses) {
-            if (Member* longest = address.longest(); longest && (!waitedAWhile || address.held > waitedAWhile->held ||
-                                                                 (address.held == waitedAWhile->held &&
-                                                                  longest->_since < waitedAWhile->longest()->_since))) {
+            if (Member* longest = address.longest();
+                longest &&
+                (!waitedAWhile || address.held > waitedAWhile->held ||
+                 (address.held == waitedAWhile->held && waitsFrom(*longest) < waitsFrom(*waitedAWhile->longest())))) {
                 waitedAWhile = &address;
             }
             if (Member* newest = address.newestHandshake()) {
@@ -149,6 +158,11 @@ void ConnectionLimits::makeRoomForBytes() {
             }
         }
         if (!next) return;
+        // Its request has come since the look above: it goes after the others, as one in the middle of a call.
+        if (hasAsked(*next, now)) {
+            (next->_isServed ? callers : unserved).push_back(next);
+            continue;
+        }
         shut(*next);
     }
 }
@@ -162,7 +176,23 @@ void ConnectionLimits::shut(Member& member) {
     member.shut();
 }
 
-ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* isOfTheRoom) const {
+bool ConnectionLimits::hasAsked(Member& member, Clock::time_point now) {
+    if (member._isAsking || member._isServersTurn || !member.hasArrived()) return false;
+    member._isAsking = true;
+    member._askedAt = now;
+    return true;
+}
+
+ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* isOfTheRoom) {
+    // Each look into a socket that finds a request makes one more caller in the middle of a call, so this ends.
+    const Clock::time_point now = Clock::now();
+    for (;;) {
+        Member* next = firstToGo(mustHoldBytes, isOfTheRoom);
+        if (!next || !hasAsked(*next, now)) return next;
+    }
+}
+
+ConnectionLimits::Member* ConnectionLimits::firstToGo(bool mustHoldBytes, bool* isOfTheRoom) const {
     const Clock::time_point now = Clock::now();
     // Of those that have waited a while, the longest waiting of the address that holds the most in them: bytes, or
     // connections when it is connections that are past the bound.
@@ -172,7 +202,7 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* i
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
     Member *largeAnswer = nullptr, *unserved = nullptr, *caller = nullptr;
     const auto isLonger = [](const Member* member, const Member* than) {
-        return !than || member->_since < than->_since;
+        return !than || waitsFrom(*member) < waitsFrom(*than);
     };
     for (const auto& [address, members] : _byAddress) {
         Member *longest = nullptr, *newestHandshake = nullptr;
@@ -182,7 +212,7 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* i
             if (member->_isServersTurn) {
                 ++handshakes;
                 if (!newestHandshake || newestHandshake->_since < member->_since) newestHandshake = member;
-            } else if (now - member->_since >= COUNTED_AFTER) {
+            } else if (now - waitsFrom(*member) >= COUNTED_AFTER) {
                 held += mustHoldBytes ? member->_bytes : 1;
                 if (isLonger(member, longest)) longest = member;
             } else if (Member*& first = !member->_isServed                                      ? unserved

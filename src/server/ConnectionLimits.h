@@ -12,7 +12,8 @@ namespace server {
 
 /// Keeps slow or hoarding clients from holding what the others need, cutting a connection only to make room.
 /// - Room is made past `connectionsInAll` or `bytesInAll` alone, and never from a connection being answered.
-/// - A connection waits for its client from its opening, its last answer or the last step of its handshake.
+/// - A connection waits from its opening, last answer or handshake step, or from its next request's first bytes.
+/// - Bytes that wait in its socket have come, though its own thread has not read them yet.
 /// - First go those that have waited a while, of the address that holds the most in them, the longest waiting first;
 /// - then a crowd's newest handshake that waits for the server, so that those begun are finished;
 /// - past `bytesInAll`, then callers that hold a large answer unread (`LARGE_ANSWER_BYTES`), the longest waiting first;
@@ -24,7 +25,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// A connection has waited a while once it has waited this long. Those go first, so that a client that asks again
-    /// soon after its answer goes after those that hoard.
+    /// soon after its answer, or that is sending a request, goes after those that hoard.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
     /// A connection that holds this much holds a large answer: far more than a request's head, a TLS connection's
     /// state or a player's record.
@@ -47,7 +48,8 @@ public:
         Member& operator=(const Member&) = delete;
 
         const std::string& address() const { return _address; }
-        /// When it began to wait.
+        /// When it began to wait, before its request's first bytes: from its opening, its last answer or the last step
+        /// of its handshake.
         Clock::time_point since() const { return _since; }
         bool isShut() const { return _isShut; }
 
@@ -56,6 +58,9 @@ public:
         /// limits locked: it may let go at once of what nothing of the connection's uses, and hand the rest of the
         /// ending to the connection's own thread.
         virtual void shut() = 0;
+        /// Bytes of its next request wait in its socket, unread, while nothing of that request has been read. Called
+        /// from any thread, with the limits locked.
+        virtual bool hasArrived() const { return false; }
 
     private:
         friend class ConnectionLimits;
@@ -65,6 +70,9 @@ public:
         bool _isServersTurn = false;
         /// It has had an answer.
         bool _isServed = false;
+        /// Its next request's first bytes have come, at `_askedAt`.
+        bool _isAsking = false;
+        Clock::time_point _askedAt;
         std::atomic<bool> _isShut = false;
         std::size_t _bytes = 0;
     };
@@ -75,6 +83,8 @@ public:
     void admit(Member& member);
     void leave(Member& member);
 
+    /// The first bytes of its next request have come: it waits for the rest from now.
+    void beginRequest(Member& member);
     /// Between these two its request is whole and being answered, and nothing shuts it.
     void beginAnswer(Member& member);
     /// It waits again from now.
@@ -95,9 +105,17 @@ public:
 
 private:
     void shut(Member& member);
+    /// When it began to wait, as the order of going counts it.
+    static Clock::time_point waitsFrom(const Member& member) {
+        return member._isAsking ? member._askedAt : member._since;
+    }
+    /// Whether bytes of its next request wait in its socket, found now: then it waits from now, and is passed over.
+    static bool hasAsked(Member& member, Clock::time_point now);
     /// The one that goes first to make room (see above), if any; with `mustHoldBytes`, of those that hold some.
     /// `isOfTheRoom`, when given, tells whether it is of those that go for more than the bound.
-    Member* nextToGo(bool mustHoldBytes, bool* isOfTheRoom = nullptr) const;
+    Member* nextToGo(bool mustHoldBytes, bool* isOfTheRoom = nullptr);
+    /// The same, as the members stand, without looking into their sockets.
+    Member* firstToGo(bool mustHoldBytes, bool* isOfTheRoom) const;
     /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound, and those before the
     /// lone handshakes until all are within a `ROOM_SHARE` less, or none is left to go.
     void makeRoomForBytes();

@@ -20,12 +20,15 @@ public:
     Connection(std::string name, std::vector<std::string>& shutInTurn)
         : Member(name.substr(0, name.find('.'))), _name(std::move(name)), _shutInTurn(shutInTurn) {}
     bool wasShut = false;
+    /// Bytes of its next request wait in its socket.
+    bool hasBytes = false;
 
 protected:
     void shut() override {
         wasShut = true;
         _shutInTurn.push_back(_name);
     }
+    bool hasArrived() const override { return hasBytes; }
 
 private:
     std::string _name;
@@ -157,6 +160,46 @@ TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitin
     waitAWhile();
     open("fresh.2");
     EXPECT_THAT(shut(), testing::ElementsAre("busy.00", "fresh.0", "light.0"));
+}
+
+TEST_F(ConnectionLimitsTest, AConnectionWhoseNextRequestHasComeWaitsFromItsFirstBytes) {
+    struct Case {
+        const char* come;
+        void (*ask)(ConnectionLimits&, Connection&);
+    };
+    for (const Case& test :
+         {Case{"read by its thread", [](ConnectionLimits& limits, Connection& asking) { limits.beginRequest(asking); }},
+          Case{"unread in its socket", [](ConnectionLimits&, Connection& asking) { asking.hasBytes = true; }}}) {
+        SCOPED_TRACE(test.come);
+        limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 2, .bytesInAll = 100});
+        // Two players of one house between their calls; the one that has waited longest sends its next.
+        Connection& asking = served("house.0");
+        served("house.1");
+        waitAWhile();
+        test.ask(*limits, asking);
+        served("fresh.0");
+        EXPECT_THAT(shut(), testing::ElementsAre("house.1"));
+        // A request that has taken a while to come goes first again, as a slow client's does.
+        waitAWhile();
+        served("fresh.1");
+        EXPECT_THAT(shut(), testing::ElementsAre("house.0", "house.1"));
+    }
+
+    // An answer that needs the room of many passes over one whose request has come, and takes it last.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 4});
+    shutInTurn.clear();
+    std::vector<Connection*> house;
+    for (const char* name : {"house.0", "house.1", "house.2"}) {
+        house.push_back(&served(name));
+        limits->hold(*house.back(), 1);
+    }
+    waitAWhile();
+    house[1]->hasBytes = true;
+    Connection& worker = answering("worker.0");
+    limits->hold(worker, 3);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("house.0", "house.2"));
+    limits->hold(worker, 4);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("house.0", "house.2", "house.1"));
 }
 
 TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenItsAddressHasOthersWaiting) {

@@ -187,6 +187,26 @@ TEST(SocketTest, KeepsTheConnectionsOfAnAddressWhetherItsPlayersAskAtOnceOrPause
     }
 }
 
+TEST(SocketTest, APlayerWhoseCallHasBegunKeepsItAsTheServerMakesRoom) {
+    Backend backend(":memory:");
+    const HttpServer http(backend, {.connectionsInAll = 2});
+    // Two players of one house between their calls: the one that has waited longest has sent half of its next.
+    const int first = connectTo(portOf(http)), second = connectTo(portOf(http));
+    ASSERT_THAT(ask(first, ADDING), testing::HasSubstr(R"("result":3)"));
+    ASSERT_THAT(ask(second, ADDING), testing::HasSubstr(R"("result":3)"));
+    std::this_thread::sleep_for(1200ms);
+    const std::string_view call = ADDING;
+    send(first, call.data(), call.size() / 2, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(100ms);
+
+    // A newcomer passes the bound, and the one that only waits makes room for it.
+    const int newcomer = connectTo(portOf(http), "127.0.0.6");
+    EXPECT_THAT(ask(newcomer, ADDING), testing::HasSubstr(R"("result":3)"));
+    EXPECT_THAT(ask(first, call.substr(call.size() / 2)), testing::HasSubstr(R"("result":3)"));
+    EXPECT_TRUE(isShut(second));
+    for (const int socket : {first, second, newcomer}) close(socket);
+}
+
 TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
     struct Case {
         const char* bound;
