@@ -41,10 +41,8 @@ constexpr int WORKERS = 4;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
-/// Threads that do the arithmetic of TLS handshakes, a millisecond or more each, apart from those that carry the rest.
-/// Six, so that a caller's first handshake waits for fewer of a crowd's that land with it: a first step takes 3 to 7 ms
-/// where clients send a P-384 share, and a caller who comes as 400 new addresses land waits behind those that came
-/// before it.
+/// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
+/// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
 constexpr int HANDSHAKERS = 6;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
@@ -97,10 +95,8 @@ struct Shared {
     std::size_t answerBytes;
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
-    /// A handshake begins a connection: an address counts as many callers as `handshaking` tells, so that a crowd that
-    /// opens connection after connection counts as one and a house as its players; of addresses within a few
-    /// handshakes of each other, the one that asks for fewer for each caller goes first; a handshake whose hello the
-    /// server has answered is finished first.
+    /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
+    /// server has answered goes on before those that begin.
     FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
 };
 
