@@ -18,6 +18,7 @@
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/scenes/world/StageSelectScene.h"
 #include "game/service/MasterService.h"
+#include "game/service/UserDataService.h"
 
 namespace drive {
 namespace {
@@ -33,6 +34,11 @@ std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted)
     std::erase_if(spots, [&](const SpotPtr& spot) { return spot->isLocked() || !isWanted(*spot); });
     std::ranges::stable_sort(spots, std::greater(), [](const SpotPtr& spot) { return spot->y / Room::WORLD_HEIGHT; });
     return spots;
+}
+
+bool hasTreasureLeft(const SpotPtr& spot) {
+    return std::ranges::any_of($userData().getTreasureBoxStatus(*spot),
+                               [](const TreasureStatus& line) { return line.notCollect() > 0; });
 }
 
 template <class Row>
@@ -178,9 +184,16 @@ void Player::fetchFairy(const game::Stage& forest) {
 }
 
 SpotPtr Player::nextSpot() const {
+    constexpr std::size_t RECENT = 3;
     const auto replayable = openSpots([](const Spot& spot) { return spot.isStage() && spot.isCleared(); });
-    if (_replaysDue > 0 && !replayable.empty())
-        return replayable[replayable.size() - 1 - _replaysDue % std::min<std::size_t>(3, replayable.size())];
+    if (_replaysDue > 0 && !replayable.empty()) {
+        const auto recent = replayable | std::views::reverse | std::views::take(RECENT);
+        // What the last town asks for may lie in a chest that a stage crossed by the shortest way still keeps, as
+        // the stage's panel counts.
+        const auto keeping = std::ranges::find_if(recent, hasTreasureLeft);
+        if (_searches > 0 && keeping != recent.end()) return *keeping;
+        return replayable[replayable.size() - 1 - _replaysDue % std::min(RECENT, replayable.size())];
+    }
     const auto fresh =
         openSpots([this](const Spot& spot) { return !spot.isCleared() && !_townsSeen.contains(spot.name()); });
     // A town may be waiting for the errand next to it.
