@@ -1,0 +1,599 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/HttpServer.h"
+#include "support/SelfSignedCertificate.h"
+#include "support/ServerProcess.h"
+#include "support/TlsClient.h"
+
+// The crowds that the server's benchmarks set their callers against, and the server programs that they meet.
+namespace server {
+
+using namespace std::chrono_literals;
+
+/// Closes a crowd member's TLS and its socket, and leaves it as new.
+template <class Member>
+void closeTlsMember(Member& member) {
+    SSL_free(member.tls);
+    if (member.socket >= 0) close(member.socket);
+    member = {};
+}
+
+/// A crowd's own thread, and what it counts: the connections that the server holds, and those that it has shut since
+/// the crowd came, which the crowd opened again.
+class Crowd {
+public:
+    int held() const { return _held; }
+    int reopened() const { return _reopened; }
+
+protected:
+    /// Ends the thread, before the crowd closes its connections.
+    void stop() {
+        _isEnding = true;
+        if (_thread.joinable()) _thread.join();
+    }
+
+    std::atomic<int> _held = 0, _reopened = 0;
+    std::atomic<bool> _isEnding = false;
+    std::thread _thread;
+};
+
+/// A crowd of clients that each open connections, send a byte of a request that never ends every two seconds, and
+/// open a new connection whenever the server shuts one.
+class SlowCrowd : public Crowd {
+public:
+    static constexpr int ADDRESSES = 100;
+    static constexpr int CONNECTIONS_EACH = 10;
+    static constexpr auto EVERY = 2s;
+
+    explicit SlowCrowd(int port) : _port(port) {
+        for (int made = 0; made < ADDRESSES * CONNECTIONS_EACH; ++made) _sockets.push_back(open(made));
+        _thread = std::thread([this] { trickle(); });
+    }
+    ~SlowCrowd() {
+        stop();
+        for (const int socket : _sockets) close(socket);
+    }
+
+private:
+    /// The `made`th connection comes from 127.0.1.x or 127.0.2.x.
+    int open(int made) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int address = made % ADDRESSES;
+        sockaddr_in place{.sin_family = AF_INET};
+        inet_pton(AF_INET, fmt::format("127.0.{}.{}", 1 + address / 50, 1 + address % 50).c_str(), &place.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        place.sin_port = htons(_port);
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        send(socket, HEAD.data(), HEAD.size(), MSG_NOSIGNAL);
+        return socket;
+    }
+
+    static bool isShut(int socket) {
+        pollfd waiting{.fd = socket, .events = POLLIN};
+        char byte;
+        return poll(&waiting, 1, 0) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+    /// The connections take their turns evenly over the two seconds.
+    void trickle() {
+        const auto step = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / _sockets.size();
+        auto next = std::chrono::steady_clock::now();
+        for (std::size_t turn = 0; !_isEnding; ++turn) {
+            int& socket = _sockets[turn % _sockets.size()];
+            if (isShut(socket)) {
+                close(socket);
+                socket = open(static_cast<int>(turn % _sockets.size()));
+                ++_reopened;
+            } else {
+                send(socket, "a", 1, MSG_NOSIGNAL);
+            }
+            if (turn % _sockets.size() == _sockets.size() - 1) {
+                _held = static_cast<int>(std::ranges::count_if(_sockets, [](int each) { return !isShut(each); }));
+            }
+            std::this_thread::sleep_until(next += step);
+        }
+    }
+
+    static constexpr std::string_view HEAD = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nX-Wait: ";
+
+    int _port;
+    std::vector<int> _sockets;
+};
+
+/// The server's peak resident memory, in MB.
+inline double peakMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// The server program that the crowds below are set against: this build's, or another build's
+/// (`VELQUIN_BENCH_SERVER`), so that two can be measured in turn.
+inline std::filesystem::path serverProgram() {
+    const char* other = std::getenv("VELQUIN_BENCH_SERVER");
+    return other ? other : "";
+}
+
+inline int portOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// As many descriptors as the system gives, for the crowds' connections.
+inline void openAllDescriptors() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+/// The server program with TLS, its certificate signed by an RSA key of 2,048 bits.
+struct TlsServerProcess {
+    static FilePath certified(const TemporaryDirectory& files) {
+        const FilePath pem = files.path() / "localhost.pem";
+        platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
+        return pem;
+    }
+
+    TemporaryDirectory files;
+    FilePath pem = certified(files);
+    // As many logins as the busy address below makes.
+    ServerProcess server{files.path() / "server.db",
+                         fmt::format("--cert '{0}' --key '{0}' --logins-an-hour 100000", pem.string()),
+                         serverProgram()};
+    int port = portOf(server.url);
+    TlsClient client;
+};
+
+/// The `made`th of a crowd of `addresses` comes from 127.0.x.y, x from 1.
+inline std::string crowdAddress(int made, int addresses) {
+    const int address = made % addresses;
+    return fmt::format("127.0.{}.{}", 1 + address / 200, 1 + address % 200);
+}
+
+/// TLS clients that each finish their handshake, send the head of a request that never ends and then a byte every
+/// two seconds, and open a new connection whenever the server shuts one. Their handshakes go on side by side, as those
+/// of so many devices would: a client's side of a handshake takes a millisecond or more here, so that one thread would
+/// open fewer than a thousand a second, and a server that waits a second for the rest of a handshake would find none
+/// of them answered in time. The crowd is shared among several threads, each with its own clients and its own TLS.
+class TlsCrowd : public Crowd {
+public:
+    static constexpr auto EVERY = 2s;
+    static constexpr int THREADS = 8;
+
+    TlsCrowd(int port, int connections, int addresses) : _port(port), _addresses(addresses), _members(connections) {
+        for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
+        _thread = std::thread([this] { run(0); });
+    }
+    ~TlsCrowd() {
+        stop();
+        for (std::thread& part : _parts) part.join();
+        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
+    }
+
+private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        bool isOpen = false;
+    };
+
+    void open(std::size_t made, SSL_CTX* context) {
+        Member& member = _members[made];
+        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(context);
+        SSL_set_fd(member.tls, member.socket);
+        SSL_connect(member.tls);
+    }
+
+    void drop(std::size_t made) { closeTlsMember(_members[made]); }
+
+    /// The `part`th share of the clients, from their opening.
+    void run(int part) {
+        const TlsClient client;
+        const std::size_t first = _members.size() * part / THREADS, end = _members.size() * (part + 1) / THREADS;
+        for (std::size_t made = first; made < end; ++made) open(made, client.context());
+        const auto step = std::chrono::duration_cast<std::chrono::microseconds>(EVERY) / (end - first);
+        auto next = std::chrono::steady_clock::now();
+        std::vector<pollfd> waiting(end - first);
+        std::vector<std::size_t> shut;
+        int held = 0;
+        for (std::size_t turn = 0; !_isEnding;) {
+            for (std::size_t made = first; made < end; ++made) {
+                const Member& member = _members[made];
+                waiting[made - first] = {.fd = member.socket,
+                                         .events = static_cast<short>(member.isOpen ? POLLRDHUP : POLLIN)};
+            }
+            poll(waiting.data(), waiting.size(), 5);
+            // The handshakes go on first; those shut are opened again after them.
+            shut.clear();
+            int nowHeld = 0;
+            for (std::size_t made = first; made < end; ++made) {
+                Member& member = _members[made];
+                const short events = waiting[made - first].revents;
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                    shut.push_back(made);
+                    continue;
+                }
+                if (!member.isOpen && events != 0) {
+                    const int result = SSL_do_handshake(member.tls);
+                    if (result == 1) {
+                        member.isOpen = true;
+                        SSL_write(member.tls, HEAD.data(), HEAD.size());
+                    } else if (const int error = SSL_get_error(member.tls, result);
+                               error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
+                        shut.push_back(made);
+                        continue;
+                    }
+                }
+                nowHeld += member.isOpen;
+            }
+            _held += nowHeld - held;
+            held = nowHeld;
+            for (const std::size_t made : shut) {
+                drop(made);
+                open(made, client.context());
+                ++_reopened;
+            }
+            for (; std::chrono::steady_clock::now() >= next; next += step, ++turn) {
+                const Member& member = _members[first + turn % (end - first)];
+                if (member.isOpen) SSL_write(member.tls, "a", 1);
+            }
+        }
+    }
+
+    static constexpr std::string_view HEAD = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nX-Wait: ";
+
+    int _port, _addresses;
+    std::vector<Member> _members;
+    std::vector<std::thread> _parts;
+};
+
+/// Connections from `addresses` whose hellos name no key share, so that the server has to ask each for one: each sends
+/// its hello again with the key as soon as it is asked, and then never finishes, as a crowd that makes the server's
+/// handshakes costly and leaves them. A connection that the server shuts is opened again.
+class RetriedHellos : public Crowd {
+public:
+    RetriedHellos(int port, int connections, int addresses) : _port(port), _addresses(addresses) {
+        TlsClient client;
+        SSL_CTX_set1_groups_list(client.context(), "X25519");
+        _hello = client.hello();
+        _asking = withoutKeyShares(_hello);
+        _members.resize(connections);
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~RetriedHellos() {
+        stop();
+        for (const Member& member : _members) close(member.socket);
+    }
+
+private:
+    struct Member {
+        int socket = -1;
+        bool isAsked = false;
+    };
+
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        member = {.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses))};
+        if (member.socket >= 0) send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+    }
+
+    void run() {
+        std::vector<pollfd> waiting(_members.size());
+        while (!_isEnding) {
+            for (std::size_t made = 0; made < _members.size(); ++made)
+                waiting[made] = {.fd = _members[made].socket, .events = POLLIN | POLLRDHUP};
+            poll(waiting.data(), waiting.size(), 5);
+            int held = 0;
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                Member& member = _members[made];
+                const short events = waiting[made].revents;
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                    close(member.socket);
+                    open(made);
+                    ++_reopened;
+                } else if ((events & POLLIN) != 0) {
+                    char bytes[4096];
+                    recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+                    if (!std::exchange(member.isAsked, true))
+                        send(member.socket, _hello.data(), _hello.size(), MSG_NOSIGNAL);
+                }
+                held += member.socket >= 0;
+            }
+            _held = held;
+        }
+    }
+
+    int _port, _addresses;
+    std::string _hello, _asking;
+    std::vector<Member> _members;
+};
+
+/// Connections that each ask for the same large block and never read the answer, from `addresses`; when `reopens`, each
+/// one that the server shuts is opened again and asks again.
+class SlowReaders : public Crowd {
+public:
+    SlowReaders(int port, int connections, int addresses, bool reopens, std::string asking)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
+        for (std::size_t made = 0; made < _sockets.size(); ++made) open(made);
+        _thread = std::thread([this, reopens] {
+            while (!_isEnding) {
+                int held = 0;
+                for (std::size_t made = 0; made < _sockets.size(); ++made) {
+                    if (_sockets[made] >= 0 && !isCut(_sockets[made])) {
+                        ++held;
+                        continue;
+                    }
+                    if (!reopens) continue;
+                    close(_sockets[made]);
+                    open(made);
+                    ++_reopened;
+                }
+                _held = held;
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~SlowReaders() {
+        stop();
+        for (const int socket : _sockets) close(socket);
+    }
+
+private:
+    void open(std::size_t made) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        // As little as the system takes, so that the answer stays with the server.
+        const int smallest = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        sockaddr_in place{.sin_family = AF_INET};
+        inet_pton(AF_INET, crowdAddress(static_cast<int>(made), _addresses).c_str(), &place.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        place.sin_port = htons(_port);
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        send(socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+        _sockets[made] = socket;
+    }
+
+    int _port, _addresses;
+    std::string _asking;
+    std::vector<int> _sockets;
+};
+
+/// TLS clients that each send their side of a handshake 20 bytes at a time, one piece every `every`, and open a new
+/// connection once their handshake is done or when the server shuts it: handshakes come and go, and a thousand are
+/// always under way.
+class SlowHandshakes : public Crowd {
+public:
+    static constexpr std::size_t PIECE = 20;
+
+    SlowHandshakes(SSL_CTX* context, int port, int connections, int addresses, std::chrono::milliseconds every = 200ms)
+        : _context(context), _port(port), _addresses(addresses), _every(every), _members(connections) {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~SlowHandshakes() {
+        stop();
+        for (std::size_t made = 0; made < _members.size(); ++made) drop(made);
+    }
+
+    int handshakes() const { return _handshakes; }
+
+private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        /// What the client has made and not yet sent.
+        std::string unsent;
+        /// Its side of the handshake is made, and goes as it is sent.
+        bool isDone = false;
+    };
+
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        const int noDelay = 1;
+        setsockopt(member.socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(_context);
+        SSL_set_bio(member.tls, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(member.tls);
+        step(member);
+    }
+
+    void drop(std::size_t made) { closeTlsMember(_members[made]); }
+
+    void reopen(std::size_t made) {
+        drop(made);
+        open(made);
+    }
+
+    /// The client's TLS goes as far as what it has received lets it; false when its handshake has ended.
+    bool step(Member& member) {
+        const int result = SSL_do_handshake(member.tls);
+        char* bytes = nullptr;
+        BIO* const sent = SSL_get_wbio(member.tls);
+        const long size = BIO_get_mem_data(sent, &bytes);
+        member.unsent.append(bytes, static_cast<std::size_t>(size));
+        BIO_reset(sent);
+        if (result == 1) return false;
+        const int error = SSL_get_error(member.tls, result);
+        return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+    }
+
+    void run() {
+        const auto every = std::chrono::duration_cast<std::chrono::microseconds>(_every) / _members.size();
+        auto next = std::chrono::steady_clock::now();
+        std::vector<pollfd> waiting(_members.size());
+        for (std::size_t turn = 0; !_isEnding;) {
+            for (std::size_t made = 0; made < _members.size(); ++made)
+                waiting[made] = {.fd = _members[made].socket, .events = POLLIN | POLLRDHUP};
+            poll(waiting.data(), waiting.size(), 5);
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                Member& member = _members[made];
+                if (member.socket < 0) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                if ((waiting[made].revents & POLLIN) == 0) continue;
+                char bytes[4096];
+                const ssize_t size = recv(member.socket, bytes, sizeof bytes, 0);
+                if (size <= 0) {
+                    reopen(made);
+                    ++_reopened;
+                    continue;
+                }
+                // What comes once its side is done is read and left.
+                if (member.isDone) continue;
+                BIO_write(SSL_get_rbio(member.tls), bytes, static_cast<int>(size));
+                if (step(member)) continue;
+                if (SSL_is_init_finished(member.tls) != 0) {
+                    member.isDone = true;
+                } else {
+                    reopen(made);
+                    ++_reopened;
+                }
+            }
+            for (; std::chrono::steady_clock::now() >= next; next += every, ++turn) {
+                const std::size_t made = turn % _members.size();
+                Member& member = _members[made];
+                if (member.socket < 0 || member.unsent.empty()) continue;
+                const std::size_t size = std::min(PIECE, member.unsent.size());
+                if (send(member.socket, member.unsent.data(), size, MSG_NOSIGNAL) > 0) member.unsent.erase(0, size);
+                // Its handshake is done once its last piece is sent.
+                if (member.isDone && member.unsent.empty()) {
+                    ++_handshakes;
+                    reopen(made);
+                }
+            }
+            int held = 0;
+            for (const Member& member : _members) held += member.socket >= 0;
+            _held = held;
+        }
+    }
+
+    SSL_CTX* _context;
+    int _port, _addresses;
+    std::chrono::milliseconds _every;
+    std::vector<Member> _members;
+    std::atomic<int> _handshakes = 0;
+};
+
+/// Clients from as many `addresses` that each connect, finish a handshake and close, over and over, each on a thread
+/// of its own.
+class HandshakeLoops : public Crowd {
+public:
+    HandshakeLoops(const TlsClient& client, int port, int addresses) {
+        for (int made = 0; made < addresses; ++made) {
+            _loops.emplace_back([this, &client, port, address = crowdAddress(made, addresses)] {
+                while (!_isEnding) {
+                    const int socket = connectFrom(port, address);
+                    if (socket < 0) continue;
+                    _handshakes += client.open(socket, 5s) != nullptr;
+                    close(socket);
+                }
+            });
+        }
+    }
+    ~HandshakeLoops() {
+        stop();
+        for (std::thread& loop : _loops) loop.join();
+    }
+
+    int handshakes() const { return _handshakes; }
+
+private:
+    std::atomic<int> _handshakes = 0;
+    std::vector<std::thread> _loops;
+};
+
+/// Connections from `addresses` that each ask for a stored block of 4 MB: half of them read it at 1 kB a second, the
+/// others drop the connection as soon as the answer comes and ask again on a new one. A connection that the server
+/// cuts is opened again and asks again.
+class LargeReaders : public Crowd {
+public:
+    LargeReaders(int port, int connections, int addresses, std::string asking)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
+        for (std::size_t made = 0; made < _sockets.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~LargeReaders() {
+        stop();
+        for (const int socket : _sockets) close(socket);
+    }
+
+private:
+    bool isDropper(std::size_t made) const { return made % 2 == 1; }
+
+    void open(std::size_t made) {
+        const int socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+        if (socket >= 0) {
+            const int small = 4 << 10;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            send(socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+        }
+        _sockets[made] = socket;
+    }
+
+    void reopen(std::size_t made) {
+        close(_sockets[made]);
+        open(made);
+        ++_reopened;
+    }
+
+    void run() {
+        auto nextRead = std::chrono::steady_clock::now();
+        while (!_isEnding) {
+            const bool isReading = std::chrono::steady_clock::now() >= nextRead;
+            if (isReading) nextRead += 1s;
+            int held = 0;
+            for (std::size_t made = 0; made < _sockets.size(); ++made) {
+                const int socket = _sockets[made];
+                if (socket < 0 || isCut(socket)) {
+                    reopen(made);
+                } else if (isDropper(made) && hasSent(socket)) {
+                    reopen(made);
+                } else if (!isDropper(made) && isReading) {
+                    char kilobyte[1024];
+                    recv(socket, kilobyte, sizeof kilobyte, MSG_DONTWAIT);
+                }
+                held += _sockets[made] >= 0;
+            }
+            _held = held;
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    int _port, _addresses;
+    std::string _asking;
+    std::vector<int> _sockets;
+};
+
+}  // namespace server
