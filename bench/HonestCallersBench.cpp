@@ -242,11 +242,12 @@ struct Stage {
     const TlsClient* tls;
 };
 
-/// The request that asks for a block of 4 MB, which a player from 127.0.4.1 has stored, for the crowds that read it.
-std::string askForABlock(const Stage& stage) {
+/// The request that asks for a block of `bytes`, 4 MB unless told, which a player from 127.0.4.1 has stored, for the
+/// crowds that read it.
+std::string askForABlock(const Stage& stage, std::size_t bytes = 4 << 20) {
     Caller storer(stage.port, stage.tls, "127.0.4.1", true);
     if (storer.logIn() != Outcome::ANSWERED) throw platform::Error("The storer's login was refused");
-    const auto key = storer.call("POST", "/_rest/appData", std::string(4 << 20, 'x'));
+    const auto key = storer.call("POST", "/_rest/appData", std::string(bytes, 'x'));
     if (key.outcome != Outcome::ANSWERED) throw platform::Error("The block was refused");
     return fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", key.body,
                        storer.token());
@@ -300,6 +301,10 @@ const CrowdKind CROWDS[] = {
      }},
     {"busyAddress", false,
      [](const Stage& stage) -> std::shared_ptr<Crowd> { return std::make_shared<BusyPlayers>(stage); }},
+    {"idleKeepAlives", false,
+     [](const Stage& stage) -> std::shared_ptr<Crowd> {
+         return std::make_shared<IdleKeepAlives>(stage.port, 4000, 400, askForABlock(stage, 1 << 10));
+     }},
     {"alone", true, nullptr},
     {"slowHandshakes", true,
      [](const Stage& stage) -> std::shared_ptr<Crowd> {

@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -594,6 +596,112 @@ private:
     int _port, _addresses;
     std::string _asking;
     std::vector<int> _sockets;
+};
+
+/// Keep-alive connections from `addresses` that each make one call, read its answer whole and then stay idle, never
+/// calling again, as players between calls would; one that the server cuts is opened again at once and calls again.
+class IdleKeepAlives : public Crowd {
+public:
+    IdleKeepAlives(int port, int connections, int addresses, std::string asking)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _members(connections) {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+        _thread = std::thread([this] { run(); });
+    }
+    ~IdleKeepAlives() {
+        stop();
+        for (const Member& member : _members) close(member.socket);
+    }
+
+private:
+    struct Member {
+        int socket = -1;
+        bool isConnected = false;
+        /// Its answer has come whole, of status 200.
+        bool isAnswered = false;
+        std::string received;
+    };
+
+    /// Connects without waiting; the call goes once the connection is made.
+    void open(std::size_t made) {
+        Member& member = _members[made];
+        close(member.socket);
+        member = {.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
+        sockaddr_in place{.sin_family = AF_INET};
+        inet_pton(AF_INET, crowdAddress(static_cast<int>(made), _addresses).c_str(), &place.sin_addr);
+        if (bind(member.socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) return;
+        place.sin_port = htons(_port);
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(member.socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+    }
+
+    void reopen(std::size_t made) {
+        open(made);
+        ++_reopened;
+    }
+
+    /// Whether the answer that has come is of status 200, once it is whole.
+    static std::optional<bool> isAnsweredWell(const std::string& received) {
+        const std::size_t headEnd = received.find("\r\n\r\n");
+        if (headEnd == std::string::npos) return std::nullopt;
+        std::string head = received.substr(0, headEnd);
+        std::ranges::transform(head, head.begin(), [](unsigned char sign) { return std::tolower(sign); });
+        const std::size_t length = head.find("\r\ncontent-length:");
+        if (!head.starts_with("http/1.1 200 ") || length == std::string::npos) return false;
+        if (received.size() < headEnd + 4 + std::stoul(head.substr(length + 17))) return std::nullopt;
+        return true;
+    }
+
+    void run() {
+        std::vector<pollfd> waiting(_members.size());
+        while (!_isEnding) {
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                const Member& member = _members[made];
+                waiting[made] = {.fd = member.socket,
+                                 .events = static_cast<short>(member.isConnected ? POLLIN | POLLRDHUP : POLLOUT)};
+            }
+            poll(waiting.data(), waiting.size(), 10);
+            int held = 0;
+            for (std::size_t made = 0; made < _members.size(); ++made) {
+                Member& member = _members[made];
+                const short events = waiting[made].revents;
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                    reopen(made);
+                    continue;
+                }
+                if (!member.isConnected && (events & POLLOUT) != 0) {
+                    member.isConnected = true;
+                    if (send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL) !=
+                        static_cast<ssize_t>(_asking.size())) {
+                        reopen(made);
+                        continue;
+                    }
+                } else if ((events & POLLIN) != 0) {
+                    char bytes[4096];
+                    const ssize_t size = recv(member.socket, bytes, sizeof bytes, 0);
+                    if (size <= 0) {
+                        reopen(made);
+                        continue;
+                    }
+                    // What comes after its answer is read and left; an answer of another status is a cut.
+                    if (!member.isAnswered) {
+                        member.received.append(bytes, static_cast<std::size_t>(size));
+                        const std::optional<bool> isWell = isAnsweredWell(member.received);
+                        if (isWell == false) {
+                            reopen(made);
+                            continue;
+                        }
+                        member.isAnswered = isWell.has_value();
+                    }
+                }
+                held += member.isAnswered;
+            }
+            _held = held;
+        }
+    }
+
+    int _port, _addresses;
+    std::string _asking;
+    std::vector<Member> _members;
 };
 
 }  // namespace server
