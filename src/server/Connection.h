@@ -343,7 +343,7 @@ private:
                                     // Gone, or ended before its request.
                                     if (error) return self->close();
                                     if (size > 0) self->beginRequest();
-                                    if (self->_shared.limits.hold(*self, self->held(0))) self->readHead();
+                                    if (self->_shared.limits.hold(*self, self->held(0), size)) self->readHead();
                                 });
     }
 
@@ -353,16 +353,17 @@ private:
     }
 
     void readSome() {
-        http::async_read_some(_stream, _buffer, *_parser,
-                              [self = this->shared_from_this()](error_code error, auto) { self->onRead(error); });
+        http::async_read_some(
+            _stream, _buffer, *_parser,
+            [self = this->shared_from_this()](error_code error, std::size_t size) { self->onRead(error, size); });
     }
 
-    void onRead(error_code error) {
+    void onRead(error_code error, std::size_t size) {
         if (error) {
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
-        if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()))) return;
+        if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()), size)) return;
         if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
         _parser->is_done() ? answer() : readSome();
     }
@@ -450,12 +451,25 @@ private:
     }
 
     void send() {
-        http::async_write(_stream, _response, [self = this->shared_from_this()](error_code error, auto) {
-            if (error) return self->close();
-            if (!self->_isKeptAlive) return self->end();
-            self->_response.body() = {};
-            if (self->_shared.limits.hold(*self, self->held(0))) self->readRequest();
-        });
+        _serializer.emplace(_response);
+        sendSome();
+    }
+
+    /// A piece at a time, so that the limits see an answer that its client reads as one that is not waiting.
+    void sendSome() {
+        http::async_write_some(_stream, *_serializer,
+                               [self = this->shared_from_this()](error_code error, std::size_t size) {
+                                   if (error) return self->close();
+                                   if (!self->_serializer->is_done()) {
+                                       const std::size_t held = self->held(self->_response.body().capacity());
+                                       if (self->_shared.limits.hold(*self, held, size)) self->sendSome();
+                                       return;
+                                   }
+                                   self->_serializer.reset();
+                                   if (!self->_isKeptAlive) return self->end();
+                                   self->_response.body() = {};
+                                   if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
+                               });
     }
 
     /// After the last answer, which the client reads to its end: TLS says so first.
@@ -473,6 +487,8 @@ private:
     HeadLines _headLines;
     std::optional<RequestParser> _parser;
     Response _response;
+    /// While the answer is being sent.
+    std::optional<http::response_serializer<Response::body_type>> _serializer;
     bool _isKeptAlive = true;
     bool _isHeadChecked = false;
     bool _isHead = false;

@@ -30,8 +30,7 @@ void ConnectionLimits::leave(Member& member) {
 
 void ConnectionLimits::beginRequest(Member& member) {
     const std::scoped_lock locked(_lock);
-    if (std::exchange(member._isAsking, true)) return;
-    member._askedAt = Clock::now();
+    if (!member._isAsking) ask(member, Clock::now());
 }
 
 void ConnectionLimits::beginAnswer(Member& member) {
@@ -44,7 +43,7 @@ void ConnectionLimits::endAnswer(Member& member) {
     member._isAnswering = false;
     member._isAsking = false;
     member._isServed = true;
-    member._since = Clock::now();
+    member._since = member._waitsFrom = Clock::now();
 }
 
 void ConnectionLimits::beginServersTurn(Member& member) {
@@ -55,16 +54,40 @@ void ConnectionLimits::beginServersTurn(Member& member) {
 void ConnectionLimits::endServersTurn(Member& member) {
     const std::scoped_lock locked(_lock);
     member._isServersTurn = false;
-    member._since = Clock::now();
+    member._since = member._waitsFrom = Clock::now();
 }
 
-bool ConnectionLimits::hold(Member& member, std::size_t bytes) {
+bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved) {
     const std::scoped_lock locked(_lock);
     if (member._isShut) return false;
+    if (moved > 0 && !member._isAnswering) {
+        const auto paced = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(moved) / PACE));
+        member._waitsFrom = std::min(Clock::now(), member._waitsFrom + paced);
+    }
     _bytes = _bytes - member._bytes + bytes;
     member._bytes = bytes;
     if (_bytes > _rules.bytesInAll) makeRoomForBytes();
     return !member._isShut;
+}
+
+void ConnectionLimits::ask(Member& member, Clock::time_point now) {
+    member._isAsking = true;
+    member._waitsFrom = now;
+}
+
+ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::time_point now, bool isForBytes) {
+    if (member._isShut || member._isAnswering || (isForBytes && member._bytes == 0)) return Rank::STAYS;
+    const auto waited = now - waitsFrom(member);
+    // A first request on its way goes with the callers, and so, past the connections' bound, does a newcomer, whether
+    // it waits for its request or for its handshake's step.
+    if (!member._isServed && waited < NEWCOMER_GRACE && (member._isAsking || !isForBytes)) return Rank::CALLER;
+    if (member._isServersTurn) return Rank::HANDSHAKE;
+    const bool isLargeAnswer = member._isServed && !member._isAsking && member._bytes >= LARGE_ANSWER_BYTES;
+    if (waited >= COUNTED_AFTER)
+        return !member._isServed || member._isAsking || isLargeAnswer ? Rank::HOARDER : Rank::PLAYER;
+    if (!member._isServed) return Rank::UNSERVED;
+    return isForBytes && isLargeAnswer ? Rank::LARGE_ANSWER : Rank::CALLER;
 }
 
 void ConnectionLimits::makeRoomForBytes() {
@@ -83,15 +106,31 @@ void ConnectionLimits::makeRoomForBytes() {
     // same order from one look over them all, rather than one look for each, under the lock that every connection
     // waits for.
     const Clock::time_point now = Clock::now();
+    /// An address's hoarders or players who have waited a while, the longest waiting first, and what they hold that
+    /// has not gone.
+    struct Waiting {
+        std::vector<Member*> members;
+        std::size_t held = 0, gone = 0;
+
+        Member* longest() const { return gone < members.size() ? members[gone] : nullptr; }
+        bool isBefore(const Waiting& other) const {
+            return !other.longest() || held > other.held ||
+                   (held == other.held && waitsFrom(*longest()) < waitsFrom(*other.longest()));
+        }
+        Member* take() {
+            Member* next = members[gone++];
+            held -= next->_bytes;
+            return next;
+        }
+    };
     struct Address {
-        /// Those that have waited a while, the longest waiting first, and what they hold that has not gone.
-        std::vector<Member*> counted;
-        std::size_t held = 0;
+        Waiting hoarders, players;
         /// Handshakes that wait for the server, the newest first.
         std::vector<Member*> handshakes;
-        std::size_t countedGone = 0, handshakesGone = 0;
+        std::size_t handshakesGone = 0;
+        /// One of its connections has been answered.
+        bool isServed = false;
 
-        Member* longest() const { return countedGone < counted.size() ? counted[countedGone] : nullptr; }
         std::size_t handshakesLeft() const { return handshakes.size() - handshakesGone; }
         Member* newestHandshake() const { return handshakesLeft() > 0 ? handshakes[handshakesGone] : nullptr; }
     };
@@ -100,21 +139,26 @@ void ConnectionLimits::makeRoomForBytes() {
     for (const auto& [name, members] : _byAddress) {
         Address address;
         for (Member* member : members) {
-            if (member->_isShut || member->_isAnswering || member->_bytes == 0) continue;
-            if (member->_isServersTurn) {
-                address.handshakes.push_back(member);
-            } else if (now - waitsFrom(*member) >= COUNTED_AFTER) {
-                address.counted.push_back(member);
-                address.held += member->_bytes;
-            } else {
-                (!member->_isServed                     ? unserved
-                 : member->_bytes >= LARGE_ANSWER_BYTES ? largeAnswers
-                                                        : callers)
-                    .push_back(member);
+            address.isServed = address.isServed || member->_isServed;
+            switch (rankOf(*member, now, true)) {
+                case Rank::HOARDER:
+                    address.hoarders.members.push_back(member);
+                    address.hoarders.held += member->_bytes;
+                    break;
+                case Rank::PLAYER:
+                    address.players.members.push_back(member);
+                    address.players.held += member->_bytes;
+                    break;
+                case Rank::HANDSHAKE: address.handshakes.push_back(member); break;
+                case Rank::LARGE_ANSWER: largeAnswers.push_back(member); break;
+                case Rank::UNSERVED: unserved.push_back(member); break;
+                case Rank::CALLER: callers.push_back(member); break;
+                case Rank::STAYS: break;
             }
         }
-        if (address.counted.empty() && address.handshakes.empty()) continue;
-        std::ranges::sort(address.counted, {}, [](const Member* member) { return waitsFrom(*member); });
+        if (address.hoarders.members.empty() && address.players.members.empty() && address.handshakes.empty()) continue;
+        for (Waiting* waiting : {&address.hoarders, &address.players})
+            std::ranges::sort(waiting->members, {}, [](const Member* member) { return waitsFrom(*member); });
         std::ranges::sort(address.handshakes, std::ranges::greater(), &Member::_since);
         addresses.push_back(std::move(address));
     }
@@ -126,38 +170,38 @@ void ConnectionLimits::makeRoomForBytes() {
     };
 
     while (_bytes > within) {
-        Address *waitedAWhile = nullptr, *crowdsHandshake = nullptr, *loneHandshake = nullptr;
+        Waiting *hoarders = nullptr, *players = nullptr;
+        Address *crowdsHandshake = nullptr, *loneHandshake = nullptr;
         for (Address& address : addresses) {
-            if (Member* longest = address.longest();
-                longest &&
-                (!waitedAWhile || address.held > waitedAWhile->held ||
-                 (address.held == waitedAWhile->held && waitsFrom(*longest) < waitsFrom(*waitedAWhile->longest())))) {
-                waitedAWhile = &address;
-            }
+            if (address.hoarders.longest() && (!hoarders || address.hoarders.isBefore(*hoarders)))
+                hoarders = &address.hoarders;
+            if (address.players.longest() && (!players || address.players.isBefore(*players)))
+                players = &address.players;
             if (Member* newest = address.newestHandshake()) {
-                Address*& of = address.handshakesLeft() > 1 ? crowdsHandshake : loneHandshake;
+                Address*& of = address.handshakesLeft() > 1 && !address.isServed ? crowdsHandshake : loneHandshake;
                 if (!of || of->newestHandshake()->_since < newest->_since) of = &address;
             }
         }
         Member* next = nullptr;
-        if (waitedAWhile) {
-            next = waitedAWhile->longest();
-            ++waitedAWhile->countedGone;
-            waitedAWhile->held -= next->_bytes;
+        if (hoarders) {
+            next = hoarders->take();
         } else if (crowdsHandshake) {
             next = crowdsHandshake->newestHandshake();
             ++crowdsHandshake->handshakesGone;
-        } else if (!((next = firstOf(largeAnswers, largeAnswersGone)) || (next = firstOf(unserved, unservedGone)))) {
-            // A caller, or a lone caller's handshake, goes for the bound itself and for no more.
+        } else if (!(next = firstOf(unserved, unservedGone)) && !(next = firstOf(largeAnswers, largeAnswersGone)) &&
+                   players) {
+            next = players->take();
+        }
+        if (!next) {
+            // A lone caller's handshake, or a caller, goes for the bound itself and for no more.
             if (_bytes <= _rules.bytesInAll) return;
             if (loneHandshake) {
                 next = loneHandshake->newestHandshake();
                 ++loneHandshake->handshakesGone;
-            } else {
-                next = firstOf(callers, callersGone);
+            } else if (!(next = firstOf(callers, callersGone))) {
+                return;
             }
         }
-        if (!next) return;
         // Its request has come since the look above: it goes after the others, as one in the middle of a call.
         if (hasAsked(*next, now)) {
             (next->_isServed ? callers : unserved).push_back(next);
@@ -178,61 +222,74 @@ void ConnectionLimits::shut(Member& member) {
 
 bool ConnectionLimits::hasAsked(Member& member, Clock::time_point now) {
     if (member._isAsking || member._isServersTurn || !member.hasArrived()) return false;
-    member._isAsking = true;
-    member._askedAt = now;
+    ask(member, now);
     return true;
 }
 
-ConnectionLimits::Member* ConnectionLimits::nextToGo(bool mustHoldBytes, bool* isOfTheRoom) {
+ConnectionLimits::Member* ConnectionLimits::nextToGo(bool isForBytes, bool* isOfTheRoom) {
     // Each look into a socket that finds a request makes one more caller in the middle of a call, so this ends.
     const Clock::time_point now = Clock::now();
     for (;;) {
-        Member* next = firstToGo(mustHoldBytes, isOfTheRoom);
+        Member* next = firstToGo(isForBytes, isOfTheRoom);
         if (!next || !hasAsked(*next, now)) return next;
     }
 }
 
-ConnectionLimits::Member* ConnectionLimits::firstToGo(bool mustHoldBytes, bool* isOfTheRoom) const {
+ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isOfTheRoom) const {
     const Clock::time_point now = Clock::now();
-    // Of those that have waited a while, the longest waiting of the address that holds the most in them: bytes, or
-    // connections when it is connections that are past the bound.
-    Member* waitedAWhile = nullptr;
-    std::size_t mostHeld = 0;
-    // Of handshakes that wait for the server, the newest of an address that has others waiting, and of a lone one.
+    // Of hoarders and of players who have waited a while, the longest waiting of the address that holds the most of
+    // them: bytes, or connections when it is connections that are past the bound.
+    struct Waiting {
+        Member* longest = nullptr;
+        std::size_t held = 0;
+    };
+    Waiting hoarder, player;
+    // Of handshakes that wait for the server, the newest of a crowd and the newest of the others.
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
     Member *largeAnswer = nullptr, *unserved = nullptr, *caller = nullptr;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || waitsFrom(*member) < waitsFrom(*than);
     };
     for (const auto& [address, members] : _byAddress) {
-        Member *longest = nullptr, *newestHandshake = nullptr;
-        std::size_t held = 0, handshakes = 0;
+        Waiting hoarders, players;
+        Member* newestHandshake = nullptr;
+        std::size_t handshakes = 0;
+        bool isServed = false;
         for (Member* member : members) {
-            if (member->_isShut || member->_isAnswering || (mustHoldBytes && member->_bytes == 0)) continue;
-            if (member->_isServersTurn) {
-                ++handshakes;
-                if (!newestHandshake || newestHandshake->_since < member->_since) newestHandshake = member;
-            } else if (now - waitsFrom(*member) >= COUNTED_AFTER) {
-                held += mustHoldBytes ? member->_bytes : 1;
-                if (isLonger(member, longest)) longest = member;
-            } else if (Member*& first = !member->_isServed                                      ? unserved
-                                        : mustHoldBytes && member->_bytes >= LARGE_ANSWER_BYTES ? largeAnswer
-                                                                                                : caller;
-                       isLonger(member, first)) {
-                first = member;
+            isServed = isServed || member->_isServed;
+            const Rank rank = rankOf(*member, now, isForBytes);
+            Waiting* waiting = rank == Rank::HOARDER ? &hoarders : rank == Rank::PLAYER ? &players : nullptr;
+            if (waiting) {
+                waiting->held += isForBytes ? member->_bytes : 1;
+                if (isLonger(member, waiting->longest)) waiting->longest = member;
+                continue;
             }
+            Member** first = nullptr;
+            switch (rank) {
+                case Rank::HANDSHAKE:
+                    ++handshakes;
+                    if (!newestHandshake || newestHandshake->_since < member->_since) newestHandshake = member;
+                    break;
+                case Rank::LARGE_ANSWER: first = &largeAnswer; break;
+                case Rank::UNSERVED: first = &unserved; break;
+                case Rank::CALLER: first = &caller; break;
+                default: break;
+            }
+            if (first && isLonger(member, *first)) *first = member;
         }
-        if (longest && (held > mostHeld || (held == mostHeld && isLonger(longest, waitedAWhile)))) {
-            waitedAWhile = longest;
-            mostHeld = held;
+        for (auto [of, most] : {std::pair{&hoarders, &hoarder}, std::pair{&players, &player}}) {
+            if (of->longest &&
+                (of->held > most->held || (of->held == most->held && isLonger(of->longest, most->longest))))
+                *most = *of;
         }
-        if (Member*& newest = handshakes > 1 ? crowdsHandshake : loneHandshake;
+        if (Member*& newest = handshakes > 1 && !isServed ? crowdsHandshake : loneHandshake;
             newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
             newest = newestHandshake;
         }
     }
-    if (isOfTheRoom) *isOfTheRoom = waitedAWhile || crowdsHandshake || largeAnswer || unserved;
-    for (Member* member : {waitedAWhile, crowdsHandshake, largeAnswer, unserved, loneHandshake, caller}) {
+    if (isOfTheRoom) *isOfTheRoom = hoarder.longest || crowdsHandshake || unserved || largeAnswer || player.longest;
+    for (Member* member :
+         {hoarder.longest, crowdsHandshake, unserved, largeAnswer, player.longest, loneHandshake, caller}) {
         if (member) return member;
     }
     return nullptr;
@@ -246,12 +303,6 @@ int ConnectionLimits::connectionCount() const {
 std::size_t ConnectionLimits::byteCount() const {
     const std::scoped_lock locked(_lock);
     return _bytes;
-}
-
-int ConnectionLimits::connectionsOf(const std::string& address) const {
-    const std::scoped_lock locked(_lock);
-    const auto place = _byAddress.find(address);
-    return place == _byAddress.end() ? 0 : static_cast<int>(place->second.size());
 }
 
 }  // namespace server

@@ -12,14 +12,14 @@ namespace server {
 
 /// Keeps slow or hoarding clients from holding what the others need, cutting a connection only to make room.
 /// - Room is made past `connectionsInAll` or `bytesInAll` alone, and never from a connection being answered.
-/// - A connection waits from its opening, last answer or handshake step, or from its next request's first bytes.
-/// - Bytes that wait in its socket have come, though its own thread has not read them yet.
-/// - First go those that have waited a while, of the address that holds the most in them, the longest waiting first;
-/// - then a crowd's newest handshake that waits for the server, so that those begun are finished;
-/// - past `bytesInAll`, then callers that hold a large answer unread (`LARGE_ANSWER_BYTES`), the longest waiting first;
-/// - then those never answered, the longest waiting first; then a lone handshake; last, callers in or between calls.
-/// - A lone handshake and a caller go for the bound alone; the others, past `bytesInAll`, for a `ROOM_SHARE` more.
-/// Safe from any thread: a member is shut from whichever thread puts the server past a bound.
+/// - A connection waits from its opening, last answer or handshake step, or its next request's first bytes (once in
+///   its socket); each second's worth at `PACE` of its request or answer that goes moves that on, up to now.
+/// - The order: hoarders who have waited a while (never answered, slow to ask, on a large answer unread), of the
+///   address that holds the most in them; a crowd's newest handshake (of an address never answered); those never
+///   answered; past `bytesInAll` large answers; players who have waited a while between calls, of the address that
+///   holds the most in them; a lone handshake; last callers, with a first request on its way, and past
+///   `connectionsInAll` newcomers, of the last `NEWCOMER_GRACE`. The others go longest waiting first; all but the
+///   last two, past `bytesInAll`, for a `ROOM_SHARE` more. Safe from any thread.
 class ConnectionLimits {
 public:
     using Clock = std::chrono::steady_clock;
@@ -27,6 +27,12 @@ public:
     /// A connection has waited a while once it has waited this long. Those go first, so that a client that asks again
     /// soon after its answer, or that is sending a request, goes after those that hoard.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
+    /// Bytes a second: a request or an answer that goes at least this fast, as a slow phone's upload does, is not
+    /// waiting for its client.
+    static constexpr std::size_t PACE = 16 << 10;
+    /// A first request on its way has this long for its next bytes, and past the connections' bound a new connection
+    /// for its request or its handshake's step: newcomers get in by cutting players between calls, not one another.
+    static constexpr auto NEWCOMER_GRACE = std::chrono::milliseconds(250);
     /// A connection that holds this much holds a large answer: far more than a request's head, a TLS connection's
     /// state or a player's record.
     static constexpr std::size_t LARGE_ANSWER_BYTES = 1 << 20;
@@ -70,9 +76,10 @@ public:
         bool _isServersTurn = false;
         /// It has had an answer.
         bool _isServed = false;
-        /// Its next request's first bytes have come, at `_askedAt`.
+        /// Its next request's first bytes have come.
         bool _isAsking = false;
-        Clock::time_point _askedAt;
+        /// When it began to wait, as the order of going counts it.
+        Clock::time_point _waitsFrom = _since;
         std::atomic<bool> _isShut = false;
         std::size_t _bytes = 0;
     };
@@ -95,27 +102,29 @@ public:
     void beginServersTurn(Member& member);
     void endServersTurn(Member& member);
 
-    /// What the connection buffers now. False when it has been shut to make room.
-    bool hold(Member& member, std::size_t bytes);
+    /// What the connection buffers now, `moved` bytes of its request or answer having gone since the last call. False
+    /// when it has been shut to make room.
+    bool hold(Member& member, std::size_t bytes, std::size_t moved = 0);
 
     int connectionCount() const;
     std::size_t byteCount() const;
-    /// Open connections of that address, whether waiting or being answered.
-    int connectionsOf(const std::string& address) const;
 
 private:
+    /// Where a connection stands in the order of going, first to last (see above).
+    enum class Rank { HOARDER, HANDSHAKE, UNSERVED, LARGE_ANSWER, PLAYER, CALLER, STAYS };
+
     void shut(Member& member);
-    /// When it began to wait, as the order of going counts it.
-    static Clock::time_point waitsFrom(const Member& member) {
-        return member._isAsking ? member._askedAt : member._since;
-    }
+    static Clock::time_point waitsFrom(const Member& member) { return member._waitsFrom; }
+    static void ask(Member& member, Clock::time_point now);
+    /// Its rank as it stands at `now`; with `isForBytes`, past the bound for bytes, where those that hold none stay.
+    static Rank rankOf(const Member& member, Clock::time_point now, bool isForBytes);
     /// Whether bytes of its next request wait in its socket, found now: then it waits from now, and is passed over.
     static bool hasAsked(Member& member, Clock::time_point now);
-    /// The one that goes first to make room (see above), if any; with `mustHoldBytes`, of those that hold some.
+    /// The one that goes first to make room (see above), if any; with `isForBytes`, of those that hold some.
     /// `isOfTheRoom`, when given, tells whether it is of those that go for more than the bound.
-    Member* nextToGo(bool mustHoldBytes, bool* isOfTheRoom = nullptr);
+    Member* nextToGo(bool isForBytes, bool* isOfTheRoom = nullptr);
     /// The same, as the members stand, without looking into their sockets.
-    Member* firstToGo(bool mustHoldBytes, bool* isOfTheRoom) const;
+    Member* firstToGo(bool isForBytes, bool* isOfTheRoom) const;
     /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound, and those before the
     /// lone handshakes until all are within a `ROOM_SHARE` less, or none is left to go.
     void makeRoomForBytes();

@@ -118,12 +118,13 @@ TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionN
 }
 
 TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBeforeANewCallersRequest) {
-    // A burst's answers of 4 MB, made and not read, past a bound of 64 MB; a fresh caller's connection holds its
-    // request.
+    // A burst's answers of 4 MB, made and not read, past a bound of 64 MB; a fresh caller's request is on its way.
     constexpr std::size_t MEGABYTE = 1 << 20;
     limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
     served("light.0");
-    Connection& fresh = open("fresh.0", 8 << 10);
+    Connection& fresh = open("fresh.0");
+    limits->beginRequest(fresh);
+    limits->hold(fresh, 8 << 10, 8 << 10);
     std::vector<Connection*> burst;
     for (int made = 0; made < 16; ++made) burst.push_back(&served(fmt::format("burst.{:02}", made)));
     for (Connection* reader : burst) limits->hold(*reader, 4 * MEGABYTE);
@@ -139,16 +140,66 @@ TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBe
     EXPECT_FALSE(player.wasShut);
 }
 
+TEST_F(ConnectionLimitsTest, PlayersBetweenCallsGoAfterThoseThatHoardAndThoseNeverAnswered) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 9, .bytesInAll = 100 << 20});
+    // A house of three players between their calls, who have waited longest and hold the most connections.
+    for (const char* name : {"house.0", "house.1", "house.2"}) served(name);
+    // A slow request, a client that never sent one, and a caller that has not read its large answer.
+    limits->beginRequest(served("slow.0"));
+    open("quiet.0");
+    limits->hold(served("reader.0"), ConnectionLimits::LARGE_ANSWER_BYTES);
+    waitAWhile();
+    // Never answered, but past a newcomer's grace.
+    open("late.0");
+    std::this_thread::sleep_for(ConnectionLimits::NEWCOMER_GRACE + 50ms);
+    // Each newcomer makes room for itself, and those that came before it stay within their grace, as do a crowd's
+    // handshakes that have just begun.
+    for (const char* name : {"shaking.0", "shaking.1"}) limits->beginServersTurn(open(name));
+    for (int made = 0; made < 5; ++made) open(fmt::format("fresh.{}", made));
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("slow.0", "quiet.0", "reader.0", "late.0", "house.0"));
+}
+
+TEST_F(ConnectionLimitsTest, ARequestWhoseBytesKeepComingIsNotWaitingForItsClient) {
+    constexpr std::size_t MEGABYTE = 1 << 20;
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 64 * MEGABYTE});
+    // An upload of 4 MB and a slow request begin together, after a player's last answer.
+    served("house.0");
+    Connection& upload = served("upload.0");
+    Connection& slow = served("slow.0");
+    limits->beginRequest(upload);
+    limits->beginRequest(slow);
+    for (std::size_t held = 0; held < 4 * MEGABYTE;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ConnectionLimits::COUNTED_AFTER) / 3);
+        held += MEGABYTE;
+        limits->hold(upload, held, MEGABYTE);
+        limits->hold(slow, 1, 1);
+    }
+    // An answer being made needs the room of all three: the upload goes last, as a caller in the middle of a call.
+    limits->hold(answering("worker.0"), 64 * MEGABYTE);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("slow.0", "house.0", "upload.0"));
+
+    // An upload that has stopped coming waits from its last bytes, and goes before a player who has waited longer.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 64 * MEGABYTE});
+    shutInTurn.clear();
+    served("house.1");
+    Connection& stopped = served("upload.1");
+    limits->beginRequest(stopped);
+    limits->hold(stopped, 4 * MEGABYTE, 4 * MEGABYTE);
+    waitAWhile();
+    limits->hold(answering("worker.1"), 64 * MEGABYTE);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("upload.1", "house.1"));
+}
+
 TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitingForItsClient) {
     limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 21, .bytesInAll = 100});
-    // 20 players behind one router, whose handshakes wait for the server for longer than a while, and a caller who
-    // has waited as long for its client.
+    // 20 players behind one router, whose handshakes wait for the server for longer than a while, and a client who
+    // has waited as long without sending its request.
     std::vector<Connection*> players;
     for (int made = 0; made < 20; ++made) {
         players.push_back(&open(fmt::format("busy.{:02}", made)));
         limits->beginServersTurn(*players.back());
     }
-    served("light.0");
+    open("light.0");
     waitAWhile();
     open("fresh.0");
     EXPECT_THAT(shut(), testing::ElementsAre("light.0"));
@@ -216,6 +267,15 @@ TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenIts
     EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.1"));
     limits->hold(worker, 4);
     EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.0", "crowd.1"));
+
+    // A house whose players have been answered logs the others in as lone callers do: they are no crowd.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 4});
+    shutInTurn.clear();
+    served("house.0");
+    for (const char* name : {"house.1", "house.2"}) limits->beginServersTurn(open(name));
+    open("client.1");
+    limits->hold(answering("worker.1"), 2);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("client.1", "house.2"));
 }
 
 TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderInWhichOneWouldGo) {
@@ -224,6 +284,7 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderIn
     // longest.
     open("light.0", 10);
     for (const char* name : {"heavy.0", "heavy.1", "heavy.2"}) open(name, 10);
+    limits->hold(served("player.0"), 5);
     waitAWhile();
     for (const char* name : {"crowd.0", "crowd.1", "lone.0"}) limits->beginServersTurn(open(name, 5));
     open("unserved.0", 5);
@@ -235,7 +296,7 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderIn
     // An answer being made is counted as large as it may come: all of them must go.
     limits->hold(answering("worker.0"), 100);
     EXPECT_THAT(shutInTurn, testing::ElementsAre("heavy.0", "heavy.1", "light.0", "heavy.2", "crowd.1", "unserved.0",
-                                                 "lone.0", "crowd.0", "caller.0"));
+                                                 "player.0", "lone.0", "crowd.0", "caller.0"));
 }
 
 TEST_F(ConnectionLimitsTest, PastTheBoundForBytesACrowdMakesRoomForManyOfItsStepsAndACallerOnlyForTheBound) {
