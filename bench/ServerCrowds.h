@@ -274,66 +274,102 @@ private:
     std::vector<std::thread> _parts;
 };
 
-/// Connections from `addresses` whose hellos name no key share, so that the server has to ask each for one: each sends
-/// its hello again with the key as soon as it is asked, and then never finishes, as a crowd that makes the server's
-/// handshakes costly and leaves them. A connection that the server shuts is opened again.
-class RetriedHellos : public Crowd {
-public:
-    RetriedHellos(int port, int connections, int addresses) : _port(port), _addresses(addresses) {
-        TlsClient client;
-        SSL_CTX_set1_groups_list(client.context(), "X25519");
-        _hello = client.hello();
-        _asking = withoutKeyShares(_hello);
-        _members.resize(connections);
-        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
+/// A crowd of connections from `addresses` that one thread polls every `every`, each opened again at once when the
+/// server cuts it. `Member` holds its `socket`; a crowd's destructor calls `stop()` first, as the thread uses it.
+template <class Member>
+class PolledCrowd : public Crowd {
+protected:
+    PolledCrowd(int port, int connections, int addresses, std::chrono::milliseconds every)
+        : _port(port), _addresses(addresses), _every(every), _members(connections) {}
+    virtual ~PolledCrowd() {
+        for (const Member& member : _members) {
+            if (member.socket >= 0) close(member.socket);
+        }
+    }
+    PolledCrowd(const PolledCrowd&) = delete;
+    PolledCrowd& operator=(const PolledCrowd&) = delete;
+
+    /// Opens every member and starts the thread: the last step of a crowd's constructor.
+    void start() {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(_members[made], made);
         _thread = std::thread([this] { run(); });
     }
-    ~RetriedHellos() {
-        stop();
-        for (const Member& member : _members) close(member.socket);
-    }
+
+    std::string addressOf(std::size_t made) const { return crowdAddress(static_cast<int>(made), _addresses); }
+
+    /// The `made`th member, new: its connection opened and its first bytes sent, or begun.
+    virtual void open(Member& member, std::size_t made) = 0;
+    virtual short awaited(const Member&) const { return POLLIN | POLLRDHUP; }
+    /// What it does with the events that have come; false when it is to be opened again.
+    virtual bool take(Member& member, short events) = 0;
+    /// Whether it counts as held by the server.
+    virtual bool isHeld(const Member& member) const { return member.socket >= 0; }
+
+    int _port;
 
 private:
-    struct Member {
-        int socket = -1;
-        bool isAsked = false;
-    };
-
-    void open(std::size_t made) {
-        Member& member = _members[made];
-        member = {.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses))};
-        if (member.socket >= 0) send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
-    }
-
     void run() {
         std::vector<pollfd> waiting(_members.size());
         while (!_isEnding) {
             for (std::size_t made = 0; made < _members.size(); ++made)
-                waiting[made] = {.fd = _members[made].socket, .events = POLLIN | POLLRDHUP};
-            poll(waiting.data(), waiting.size(), 5);
+                waiting[made] = {.fd = _members[made].socket, .events = awaited(_members[made])};
+            poll(waiting.data(), waiting.size(), static_cast<int>(_every.count()));
             int held = 0;
             for (std::size_t made = 0; made < _members.size(); ++made) {
                 Member& member = _members[made];
                 const short events = waiting[made].revents;
-                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
-                    close(member.socket);
-                    open(made);
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0 ||
+                    !take(member, events)) {
+                    if (member.socket >= 0) close(member.socket);
+                    member = {};
+                    open(member, made);
                     ++_reopened;
-                } else if ((events & POLLIN) != 0) {
-                    char bytes[4096];
-                    recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
-                    if (!std::exchange(member.isAsked, true))
-                        send(member.socket, _hello.data(), _hello.size(), MSG_NOSIGNAL);
                 }
-                held += member.socket >= 0;
+                held += isHeld(member);
             }
             _held = held;
         }
     }
 
-    int _port, _addresses;
-    std::string _hello, _asking;
+    int _addresses;
+    std::chrono::milliseconds _every;
     std::vector<Member> _members;
+};
+
+struct RetriedHello {
+    int socket = -1;
+    bool isAsked = false;
+};
+
+/// Connections from `addresses` whose hellos name no key share, so that the server has to ask each for one: each sends
+/// its hello again with the key as soon as it is asked, and then never finishes, as a crowd that makes the server's
+/// handshakes costly and leaves them. A connection that the server shuts is opened again.
+class RetriedHellos : public PolledCrowd<RetriedHello> {
+public:
+    RetriedHellos(int port, int connections, int addresses) : PolledCrowd(port, connections, addresses, 5ms) {
+        TlsClient client;
+        SSL_CTX_set1_groups_list(client.context(), "X25519");
+        _hello = client.hello();
+        _asking = withoutKeyShares(_hello);
+        start();
+    }
+    ~RetriedHellos() override { stop(); }
+
+private:
+    void open(RetriedHello& member, std::size_t made) override {
+        member.socket = connectFrom(_port, addressOf(made));
+        if (member.socket >= 0) send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
+    }
+
+    bool take(RetriedHello& member, short events) override {
+        if ((events & POLLIN) == 0) return true;
+        char bytes[4096];
+        recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (!std::exchange(member.isAsked, true)) send(member.socket, _hello.data(), _hello.size(), MSG_NOSIGNAL);
+        return true;
+    }
+
+    std::string _hello, _asking;
 };
 
 /// Connections that each ask for the same large block and never read the answer, from `addresses`; when `reopens`, each
@@ -598,46 +634,53 @@ private:
     std::vector<int> _sockets;
 };
 
+struct IdleKeepAlive {
+    int socket = -1;
+    bool isConnected = false;
+    /// Its answer has come whole, of status 200.
+    bool isAnswered = false;
+    std::string received;
+};
+
 /// Keep-alive connections from `addresses` that each make one call, read its answer whole and then stay idle, never
 /// calling again, as players between calls would; one that the server cuts is opened again at once and calls again.
-class IdleKeepAlives : public Crowd {
+class IdleKeepAlives : public PolledCrowd<IdleKeepAlive> {
 public:
     IdleKeepAlives(int port, int connections, int addresses, std::string asking)
-        : _port(port), _addresses(addresses), _asking(std::move(asking)), _members(connections) {
-        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
-        _thread = std::thread([this] { run(); });
+        : PolledCrowd(port, connections, addresses, 10ms), _asking(std::move(asking)) {
+        start();
     }
-    ~IdleKeepAlives() {
-        stop();
-        for (const Member& member : _members) close(member.socket);
-    }
+    ~IdleKeepAlives() override { stop(); }
 
 private:
-    struct Member {
-        int socket = -1;
-        bool isConnected = false;
-        /// Its answer has come whole, of status 200.
-        bool isAnswered = false;
-        std::string received;
-    };
-
     /// Connects without waiting; the call goes once the connection is made.
-    void open(std::size_t made) {
-        Member& member = _members[made];
-        close(member.socket);
-        member = {.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
-        sockaddr_in place{.sin_family = AF_INET};
-        inet_pton(AF_INET, crowdAddress(static_cast<int>(made), _addresses).c_str(), &place.sin_addr);
-        if (bind(member.socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) return;
-        place.sin_port = htons(_port);
-        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connect(member.socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+    void open(IdleKeepAlive& member, std::size_t made) override {
+        member.socket = connectFrom(_port, addressOf(made), false);
     }
 
-    void reopen(std::size_t made) {
-        open(made);
-        ++_reopened;
+    short awaited(const IdleKeepAlive& member) const override {
+        return static_cast<short>(member.isConnected ? POLLIN | POLLRDHUP : POLLOUT);
     }
+
+    bool take(IdleKeepAlive& member, short events) override {
+        if (!member.isConnected && (events & POLLOUT) != 0) {
+            member.isConnected = true;
+            return send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL) ==
+                   static_cast<ssize_t>(_asking.size());
+        }
+        if ((events & POLLIN) == 0) return true;
+        char bytes[4096];
+        const ssize_t size = recv(member.socket, bytes, sizeof bytes, 0);
+        if (size <= 0) return false;
+        // What comes after its answer is read and left; an answer of another status is a cut.
+        if (member.isAnswered) return true;
+        member.received.append(bytes, static_cast<std::size_t>(size));
+        const std::optional<bool> isWell = isAnsweredWell(member.received);
+        member.isAnswered = isWell.value_or(false);
+        return isWell != false;
+    }
+
+    bool isHeld(const IdleKeepAlive& member) const override { return member.isAnswered; }
 
     /// Whether the answer that has come is of status 200, once it is whole.
     static std::optional<bool> isAnsweredWell(const std::string& received) {
@@ -651,57 +694,7 @@ private:
         return true;
     }
 
-    void run() {
-        std::vector<pollfd> waiting(_members.size());
-        while (!_isEnding) {
-            for (std::size_t made = 0; made < _members.size(); ++made) {
-                const Member& member = _members[made];
-                waiting[made] = {.fd = member.socket,
-                                 .events = static_cast<short>(member.isConnected ? POLLIN | POLLRDHUP : POLLOUT)};
-            }
-            poll(waiting.data(), waiting.size(), 10);
-            int held = 0;
-            for (std::size_t made = 0; made < _members.size(); ++made) {
-                Member& member = _members[made];
-                const short events = waiting[made].revents;
-                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
-                    reopen(made);
-                    continue;
-                }
-                if (!member.isConnected && (events & POLLOUT) != 0) {
-                    member.isConnected = true;
-                    if (send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL) !=
-                        static_cast<ssize_t>(_asking.size())) {
-                        reopen(made);
-                        continue;
-                    }
-                } else if ((events & POLLIN) != 0) {
-                    char bytes[4096];
-                    const ssize_t size = recv(member.socket, bytes, sizeof bytes, 0);
-                    if (size <= 0) {
-                        reopen(made);
-                        continue;
-                    }
-                    // What comes after its answer is read and left; an answer of another status is a cut.
-                    if (!member.isAnswered) {
-                        member.received.append(bytes, static_cast<std::size_t>(size));
-                        const std::optional<bool> isWell = isAnsweredWell(member.received);
-                        if (isWell == false) {
-                            reopen(made);
-                            continue;
-                        }
-                        member.isAnswered = isWell.has_value();
-                    }
-                }
-                held += member.isAnswered;
-            }
-            _held = held;
-        }
-    }
-
-    int _port, _addresses;
     std::string _asking;
-    std::vector<Member> _members;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -17,9 +18,9 @@
 namespace server {
 
 /// A connection to `port` of this machine from `address`, one of the loopback addresses 127.x.y.z, which are all this
-/// machine's; -1 without one.
-inline int connectFrom(int port, const std::string& address) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+/// machine's; -1 without one. Unless it `waits`, it goes on connecting after the return, and never blocks.
+inline int connectFrom(int port, const std::string& address, bool waits = true) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | (waits ? 0 : SOCK_NONBLOCK), 0);
     sockaddr_in place{.sin_family = AF_INET, .sin_port = 0};
     inet_pton(AF_INET, address.c_str(), &place.sin_addr);
     if (bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) {
@@ -28,7 +29,7 @@ inline int connectFrom(int port, const std::string& address) {
     }
     place.sin_port = htons(port);
     place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) {
+    if (connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 && (waits || errno != EINPROGRESS)) {
         close(socket);
         return -1;
     }
