@@ -1,9 +1,14 @@
 #include "drive/Driver.h"
 #include "drive/commands/CommandSets.h"
+#include "game/model/enemy/Enemy.h"
+#include "game/model/enemy/EnemyInfo.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
+#include "game/model/party/EnemyParty.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/battle/BattleController.h"
 #include "game/scenes/battle/BattleScene.h"
+#include "game/service/BattleService.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/service/diagnose/DiagnoseService.h"
@@ -52,9 +57,33 @@ void tapEnemy(Driver& driver, const Arguments& arguments) {
     driver.phone().tap(enemy->touchQuad->globalBounds().center());
 }
 
+/// The controller of the battle on the screen, if it is still undecided there.
+const BattleController* undecidedBattle() {
+    const auto* scene = as<BattleScene>($o()->container()->currentScene());
+    if (!scene || !scene->controller || scene->controller->isEnd()) return nullptr;
+    return scene->controller.get();
+}
+
+/// A battle lasts as long as its draws make it, so it is awaited turn by turn: each has a minute to end.
+void awaitVictory(Driver& driver) {
+    const bool wasOnScreen = undecidedBattle() != nullptr;
+    while (undecidedBattle()) {
+        const int turn = $battle().turn;
+        driver.until([&] { return !undecidedBattle() || $battle().turn != turn; },
+                     fmt::format("the end of turn {}", turn));
+    }
+    if (!wasOnScreen || !$battle().enemyParty || $battle().checkWin()) return;
+    std::string enemies;
+    for (const EnemyPtr& enemy : $battle().enemyParty->enemys())
+        enemies += fmt::format(" {} {}", enemy->info()->id, enemy->hp);
+    throw Error(fmt::format("the battle has ended in turn {} without a victory, the enemies keeping their HP:{}",
+                            $battle().turn, enemies));
+}
+
 /// Which items drop is up to chance, and each has a popup.
 void takeSpoils(Driver& driver, const Arguments&) {
     HeadlessPhone& phone = driver.phone();
+    awaitVictory(driver);
     while (!phone.shows("発見したお金")) {
         driver.until([&] { return phone.shows("持っていた") || phone.shows("発見したお金"); }, "the spoils");
         if (!phone.shows("持っていた")) break;
