@@ -23,6 +23,7 @@
 #include "server/FairShare.h"
 #include "server/Handshaking.h"
 #include "server/RequestHead.h"
+#include "server/TcpCounts.h"
 #include "server/TlsSocket.h"
 
 /// The connections of `HttpServer`, each from its opening to its end, and what they share.
@@ -239,13 +240,29 @@ private:
         _stream.letGo();
     }
 
-    /// From the opening or the last answer: a connection that has been waiting that long is shut, whether it has not
-    /// sent its request or not read its answer.
+    /// A connection that has waited that long for its client is shut, whether it has not sent its request or not read
+    /// its answer; it waits from its opening or its last answer, and what its client sends or takes moves that on.
     void keepDeadline() {
-        _deadline.expires_at(since() + _shared.deadline);
+        _deadline.expires_at(_waitsForClient + _shared.deadline);
         _deadline.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error) self->close();
+            if (!error) self->onDeadline();
         });
+    }
+
+    /// What the client has taken of the answer since the last look counts as well as what it sends: an answer that the
+    /// socket has taken in whole still goes to the client only as fast as the client reads it.
+    void onDeadline() {
+        if (_isEnding) return;
+        const std::uint64_t acknowledged = bytesAcknowledged(socket().native_handle());
+        if (acknowledged > _acknowledged) moved(acknowledged - std::exchange(_acknowledged, acknowledged));
+        if (ConnectionLimits::Clock::now() >= _waitsForClient + _shared.deadline) return close();
+        keepDeadline();
+    }
+
+    /// Bytes of a request or an answer have gone: the client was not waited for meanwhile, at `ConnectionLimits::PACE`.
+    void moved(std::uint64_t bytes) {
+        _waitsForClient =
+            ConnectionLimits::movedOn(_waitsForClient, static_cast<std::size_t>(bytes), ConnectionLimits::Clock::now());
     }
 
     /// A step waits for the client's part of the handshake, and then for a handshaker.
@@ -342,7 +359,10 @@ private:
                                     self->_buffer.commit(size);
                                     // Gone, or ended before its request.
                                     if (error) return self->close();
-                                    if (size > 0) self->beginRequest();
+                                    if (size > 0) {
+                                        self->beginRequest();
+                                        self->moved(size);
+                                    }
                                     if (self->_shared.limits.hold(*self, self->held(0), size)) self->readHead();
                                 });
     }
@@ -363,6 +383,7 @@ private:
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
+        moved(size);
         if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()), size)) return;
         if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
         _parser->is_done() ? answer() : readSome();
@@ -439,6 +460,9 @@ private:
             }
         }
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
+        // It waits for its client from now, which takes what came before this answer from here on.
+        _waitsForClient = ConnectionLimits::Clock::now();
+        _acknowledged = bytesAcknowledged(socket().native_handle());
         keepDeadline();
         send();
     }
@@ -517,6 +541,11 @@ private:
     /// that makes room, which looks whether that request has come.
     std::atomic<int> _awaited = -1;
     asio::steady_timer _deadline;
+    /// When it began to wait for its client, as its deadline counts: its opening or its last answer, moved on by what
+    /// the client has sent and taken since.
+    ConnectionLimits::Clock::time_point _waitsForClient = ConnectionLimits::Clock::now();
+    /// What the client had acknowledged of the answers at the last look.
+    std::uint64_t _acknowledged = 0;
 };
 
 }  // namespace server::serving
