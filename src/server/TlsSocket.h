@@ -19,11 +19,10 @@ using boost::system::error_code;
 using tcp = asio::ip::tcp;
 
 /// What a TLS connection's state holds from the client's first whole record to the end of the handshake, besides what
-/// it has buffered: the library's state, the handshake's buffer, keys and messages (42 kB measured, through the
-/// server program's resident memory), with room for what a process does not give back at once. Before it, nothing.
-/// Once the handshake is done the state is the connection's own, some 24 kB (26 kB once answered), as its socket is:
-/// the bound on connections bounds it and the bytes in all do not count it, so that players idle between calls over
-/// TLS are held as plain ones are, and a crowd that handshakes faster than the server lets go is still bounded.
+/// it has buffered: the library's state, the handshake's buffer, keys and messages, with room for what a process does
+/// not give back at once. Before it, nothing. Once the handshake is done the state (some 25 kB) lasts as long as the
+/// connection, as its socket does: the bound on connections bounds it, not the bytes in all, so that players idle
+/// between calls are held over TLS as over plain HTTP.
 constexpr std::size_t TLS_HANDSHAKE_BYTES = 64 << 10;
 /// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
 constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;
