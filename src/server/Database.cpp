@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -199,7 +200,14 @@ void Database::rollBack() {
 }
 
 void Database::check(int status) const {
-    if (status != SQLITE_OK) throw IoError(fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get())));
+    if (status == SQLITE_OK) return;
+    const std::string reason = fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+    // A write that runs out of room reports SQLITE_FULL, but some of them, such as a sync, an I/O error of ENOSPC.
+    const int extended = sqlite3_extended_errcode(_connection.get());
+    const bool isFull = extended == SQLITE_FULL ||
+                        ((extended & 0xff) == SQLITE_IOERR && sqlite3_system_errno(_connection.get()) == ENOSPC);
+    if (isFull) throw DiskFull(reason);
+    throw IoError(reason);
 }
 
 }  // namespace server
