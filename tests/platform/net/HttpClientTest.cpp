@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/net/Url.h"
+#include "support/CuttingRelay.h"
 #include "support/RunTest.h"
 #include "support/SelfSignedCertificate.h"
 
@@ -26,6 +27,7 @@ public:
     std::string url(std::string_view scheme, std::string_view path) const {
         return fmt::format("{}://localhost:{}{}", scheme, _port, path);
     }
+    int port() const { return _port; }
 
 private:
     httplib::Server& _server;
@@ -154,6 +156,32 @@ TEST_F(HttpClientTest, InRealTimeNoFrameWaitsForAnInProcessServer) {
     framesHavePassed.set_value();
     while (!http.isIdle()) frame();
     EXPECT_EQ(response.value().status, 204);
+}
+
+TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
+    httplib::Server server;
+    server.Post("/call", [](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(request.body, "text/plain");
+    });
+    const Listening listening(server);
+    const struct {
+        int cuts;
+        bool resets, isRepeatable, isAnswered;
+        int connections;
+    } cases[] = {
+        {.cuts = 1, .resets = false, .isRepeatable = true, .isAnswered = true, .connections = 2},
+        {.cuts = 1, .resets = true, .isRepeatable = true, .isAnswered = true, .connections = 2},
+        {.cuts = 1, .resets = false, .isRepeatable = false, .isAnswered = false, .connections = 1},
+        {.cuts = 2, .resets = true, .isRepeatable = true, .isAnswered = false, .connections = 2},
+    };
+    for (const auto& [cuts, resets, isRepeatable, isAnswered, connections] : cases) {
+        const CuttingRelay relay(listening.port(), cuts, resets);
+        exchange({.url = relay.url("/call"), .method = "POST", .body = toBytes("login"), .isRepeatable = isRepeatable});
+        const std::string label = fmt::format("{} cuts, resets {}, repeatable {}", cuts, resets, isRepeatable);
+        EXPECT_EQ(response.has_value(), isAnswered) << label << ": " << error;
+        if (response) EXPECT_EQ(asText(response->body), "login") << label;
+        EXPECT_EQ(relay.connections(), connections) << label;
+    }
 }
 
 }  // namespace

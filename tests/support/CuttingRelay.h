@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace platform {
+
+/// A relay on a free port of this machine to a server of it, as a poor link: each of the first `cuts` connections is
+/// shut once the whole of its first request has come, before any byte of an answer, with a reset where the relay
+/// `resets`; the bytes of the others pass both ways. It ends its connections when it goes.
+class CuttingRelay {
+public:
+    CuttingRelay(int targetPort, int cuts, bool resets = false);
+    ~CuttingRelay();
+    CuttingRelay(const CuttingRelay&) = delete;
+    CuttingRelay& operator=(const CuttingRelay&) = delete;
+
+    /// "http://127.0.0.1:PORT" and the path.
+    std::string url(std::string_view path = "/") const;
+    /// Those that it has taken so far, cut or passed.
+    int connections() const { return _connections; }
+    /// Shuts every connection that it passes, as a link that drops, and cuts the next `count` that come.
+    void dropAndCut(int count);
+
+private:
+    void listen(const std::stop_token& stop, bool resets);
+
+    int _targetPort;
+    std::mutex _lock;
+    int _cutsLeft;
+    int _socket = -1;
+    int _port = 0;
+    std::atomic<int> _connections = 0;
+    /// Before the listener, which adds to them, so that they end after it.
+    std::list<std::jthread> _passing;
+    std::jthread _listener;
+};
+
+}  // namespace platform
