@@ -24,7 +24,8 @@ public:
     ~CurlTransfer() override { curl().multi_remove_handle(_multi, _easy.get()); }
 
     void finish(CURLcode result) {
-        if (_request.isRepeatable && isUnanswered(result) && !std::exchange(_isSentAgain, true)) {
+        const bool isRepeatable = _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD";
+        if (isRepeatable && isUnanswered(result) && !std::exchange(_isSentAgain, true)) {
             // Taken off and put back, a transfer starts again from its beginning, with all its options.
             curl().multi_remove_handle(_multi, _easy.get());
             if (curl().multi_add_handle(_multi, _easy.get()) == CURLM_OK) return;

@@ -160,26 +160,32 @@ TEST_F(HttpClientTest, InRealTimeNoFrameWaitsForAnInProcessServer) {
 
 TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
     httplib::Server server;
-    server.Post("/call", [](const httplib::Request& request, httplib::Response& reply) {
-        reply.set_content(request.body, "text/plain");
-    });
+    const auto echo = [](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(request.method + " " + request.body, "text/plain");
+    };
+    server.Post("/call", echo);
+    server.Get("/call", echo);
     const Listening listening(server);
     const struct {
+        const char* method;
         int cuts;
         bool resets, isRepeatable, isAnswered;
         int connections;
     } cases[] = {
-        {.cuts = 1, .resets = false, .isRepeatable = true, .isAnswered = true, .connections = 2},
-        {.cuts = 1, .resets = true, .isRepeatable = true, .isAnswered = true, .connections = 2},
-        {.cuts = 1, .resets = false, .isRepeatable = false, .isAnswered = false, .connections = 1},
-        {.cuts = 2, .resets = true, .isRepeatable = true, .isAnswered = false, .connections = 2},
+        {.method = "POST", .cuts = 1, .resets = false, .isRepeatable = true, .isAnswered = true, .connections = 2},
+        {.method = "POST", .cuts = 1, .resets = true, .isRepeatable = true, .isAnswered = true, .connections = 2},
+        {.method = "POST", .cuts = 1, .resets = false, .isRepeatable = false, .isAnswered = false, .connections = 1},
+        {.method = "POST", .cuts = 2, .resets = true, .isRepeatable = true, .isAnswered = false, .connections = 2},
+        {.method = "GET", .cuts = 1, .resets = true, .isRepeatable = false, .isAnswered = true, .connections = 2},
     };
-    for (const auto& [cuts, resets, isRepeatable, isAnswered, connections] : cases) {
+    for (const auto& [method, cuts, resets, isRepeatable, isAnswered, connections] : cases) {
         const CuttingRelay relay(listening.port(), cuts, resets);
-        exchange({.url = relay.url("/call"), .method = "POST", .body = toBytes("login"), .isRepeatable = isRepeatable});
-        const std::string label = fmt::format("{} cuts, resets {}, repeatable {}", cuts, resets, isRepeatable);
+        const Bytes body = method == std::string_view("POST") ? toBytes("login") : Bytes();
+        exchange({.url = relay.url("/call"), .method = method, .body = body, .isRepeatable = isRepeatable});
+        const std::string label =
+            fmt::format("{}, {} cuts, resets {}, repeatable {}", method, cuts, resets, isRepeatable);
         EXPECT_EQ(response.has_value(), isAnswered) << label << ": " << error;
-        if (response) EXPECT_EQ(asText(response->body), "login") << label;
+        if (response) EXPECT_EQ(asText(response->body), fmt::format("{} {}", method, asText(body))) << label;
         EXPECT_EQ(relay.connections(), connections) << label;
     }
 }
