@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -202,11 +203,11 @@ void Database::rollBack() {
 void Database::check(int status) const {
     if (status == SQLITE_OK) return;
     const std::string reason = fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
-    // A write that runs out of room reports SQLITE_FULL, but some of them, such as a sync, an I/O error of ENOSPC.
-    const int extended = sqlite3_extended_errcode(_connection.get());
-    const bool isFull = extended == SQLITE_FULL ||
-                        ((extended & 0xff) == SQLITE_IOERR && sqlite3_system_errno(_connection.get()) == ENOSPC);
-    if (isFull) throw DiskFull(reason);
+    if (sqlite3_extended_errcode(_connection.get()) == SQLITE_FULL) throw DiskFull(reason);
+    // Some writes that run out of room, such as the growth of the journal's index, report an I/O error alone.
+    const bool isIoError = (sqlite3_extended_errcode(_connection.get()) & 0xff) == SQLITE_IOERR;
+    if (isIoError && sqlite3_system_errno(_connection.get()) == ENOSPC)
+        throw DiskFull(fmt::format("{} ({})", reason, std::strerror(ENOSPC)));
     throw IoError(reason);
 }
 

@@ -140,5 +140,20 @@ TEST_F(FullDiskTest, EveryCallThatWritesIsAnsweredThatTheDiskIsFullAndWhatWasSto
         1u);
 }
 
+TEST(FullDiskStartTest, ADatabaseThatCannotMakeTheIndexOfItsJournalSaysThatTheDiskIsFull) {
+    const TemporaryDirectory files;
+    FullDisk disk(files.path());
+    const FilePath file = files.path() / "server.db";
+    Database(file).execute("CREATE TABLE kept (x)");  // closed, it leaves neither journal nor index
+    disk.fill();
+    try {
+        Database again(file);
+        again.value("SELECT count(*) FROM kept");
+        ADD_FAILURE() << "the index of the journal was made on a full disk";
+    } catch (const DiskFull& error) {
+        EXPECT_THAT(error.what(), HasSubstr("No space left on device"));
+    }
+}
+
 }  // namespace
 }  // namespace server
