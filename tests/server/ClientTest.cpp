@@ -74,7 +74,7 @@ TEST_F(ClientTest, SpeaksTls) {
 
 TEST_F(ClientTest, ACallCutBeforeItsAnswerIsSentAgain) {
     const std::string& url = http.url();
-    CuttingRelay relay(std::stoi(url.substr(url.rfind(':') + 1)), /*cuts=*/0, /*resets=*/true);
+    CuttingRelay relay(std::stoi(url.substr(url.rfind(':') + 1)), /*cuts=*/0, CuttingRelay::Cut::RESET);
     Install phone(files.path() / "phone", relay.url());
     const std::pair<const char*, std::function<Future<>()>> calls[] = {
         {"a login", [] { return Future<>($w()->people.getSelf()); }},

@@ -50,9 +50,17 @@ void readRequest(int client) {
     }
 }
 
-void cut(int client, bool resets) {
-    readRequest(client);
-    if (resets) {
+void cut(int client, CuttingRelay::Cut way) {
+    if (way == CuttingRelay::Cut::IN_HANDSHAKE) {
+        char bytes[4096];
+        for (const auto until = std::chrono::steady_clock::now() + MOST_WAIT;
+             std::chrono::steady_clock::now() < until && !isReadable(client);) {
+        }
+        [[maybe_unused]] const ssize_t hello = read(client, bytes, sizeof bytes);
+    } else {
+        readRequest(client);
+    }
+    if (way != CuttingRelay::Cut::SHUT) {
         const linger now{.l_onoff = 1, .l_linger = 0};
         setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
     }
@@ -94,7 +102,7 @@ int connectTo(int port) {
 
 }  // namespace
 
-CuttingRelay::CuttingRelay(int targetPort, int cuts, bool resets) : _targetPort(targetPort), _cutsLeft(cuts) {
+CuttingRelay::CuttingRelay(int targetPort, int cuts, Cut way) : _targetPort(targetPort), _cutsLeft(cuts) {
     _socket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in place{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof place;
@@ -102,7 +110,7 @@ CuttingRelay::CuttingRelay(int targetPort, int cuts, bool resets) : _targetPort(
         getsockname(_socket, reinterpret_cast<sockaddr*>(&place), &size) != 0)
         throw std::runtime_error("the relay has no port");
     _port = ntohs(place.sin_port);
-    _listener = std::jthread([this, resets](const std::stop_token& stop) { listen(stop, resets); });
+    _listener = std::jthread([this, way](const std::stop_token& stop) { listen(stop, way); });
 }
 
 CuttingRelay::~CuttingRelay() {
@@ -111,8 +119,8 @@ CuttingRelay::~CuttingRelay() {
     close(_socket);
 }
 
-std::string CuttingRelay::url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", _port, path);
+std::string CuttingRelay::url(std::string_view path, std::string_view scheme) const {
+    return fmt::format("{}://localhost:{}{}", scheme, _port, path);
 }
 
 void CuttingRelay::dropAndCut(int count) {
@@ -121,7 +129,7 @@ void CuttingRelay::dropAndCut(int count) {
     _cutsLeft += count;
 }
 
-void CuttingRelay::listen(const std::stop_token& stop, bool resets) {
+void CuttingRelay::listen(const std::stop_token& stop, Cut way) {
     while (!stop.stop_requested()) {
         if (!isReadable(_socket)) continue;
         const int client = accept(_socket, nullptr, nullptr);
@@ -131,7 +139,7 @@ void CuttingRelay::listen(const std::stop_token& stop, bool resets) {
         if (_cutsLeft > 0) {
             --_cutsLeft;
             locked.unlock();
-            cut(client, resets);
+            cut(client, way);
         } else if (const int server = connectTo(_targetPort); server < 0) {
             close(client);
         } else {

@@ -24,8 +24,7 @@ public:
     ~CurlTransfer() override { curl().multi_remove_handle(_multi, _easy.get()); }
 
     void finish(CURLcode result) {
-        const bool isRepeatable = _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD";
-        if (isRepeatable && isUnanswered(result) && !std::exchange(_isSentAgain, true)) {
+        if (maySendAgain(result) && !std::exchange(_isSentAgain, true)) {
             // Taken off and put back, a transfer starts again from its beginning, with all its options.
             curl().multi_remove_handle(_multi, _easy.get());
             if (curl().multi_add_handle(_multi, _easy.get()) == CURLM_OK) return;
@@ -52,10 +51,14 @@ public:
     }
 
 private:
-    /// The connection went before any byte of an answer came: whether the server acted on the request is unknown.
-    bool isUnanswered(CURLcode result) const {
+    /// Whether the connection went before any byte of an answer came, and the request may go again: one that was
+    /// cut in its handshake never left; after that, the server may or may not have acted on it.
+    bool maySendAgain(CURLcode result) const {
+        if (!_received.empty() || info<long>(CURLINFO_HEADER_SIZE) != 0) return false;
+        if (result == CURLE_SSL_CONNECT_ERROR) return true;
         const bool isCut = result == CURLE_GOT_NOTHING || result == CURLE_RECV_ERROR || result == CURLE_SEND_ERROR;
-        return isCut && _received.empty() && info<long>(CURLINFO_HEADER_SIZE) == 0;
+        const bool isRepeatable = _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD";
+        return isCut && isRepeatable;
     }
 
     void set(CURLoption option, auto value) { curl().easy_setopt(_easy.get(), option, value); }

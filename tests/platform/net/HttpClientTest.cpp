@@ -159,31 +159,42 @@ TEST_F(HttpClientTest, InRealTimeNoFrameWaitsForAnInProcessServer) {
 }
 
 TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
-    httplib::Server server;
+    using Cut = CuttingRelay::Cut;
     const auto echo = [](const httplib::Request& request, httplib::Response& reply) {
         reply.set_content(request.method + " " + request.body, "text/plain");
     };
-    server.Post("/call", echo);
-    server.Get("/call", echo);
-    const Listening listening(server);
+    const SelfSignedCertificate signedBySelf;
+    httplib::Server plain;
+    httplib::SSLServer secure(signedBySelf.certificate.get(), signedBySelf.key.get());
+    for (httplib::Server* server : {&plain, static_cast<httplib::Server*>(&secure)}) {
+        server->Post("/call", echo);
+        server->Get("/call", echo);
+    }
+    const Listening plainListening(plain), secureListening(secure);
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+
     const struct {
-        const char* method;
+        std::string_view scheme, method;
         int cuts;
-        bool resets, isRepeatable, isAnswered;
+        Cut way;
+        bool isRepeatable, isAnswered;
         int connections;
     } cases[] = {
-        {.method = "POST", .cuts = 1, .resets = false, .isRepeatable = true, .isAnswered = true, .connections = 2},
-        {.method = "POST", .cuts = 1, .resets = true, .isRepeatable = true, .isAnswered = true, .connections = 2},
-        {.method = "POST", .cuts = 1, .resets = false, .isRepeatable = false, .isAnswered = false, .connections = 1},
-        {.method = "POST", .cuts = 2, .resets = true, .isRepeatable = true, .isAnswered = false, .connections = 2},
-        {.method = "GET", .cuts = 1, .resets = true, .isRepeatable = false, .isAnswered = true, .connections = 2},
+        {"http", "POST", 1, Cut::SHUT, true, true, 2},           {"http", "POST", 1, Cut::RESET, true, true, 2},
+        {"https", "POST", 1, Cut::IN_HANDSHAKE, false, true, 2}, {"http", "POST", 1, Cut::SHUT, false, false, 1},
+        {"http", "POST", 2, Cut::RESET, true, false, 2},         {"http", "GET", 1, Cut::RESET, false, true, 2},
     };
-    for (const auto& [method, cuts, resets, isRepeatable, isAnswered, connections] : cases) {
-        const CuttingRelay relay(listening.port(), cuts, resets);
-        const Bytes body = method == std::string_view("POST") ? toBytes("login") : Bytes();
-        exchange({.url = relay.url("/call"), .method = method, .body = body, .isRepeatable = isRepeatable});
-        const std::string label =
-            fmt::format("{}, {} cuts, resets {}, repeatable {}", method, cuts, resets, isRepeatable);
+    for (const auto& [scheme, method, cuts, way, isRepeatable, isAnswered, connections] : cases) {
+        const Listening& listening = scheme == "http" ? plainListening : secureListening;
+        const CuttingRelay relay(listening.port(), cuts, way);
+        const Bytes body = method == "POST" ? toBytes("login") : Bytes();
+        exchange({.url = relay.url("/call", scheme),
+                  .method = std::string(method),
+                  .body = body,
+                  .isRepeatable = isRepeatable});
+        const std::string label = fmt::format("{} {}, {} cuts of way {}, repeatable {}", scheme, method, cuts,
+                                              static_cast<int>(way), isRepeatable);
         EXPECT_EQ(response.has_value(), isAnswered) << label << ": " << error;
         if (response) EXPECT_EQ(asText(response->body), fmt::format("{} {}", method, asText(body))) << label;
         EXPECT_EQ(relay.connections(), connections) << label;
