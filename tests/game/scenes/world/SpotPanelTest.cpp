@@ -159,6 +159,10 @@ TEST_P(SpotPanelCards, NoNameCoversAFigureAndTheRoomForTheNamesPushesNoButtonOve
     for (const auto& [upper, lower] : neighbours)
         EXPECT_LE(upper->globalBounds().bottom(), lower->globalBounds().top());
     shot(GetParam().height == SHORT_SCREEN.height ? "panel-names-short" : "panel-names-tall");
+
+    // The name, above the card's figure, still opens the creature's status.
+    phone().tap("ルしもあさいいいい");
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("戦闘力"); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, SpotPanelCards, testing::Values(TALL_SCREEN, SHORT_SCREEN));
