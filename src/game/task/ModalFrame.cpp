@@ -33,10 +33,10 @@ void ModalFrame::giveWayTo(const Future<>& card) {
         shown.object->setVisible(false);
         hidden.emplace_back(shown.object.get());
     }
-    // A popup closed meanwhile has taken its objects off the screen, and they stay off.
+    // Also what the popup took off the screen meanwhile, which may come back with it.
     const auto comeBack = [hidden = std::move(hidden)] {
         for (const WeakRef<DisplayObject>& object : hidden)
-            if (object && object->parent()) object->setVisible(true);
+            if (object) object->setVisible(true);
     };
     card.then(comeBack, [comeBack](const Failure&) { comeBack(); });
 }

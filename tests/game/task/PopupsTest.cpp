@@ -1,6 +1,7 @@
 #include "game/VelquinSetting.h"
 #include "game/model/DebugConfig.h"
 #include "game/model/job/JobHolder.h"
+#include "game/model/member/Member.h"
 #include "game/model/progress/LuckyBonusUtil.h"
 #include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/phone/RateWindows.h"
@@ -102,29 +103,38 @@ TEST_F(PopupsTest, ACardOpenedFromAPopupStandsInItsPlaceUntilItIsClosed) {
     struct Case {
         const char* name;
         std::function<Future<>()> open;
-        std::function<const DisplayObject*()> picture;
+        std::function<void()> tapPicture;
         const char* popupText;
         const char* cardText;
         std::function<void()> closeCard;
         const char* closePopup;
     };
+    const MemberPtr healer = addMember("いやしや", JobHolder::SOURYO, 12);
+    healer->learnSkill($master().getSkillById(10000));
     const auto tapAbove = [] { phone().tap(Point{160, 20}); };
-    const auto findPlate = [] { return static_cast<const DisplayObject*>(find<IconPlate>()); };
+    const auto tapPlate = [] { tap(find<IconPlate>()); };
     const Case cases[] = {
-        {"item", [] { return open<ShowGetItemWindowTask>(Item::create(1002, 2)); }, findPlate, "アイテム ゲット！",
+        {"item", [] { return open<ShowGetItemWindowTask>(Item::create(1002, 2)); }, tapPlate, "アイテム ゲット！",
          "武器", tapAbove, "OK"},
         {"member", [&] { return open<ShowGetMemberWindowTask>(member); },
-         [] { return static_cast<const DisplayObject*>(find<GetMemberWindow>()->BlankIconBgButton_.get()); },
-         "ヒトガタ ゲット！", "戻る", [] { phone().tap("戻る"); }, "OK"},
-        {"present", [] { return open<PresentBallWindowTask>().then([](bool) {}); }, findPlate, "スペシャルプレゼント",
+         [] { tap(find<GetMemberWindow>()->BlankIconBgButton_); }, "ヒトガタ ゲット！", "戻る",
+         [] { phone().tap("戻る"); }, "OK"},
+        {"present", [] { return open<PresentBallWindowTask>().then([](bool) {}); }, tapPlate, "スペシャルプレゼント",
          "命の玉", tapAbove, "キャンセル"},
+        {"skill",
+         [&] {
+             const Future<> closed = VelquinUi::showDetailStatus(healer, nullptr);
+             phone().wait(0.7);
+             return closed;
+         },
+         [] { phone().tap("ヒール"); }, "ステータス", "味方一人のHP", tapAbove, "戻る"},
     };
     for (const Case& popup : cases) {
         SCOPED_TRACE(popup.name);
         const Future<> closed = popup.open();
         ASSERT_TRUE(phone().shows(popup.popupText));
         EXPECT_EQ(darkLayers(), 1);
-        tap(popup.picture());
+        popup.tapPicture();
         phone().wait(0.7);
         EXPECT_TRUE(phone().shows(popup.cardText));
         EXPECT_FALSE(phone().shows(popup.popupText)) << "the popup stands aside";

@@ -35,14 +35,11 @@ bool isOfKind(const ItemInfo* info) {
 /// popup that it was opened from.
 Ref<Sprite> openDetailSheet() {
     const auto sheet = $o()->topLayer()->addChild(make<Sprite>());
-    const Completer<void> gone;
     $(ScreenResolutionUtil::createScreenSizeTransparentTouchQuad(0x000000, 0.6))
-        .onPush(sheet.get(),
-                [self = sheet.get(), gone] {
-                    self->removeFromParent();
-                    gone.complete();
-                })
+        .onPush(sheet.get(), [self = sheet.get()] { self->removeFromParent(); })
         .addTo(sheet);
+    const Completer<void> gone;
+    sheet->signals().removedFromStage.add(sheet.get(), [gone] { gone.complete(); });
     ModalFrame::giveWayTo(gone.future());
     return sheet;
 }
