@@ -211,8 +211,9 @@ TEST_F(MapStepTest, AnArrowPastADoorOpensWithTheDoor) {
     const char* opened[] = {
         "locked A1:7,2 iron_door HAS_GENBU_KEY A1 right 扉がひらいた。\n  > 鍵がかかっている。\n",
         "talk - A1:7,2 iron_door when !open\n  set open\nway A1 right when open\n",
-        // Somebody beside the way bars nothing.
+        // Somebody beside the way bars nothing, nor does one whom the room's own scene sends away.
         "folk A1:7,1 farmer ハタケ やあ。\n",
+        "actor guard A1:7,2 farmer when !gone\nauto - A1 once=gone\n  guard: どうぞ。\n",
     };
     for (const char* statements : opened) {
         EXPECT_THAT(faultsOf(statements), testing::Not(HasSubstr("arrow"))) << statements;
