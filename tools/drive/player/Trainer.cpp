@@ -221,6 +221,15 @@ bool Trainer::wantsFairy() {
     return std::ranges::count(missing, fairy) > 0 && !nameGiving(fairy);
 }
 
+std::optional<int> Trainer::wantedBall() {
+    const auto plan = evolutionPlan();
+    if (!plan || plan->dryRun.isShortOfMoney()) return {};
+    for (const Job* job : missingMaterials(*plan)) {
+        if (job != JobHolder::FAIRY && !nameGiving(job)) return job->ballRank;
+    }
+    return {};
+}
+
 bool Trainer::evolveParty() {
     const auto plan = evolutionPlan();
     if (!plan || !plan->dryRun.hasEnoughMaterals || plan->dryRun.isShortOfMoney()) return false;

@@ -26,6 +26,9 @@ public:
     bool evolveParty();
     /// A member of the party could evolve but for a fairy, which no name of its balls gives.
     bool wantsFairy();
+    /// The kind of ball that a material of such an evolution is born from, where no ball that it holds gives a name
+    /// for it. None while gold is what the evolution waits for.
+    std::optional<int> wantedBall();
     /// With the spot panel open.
     void arrangeParty();
     /// On the open panel too: the strongest of those left over help as supporters.
