@@ -30,6 +30,7 @@ using Sight::isOnFieldMap;
 constexpr std::string_view TOWN_OF_MONSTERS = "モンスティル";
 constexpr std::string_view FAIRY_FOREST = "fairy_forest";
 constexpr std::string_view GHOST_MOUNTAIN = "ghost_mountain";
+constexpr int MOST_VAIN_BALL_TRIPS = 3;
 
 /// In the order of the story, which runs from south to north.
 std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
@@ -137,7 +138,7 @@ void Player::takeTurn() {
     if (_trainer.wantsFairy()) {
         if (const game::Stage* forest = easiestOpen(FAIRY_FOREST)) return fetchFairy(*forest);
     }
-    if (const auto ball = _trainer.wantedBall(); ball && !_ballsNotLying.contains(*ball)) {
+    if (const auto ball = _trainer.wantedBall(); ball && _vainBallTrips[*ball] < MOST_VAIN_BALL_TRIPS) {
         if (const game::Stage* mountain = easiestOpen(GHOST_MOUNTAIN)) return fetchBalls(*mountain, *ball);
     }
     _trainer.makeCreatures();
@@ -173,14 +174,16 @@ const game::Stage* Player::easiestOpen(std::string_view tag) const {
     return easiest;
 }
 
-/// One run for what the sub-stage gives. A defeat only costs the stamina.
-void Player::fetchFrom(const game::Stage& stage) {
+/// One run for what the sub-stage gives. A defeat only costs the stamina. False unless it was won.
+bool Player::fetchFrom(const game::Stage& stage) {
     try {
         playSubStage(stage);
+        return true;
     } catch (const Interrupted&) {
         throw;
     } catch (const Error& error) {
         _hand.driver().output() << "  " << error.what() << '\n';
+        return false;
     }
 }
 
@@ -194,15 +197,15 @@ void Player::fetchFairy(const game::Stage& forest) {
 }
 
 /// Balls lie about the ghost mountain on every visit, those of the lower kinds on its easiest stage. The shop stops
-/// selling those as the story goes on, and a recipe may still want what they give. A kind that one visit does not
-/// bring is not looked for there again.
+/// selling those as the story goes on, and a recipe may still want what they give. A kind that a clear does not bring
+/// is not looked for there again, nor one that the party has failed to bring back several times.
 void Player::fetchBalls(const game::Stage& mountain, int ballId) {
     const UserData& record = UserData::current();
     const int itemId = CrystalBall::getItemId(ballId);
     const int heldBefore = record.getItemNum(itemId);
-    fetchFrom(mountain);
+    const bool isWon = fetchFrom(mountain);
     const int held = record.getItemNum(itemId);
-    if (held <= heldBefore) _ballsNotLying.insert(ballId);
+    if (held <= heldBefore) _vainBallTrips[ballId] = isWon ? MOST_VAIN_BALL_TRIPS : _vainBallTrips[ballId] + 1;
     _hand.driver().output() << fmt::format("{}: {} {}", mountain.name, held, CrystalBall::getItemInfo(ballId)->name)
                             << std::endl;
 }

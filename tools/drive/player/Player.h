@@ -37,7 +37,7 @@ private:
     void stepTowardsSubStage(const game::Stage& stage);
     /// The easiest open stage of a series of sub-stages.
     const game::Stage* easiestOpen(std::string_view tag) const;
-    void fetchFrom(const game::Stage& stage);
+    bool fetchFrom(const game::Stage& stage);
     void fetchFairy(const game::Stage& forest);
     void fetchBalls(const game::Stage& mountain, int ballId);
     void awaitStamina(const game::Stage& stage);
@@ -53,8 +53,8 @@ private:
     /// Runs of cleared stages that it means to make before it tries the one that beat it again.
     int _replaysDue = 0;
     int _searches = 0;
-    /// Kinds of ball that a visit to the ghost mountain has not brought.
-    std::set<int> _ballsNotLying;
+    /// Visits to the ghost mountain that have not brought a kind of ball, by the kind.
+    std::map<int, int> _vainBallTrips;
 };
 
 }  // namespace drive
