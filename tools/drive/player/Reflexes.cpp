@@ -174,10 +174,29 @@ void Reflexes::noteBattle() {
     _lastBattle = note + " against" + party() + ", which began with" + _battleBegan;
 }
 
+/// The companion's cheer is full, and the party has lost a member or half its HP.
+bool Reflexes::needsCheer() {
+    constexpr int FULL_CHEER = 100;
+    const BattleService& state = $battle();
+    if (!state.memberParty || state.disablePirukeSkill || UserData::current().pirukeSkillPoint() < FULL_CHEER)
+        return false;
+    int hp = 0, maxHp = 0;
+    for (const MemberPtr& member : state.memberParty->members()) {
+        if (member->hp <= 0) return true;
+        hp += member->hp;
+        maxHp += member->parameter().maxHp;
+    }
+    return 2 * hp < maxHp;
+}
+
 bool Reflexes::fight(const BattleScene& battle) {
     noteBattle();
-    const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill;
+    const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill || needsCheer();
     if (isCheerAwaited && _hand.tap(battle.pirukeAnime)) return true;
+    // The cheer is given between turns, so the auto battle stops for it and starts again after.
+    if (const Ref<ToggleButton>& toggle = battle.ui->autoToggle;
+        needsCheer() && toggle && toggle->parent() && toggle->value() && _hand.tap(toggle))
+        return true;
     const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
     if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
     // A battle that goes nowhere, such as a lone healer's against enemies who heal, is left where it can be.
