@@ -303,7 +303,7 @@ void Player::report(const Spot& spot, bool isWon) const {
     const UserData& record = UserData::current();
     std::string party;
     for (const MemberPtr& member : record.partyMembers())
-        party += fmt::format(" {} {}", member->job->displayName, member->level);
+        party += fmt::format(" {} {}/{}", member->job->displayName, member->level, member->maxLevel());
     if (const auto supporters = record.supporterMembers(); !supporters.empty())
         party += fmt::format(" and {} supporters", supporters.size());
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
