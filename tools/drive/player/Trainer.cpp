@@ -225,7 +225,9 @@ std::optional<int> Trainer::wantedBall() {
     const auto plan = evolutionPlan();
     if (!plan || plan->dryRun.isShortOfMoney()) return {};
     for (const Job* job : missingMaterials(*plan)) {
-        if (job != JobHolder::FAIRY && !nameGiving(job)) return job->ballRank;
+        // Some jobs come of no ball at all, only of names and events.
+        const bool isBorn = job->ballRank >= 0 && job->ballRank < CrystalBall::totalNum;
+        if (job != JobHolder::FAIRY && isBorn && !nameGiving(job)) return job->ballRank;
     }
     return {};
 }
