@@ -23,4 +23,7 @@ Outing play(const Course& course);
 /// Plays it with the party at that level, as far as their jobs allow, and keeps nothing.
 Outing rehearse(const Course& course, int level);
 
+/// Plays it with the party as it stands, and keeps nothing.
+Outing tryOut(const Course& course);
+
 }  // namespace balance
