@@ -4,6 +4,7 @@
 #include "game/model/enemy/EnemyInfo.h"
 #include "game/model/flag/TutorialHelper.h"
 #include "game/model/item/CrystalBall.h"
+#include "game/model/item/ItemInfoUse.h"
 #include "game/model/member/Member.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/model/party/EnemyParty.h"
@@ -254,7 +255,8 @@ bool Reflexes::makeRoomInTheBag() {
         constexpr int KEPT_OF_A_MATERIAL = 3;
         const auto* unit = std::any_cast<ItemPtr>(&row->data);
         if (!unit || (*unit)->itemInfoId() == CrystalBall::getItemId(record.unlockCrystalBall)) continue;
-        const bool isMaterial = dynamic_cast<const ItemInfoMaterial*>((*unit)->itemInfo()) != nullptr;
+        const auto* use = dynamic_cast<const ItemInfoUse*>((*unit)->itemInfo());
+        const bool isMaterial = use && use->isMaterial;
         if (row->check->visible() || (isMaterial && ++seen[(*unit)->itemInfoId()] <= KEPT_OF_A_MATERIAL)) continue;
         if (record.hasItemNum() - window->selectNum <= record.itemLimit - ROOM_WANTED) break;
         _hand.tap(row);
