@@ -51,6 +51,9 @@ private:
     bool chooseBall(int ballId);
     void fuse(const MemberList& materials, std::string_view startLabel);
     void awaitScene(std::string_view className);
+    /// Its job grows as far as the last area asks, or evolves by a recipe whose creatures the roster holds or a name
+    /// gives, which only counts at its level limit.
+    bool canKeepUp(const MemberPtr& member);
     /// A ball that it holds and a name that gives that job with it, from a search of its own.
     std::optional<std::pair<int, std::string>> nameGiving(const Job* job);
 
