@@ -23,6 +23,7 @@
 #include "server/FairShare.h"
 #include "server/Handshaking.h"
 #include "server/RequestHead.h"
+#include "server/TcpCounts.h"
 #include "server/TlsSocket.h"
 
 /// The connections of `HttpServer`, each from its opening to its end, and what they share.
@@ -30,10 +31,10 @@ namespace server::serving {
 
 namespace http = boost::beast::http;
 
-/// A head's lines together. The body is bounded by `Backend::MAX_BODY_BYTES`.
+/// A head's lines together. The body is bounded by `Backend::largestBody`.
 constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
-/// What an answer may come to, its head included: a stored block is at most a body long.
-constexpr std::size_t MAX_ANSWER_BYTES = Backend::MAX_BODY_BYTES + (64 << 10);
+/// What an answer may come to besides a body: a stored block is at most a body long.
+constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
 /// Threads that carry the connections: they read, write and keep deadlines, and never wait.
 constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
@@ -101,12 +102,12 @@ struct Shared {
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.
-inline std::optional<http::status> decode(std::string_view encoding, Bytes& body) {
+inline std::optional<http::status> decode(std::string_view encoding, Bytes& body, std::size_t largest) {
     if (encoding.empty() || encoding == "identity") return std::nullopt;
     if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate")
         return http::status::unsupported_media_type;
     try {
-        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", Backend::MAX_BODY_BYTES);
+        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", largest);
         if (!plain) return http::status::payload_too_large;
         body = std::move(*plain);
         return std::nullopt;
@@ -239,13 +240,29 @@ private:
         _stream.letGo();
     }
 
-    /// From the opening or the last answer: a connection that has been waiting that long is shut, whether it has not
-    /// sent its request or not read its answer.
+    /// A connection that has waited that long for its client is shut, whether it has not sent its request or not read
+    /// its answer; it waits from its opening or its last answer, and what its client sends or takes moves that on.
     void keepDeadline() {
-        _deadline.expires_at(since() + _shared.deadline);
+        _deadline.expires_at(_waitsForClient + _shared.deadline);
         _deadline.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error) self->close();
+            if (!error) self->onDeadline();
         });
+    }
+
+    /// What the client has taken of the answer since the last look counts as well as what it sends: an answer that the
+    /// socket has taken in whole still goes to the client only as fast as the client reads it.
+    void onDeadline() {
+        if (_isEnding) return;
+        const std::uint64_t acknowledged = bytesAcknowledged(socket().native_handle());
+        if (acknowledged > _acknowledged) moved(acknowledged - std::exchange(_acknowledged, acknowledged));
+        if (ConnectionLimits::Clock::now() >= _waitsForClient + _shared.deadline) return close();
+        keepDeadline();
+    }
+
+    /// Bytes of a request or an answer have gone: the client was not waited for meanwhile, at `ConnectionLimits::PACE`.
+    void moved(std::uint64_t bytes) {
+        _waitsForClient =
+            ConnectionLimits::movedOn(_waitsForClient, static_cast<std::size_t>(bytes), ConnectionLimits::Clock::now());
     }
 
     /// A step waits for the client's part of the handshake, and then for a handshaker.
@@ -319,7 +336,7 @@ private:
         _parser.emplace();
         _isHeadChecked = false;
         _parser->header_limit(MAX_HEAD_BYTES);
-        _parser->body_limit(Backend::MAX_BODY_BYTES);
+        _parser->body_limit(_shared.backend.largestBody());
         _headLines = {};
         readHead();
     }
@@ -342,7 +359,10 @@ private:
                                     self->_buffer.commit(size);
                                     // Gone, or ended before its request.
                                     if (error) return self->close();
-                                    if (size > 0) self->beginRequest();
+                                    if (size > 0) {
+                                        self->beginRequest();
+                                        self->moved(size);
+                                    }
                                     if (self->_shared.limits.hold(*self, self->held(0), size)) self->readHead();
                                 });
     }
@@ -363,6 +383,7 @@ private:
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
+        moved(size);
         if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()), size)) return;
         if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
         _parser->is_done() ? answer() : readSome();
@@ -400,7 +421,9 @@ private:
             request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
         _isHead = message.method() == http::verb::head;
         _version = message.version();
-        if (const auto refusal = decode(message[http::field::content_encoding], request.body)) return refuse(*refusal);
+        if (const auto refusal =
+                decode(message[http::field::content_encoding], request.body, _shared.backend.largestBody()))
+            return refuse(*refusal);
 
         _shared.limits.beginAnswer(*this);
         _deadline.cancel();
@@ -437,6 +460,9 @@ private:
             }
         }
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
+        // It waits for its client from now, which takes what came before this answer from here on.
+        _waitsForClient = ConnectionLimits::Clock::now();
+        _acknowledged = bytesAcknowledged(socket().native_handle());
         keepDeadline();
         send();
     }
@@ -515,6 +541,11 @@ private:
     /// that makes room, which looks whether that request has come.
     std::atomic<int> _awaited = -1;
     asio::steady_timer _deadline;
+    /// When it began to wait for its client, as its deadline counts: its opening or its last answer, moved on by what
+    /// the client has sent and taken since.
+    ConnectionLimits::Clock::time_point _waitsForClient = ConnectionLimits::Clock::now();
+    /// What the client had acknowledged of the answers at the last look.
+    std::uint64_t _acknowledged = 0;
 };
 
 }  // namespace server::serving

@@ -60,15 +60,18 @@ void ConnectionLimits::endServersTurn(Member& member) {
 bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved) {
     const std::scoped_lock locked(_lock);
     if (member._isShut) return false;
-    if (moved > 0 && !member._isAnswering) {
-        const auto paced = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(moved) / PACE));
-        member._waitsFrom = std::min(Clock::now(), member._waitsFrom + paced);
-    }
+    if (moved > 0 && !member._isAnswering) member._waitsFrom = movedOn(member._waitsFrom, moved, Clock::now());
     _bytes = _bytes - member._bytes + bytes;
     member._bytes = bytes;
     if (_bytes > _rules.bytesInAll) makeRoomForBytes();
     return !member._isShut;
+}
+
+ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point waitsFrom, std::size_t moved,
+                                                              Clock::time_point now) {
+    const auto paced =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / PACE));
+    return std::min(now, waitsFrom + paced);
 }
 
 void ConnectionLimits::ask(Member& member, Clock::time_point now) {

@@ -106,6 +106,10 @@ public:
     /// when it has been shut to make room.
     bool hold(Member& member, std::size_t bytes, std::size_t moved = 0);
 
+    /// `waitsFrom` moved on by a second for each `PACE` of `moved` bytes, up to `now`: how a request or an answer that
+    /// goes keeps its connection from waiting, here and in its deadline.
+    static Clock::time_point movedOn(Clock::time_point waitsFrom, std::size_t moved, Clock::time_point now);
+
     int connectionCount() const;
     std::size_t byteCount() const;
 

@@ -14,12 +14,14 @@ struct Listening {
     /// PEM files. Without them the server speaks plain HTTP.
     FilePath certificate;
     FilePath key;
-    /// A connection has this long to bring a whole request, from its opening or its last answer, and to read that
-    /// answer.
+    /// A connection that has waited this long for its client, to bring a whole request or to read its answer, is cut.
+    /// It waits from its opening or its last answer, and each `ConnectionLimits::PACE` of its request or its answer
+    /// that its client sends or takes moves that on by a second, up to now: a request or an answer that keeps moving at
+    /// that pace is never cut, and one that stalls or trickles is.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
-    /// Open connections, and what they buffer of requests and answers (with what TLS holds for each, and each answer
-    /// from before it is made), in all; past these room is made as `ConnectionLimits` tells, and only then is a
-    /// waiting connection shut. The connections are held below what the process may open, too.
+    /// Open connections, and what they buffer of requests and answers (with each TLS handshake's state while it goes
+    /// on, and each answer from before it is made), in all; past these room is made as `ConnectionLimits` tells, and
+    /// only then is a waiting connection shut. The connections are held below what the process may open, too.
     int connectionsInAll = 4096;
     std::size_t bytesInAll = 64 << 20;
 };

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/net/Url.h"
+#include "support/CuttingRelay.h"
 #include "support/RunTest.h"
 #include "support/SelfSignedCertificate.h"
 
@@ -26,6 +27,7 @@ public:
     std::string url(std::string_view scheme, std::string_view path) const {
         return fmt::format("{}://localhost:{}{}", scheme, _port, path);
     }
+    int port() const { return _port; }
 
 private:
     httplib::Server& _server;
@@ -154,6 +156,49 @@ TEST_F(HttpClientTest, InRealTimeNoFrameWaitsForAnInProcessServer) {
     framesHavePassed.set_value();
     while (!http.isIdle()) frame();
     EXPECT_EQ(response.value().status, 204);
+}
+
+TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
+    using Cut = CuttingRelay::Cut;
+    const auto echo = [](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(request.method + " " + request.body, "text/plain");
+    };
+    const SelfSignedCertificate signedBySelf;
+    httplib::Server plain;
+    httplib::SSLServer secure(signedBySelf.certificate.get(), signedBySelf.key.get());
+    for (httplib::Server* server : {&plain, static_cast<httplib::Server*>(&secure)}) {
+        server->Post("/call", echo);
+        server->Get("/call", echo);
+    }
+    const Listening plainListening(plain), secureListening(secure);
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+
+    const struct {
+        std::string_view scheme, method;
+        int cuts;
+        Cut way;
+        bool isRepeatable, isAnswered;
+        int connections;
+    } cases[] = {
+        {"http", "POST", 1, Cut::SHUT, true, true, 2},           {"http", "POST", 1, Cut::RESET, true, true, 2},
+        {"https", "POST", 1, Cut::IN_HANDSHAKE, false, true, 2}, {"http", "POST", 1, Cut::SHUT, false, false, 1},
+        {"http", "POST", 2, Cut::RESET, true, false, 2},         {"http", "GET", 1, Cut::RESET, false, true, 2},
+    };
+    for (const auto& [scheme, method, cuts, way, isRepeatable, isAnswered, connections] : cases) {
+        const Listening& listening = scheme == "http" ? plainListening : secureListening;
+        const CuttingRelay relay(listening.port(), cuts, way);
+        const Bytes body = method == "POST" ? toBytes("login") : Bytes();
+        exchange({.url = relay.url("/call", scheme),
+                  .method = std::string(method),
+                  .body = body,
+                  .isRepeatable = isRepeatable});
+        const std::string label = fmt::format("{} {}, {} cuts of way {}, repeatable {}", scheme, method, cuts,
+                                              static_cast<int>(way), isRepeatable);
+        EXPECT_EQ(response.has_value(), isAnswered) << label << ": " << error;
+        if (response) EXPECT_EQ(asText(response->body), fmt::format("{} {}", method, asText(body))) << label;
+        EXPECT_EQ(relay.connections(), connections) << label;
+    }
 }
 
 }  // namespace
