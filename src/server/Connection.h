@@ -23,7 +23,7 @@
 #include "server/FairShare.h"
 #include "server/Handshaking.h"
 #include "server/RequestHead.h"
-#include "server/TcpCounts.h"
+#include "platform/net/TcpCounts.h"
 #include "server/TlsSocket.h"
 
 /// The connections of `HttpServer`, each from its opening to its end, and what they share.
@@ -253,7 +253,7 @@ private:
     /// socket has taken in whole still goes to the client only as fast as the client reads it.
     void onDeadline() {
         if (_isEnding) return;
-        const std::uint64_t acknowledged = bytesAcknowledged(socket().native_handle());
+        const std::uint64_t acknowledged = platform::bytesAcknowledged(socket().native_handle());
         if (acknowledged > _acknowledged) moved(acknowledged - std::exchange(_acknowledged, acknowledged));
         if (ConnectionLimits::Clock::now() >= _waitsForClient + _shared.deadline) return close();
         keepDeadline();
@@ -460,7 +460,7 @@ private:
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
         // It waits for its client from now, which takes what came before this answer from here on.
         _waitsForClient = ConnectionLimits::Clock::now();
-        _acknowledged = bytesAcknowledged(socket().native_handle());
+        _acknowledged = platform::bytesAcknowledged(socket().native_handle());
         keepDeadline();
         send();
     }
