@@ -143,6 +143,9 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         }
     } catch (const Refusal&) {
         throw;
+    } catch (const DiskFull& error) {
+        Log::error("{} {}: {}", service, method, error.what());
+        throw Refusal(Refusal::INSUFFICIENT_STORAGE, "The server's disk is full, so nothing of the call was kept");
     } catch (const std::exception& error) {
         Log::error("{} {}: {}", service, method, error.what());
         throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -199,7 +201,14 @@ void Database::rollBack() {
 }
 
 void Database::check(int status) const {
-    if (status != SQLITE_OK) throw IoError(fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get())));
+    if (status == SQLITE_OK) return;
+    const std::string reason = fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+    if (sqlite3_extended_errcode(_connection.get()) == SQLITE_FULL) throw DiskFull(reason);
+    // Some writes that run out of room, such as the growth of the journal's index, report an I/O error alone.
+    const bool isIoError = (sqlite3_extended_errcode(_connection.get()) & 0xff) == SQLITE_IOERR;
+    if (isIoError && sqlite3_system_errno(_connection.get()) == ENOSPC)
+        throw DiskFull(fmt::format("{} ({})", reason, std::strerror(ENOSPC)));
+    throw IoError(reason);
 }
 
 }  // namespace server

@@ -11,8 +11,15 @@ struct sqlite3_stmt;
 
 namespace server {
 
+/// A write that the disk has no room for. What was committed before stays whole.
+class DiskFull : public IoError {
+public:
+    using IoError::IoError;
+};
+
 /// An SQLite file. Values go in and come out as JSON (a blob is a binary value), so a query can shape a reply.
-/// Statements are literals, prepared once; whatever fails throws an IoError. For one thread at a time.
+/// Statements are literals, prepared once; whatever fails throws an IoError, a DiskFull where the disk has no room.
+/// For one thread at a time.
 ///
 /// A commit only appends to the file's journal. Copying the journal into the file waits for the disk, so a thread of
 /// its own does it, on a connection of its own, once the journal has passed `COPY_AT_PAGES`: no commit waits for it.

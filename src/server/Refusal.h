@@ -26,6 +26,8 @@ public:
     static constexpr Kind TOO_LARGE{413, "Too large", 413};
     static constexpr Kind TOO_MANY_TRIES{429, "Too many tries", 429};
     static constexpr Kind NOT_OFFERED{501, "Not offered", 501};
+    /// Nothing of the call was kept, for the server's disk is full; what was stored before stays.
+    static constexpr Kind INSUFFICIENT_STORAGE{507, "Insufficient storage", 507};
     static constexpr Kind INVALID_MIXI_AUTH{1006, "Invalid mixi auth", 401};
     static constexpr Kind INVALID_TWITTER_AUTH{1007, "Invalid twitter auth", 401};
     static constexpr Kind INVALID_FACEBOOK_AUTH{1008, "Invalid facebook auth", 401};

@@ -11,6 +11,7 @@
 #include "orvel/wobbix/model/Scores.h"
 #include "platform/core/Log.h"
 #include "server/Install.h"
+#include "support/CuttingRelay.h"
 #include "support/SelfSignedCertificate.h"
 
 namespace game {
@@ -69,6 +70,23 @@ TEST_F(ClientTest, SpeaksTls) {
 
     Install phone(files.path() / "phone", url, [&] { HttpClient::current().trustedCertificates = pem; });
     EXPECT_THAT(phone.answer($w()->people.getSelf()).id, testing::Not(IsEmpty()));
+}
+
+TEST_F(ClientTest, ACallCutBeforeItsAnswerIsSentAgain) {
+    const std::string& url = http.url();
+    CuttingRelay relay(std::stoi(url.substr(url.rfind(':') + 1)), /*cuts=*/0, CuttingRelay::Cut::RESET);
+    Install phone(files.path() / "phone", relay.url());
+    const std::pair<const char*, std::function<Future<>()>> calls[] = {
+        {"a login", [] { return Future<>($w()->people.getSelf()); }},
+        {"a backup", [] { return Future<>($userData().uploadUserData()); }},
+        {"a clear", [] { return Future<>($userData().trackClear()); }},
+    };
+    for (const auto& [name, call] : calls) {
+        relay.dropAndCut(1);
+        const int before = relay.connections();
+        EXPECT_NO_THROW(phone.answer(call())) << name;
+        EXPECT_GE(relay.connections(), before + 2) << name << " went on a new connection, which was cut";
+    }
 }
 
 TEST_F(ClientTest, HandsAGameOverAndWipesTheOldDevice) {

@@ -1,5 +1,6 @@
 #include "game/service/GameServer.h"
 
+#include "kestrun/native/NativeUi.h"
 #include "orvel/wobbix/rpc/WobbixRpc.h"
 #include "platform/core/Runtime.h"
 
@@ -36,6 +37,34 @@ protected:
     bool unwrapsEnvelope() const override { return true; }
 };
 
+/// What the server answers a call that it had no room to keep: nothing of the call is stored.
+constexpr int INSUFFICIENT_STORAGE = 507;
+
+/// Whether the player has been told that the server's disk is full, since a call that keeps something got through.
+struct ServerRoom {
+    bool isTold = false;
+};
+
+/// The player's own save stays as it was, and each screen says in its own words that its call failed; this says why,
+/// once, for nothing the player does here can help.
+template <class T>
+Future<T> toldWhenFull(Future<T> call, bool keepsSomething) {
+    call.then(
+        [keepsSomething](const T&) {
+            if (keepsSomething) single<ServerRoom>().isTold = false;
+        },
+        [](const Failure& failure) {
+            const auto* error = failure.as<JsonRpcError>();
+            if (!error || error->code() != INSUFFICIENT_STORAGE || std::exchange(single<ServerRoom>().isTold, true))
+                return;
+            NativeUi::showAlert("サーバー保存失敗",
+                                "サーバーの空き容量が不足しているため、データをサーバーに保存できませんでした。"
+                                "この端末のデータはそのまま残っています。"
+                                "引き継ぎなどは、時間をおいてもう一度お試しください。");
+        });
+    return call;
+}
+
 struct Endpoints {
     RecordService userData{"userData"};
     NamedService<WobbixRpc> diagnose{"diagnose"};
@@ -71,7 +100,7 @@ Future<Json> GameServer::recordName(const std::string& name) {
 }
 
 Future<Json> GameServer::putHistories(const Json& records) {
-    return single<Endpoints>().history.postWithAuth(JsonRpcRequest("putHistories", records));
+    return toldWhenFull(single<Endpoints>().history.postWithAuth(JsonRpcRequest("putHistories", records)), true);
 }
 
 Future<Json> GameServer::getHistories(const std::optional<std::string>& cursor, int limit) {
@@ -80,7 +109,9 @@ Future<Json> GameServer::getHistories(const std::optional<std::string>& cursor, 
 }
 
 Future<RestReply> GameServer::userData(RestCall call) {
-    return single<Endpoints>().userData.call(std::move(call));
+    // Tracking only reads; a download keeps who has redeemed its code.
+    const bool keepsSomething = !(call.query.is_object() && call.query.value("type", "") == "track");
+    return toldWhenFull(single<Endpoints>().userData.call(std::move(call)), keepsSomething);
 }
 
 Future<RestReply> GameServer::debugData(RestCall call) {

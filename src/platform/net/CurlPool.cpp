@@ -36,7 +36,14 @@ public:
     }
     ~CurlTransfer() override { curl().multi_remove_handle(_multi, _easy.get()); }
 
-    void finish(CURLcode result) { _result = result; }
+    void finish(CURLcode result) {
+        if (maySendAgain(result) && !std::exchange(_isSentAgain, true)) {
+            // Taken off and put back, a transfer starts again from its beginning, with all its options.
+            curl().multi_remove_handle(_multi, _easy.get());
+            if (curl().multi_add_handle(_multi, _easy.get()) == CURLM_OK) return;
+        }
+        _result = result;
+    }
     bool isDone() const override { return _result.has_value(); }
 
     HttpResponse takeResponse() override {
@@ -58,6 +65,16 @@ public:
     }
 
 private:
+    /// Whether the connection went before any byte of an answer came, and the request may go again: one that was
+    /// cut in its handshake never left; after that, the server may or may not have acted on it.
+    bool maySendAgain(CURLcode result) const {
+        if (!_received.empty() || info<long>(CURLINFO_HEADER_SIZE) != 0) return false;
+        if (result == CURLE_SSL_CONNECT_ERROR) return true;
+        const bool isCut = result == CURLE_GOT_NOTHING || result == CURLE_RECV_ERROR || result == CURLE_SEND_ERROR;
+        const bool isRepeatable = _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD";
+        return isCut && isRepeatable;
+    }
+
     void set(CURLoption option, auto value) { curl().easy_setopt(_easy.get(), option, value); }
 
     template <class T>
@@ -171,6 +188,7 @@ private:
     std::unique_ptr<CURL, decltype(Curl::easy_cleanup)> _easy{curl().easy_init(), curl().easy_cleanup};
     Bytes _received;
     std::optional<CURLcode> _result;
+    bool _isSentAgain = false;
     /// When it began to wait for the network, as `keepsMoving` counts it, and what had moved then.
     Clock::time_point _waitsFrom = Clock::now();
     std::uint64_t _moved = 0;

@@ -39,6 +39,10 @@ struct HttpRequest {
     double stallSeconds = 30;
     /// Filled in by the client: the device's clock, which an in-process server goes by.
     Millis sentAt = 0;
+    /// Whether sending it twice does no harm, as a GET or a HEAD never does: then a request that gets no byte of an
+    /// answer, its connection shut or reset first, is sent once more, on a new connection, as any request is that
+    /// was cut in its TLS handshake.
+    bool isRepeatable = false;
 };
 
 struct HttpResponse {

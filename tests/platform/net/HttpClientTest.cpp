@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/net/Url.h"
+#include "support/CuttingRelay.h"
 #include "support/DelayingLink.h"
 #include "support/RunTest.h"
 #include "support/SelfSignedCertificate.h"
@@ -118,20 +119,20 @@ TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls
     const DelayingLink link(listening.port(), static_cast<std::size_t>(2 * HttpRequest::PACE));
     const auto linked = [&](std::string_view path) { return fmt::format("http://localhost:{}{}", link.port(), path); };
 
-    // Each is given up after a second without moving: those that keep moving take three.
+    // Each is given up after two seconds without moving: those that keep moving take five.
     const struct {
         std::string_view what;
         HttpRequest request;
         std::size_t whole;
     } cases[] = {
-        {"a download over the link", {linked("/paced?piece=32768&pieces=3&pause=0")}, 3 * 32768},
-        {"an upload over the link", {linked("/size"), "PUT", {}, Bytes(3 * 32768, 7)}, 5},
-        {"an answer that stops", {listening.url("http", "/paced?piece=1024&pieces=2&pause=2000")}, 0},
-        {"an answer that trickles", {listening.url("http", "/paced?piece=1&pieces=30&pause=100")}, 0},
+        {"a download over the link", {linked("/paced?piece=32768&pieces=5&pause=0")}, 5 * 32768},
+        {"an upload over the link", {linked("/size"), "PUT", {}, Bytes(5 * 32768, 7)}, 6},
+        {"an answer that stops", {listening.url("http", "/paced?piece=1024&pieces=2&pause=3000")}, 0},
+        {"an answer that trickles", {listening.url("http", "/paced?piece=1&pieces=40&pause=100")}, 0},
     };
     for (auto [what, request, whole] : cases) {
         SCOPED_TRACE(what);
-        request.stallSeconds = 1;
+        request.stallSeconds = 2;
         exchange(request);
         if (whole == 0) {
             EXPECT_THAT(error, HasSubstr("Timeout"));
@@ -204,6 +205,49 @@ TEST_F(HttpClientTest, InRealTimeNoFrameWaitsForAnInProcessServer) {
     framesHavePassed.set_value();
     while (!http.isIdle()) frame();
     EXPECT_EQ(response.value().status, 204);
+}
+
+TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
+    using Cut = CuttingRelay::Cut;
+    const auto echo = [](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(request.method + " " + request.body, "text/plain");
+    };
+    const SelfSignedCertificate signedBySelf;
+    httplib::Server plain;
+    httplib::SSLServer secure(signedBySelf.certificate.get(), signedBySelf.key.get());
+    for (httplib::Server* server : {&plain, static_cast<httplib::Server*>(&secure)}) {
+        server->Post("/call", echo);
+        server->Get("/call", echo);
+    }
+    const Listening plainListening(plain), secureListening(secure);
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+
+    const struct {
+        std::string_view scheme, method;
+        int cuts;
+        Cut way;
+        bool isRepeatable, isAnswered;
+        int connections;
+    } cases[] = {
+        {"http", "POST", 1, Cut::SHUT, true, true, 2},           {"http", "POST", 1, Cut::RESET, true, true, 2},
+        {"https", "POST", 1, Cut::IN_HANDSHAKE, false, true, 2}, {"http", "POST", 1, Cut::SHUT, false, false, 1},
+        {"http", "POST", 2, Cut::RESET, true, false, 2},         {"http", "GET", 1, Cut::RESET, false, true, 2},
+    };
+    for (const auto& [scheme, method, cuts, way, isRepeatable, isAnswered, connections] : cases) {
+        const Listening& listening = scheme == "http" ? plainListening : secureListening;
+        const CuttingRelay relay(listening.port(), cuts, way);
+        const Bytes body = method == "POST" ? toBytes("login") : Bytes();
+        exchange({.url = relay.url("/call", scheme),
+                  .method = std::string(method),
+                  .body = body,
+                  .isRepeatable = isRepeatable});
+        const std::string label = fmt::format("{} {}, {} cuts of way {}, repeatable {}", scheme, method, cuts,
+                                              static_cast<int>(way), isRepeatable);
+        EXPECT_EQ(response.has_value(), isAnswered) << label << ": " << error;
+        if (response) EXPECT_EQ(asText(response->body), fmt::format("{} {}", method, asText(body))) << label;
+        EXPECT_EQ(relay.connections(), connections) << label;
+    }
 }
 
 }  // namespace

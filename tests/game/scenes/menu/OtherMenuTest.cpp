@@ -18,6 +18,7 @@
 #include "platform/io/Files.h"
 #include "platform/native/Desktop.h"
 #include "platform/net/HttpClient.h"
+#include "server/Backend.h"
 #include "server/Database.h"
 
 namespace game {
@@ -183,6 +184,43 @@ TEST_F(OtherMenuTest, AnInstallWithoutAWebSiteStillSendsTheSaveForAnInquiry) {
         tap はい
         until このページはまだ用意されていません)");
     EXPECT_EQ(supportUploads(), 1);
+}
+
+TEST_F(OtherMenuTest, AServerWithoutRoomIsToldOnceUntilACallGetsThroughAgain) {
+    // The game's own server, but for a disk that is full while `isFull` holds.
+    const auto isFull = std::make_shared<bool>(true);
+    const auto backend = std::make_shared<server::Backend>(Files::dataDirectory() / "server" / "platform.db");
+    HttpClient::current().serve(embeddedServerUrl(), [=](HttpRequest request) {
+        if (*isFull) {
+            return HttpResponse{.status = 507,
+                                .headers = {{"Content-Type", "application/json"}},
+                                .body = toBytes(R"({"jsonrpc":"2.0","id":null,"error":{"code":507,)"
+                                                R"("message":"Insufficient storage","data":"The disk is full"}})")};
+        }
+        request.url.erase(0, embeddedServerUrl().size());
+        return backend->answer(request);
+    });
+    const std::string refusedTwice = R"(wheel 160 300 30
+        wait 1
+        tap 問い合わせ
+        until サーバー保存失敗
+        expect この端末のデータはそのまま残っています
+        tap OK
+        until 問い合わせ用データの送信に失敗しました
+        tap いいえ
+        wait 1
+        tap 問い合わせ
+        until 問い合わせ用データの送信に失敗しました
+        expect-no サーバー保存失敗
+        tap いいえ
+        wait 1)";
+    play(refusedTwice);
+
+    *isFull = false;
+    play("tap 問い合わせ\nuntil このページはまだ用意されていません\nwait 2");
+    EXPECT_EQ(supportUploads(), 1);
+    *isFull = true;
+    play(refusedTwice);
 }
 
 TEST_F(OtherMenuTest, WithoutAWebSiteTheSharedTextEndsWithItself) {

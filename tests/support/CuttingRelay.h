@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace platform {
+
+/// A relay on a free port of this machine to a server of it, as a poor link: each of the first `cuts` connections is
+/// cut before any byte of an answer, the others pass their bytes both ways. It ends its connections when it goes.
+class CuttingRelay {
+public:
+    enum class Cut {
+        SHUT,          ///< once the whole of its first request has come
+        RESET,         ///< the same, with a reset
+        IN_HANDSHAKE,  ///< reset as soon as its first bytes have come, as a TLS hello
+    };
+
+    CuttingRelay(int targetPort, int cuts, Cut way = Cut::SHUT);
+    ~CuttingRelay();
+    CuttingRelay(const CuttingRelay&) = delete;
+    CuttingRelay& operator=(const CuttingRelay&) = delete;
+
+    /// "SCHEME://localhost:PORT" and the path.
+    std::string url(std::string_view path = "/", std::string_view scheme = "http") const;
+    /// Those that it has taken so far, cut or passed.
+    int connections() const { return _connections; }
+    /// Shuts every connection that it passes, as a link that drops, and cuts the next `count` that come.
+    void dropAndCut(int count);
+
+private:
+    void listen(const std::stop_token& stop, Cut way);
+
+    int _targetPort;
+    std::mutex _lock;
+    int _cutsLeft;
+    int _socket = -1;
+    int _port = 0;
+    std::atomic<int> _connections = 0;
+    /// Before the listener, which adds to them, so that they end after it.
+    std::list<std::jthread> _passing;
+    std::jthread _listener;
+};
+
+}  // namespace platform
