@@ -129,12 +129,14 @@ private:
 
     /// As the transfer goes, at least on every pump: 1, which ends it, once it has waited `stallSeconds` for the
     /// network. What it sends counts as the other end acknowledges it, for the socket may take in a whole body at once.
-    static int keepsMoving(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    static int keepsMoving(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t handedOver) {
         auto& self = *static_cast<CurlTransfer*>(transfer);
         const std::uint64_t acknowledged = self._socket < 0 ? 0 : bytesAcknowledged(self._socket);
-        const std::uint64_t moved =
-            static_cast<std::uint64_t>(received) +
-            (acknowledged > self._acknowledgedBefore ? acknowledged - self._acknowledgedBefore : 0);
+        // Without its socket, what it has handed over to be sent.
+        const std::uint64_t sent =
+            self._socket < 0 ? static_cast<std::uint64_t>(handedOver)
+                             : (acknowledged > self._acknowledgedBefore ? acknowledged - self._acknowledgedBefore : 0);
+        const std::uint64_t moved = static_cast<std::uint64_t>(received) + sent;
         const auto now = Clock::now();
         // A redirect counts its bytes anew.
         if (moved > self._moved) {
