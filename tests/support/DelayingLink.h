@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <deque>
 #include <list>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
