@@ -329,6 +329,10 @@ const CrowdKind CROWDS[] = {
      }},
     {"busyAddress", true,
      [](const Stage& stage) -> std::shared_ptr<Crowd> { return std::make_shared<BusyPlayers>(stage); }},
+    {"idleKeepAlives", true,
+     [](const Stage& stage) -> std::shared_ptr<Crowd> {
+         return std::make_shared<TlsIdleKeepAlives>(stage.port, 4000, 400, askForABlock(stage, 1 << 10));
+     }},
 };
 
 /// A row's server and crowd, once the crowd has landed, and what the crowd held and opened again at the end.
@@ -346,6 +350,7 @@ void besideCrowd(benchmark::State& state, const CrowdKind& kind, Calls calls) {
         }
         state.counters["held"] = crowd ? crowd->held() : 0;
         state.counters["reopened"] = crowd ? crowd->reopened() : 0;
+        state.counters["peak_MB"] = peakMegabytes(stage.server.id());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }

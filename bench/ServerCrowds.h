@@ -634,6 +634,18 @@ private:
     std::vector<int> _sockets;
 };
 
+/// Whether the answer that has come is of status 200, once it is whole.
+inline std::optional<bool> isAnsweredWell(const std::string& received) {
+    const std::size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd == std::string::npos) return std::nullopt;
+    std::string head = received.substr(0, headEnd);
+    std::ranges::transform(head, head.begin(), [](unsigned char sign) { return std::tolower(sign); });
+    const std::size_t length = head.find("\r\ncontent-length:");
+    if (!head.starts_with("http/1.1 200 ") || length == std::string::npos) return false;
+    if (received.size() < headEnd + 4 + std::stoul(head.substr(length + 17))) return std::nullopt;
+    return true;
+}
+
 struct IdleKeepAlive {
     int socket = -1;
     bool isConnected = false;
@@ -682,19 +694,103 @@ private:
 
     bool isHeld(const IdleKeepAlive& member) const override { return member.isAnswered; }
 
-    /// Whether the answer that has come is of status 200, once it is whole.
-    static std::optional<bool> isAnsweredWell(const std::string& received) {
-        const std::size_t headEnd = received.find("\r\n\r\n");
-        if (headEnd == std::string::npos) return std::nullopt;
-        std::string head = received.substr(0, headEnd);
-        std::ranges::transform(head, head.begin(), [](unsigned char sign) { return std::tolower(sign); });
-        const std::size_t length = head.find("\r\ncontent-length:");
-        if (!head.starts_with("http/1.1 200 ") || length == std::string::npos) return false;
-        if (received.size() < headEnd + 4 + std::stoul(head.substr(length + 17))) return std::nullopt;
-        return true;
+    std::string _asking;
+};
+
+/// The same over TLS: each finishes a handshake, makes its call, reads the answer whole and stays idle; one that the
+/// server cuts is opened again at once, with a new handshake. Its handshakes go on side by side over several threads,
+/// as `TlsCrowd`'s do.
+class TlsIdleKeepAlives : public Crowd {
+public:
+    static constexpr int THREADS = 8;
+
+    TlsIdleKeepAlives(int port, int connections, int addresses, std::string asking)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _members(connections) {
+        for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
+        _thread = std::thread([this] { run(0); });
+    }
+    ~TlsIdleKeepAlives() {
+        stop();
+        for (std::thread& part : _parts) part.join();
+        for (Member& member : _members) closeTlsMember(member);
     }
 
+private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        bool isOpen = false;
+        bool isAnswered = false;
+        std::string received;
+    };
+
+    void open(std::size_t made, SSL_CTX* context) {
+        Member& member = _members[made];
+        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+        if (member.socket < 0) return;
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(context);
+        SSL_set_fd(member.tls, member.socket);
+        SSL_connect(member.tls);
+    }
+
+    /// As far as what has come lets it go; false once the server has cut it, or answered it with another status.
+    bool take(Member& member) const {
+        if (!member.isOpen) {
+            const int result = SSL_do_handshake(member.tls);
+            if (result != 1) return isWaiting(member, result);
+            member.isOpen = true;
+            if (SSL_write(member.tls, _asking.data(), static_cast<int>(_asking.size())) <= 0) return false;
+        }
+        for (char bytes[4096];;) {
+            const int size = SSL_read(member.tls, bytes, sizeof bytes);
+            if (size <= 0) return isWaiting(member, size);
+            // What comes after its answer is read and left.
+            if (member.isAnswered) continue;
+            member.received.append(bytes, static_cast<std::size_t>(size));
+            const std::optional<bool> isWell = isAnsweredWell(member.received);
+            if (isWell == false) return false;
+            member.isAnswered = isWell.value_or(false);
+        }
+    }
+
+    static bool isWaiting(const Member& member, int result) {
+        const int error = SSL_get_error(member.tls, result);
+        return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+    }
+
+    /// The `part`th share of the connections, from their opening.
+    void run(int part) {
+        const TlsClient client;
+        const std::size_t first = _members.size() * part / THREADS, end = _members.size() * (part + 1) / THREADS;
+        for (std::size_t made = first; made < end; ++made) open(made, client.context());
+        std::vector<pollfd> waiting(end - first);
+        int held = 0;
+        while (!_isEnding) {
+            for (std::size_t made = first; made < end; ++made)
+                waiting[made - first] = {.fd = _members[made].socket, .events = POLLIN | POLLRDHUP};
+            poll(waiting.data(), waiting.size(), 10);
+            int nowHeld = 0;
+            for (std::size_t made = first; made < end; ++made) {
+                Member& member = _members[made];
+                const short events = waiting[made - first].revents;
+                if (member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0 ||
+                    ((events & POLLIN) != 0 && !take(member))) {
+                    closeTlsMember(member);
+                    open(made, client.context());
+                    ++_reopened;
+                }
+                nowHeld += member.isAnswered;
+            }
+            _held += nowHeld - held;
+            held = nowHeld;
+        }
+    }
+
+    int _port, _addresses;
     std::string _asking;
+    std::vector<Member> _members;
+    std::vector<std::thread> _parts;
 };
 
 }  // namespace server

@@ -48,12 +48,12 @@ Json errorEnvelope(const Refusal& refusal, const Json& id = nullptr) {
     return {{"jsonrpc", "2.0"}, {"id", id}, {"error", refusal.toJson()}};
 }
 
-void checkSize(const HttpRequest& request) {
-    if (request.body.size() > Backend::MAX_BODY_BYTES) throw Refusal(Refusal::TOO_LARGE, "The body is too large");
+void checkSize(const HttpRequest& request, std::size_t largest) {
+    if (request.body.size() > largest) throw Refusal(Refusal::TOO_LARGE, "The body is too large");
 }
 
-Json readEnvelope(const HttpRequest& request) {
-    checkSize(request);
+Json readEnvelope(const HttpRequest& request, std::size_t largest) {
+    checkSize(request, largest);
     if (request.method != "POST") throw Refusal(Refusal::INVALID_REQUEST, "Calls are posted");
     Json envelope;
     try {
@@ -69,7 +69,7 @@ Json readEnvelope(const HttpRequest& request) {
 
 }  // namespace
 
-Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
+Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t largestBody)
     : _db(databaseFile,
           [this](const std::function<void()>& copy) {
               const std::scoped_lock waiting(_comingIn);
@@ -77,7 +77,8 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour)
               copy();
           }),
       _wrongTries(_db),
-      _signUpsAnHour(signUpsAnHour) {
+      _signUpsAnHour(signUpsAnHour),
+      _largestBody(largestBody) {
     _db.execute(SCHEMA);
     _db.transaction([this] {
         const int taken = _db.value("PRAGMA user_version");
@@ -100,7 +101,7 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
     Json id;
     HttpResponse response;
     try {
-        Json envelope = readEnvelope(call.request);
+        Json envelope = readEnvelope(call.request, _largestBody);
         id = envelope["id"];
         call.params = std::move(envelope["params"]);
         const Json result = dispatch(call, service, envelope["method"].get<std::string>());
@@ -113,7 +114,7 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
 }
 
 HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
-    checkSize(call.request);
+    checkSize(call.request, _largestBody);
     if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findHandler(path, call.request.method)) {
         call.action = percentDecode(path.substr(slash + 1));
         path = path.substr(0, slash);

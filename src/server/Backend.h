@@ -11,10 +11,14 @@ namespace server {
 /// Answers the platform's requests from one database, whichever way they have come. Safe from any thread.
 class Backend {
 public:
+    /// The largest body of a request that it takes unless told otherwise: a stored block is at most this long.
     static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
 
-    /// A network address may make `signUpsAnHour` new logins in an hour.
-    explicit Backend(const FilePath& databaseFile, int signUpsAnHour = SIGN_UPS_AN_HOUR);
+    /// A network address may make `signUpsAnHour` new logins in an hour; a body past `largestBody` is refused.
+    explicit Backend(const FilePath& databaseFile, int signUpsAnHour = SIGN_UPS_AN_HOUR,
+                     std::size_t largestBody = MAX_BODY_BYTES);
+
+    std::size_t largestBody() const { return _largestBody; }
 
     /// The request's `url` is what follows the base URL, and its `sentAt` is the time; `address` is its caller's. Each
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.
@@ -39,6 +43,7 @@ private:
     Database _db;
     WrongTries _wrongTries;
     int _signUpsAnHour;
+    std::size_t _largestBody;
 };
 
 /// From now on the current run's requests to `baseUrl` are answered within the process, from its data directory.

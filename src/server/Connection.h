@@ -31,10 +31,10 @@ namespace server::serving {
 
 namespace http = boost::beast::http;
 
-/// A head's lines together. The body is bounded by `Backend::MAX_BODY_BYTES`.
+/// A head's lines together. The body is bounded by `Backend::largestBody`.
 constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
-/// What an answer may come to, its head included: a stored block is at most a body long.
-constexpr std::size_t MAX_ANSWER_BYTES = Backend::MAX_BODY_BYTES + (64 << 10);
+/// What an answer may come to besides a body: a stored block is at most a body long.
+constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
 /// Threads that carry the connections: they read, write and keep deadlines, and never wait.
 constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
@@ -102,12 +102,12 @@ struct Shared {
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.
-inline std::optional<http::status> decode(std::string_view encoding, Bytes& body) {
+inline std::optional<http::status> decode(std::string_view encoding, Bytes& body, std::size_t largest) {
     if (encoding.empty() || encoding == "identity") return std::nullopt;
     if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate")
         return http::status::unsupported_media_type;
     try {
-        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", Backend::MAX_BODY_BYTES);
+        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", largest);
         if (!plain) return http::status::payload_too_large;
         body = std::move(*plain);
         return std::nullopt;
@@ -337,7 +337,7 @@ private:
         _parser.emplace();
         _isHeadChecked = false;
         _parser->header_limit(MAX_HEAD_BYTES);
-        _parser->body_limit(Backend::MAX_BODY_BYTES);
+        _parser->body_limit(_shared.backend.largestBody());
         _headLines = {};
         readHead();
     }
@@ -422,7 +422,9 @@ private:
             request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
         _isHead = message.method() == http::verb::head;
         _version = message.version();
-        if (const auto refusal = decode(message[http::field::content_encoding], request.body)) return refuse(*refusal);
+        if (const auto refusal =
+                decode(message[http::field::content_encoding], request.body, _shared.backend.largestBody()))
+            return refuse(*refusal);
 
         _shared.limits.beginAnswer(*this);
         _isBeingAnswered = true;

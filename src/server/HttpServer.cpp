@@ -23,10 +23,10 @@
 namespace server {
 namespace {
 
+using serving::ANSWER_HEAD_BYTES;
 using serving::ANSWER_SHARE;
 using serving::Connection;
 using serving::IO_THREADS;
-using serving::MAX_ANSWER_BYTES;
 using serving::Shared;
 
 /// What the process keeps open besides its connections: the database and its journal, the log, the listening socket.
@@ -59,11 +59,12 @@ class HttpServer::Serving {
 public:
     Serving(Backend& backend, const Listening& listening)
         : _tls(makeTls(listening)),
-          _shared{.backend = backend,
-                  .limits = ConnectionLimits({.connectionsInAll = connectionsAllowed(listening.connectionsInAll),
-                                              .bytesInAll = listening.bytesInAll}),
-                  .deadline = listening.requestDeadline,
-                  .answerBytes = std::min(MAX_ANSWER_BYTES, listening.bytesInAll / ANSWER_SHARE)},
+          _shared{
+              .backend = backend,
+              .limits = ConnectionLimits({.connectionsInAll = connectionsAllowed(listening.connectionsInAll),
+                                          .bytesInAll = listening.bytesInAll}),
+              .deadline = listening.requestDeadline,
+              .answerBytes = std::min(backend.largestBody() + ANSWER_HEAD_BYTES, listening.bytesInAll / ANSWER_SHARE)},
           _acceptor(_shared.io),
           _arriving(asio::make_strand(_shared.io)),
           _acceptAgain(_arriving),

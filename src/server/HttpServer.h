@@ -19,9 +19,9 @@ struct Listening {
     /// that its client sends or takes moves that on by a second, up to now: a request or an answer that keeps moving at
     /// that pace is never cut, and one that stalls or trickles is.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
-    /// Open connections, and what they buffer of requests and answers (with what TLS holds for each, and each answer
-    /// from before it is made), in all; past these room is made as `ConnectionLimits` tells, and only then is a
-    /// waiting connection shut. The connections are held below what the process may open, too.
+    /// Open connections, and what they buffer of requests and answers (with each TLS handshake's state while it goes
+    /// on, and each answer from before it is made), in all; past these room is made as `ConnectionLimits` tells, and
+    /// only then is a waiting connection shut. The connections are held below what the process may open, too.
     int connectionsInAll = 4096;
     std::size_t bytesInAll = 64 << 20;
 };

@@ -18,11 +18,11 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 using tcp = asio::ip::tcp;
 
-/// What a TLS connection holds besides what it has buffered, once its handshake is done: the library's state of the
-/// connection, and its record buffers while a record is under way (they are let go in between).
-constexpr std::size_t TLS_CONNECTION_BYTES = 48 << 10;
-/// The same from the client's first whole record to the end of the handshake, when the library also keeps the
-/// handshake's buffer, keys and messages; with room for what a process does not give back at once. Before it, nothing.
+/// What a TLS connection's state holds from the client's first whole record to the end of the handshake, besides what
+/// it has buffered: the library's state, the handshake's buffer, keys and messages, with room for what a process does
+/// not give back at once. Before it, nothing. Once the handshake is done the state (some 25 kB) lasts as long as the
+/// connection, as its socket does: the bound on connections bounds it, not the bytes in all, so that players idle
+/// between calls are held over TLS as over plain HTTP.
 constexpr std::size_t TLS_HANDSHAKE_BYTES = 64 << 10;
 /// The largest TLS record that a write makes; smaller pieces of an answer are gathered into one.
 constexpr std::size_t TLS_RECORD_BYTES = 16 << 10;
@@ -52,12 +52,11 @@ public:
     bool hasBegun() const { return _session.hasBegun(); }
     /// Whether what is left of the handshake costs little: see `platform::TlsServerSession::hasAnsweredHello`.
     bool hasAnsweredHello() const { return _session.hasAnsweredHello(); }
-    /// What TLS holds for the connection now: the library's state, and what has come of a record that is not whole.
+    /// What TLS holds for the connection now, as the bytes in all count it: a handshake's state while it goes on, and
+    /// what has come of a record that is not whole.
     std::size_t heldBytes() const {
-        const std::size_t state = _session.isOpen()     ? TLS_CONNECTION_BYTES
-                                  : _session.hasBegun() ? TLS_HANDSHAKE_BYTES
-                                                        : 0;
-        return state + _session.heldBytes();
+        const bool isHandshaking = _session.hasBegun() && !_session.isOpen();
+        return (isHandshaking ? TLS_HANDSHAKE_BYTES : 0) + _session.heldBytes();
     }
 
     template <class Buffers, class Token>

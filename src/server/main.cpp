@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 
 #include "server/HttpServer.h"
@@ -20,7 +21,42 @@ int main(int argc, char** argv) try {
     app.add_option("--logins-an-hour", signUps, "New logins that one address may make in an hour")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    CLI11_PARSE(app, argc, argv);
+    // The bounds that a deployment may outgrow; past the first two, the connections that have waited longest make
+    // room, the hoarders first.
+    app.add_option("--connections", listening.connectionsInAll,
+                   "Open connections in all, 1 or more; fewer if the system lets the process open fewer files")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1 << 20).description(""));
+    app.add_option("--connection-bytes", listening.bytesInAll,
+                   "What the connections may hold in all of requests, answers and TLS handshakes: 1MB or more")
+        ->type_name("SIZE")
+        ->default_str("64MB")
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 40).description(""));
+    int seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(listening.requestDeadline).count());
+    app.add_option(
+           "--client-timeout", seconds,
+           "Seconds that a connection may wait for its client, to bring a request or to read its answer: 1 to 86400")
+        ->type_name("SECONDS")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 24 * 60 * 60).description(""));
+    std::size_t largestBody = server::Backend::MAX_BODY_BYTES;
+    app.add_option("--largest-body", largestBody,
+                   "The largest body of a request, as sent and uncompressed: 1kB to a quarter of --connection-bytes")
+        ->type_name("SIZE")
+        ->default_str("4MB")
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->check(CLI::Range(std::size_t{1} << 10, std::size_t{1} << 30).description(""));
+    try {
+        app.parse(argc, argv);
+        // A body is held whole with its answer: past a quarter of the bytes in all, a few would shut everyone else.
+        if (largestBody > listening.bytesInAll / 4)
+            throw CLI::ValidationError("--largest-body", "at most a quarter of --connection-bytes");
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    listening.requestDeadline = std::chrono::seconds(seconds);
 
     // Blocked before any thread starts, so that only sigwait takes them.
     sigset_t endings;
@@ -42,7 +78,7 @@ int main(int argc, char** argv) try {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
 
-    server::Backend backend(database, signUps);
+    server::Backend backend(database, signUps, largestBody);
     const server::HttpServer http(backend, listening);
     fmt::print("listening on {}\n", http.url());
     std::fflush(stdout);

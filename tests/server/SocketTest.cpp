@@ -299,8 +299,8 @@ TEST(SocketTest, AnswersATlsCallFromAnotherAddressBeforeACrowdWhoseHellosTheServ
     for (const int socket : crowd) close(socket);
 }
 
-TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
-    const TlsServing tls({.bytesInAll = 1 << 20});
+TEST(SocketTest, CountsAnOpenTlsConnectionWithTheConnectionsAndNotTheBytesInAll) {
+    const TlsServing tls({.connectionsInAll = 40, .bytesInAll = 1 << 20});
     const int port = portOf(tls.http);
     std::vector<int> sockets;
     std::vector<TlsClient::Secured> secured;
@@ -311,12 +311,13 @@ TEST(SocketTest, CountsWhatATlsConnectionHoldsAgainstTheBytesInAll) {
         std::this_thread::sleep_for(10ms);
     }
 
+    // Each holds some 25 kB of the library's, which a megabyte would not hold 40 times: the bound on connections bounds
+    // them, and past it the one that has waited longest, having sent nothing, goes to make room.
+    EXPECT_EQ(std::ranges::count_if(sockets, isCut), 0);
+    std::this_thread::sleep_for(1s);
     EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
-    // Each costs tens of kB though it has sent nothing: a megabyte holds a few tens of them, the newest.
-    std::vector<bool> cut;
-    for (const int socket : sockets) cut.push_back(isCut(socket));
-    EXPECT_THAT(std::vector(cut.begin(), cut.begin() + 10), testing::Each(true));
-    EXPECT_FALSE(cut.back());
+    EXPECT_TRUE(isCut(sockets.front()));
+    EXPECT_EQ(std::ranges::count_if(sockets, isCut), 1);
     secured.clear();
     for (const int socket : sockets) close(socket);
 }
@@ -339,17 +340,18 @@ TEST(SocketTest, AnsweredCallersOfALightAddressKeepTheirConnectionsBesideACrowdP
     const TlsClient::Secured playing = tls.client.open(player, 10s);
     ASSERT_TRUE(playing);
     ASSERT_THAT(ask(playing.get(), ADDING), testing::HasSubstr(R"("result":3)"));
-    // Then 40 TLS clients from 10 addresses, of some 48 kB each, of which a megabyte holds a score.
+    // Then 40 handshakes from 10 addresses, each answered by the server and left there, of 64 kB each, of which a
+    // megabyte holds some 16.
+    const std::string hello = tls.client.hello();
     std::vector<int> sockets;
-    std::vector<TlsClient::Secured> crowd;
     for (int made = 0; made < 40; ++made) {
         sockets.push_back(connectTo(port, fmt::format("127.0.7.{}", 1 + made % 10)));
-        crowd.push_back(tls.client.open(sockets.back(), 10s));
+        send(sockets.back(), hello.data(), hello.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(10ms);
     }
 
     EXPECT_THAT(ask(playing.get(), ADDING), testing::HasSubstr(R"("result":3)"));
     EXPECT_GE(std::ranges::count_if(sockets, isCut), 10);
-    crowd.clear();
     for (const int socket : sockets) close(socket);
     close(player);
 }

@@ -1,12 +1,16 @@
-// The bound on what the server's connections hold, against TLS handshakes that a crowd begins faster than the server
-// can keep them.
+// The bounds on what the server's connections hold, against TLS handshakes that a crowd begins faster than the server
+// can keep them, and beside players who keep their connections between calls.
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +73,94 @@ TEST(TlsBoundTest, HoldsNoMoreHandshakesThanItsBoundHasRoomForWhileACrowdIsShutA
          answer.find(R"("result":3)") == std::string::npos && std::chrono::steady_clock::now() < until;)
         answer = tls.client.exchange(port, "127.0.0.6", ADDING, 10s);
     EXPECT_THAT(answer, testing::HasSubstr(R"("result":3)"));
+}
+
+/// A player's TLS connection that one thread drives with the others, without blocking: its handshake, one call, and
+/// then nothing, as a phone that keeps its connection between calls.
+struct IdlePlayer {
+    int socket = -1;
+    TlsClient::Secured tls{nullptr, SSL_free};
+    bool isOpen = false;
+    std::string reply;
+
+    bool isAnswered() const { return reply.ends_with("}"); }
+
+    /// As far as what has come lets it go; false once the server has cut it.
+    bool goOn() {
+        if (!isOpen) {
+            const int result = SSL_do_handshake(tls.get());
+            if (result != 1) return isWaiting(result);
+            isOpen = true;
+            if (SSL_write(tls.get(), ADDING, static_cast<int>(std::strlen(ADDING))) <= 0) return false;
+        }
+        for (char bytes[4096];;) {
+            const int size = SSL_read(tls.get(), bytes, sizeof bytes);
+            if (size <= 0) return isWaiting(size);
+            reply.append(bytes, static_cast<std::size_t>(size));
+        }
+    }
+
+    bool isWaiting(int result) const {
+        const int error = SSL_get_error(tls.get(), result);
+        return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+    }
+};
+
+TEST(TlsBoundTest, HoldsThousandsOfPlayersIdleBetweenCallsAsItHoldsPlainOnes) {
+    constexpr int PLAYERS = 4000;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    if (descriptors.rlim_cur < 2 * PLAYERS + 200) GTEST_SKIP() << "the process may open too few descriptors";
+    // The bounds as a deployment has them. Each player keeps the library's state of an open connection, some 25 kB:
+    // 4,000 of them would pass the bytes in all, but they are bounded by the connections in all, as plain ones are.
+    const TlsServing tls;
+    const int port = portOf(tls.http);
+    TlsClient client;
+    SSL_CTX_set1_groups_list(client.context(), "X25519");
+
+    // 400 addresses; a few hundred handshakes under way at once, so that none waits long for a handshaker.
+    std::vector<IdlePlayer> players(PLAYERS);
+    std::vector<pollfd> waiting;
+    std::size_t opened = 0;
+    int cut = 0, answered = 0;
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         answered + cut < PLAYERS && std::chrono::steady_clock::now() < until;) {
+        for (; opened < players.size() && opened < static_cast<std::size_t>(answered + cut) + 300; ++opened) {
+            IdlePlayer& player = players[opened];
+            player.socket = connectTo(port, fmt::format("127.0.{}.{}", 10 + opened % 400 / 200, 1 + opened % 200));
+            player.tls.reset(SSL_new(client.context()));
+            SSL_set_fd(player.tls.get(), player.socket);
+            fcntl(player.socket, F_SETFL, O_NONBLOCK);
+            SSL_set_connect_state(player.tls.get());
+            player.goOn();
+        }
+        waiting.clear();
+        for (std::size_t each = 0; each < opened; ++each)
+            waiting.push_back({.fd = players[each].socket, .events = POLLIN | POLLRDHUP});
+        poll(waiting.data(), waiting.size(), 10);
+        answered = cut = 0;
+        for (std::size_t each = 0; each < opened; ++each) {
+            IdlePlayer& player = players[each];
+            if (player.socket >= 0 && waiting[each].revents != 0 && (!player.goOn() || isCut(player.socket))) {
+                close(player.socket);
+                player.socket = -1;
+            }
+            cut += player.socket < 0;
+            answered += player.socket >= 0 && player.isAnswered();
+        }
+    }
+
+    EXPECT_EQ(answered, PLAYERS);
+    EXPECT_EQ(cut, 0);
+    // Still held once they have idled a while, and a newcomer is answered beside them.
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(std::ranges::count_if(players, [](const IdlePlayer& player) { return isCut(player.socket); }), 0);
+    EXPECT_THAT(tls.client.exchange(port, "127.0.0.6", ADDING, 10s), testing::HasSubstr(R"("result":3)"));
+    for (const IdlePlayer& player : players) {
+        if (player.socket >= 0) close(player.socket);
+    }
 }
 
 }  // namespace

@@ -16,12 +16,39 @@ Future<> slideAway(DisplayObject* object, const ModalFrame::Exit& exit, double d
 
 ModalFrame::ModalFrame(DisplayObjectContainer* container) : _container(container ? container : $o()->topLayer()) {}
 
+ModalFrame::~ModalFrame() {
+    std::erase(darkening(), this);
+}
+
+std::vector<ModalFrame*>& ModalFrame::darkening() {
+    static std::vector<ModalFrame*> frames;
+    return frames;
+}
+
+void ModalFrame::giveWayTo(const Future<>& card) {
+    if (darkening().empty() || card.isCompleted()) return;
+    std::vector<WeakRef<DisplayObject>> hidden;
+    for (const Shown& shown : darkening().back()->_shown) {
+        if (!shown.object->visible()) continue;
+        shown.object->setVisible(false);
+        hidden.emplace_back(shown.object.get());
+    }
+    // Also what the popup took off the screen meanwhile, which may come back with it.
+    const auto comeBack = [hidden = std::move(hidden)] {
+        for (const WeakRef<DisplayObject>& object : hidden)
+            if (object) object->setVisible(true);
+    };
+    card.then(comeBack, [comeBack](const Failure&) { comeBack(); });
+}
+
 Ref<Quad> ModalFrame::addBackdrop(double alpha, Cover cover) {
     const Ref<Quad> quad = cover == Cover::WHOLE_SCREEN ? ScreenResolutionUtil::createScreenSizeQuadAll(0x000000)
                                                         : ScreenResolutionUtil::createScreenSizeQuad(0x000000);
     quad->setAlpha(alpha);
     adopt(quad, true);
     _backdrop = quad;
+    std::erase(darkening(), this);
+    darkening().push_back(this);
     return quad;
 }
 
@@ -93,6 +120,7 @@ void ModalFrame::leaveBehind(DisplayObject* object) {
 void ModalFrame::removeAllObject() {
     for (const Shown& shown : std::exchange(_shown, {})) shown.object->removeFromParent();
     _backdrop = nullptr;
+    std::erase(darkening(), this);
 }
 
 void ModalFrame::lockObjects() {

@@ -37,6 +37,13 @@ public:
 
     /// Null stands for the top layer.
     explicit ModalFrame(DisplayObjectContainer* container);
+    ~ModalFrame();
+    ModalFrame(const ModalFrame&) = delete;
+    ModalFrame& operator=(const ModalFrame&) = delete;
+
+    /// A card opened from a popup stands in its place: the popup that darkened the screen last is hidden until the
+    /// card has gone, so that one window and one backdrop show at a time. The popup stays open meanwhile.
+    static void giveWayTo(const Future<>& card);
 
     DisplayObjectContainer* container() const { return _container; }
     /// The backdrop that was added last, or null.
@@ -96,6 +103,9 @@ private:
     WeakRef<DisplayObjectContainer> _container;
     WeakRef<Quad> _backdrop;
     std::vector<Shown> _shown;
+
+    /// The frames that have darkened the screen and not yet gone, the latest last.
+    static std::vector<ModalFrame*>& darkening();
 };
 
 }  // namespace game

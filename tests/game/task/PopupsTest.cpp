@@ -1,6 +1,7 @@
 #include "game/VelquinSetting.h"
 #include "game/model/DebugConfig.h"
 #include "game/model/job/JobHolder.h"
+#include "game/model/member/Member.h"
 #include "game/model/progress/LuckyBonusUtil.h"
 #include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/phone/RateWindows.h"
@@ -39,6 +40,20 @@ protected:
     static void letVideosBeWatched() { DebugConfig::current().skipAdMovie = true; }
     static bool comesUp(const std::string& text) {
         return phone().waitUntil([&] { return phone().shows(text); }, 5);
+    }
+
+    /// The dark sheets that can be seen, one over the other.
+    static int darkLayers() {
+        const auto isSeen = [](const DisplayObject* object) {
+            for (; object; object = object->parent())
+                if (!object->visible() || object->alpha() == 0) return false;
+            return true;
+        };
+        const auto coversTheScreen = [](const Quad* quad) {
+            return quad->color() == 0x000000 && quad->width() >= 320 && quad->height() >= 400;
+        };
+        return static_cast<int>(std::ranges::count_if(
+            findAll<Quad>(), [&](const Quad* quad) { return coversTheScreen(quad) && isSeen(quad); }));
     }
 };
 
@@ -80,6 +95,61 @@ TEST_F(PopupsTest, EachKindOfGainIsAnnounced) {
     shot("popup-item-detail");
     phone().tap(Point{160, 20});
     read(closed, "2個", "popup-item");
+}
+
+TEST_F(PopupsTest, ACardOpenedFromAPopupStandsInItsPlaceUntilItIsClosed) {
+    const MemberPtr member = addMember("ながいながいなまえ", JobHolder::MAHOTSUKAI, 12);
+    record().addClearStageCount(1);
+    struct Case {
+        const char* name;
+        std::function<Future<>()> open;
+        std::function<void()> tapPicture;
+        const char* popupText;
+        const char* cardText;
+        std::function<void()> closeCard;
+        const char* closePopup;
+    };
+    const MemberPtr healer = addMember("いやしや", JobHolder::SOURYO, 12);
+    healer->learnSkill($master().getSkillById(10000));
+    const auto tapAbove = [] { phone().tap(Point{160, 20}); };
+    const auto tapPlate = [] { tap(find<IconPlate>()); };
+    const Case cases[] = {
+        {"item", [] { return open<ShowGetItemWindowTask>(Item::create(1002, 2)); }, tapPlate, "アイテム ゲット！",
+         "武器", tapAbove, "OK"},
+        {"member", [&] { return open<ShowGetMemberWindowTask>(member); },
+         [] { tap(find<GetMemberWindow>()->BlankIconBgButton_); }, "ヒトガタ ゲット！", "戻る",
+         [] { phone().tap("戻る"); }, "OK"},
+        {"present", [] { return open<PresentBallWindowTask>().then([](bool) {}); }, tapPlate, "スペシャルプレゼント",
+         "命の玉", tapAbove, "キャンセル"},
+        {"skill",
+         [&] {
+             const Future<> closed = VelquinUi::showDetailStatus(healer, nullptr);
+             phone().wait(0.7);
+             return closed;
+         },
+         [] { phone().tap("ヒール"); }, "ステータス", "味方一人のHP", tapAbove, "戻る"},
+    };
+    for (const Case& popup : cases) {
+        SCOPED_TRACE(popup.name);
+        const Future<> closed = popup.open();
+        ASSERT_TRUE(phone().shows(popup.popupText));
+        EXPECT_EQ(darkLayers(), 1);
+        popup.tapPicture();
+        phone().wait(0.7);
+        EXPECT_TRUE(phone().shows(popup.cardText));
+        EXPECT_FALSE(phone().shows(popup.popupText)) << "the popup stands aside";
+        EXPECT_EQ(darkLayers(), 1) << "one backdrop at a time";
+        shot(std::string("card-from-") + popup.name);
+
+        popup.closeCard();
+        phone().wait(0.7);
+        EXPECT_FALSE(phone().shows(popup.cardText));
+        EXPECT_TRUE(phone().shows(popup.popupText)) << "the popup comes back";
+        EXPECT_EQ(darkLayers(), 1);
+        phone().tap(popup.closePopup);
+        finish(closed);
+        EXPECT_EQ($o()->topLayer()->numChildren(), 0);
+    }
 }
 
 TEST_F(PopupsTest, ABoxWithoutItsAnimationIsStillAnnounced) {

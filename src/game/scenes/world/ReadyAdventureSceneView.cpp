@@ -4,13 +4,19 @@
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/GlobalTab.h"
 #include "game/ui/Ui.h"
+#include "game/view/party/PartyMemberComponent.h"
 
 namespace game {
 
 namespace {
 
 constexpr double PARTY_WINDOW_Y = 136;
-constexpr double START_BUTTON_Y = 279;
+// The cards stand low enough for their names, lifted over the ghosts' heads, to sit just under the window's header.
+constexpr double CARD_Y = 26 + PartyMemberComponent::NAME_LIFT_OVER_GHOST;
+// What that takes beyond the margin under the cards' buttons; all below the window moves down by it.
+constexpr double NAME_ROOM = 4;
+constexpr double PARTY_WINDOW_HEIGHT = 119 + NAME_ROOM;
+constexpr double START_BUTTON_Y = 279 + NAME_ROOM;
 constexpr double START_BUTTON_WIDTH = 146;
 constexpr double START_BUTTON_HEIGHT = 44;
 /// Of the drawable area, for a panel with a line of its own for the treasures.
@@ -29,13 +35,13 @@ ReadyAdventureSceneView::ReadyAdventureSceneView(const SpotPtr& spot) {
     StageInfoWinView_->setPosition(5, PARTY_WINDOW_Y - 4 - StageInfoWinView_->height());
     addParty();
 
-    EditSupporterButton_ = $(make<EditSupporterButton>()).pos(217, 249).visible(false).addTo(this);
+    EditSupporterButton_ = $(make<EditSupporterButton>()).pos(217, 249 + NAME_ROOM).visible(false).addTo(this);
     $label("助っ人", 58, 24, 11).center().middle().pos(32, 9).addTo(EditSupporterButton_->upSprite());
     tfAlert = $label("このステージでは\n助っ人は無効です", 100, 30, 9)
                   .leading(-2)
                   .right()
                   .middle()
-                  .pos(122, 256)
+                  .pos(122, 256 + NAME_ROOM)
                   .visible(false)
                   .addTo(this);
     ButtonReStart1f_ =
@@ -55,10 +61,11 @@ ReadyAdventureSceneView::ReadyAdventureSceneView(const SpotPtr& spot) {
 
 void ReadyAdventureSceneView::addParty() {
     const UserData& record = UserData::current();
-    const auto window = $(make<FramedWindow>(310, 119, "パーティー編成", 11)).pos(5, PARTY_WINDOW_Y).addTo(this);
+    const auto window =
+        $(make<FramedWindow>(310, PARTY_WINDOW_HEIGHT, "パーティー編成", 11)).pos(5, PARTY_WINDOW_Y).addTo(this);
     for (int slot = 0; const MemberPtr& member : record.partyMembersIncludeNull()) {
         const auto card =
-            $(make<PartyMemberComponentAtReadyScene>(member, slot, true)).pos(7 + 99.5 * slot, 30).addTo(window);
+            $(make<PartyMemberComponentAtReadyScene>(member, slot, true)).pos(7 + 99.5 * slot, CARD_Y).addTo(window);
         $label("入れ替える", 85, 21, 11).center().middle().addTo(card->btnEditMember->upSprite());
         card->setButtonsEnable(slot++ < record.partyMemberLimit());
         memberComponent.push_back(card);

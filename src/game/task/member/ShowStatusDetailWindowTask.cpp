@@ -6,7 +6,13 @@
 namespace game {
 
 Future<> VelquinUi::showDetailStatus(MemberPtr member, DisplayObjectContainer* container) {
-    return make<ShowStatusDetailWindowTask>(container, std::move(member))->start();
+    // The popup that the window was opened from steps aside before the window darkens the screen itself.
+    const Completer<void> gone;
+    ModalFrame::giveWayTo(gone.future());
+    const auto close = [gone] { gone.complete(); };
+    return make<ShowStatusDetailWindowTask>(container, std::move(member))->start().then(close, [close](const Failure&) {
+        close();
+    });
 }
 
 Future<> ShowStatusDetailWindowTask::run() {

@@ -13,6 +13,7 @@
 #include "game/model/item/ItemInfoUse.h"
 #include "game/model/record/UserData.h"
 #include "game/model/treasure/ItemInfoTreasureBox.h"
+#include "game/task/ModalFrame.h"
 #include "game/ui/IconCreator.h"
 #include "game/ui/Ui.h"
 #include "game/view/item/HintKanbanButton.h"
@@ -30,12 +31,16 @@ bool isOfKind(const ItemInfo* info) {
     return dynamic_cast<const Kind*>(info) != nullptr;
 }
 
-/// A dark sheet on the top layer, which a tap removes with all that has been put on it.
+/// A dark sheet on the top layer, which a tap removes with all that has been put on it. It stands in place of the
+/// popup that it was opened from.
 Ref<Sprite> openDetailSheet() {
     const auto sheet = $o()->topLayer()->addChild(make<Sprite>());
     $(ScreenResolutionUtil::createScreenSizeTransparentTouchQuad(0x000000, 0.6))
         .onPush(sheet.get(), [self = sheet.get()] { self->removeFromParent(); })
         .addTo(sheet);
+    const Completer<void> gone;
+    sheet->signals().removedFromStage.add(sheet.get(), [gone] { gone.complete(); });
+    ModalFrame::giveWayTo(gone.future());
     return sheet;
 }
 

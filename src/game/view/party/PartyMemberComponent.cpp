@@ -22,6 +22,9 @@ constexpr double CARD_LEVEL_X = 66;
 constexpr double CARD_HP_Y = 25;
 constexpr double CARD_SP_Y = 39;
 constexpr int FIRST_GHOST_IMAGE = 106;
+// How far above the figure the ghost floats, at the top of its swing and at the bottom.
+constexpr double GHOST_HIGH = 16;
+constexpr double GHOST_LOW = 11;
 
 /// Four digits need smaller letters, and the label and the number further apart.
 void fitStatRow(TextField* label, TextField* value, double y, int maximum) {
@@ -47,7 +50,8 @@ PartyMemberComponent::PartyMemberComponent(MemberPtr creature, Stats stats, int 
     tfSp = $cell("", CARD_VALUE_X, CARD_SP_Y, 36, 11).right().addTo(this);
     labelLevel = $cellLabel("レベル", CARD_LABEL_X, 12, 30, 9).addTo(this);
     tfLevel = $cell("", CARD_LEVEL_X, 12, 26, 9).right().addTo(this);
-    tfName = $typedName("", 87, 20, 10).center().vAlign(VAlign::TOP).pos(5, -1).addTo(this);
+    const double nameY = withGhost ? -1 - NAME_LIFT_OVER_GHOST : -1;
+    tfName = $typedName("", 87, 20, 10).center().vAlign(VAlign::TOP).pos(5, nameY).addTo(this);
     _pictures = addChild(make<Sprite>());
     refresh(std::move(creature), stats);
 }
@@ -80,7 +84,7 @@ void PartyMemberComponent::addGhost() {
         CharaImageHelper::createCharacterImage(FIRST_GHOST_IMAGE + index / 2, Direction::DOWN, frameOffset);
     _ghostImage = $(ghost)
                       .scale(3)
-                      .pos(FIGURE_PLACE.x, FIGURE_PLACE.y - 21)
+                      .pos(FIGURE_PLACE.x, FIGURE_PLACE.y - GHOST_HIGH)
                       .alpha(0.8)
                       .untouchable()
                       .addToAt(this, getChildIndex(tfName));
@@ -90,8 +94,8 @@ void PartyMemberComponent::addGhost() {
 }
 
 void PartyMemberComponent::floatGhost() {
-    $(_ghostImage).y(FIGURE_PLACE.y - 21).alpha(0.7);
-    $o()->juggler()->otween(_ghostImage, 1.5).y(FIGURE_PLACE.y - 16).alpha(0.4).pingPong().play();
+    $(_ghostImage).y(FIGURE_PLACE.y - GHOST_HIGH).alpha(0.7);
+    $o()->juggler()->otween(_ghostImage, 1.5).y(FIGURE_PLACE.y - GHOST_LOW).alpha(0.4).pingPong().play();
 }
 
 void PartyMemberComponent::showFigure() {

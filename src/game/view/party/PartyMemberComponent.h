@@ -11,6 +11,10 @@ public:
     /// What stands under the level: the figures that a list of cards is sorted by.
     enum class Stats { HP_AND_MP, BATTLE_POWER, MAX_LEVEL, JOB_RANK };
 
+    /// How far the name stands higher on a card with a ghost, so that it passes over the ghost's head. The host
+    /// leaves that room above the card.
+    static constexpr double NAME_LIFT_OVER_GHOST = 12;
+
     /// With `withGhost`, the slot's hero floats over it once the story has opened it.
     PartyMemberComponent(MemberPtr creature, Stats stats, int slot, bool withGhost = false);
 

@@ -11,7 +11,9 @@ PartyMemberComponentAtReadyScene::PartyMemberComponentAtReadyScene(MemberPtr cre
                         .point(BUTTON_PLACE)
                         .onPush(this, [this] { sigPushEditMemberButton.dispatch(index); })
                         .addTo(this);
-    const auto area = addChild(make<TransparentSpriteButton>(90, 52));
+    // From the name down to the button, wherever the name stands.
+    const double top = std::min(tfName->y() + 1, 0.0);
+    const auto area = $(make<TransparentSpriteButton>(90, 52 - top)).y(top).addTo(this);
     area->sigDown.add(this, [this] { tintFigure(true); });
     area->sigUp.add(this, [this] { tintFigure(false); });
     area->sigPush.add(this, [this] {

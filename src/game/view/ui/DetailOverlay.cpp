@@ -1,6 +1,7 @@
 #include "game/view/ui/DetailOverlay.h"
 
 #include "game/display/Kit.h"
+#include "game/task/ModalFrame.h"
 #include "orvel/core/BackKeyHandler.h"
 
 namespace game {
@@ -11,12 +12,18 @@ Ref<DetailOverlay> DetailOverlay::open(BackKey backKey) {
         .onPush(overlay.get(), &DetailOverlay::close)
         .addTo(overlay);
     if (backKey == BackKey::CLOSES) BackKeyHandler::addBackKeyFunc(overlay.get(), &DetailOverlay::close);
+    ModalFrame::giveWayTo(overlay->_closed.future());
     return overlay;
+}
+
+DetailOverlay::~DetailOverlay() {
+    _closed.complete();
 }
 
 void DetailOverlay::close() {
     BackKeyHandler::removeBackKeyFunc(this);
     removeFromParent(true);
+    _closed.complete();
 }
 
 }  // namespace game

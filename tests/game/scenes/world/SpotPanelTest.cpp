@@ -5,8 +5,10 @@
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
+#include "game/view/party/PartyMemberComponentAtReadyScene.h"
 #include "game/view/stage/AreaWin.h"
 #include "game/view/stage/ShortOfStaminaWindow.h"
+#include "platform/core/TypedNames.h"
 #include "support/screens/PickerTest.h"
 
 namespace game {
@@ -112,6 +114,58 @@ TEST_F(RealSpotPanel, ARestartIsNotHeldUpByTheLessonOfEvolving) {
     ASSERT_TRUE(phone().waitUntil([&] { return map() && !$o()->container()->isChanging(); }, 10)) << phone().describe();
     EXPECT_EQ(map()->mapEvent->fileName, "stage4_12_1f.event");
 }
+
+/// The stage panel of either height, with the longest names in a party of three, each with its rider.
+class SpotPanelCards : public PickerTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    SpotPanelCards() : PickerTest({.screen = GetParam(), .realMaster = true}) {
+        for (const int flag : {FlagId::UNLOCK_SURBAN, FlagId::UNLOCK_SUPPORTER}) record().gflags.set(flag);
+        hero->displayName = THE_ONE_LONG_NAME;
+        addMember("ルしもあさいいいい", JobHolder::SOURYO);
+        addMember("ＷＷＷＷＷＷＷＷ", JobHolder::MAHOTSUKAI);
+    }
+
+    static bool isInside(const DisplayObject* object, const DisplayObject* card) {
+        for (; object; object = object->parent())
+            if (object == card) return true;
+        return false;
+    }
+};
+
+TEST_P(SpotPanelCards, NoNameCoversAFigureAndTheRoomForTheNamesPushesNoButtonOverAnother) {
+    enter<ReadyAdventureScene>($master().getStageById(2));
+    const auto cards = findAll<PartyMemberComponentAtReadyScene>();
+    ASSERT_EQ(cards.size(), 3u);
+    // The riders float up and down; their highest comes once a swing.
+    for (int step = 0; step < 16; ++step) {
+        for (const PartyMemberComponentAtReadyScene* card : cards) {
+            const TextField& name = *card->tfName;
+            const Rectangle text = name.textBounds().translated(name.localToGlobal({0, 0}));
+            for (const Image* figure : findAll<Image>()) {
+                if (figure == card->chara_bg.get() || !isInside(figure, card)) continue;
+                EXPECT_FALSE(text.intersects(figure->globalBounds()))
+                    << name.text() << " at step " << step << " " << text.y << "+" << text.height << " vs "
+                    << figure->globalBounds().y;
+            }
+        }
+        phone().wait(0.1);
+    }
+
+    const SpotInfoDisplay& panel = *find<SpotInfoDisplay>();
+    const DisplayObject* cardButton = cards.front()->btnEditMember.get();
+    const DisplayObject* start = panel.view->ButtonStartAdventure_.get();
+    const std::pair<const DisplayObject*, const DisplayObject*> neighbours[] = {{cardButton, start},
+                                                                                {start, find<ReturnButtonFix>()}};
+    for (const auto& [upper, lower] : neighbours)
+        EXPECT_LE(upper->globalBounds().bottom(), lower->globalBounds().top());
+    shot(GetParam().height == SHORT_SCREEN.height ? "panel-names-short" : "panel-names-tall");
+
+    // The name, above the card's figure, still opens the creature's status.
+    phone().tap("ルしもあさいいいい");
+    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("戦闘力"); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, SpotPanelCards, testing::Values(TALL_SCREEN, SHORT_SCREEN));
 
 }  // namespace
 }  // namespace game

@@ -77,27 +77,27 @@ TEST_F(PartyPanelTest, TheGhostOfAnOpenSlotFloatsUpAndDownWhileItsCardIsOnTheSta
     };
     ASSERT_EQ(ghosts().size(), 1);
     Image* ghost = ghosts().front();
-    // The figure's top is at 17: the ghost sinks from 21 above it to 16 above it, fading, and rises again.
+    // The figure's top is at 17: the ghost sinks from 16 above it to 11 above it, fading, and rises again.
     const auto expectAt = [&](double y, double alpha, const char* when) {
         EXPECT_NEAR(ghost->y(), y, 0.05) << when;
         EXPECT_NEAR(ghost->alpha(), alpha, 0.005) << when;
     };
-    expectAt(-4, 0.8, "made");
+    expectAt(1, 0.8, "made");
     advance(1);
-    expectAt(-4, 0.8, "off the stage");
+    expectAt(1, 0.8, "off the stage");
 
     for (const char* entry : {"first on the stage", "back on the stage"}) {
         $o()->topLayer()->addChild(card);
-        expectAt(-4, 0.7, entry);
+        expectAt(1, 0.7, entry);
         advance(0.75);
-        expectAt(-1.5, 0.55, "halfway down");
+        expectAt(3.5, 0.55, "halfway down");
         advance(0.75);
-        expectAt(1, 0.4, "at the bottom");
+        expectAt(6, 0.4, "at the bottom");
         advance(0.75);
-        expectAt(-1.5, 0.55, "halfway up");
+        expectAt(3.5, 0.55, "halfway up");
         card->removeFromParent();
         advance(0.5);
-        expectAt(-1.5, 0.55, "taken off the stage");
+        expectAt(3.5, 0.55, "taken off the stage");
     }
 }
 

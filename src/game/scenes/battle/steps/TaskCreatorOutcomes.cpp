@@ -27,6 +27,14 @@ std::optional<std::string> announcementOf(const ActionResult& result) {
     return std::nullopt;
 }
 
+/// The entries that a heal or an MP gift reached: the cheer also brings the fallen back, after them, and those it
+/// neither healed nor gave MP.
+std::vector<TargetResult> reachedBy(const ActionResult& result) {
+    std::vector<TargetResult> reached;
+    std::ranges::copy_if(result.targetResults, std::back_inserter(reached), std::not_fn(&TargetResult::isRevive));
+    return reached;
+}
+
 }  // namespace
 
 void TaskCreator::buildDamage(Builder& steps, ActionResult& result) {
@@ -162,14 +170,14 @@ TaskList TaskCreator::createGaveHealTask(const ActionResult& result) {
     if (result.action->isNoNumber())
         group.wait(1);
     else
-        group.message(BattleMessages::heal(result.targetResults)).healNumber(result.targetResultHeal(), healed);
+        group.message(BattleMessages::heal(reachedBy(result))).healNumber(result.targetResultHeal(), healed);
     if (result.containsEnemyInHitTargets()) group.enemyMeter(healed);
     return refreshStatusIfChanged(group, result).toTasks();
 }
 
 TaskList TaskCreator::createAddSpTask(const ActionResult& result) {
     const BattlerSprites refreshed = getDisplayObjects(result.hitTargets());
-    Builder group = build().message(BattleMessages::addSp(result.targetResults));
+    Builder group = build().message(BattleMessages::addSp(reachedBy(result)));
     group.spNumber(result.targetResultAddSp(), refreshed);
     if (result.containsEnemyInHitTargets()) group.enemyMeter(refreshed);
     return refreshStatusIfChanged(group, result).toTasks();

@@ -1,0 +1,169 @@
+// The server program's bounds as its command line sets them.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ServerSockets.h"
+#include "platform/io/Files.h"
+#include "support/ServerProcess.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::filesystem::path program() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("velquin-server");
+}
+
+int portIn(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+struct Ended {
+    int status;
+    std::string output;
+};
+
+/// The program with `options`, which is expected to end at once; what it printed, and its exit status.
+Ended run(const std::string& options) {
+    const TemporaryDirectory files;
+    const std::string command =
+        fmt::format("'{}' --port 0 --db '{}' {} 2>&1", program().string(), (files.path() / "x.db").string(), options);
+    FILE* const output = popen(command.c_str(), "r");
+    Ended ended{};
+    char bytes[512];
+    for (std::size_t size = 0; (size = fread(bytes, 1, sizeof bytes, output)) > 0;) ended.output.append(bytes, size);
+    const int status = pclose(output);
+    ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ended;
+}
+
+TEST(ServerOptionsTest, ListsEachBoundWithItsDefault) {
+    const Ended help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--connections N=4096", "--connection-bytes SIZE=64MB", "--client-timeout SECONDS=30",
+                               "--largest-body SIZE=4MB"})
+        EXPECT_THAT(help.output, testing::HasSubstr(option));
+}
+
+TEST(ServerOptionsTest, RefusesABadValueByTheOptionsName) {
+    const struct {
+        const char* options;
+        const char* refusal;
+    } bad[] = {
+        {"--connections 0", "--connections: Value 0 not in range"},
+        {"--connections many", "--connections: Value many not in range"},
+        {"--connection-bytes 512kB", "--connection-bytes: Value 524288 not in range"},
+        {"--connection-bytes 64XB", "--connection-bytes: xb unit not recognized"},
+        {"--client-timeout 0", "--client-timeout: Value 0 not in range"},
+        {"--client-timeout 1.5", "--client-timeout"},
+        {"--largest-body 512", "--largest-body: Value 512 not in range"},
+        // A body is held whole: past a quarter of the bytes in all, a few uploads would cut every other connection.
+        {"--largest-body 17MB", "--largest-body: at most a quarter of --connection-bytes"},
+        {"--connection-bytes 8MB --largest-body 4MB", "--largest-body: at most a quarter of --connection-bytes"},
+    };
+    for (const auto& [options, refusal] : bad) {
+        const Ended ended = run(options);
+        EXPECT_NE(ended.status, 0) << options;
+        EXPECT_THAT(ended.output, testing::StartsWith(refusal)) << options;
+    }
+}
+
+/// A call to the test service with `spaces` more bytes of its JSON after the call.
+std::string adding(std::size_t spaces) {
+    const std::string body = R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})" + std::string(spaces, ' ');
+    return fmt::format("POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", body.size(),
+                       body);
+}
+
+/// The answer's head and body, up to the end of a JSON body or of the connection.
+std::string answerTo(int port, const std::string& request) {
+    const int socket = connectTo(port, "127.0.0.6");
+    std::string reply;
+    const timeval waiting{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t size = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (size <= 0) break;
+        sent += static_cast<std::size_t>(size);
+    }
+    char bytes[4096];
+    for (ssize_t size = 0; !reply.ends_with("}") && (size = recv(socket, bytes, sizeof bytes, 0)) > 0;)
+        reply.append(bytes, static_cast<std::size_t>(size));
+    close(socket);
+    return reply;
+}
+
+TEST(ServerOptionsTest, TheServerHoldsNoMoreConnectionsThanItIsTold) {
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db", "--connections 2");
+    const int port = portIn(server.url);
+    const int first = connectTo(port, "127.0.2.1");
+    std::this_thread::sleep_for(100ms);
+    const int second = connectTo(port, "127.0.2.2");
+    std::this_thread::sleep_for(1s);
+
+    // A third is let in by cutting the one that has waited longest.
+    EXPECT_THAT(answerTo(port, adding(0)), testing::HasSubstr(R"("result":3)"));
+    EXPECT_TRUE(isCut(first));
+    EXPECT_FALSE(isCut(second));
+    close(first);
+    close(second);
+}
+
+TEST(ServerOptionsTest, TheServerTakesBodiesAsLargeAsItIsToldAndNoLarger) {
+    const TemporaryDirectory files;
+    const ServerProcess small(files.path() / "small.db", "--largest-body 8kB");
+    EXPECT_THAT(answerTo(portIn(small.url), adding(8 << 10)), testing::StartsWith("HTTP/1.1 413 "));
+    EXPECT_THAT(answerTo(portIn(small.url), adding(4 << 10)), testing::HasSubstr(R"("result":3)"));
+    // Past the 4 MB that it takes unless told.
+    const ServerProcess large(files.path() / "large.db", "--largest-body 6MB");
+    EXPECT_THAT(answerTo(portIn(large.url), adding(5 << 20)), testing::HasSubstr(R"("result":3)"));
+}
+
+TEST(ServerOptionsTest, TheServerCutsAClientThatWaitsPastItsTimeout) {
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db", "--client-timeout 1");
+    const int socket = connectTo(portIn(server.url), "127.0.2.3");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(isCut(socket));
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(isCut(socket));
+    close(socket);
+}
+
+TEST(ServerOptionsTest, TheServerHoldsNoMoreBytesThanItIsTold) {
+    // Eight uploads of 200 kB each that stall before their end: a megabyte holds some of them, 64 MB all.
+    const auto cutOf = [](const std::string& options) {
+        const TemporaryDirectory files;
+        const ServerProcess server(files.path() / "server.db", options);
+        const std::string head =
+            "POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: 250000\r\n\r\n" + std::string(200'000, 'x');
+        std::vector<int> sockets;
+        for (int made = 0; made < 8; ++made) {
+            sockets.push_back(connectTo(portIn(server.url), fmt::format("127.0.2.{}", 10 + made)));
+            send(sockets.back(), head.data(), head.size(), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(100ms);
+        }
+        std::this_thread::sleep_for(1s);
+        const auto cut = std::ranges::count_if(sockets, isCut);
+        for (const int socket : sockets) close(socket);
+        return cut;
+    };
+    EXPECT_GE(cutOf("--connection-bytes 1MB --largest-body 256kB"), 3);
+    EXPECT_EQ(cutOf(""), 0);
+}
+
+}  // namespace
+}  // namespace server
