@@ -463,7 +463,7 @@ private:
             }
         }
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
-        // It waits for its client from now, which takes what came before this answer from here on.
+        // It waits for its client from now, and what the client acknowledged before this answer counts no more.
         _waitsForClient = ConnectionLimits::Clock::now();
         _acknowledged = platform::bytesAcknowledged(socket().native_handle());
         keepDeadline();
