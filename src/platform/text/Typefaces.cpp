@@ -22,14 +22,18 @@ namespace {
 
 constexpr std::string_view FONT_FOLDER = "/usr/share/fonts/";
 
-/// In order of preference; the files are by weight.
-constexpr std::array<std::array<std::string_view, 3>, 3> TYPEFACE_FILES{{
+/// In order of preference; the files are by weight. The last two hold every ideograph of the extensions beyond
+/// the basic plane, that names may be typed in; being large, they are opened only when a character falls through to
+/// them.
+constexpr std::array<std::array<std::string_view, 3>, 5> TYPEFACE_FILES{{
     {"opentype/mplus/Mplus1Code-Regular.otf", "opentype/mplus/Mplus1Code-Medium.otf",
      "opentype/mplus/Mplus1Code-Bold.otf"},
     {"opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Regular.ttc",
      "opentype/noto/NotoSansCJK-Bold.ttc"},
     {"truetype/ancient-scripts/Symbola_hint.ttf", "truetype/ancient-scripts/Symbola_hint.ttf",
      "truetype/ancient-scripts/Symbola_hint.ttf"},
+    {"truetype/hanazono/HanaMinA.ttf", "truetype/hanazono/HanaMinA.ttf", "truetype/hanazono/HanaMinA.ttf"},
+    {"truetype/hanazono/HanaMinB.ttf", "truetype/hanazono/HanaMinB.ttf", "truetype/hanazono/HanaMinB.ttf"},
 }};
 
 /// Japanese sets these at full width and in the middle of the line, as the second typeface does and the first does not.

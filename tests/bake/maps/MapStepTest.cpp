@@ -187,6 +187,39 @@ TEST_F(MapStepTest, WhatIsPlacedMustBeReachable) {
     EXPECT_EQ(faultsOf("chest B2 薬草\npassage A1:1,1 B1:4,6 down\n"), "no error");
 }
 
+TEST_F(MapStepTest, ATapOnAFigureOrAnArrowWalksOverNoStairs) {
+    // The way to A1's top row heads up the middle column, onto the stairs, before it turns aside.
+    const std::string stairs = "stairs A1:4,1 stairs_up up\n";
+    for (const char* figure : {"spring A1:5,1\n", "chest A1:3,1 薬草\n"}) {
+        EXPECT_THAT(faultsOf(stairs + figure), HasSubstr("onto the step on A1:4,1: set them apart")) << figure;
+    }
+    // Apart from them, no walk crosses them; nor on the game's own maps.
+    for (const char* figure : {"spring A1:5,6\n", "chest A1:1,6 薬草\n", ""}) {
+        EXPECT_THAT(faultsOf(stairs + figure), testing::Not(HasSubstr("onto the step"))) << figure;
+    }
+    // The way to the right-hand arrow heads up past the stairs below it.
+    EXPECT_THAT(faultsOf("stairs A1:7,3 stairs_up up\n"),
+                testing::AllOf(HasSubstr("the right arrow of A1 walks from A1:7,"),
+                               HasSubstr("onto the step on A1:7,3: set them apart")));
+}
+
+TEST_F(MapStepTest, AnArrowPastADoorOpensWithTheDoor) {
+    // Only A1:7,2 leads to A1's right-hand exit.
+    const std::string door = "talk - A1:7,2 iron_door\n  > 鍵がかかっている。\n";
+    EXPECT_THAT(faultsOf(door),
+                HasSubstr("the right arrow of A1 is drawn open while the figure on A1:7,2 bars its way"));
+    const char* opened[] = {
+        "locked A1:7,2 iron_door HAS_GENBU_KEY A1 right 扉がひらいた。\n  > 鍵がかかっている。\n",
+        "talk - A1:7,2 iron_door when !open\n  set open\nway A1 right when open\n",
+        // Somebody beside the way bars nothing, nor does one whom the room's own scene sends away.
+        "folk A1:7,1 farmer ハタケ やあ。\n",
+        "actor guard A1:7,2 farmer when !gone\nauto - A1 once=gone\n  guard: どうぞ。\n",
+    };
+    for (const char* statements : opened) {
+        EXPECT_THAT(faultsOf(statements), testing::Not(HasSubstr("arrow"))) << statements;
+    }
+}
+
 TEST_F(MapStepTest, NoWeatherFallsIndoors) {
     const std::string inn = R"(tiles town fill=_
 start A1:4,6 up
@@ -313,7 +346,7 @@ rooms A1
 
 TEST_F(MapStepTest, ALockedDoorSaysHowItOpens) {
     const game::Script script = compile(
-                                    "locked B1:4,1 iron_door has_key カギが合った。\n  > カギがかかっている。\n"
+                                    "locked B1:4,7 iron_door has_key B1 down カギが合った。\n  > カギがかかっている。\n"
                                     "step - A1:1,1\n  set has_key\n")
                                     ->events.at(0)
                                     ->script;
@@ -322,8 +355,8 @@ TEST_F(MapStepTest, ALockedDoorSaysHowItOpens) {
         names += std::string(command->name()) + ' ';
         if (const auto* text = command->as<cmd::ViewText>()) names += text->text + ' ';
     }
-    EXPECT_THAT(names, HasSubstr("SePlay ViewText []\nカギが合った。 EventErase "));
-    EXPECT_THAT(faultsOf("locked B1:4,1 iron_door has_key\n  > カギがかかっている。\n"),
+    EXPECT_THAT(names, HasSubstr("SePlay ViewText []\nカギが合った。 LFlagOn Generic EventErase "));
+    EXPECT_THAT(faultsOf("locked B1:4,7 iron_door has_key B1 down\n  > カギがかかっている。\n"),
                 HasSubstr("trial.map:13: locked needs its text"));
 }
 

@@ -87,7 +87,10 @@ TEST_F(TextFieldTest, AutoScaleShrinksJustEnough) {
 TEST_F(TextFieldTest, RareCharactersFallBackAndOnlyShownFaultsAreReportedOnce) {
     EXPECT_TRUE(Font().hasChars("ミョルネ 勇者\n"));
     EXPECT_FALSE(Font().hasChars("한"));
+    // Ideographs beyond the basic plane (𧕢 and 𩹟) and the compatibility form of 塚 come from the last typefaces.
+    EXPECT_FALSE(Font().hasChars("𧕢"));
     show<TextField>(100, 20, "한𠮷🐙❤️");
+    show<TextField>(100, 20, "𧕢𩹟\uFA10");
     auto tooLong = show<TextField>(30, 20, "あいうえお");
     auto unknown = show<TextField>(30, 20, "\U0010FFFD");
     tooLong->setVisible(false);

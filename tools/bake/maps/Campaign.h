@@ -36,6 +36,8 @@ private:
     void checkWeather(Faults& faults) const;
     /// A way in or a stall that the picture shows, and that the party can come to, opens or answers a tap.
     static void checkDoors(const CompiledMap& map, const std::set<PointInt>& reached, Faults& faults);
+    /// A tap on a figure or an arrow does not walk the party over stairs or a doorway.
+    static void checkWalks(const CompiledMap& map, const std::vector<PointInt>& arrivals, Faults& faults);
     /// The world map and every field map.
     std::vector<const CompiledMap*> allMaps() const;
 

@@ -2,6 +2,7 @@
 #include "bake/maps/Hooks.h"
 #include "bake/maps/RoomWays.h"
 #include "game/model/event/Command.h"
+#include "game/model/event/PathFinder.h"
 #include "game/model/stage/Stage.h"
 #include "game/service/MasterService.h"
 
@@ -156,6 +157,29 @@ bool isWithinReach(const Landmark& landmark, const std::set<PointInt>& reached, 
     });
 }
 
+/// The tiles whose step takes the party off the floor or out of its room: stairs, a way down, a doorway.
+std::set<PointInt> stepsThatLeave(const CompiledMap& map) {
+    namespace cmd = game::cmd;
+    const auto leaves = [](const game::CommandPtr& command) {
+        return command->is<cmd::NextFloor>() || command->is<cmd::PrevFloor>() || command->is<cmd::StageClear>() ||
+               command->is<cmd::Warp>();
+    };
+    std::set<PointInt> tiles;
+    for (const game::EventPtr& event : map.event->events) {
+        if (event->isConflictBoot() && std::ranges::any_of(event->script, leaves)) tiles.insert({event->x, event->y});
+    }
+    return tiles;
+}
+
+/// The side of `from` on which `to` lies, as the walk reads it.
+int sideTowards(PointInt to, PointInt from) {
+    namespace Direction = game::Direction;
+    if (to.x != from.x) return to.x > from.x ? Direction::RIGHT : Direction::LEFT;
+    return to.y > from.y ? Direction::DOWN : Direction::UP;
+}
+
+constexpr std::array SIDE_NAMES = {"left", "up", "right", "down"};
+
 /// Rows know their place as "content/FILE:LINE".
 Place placeOfRow(const game::TsvFile::Row& row) {
     const std::size_t begin = row.place.find('/') + 1;
@@ -200,7 +224,63 @@ void Campaign::checkArrivals(const CompiledMap& map, Faults& faults) const {
         }
     }
     arrivals.push_back(map.start());
-    checkDoors(map, reachableTiles(map, arrivals), faults);
+    const std::set<PointInt> reachedFromStart = reachableTiles(map, arrivals);
+    checkDoors(map, reachedFromStart, faults);
+    checkWalks(map, arrivals, faults);
+    for (const auto& [room, side, barrier] : barredWays(map, arrivals)) {
+        faults.add({map.path},
+                   "the {} arrow of {} is drawn open while the figure on {} bars its way: open it when "
+                   "a flag is set",
+                   SIDE_NAMES[side], MapGrid::nameOfRoom(room), map.grid.nameOfTile(barrier));
+    }
+}
+
+void Campaign::checkWalks(const CompiledMap& map, const std::vector<PointInt>& arrivals, Faults& faults) {
+    // A tap on a figure walks the party to its side as the game finds the way, and an arrow to its exit, over any step
+    // that lies on the way. They start wherever the party can stand without having taken such a step.
+    const std::set<PointInt> leaving = stepsThatLeave(map);
+    if (leaving.empty()) return;
+    const std::set<PointInt> reached = reachableTiles(map, arrivals, leaving);
+    std::set<PointInt> obstacles;
+    for (const Landmark& landmark : map.landmarks) {
+        if (landmark.isObstacle) obstacles.insert(landmark.tile);
+    }
+    // The first tile from which the walk there steps on the way, and that step.
+    const auto crossing = [&](PointInt goal, bool isFigure) -> std::optional<std::pair<PointInt, PointInt>> {
+        const PointInt room = map.grid.roomOf(goal);
+        const auto isOpen = [&](PointInt to, std::optional<PointInt> from) {
+            if (!map.grid.isDrawn(to) || map.grid.roomOf(to) != room || obstacles.contains(to)) return false;
+            if (isFigure && to == goal) return false;
+            const game::Passage passage = map.grid.passageAt(to);
+            return from ? passage.isAvailable(sideTowards(to, *from)) : passage != game::Passage::IMPASSABLE;
+        };
+        for (const PointInt start : reached) {
+            if (map.grid.roomOf(start) != room || leaving.contains(start)) continue;
+            const std::vector<PointInt> path = game::PathFinder::go(start, goal, isOpen, isFigure);
+            const auto crossed = std::ranges::find_if(path, [&](PointInt tile) { return leaving.contains(tile); });
+            if (crossed != path.end()) return std::pair{start, *crossed};
+        }
+        return std::nullopt;
+    };
+    for (const Landmark& target : map.landmarks) {
+        if (!target.isBarrier || target.reach != Landmark::Reach::BESIDE) continue;
+        if (const auto crossed = crossing(target.tile, true)) {
+            faults.add(target.place, "a tap on {} walks from {} onto the step on {}: set them apart",
+                       map.grid.nameOfTile(target.tile), map.grid.nameOfTile(crossed->first),
+                       map.grid.nameOfTile(crossed->second));
+        }
+    }
+    for (const game::RoomPtr& room : map.event->rooms) {
+        for (const int side : game::Direction::ALL) {
+            const std::optional<PointInt> exit = room->getExit(side, game::Direction::NONE);
+            if (!exit || leaving.contains(*exit)) continue;
+            if (const auto crossed = crossing(*exit, false)) {
+                faults.add({map.path}, "the {} arrow of {} walks from {} onto the step on {}: set them apart",
+                           SIDE_NAMES[side], MapGrid::nameOfRoom({room->x, room->y}),
+                           map.grid.nameOfTile(crossed->first), map.grid.nameOfTile(crossed->second));
+            }
+        }
+    }
 }
 
 void Campaign::checkDoors(const CompiledMap& map, const std::set<PointInt>& reached, Faults& faults) {

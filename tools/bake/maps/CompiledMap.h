@@ -19,6 +19,8 @@ struct Landmark {
     std::optional<FigureRef> figure;
     /// It stands there for good, so nobody gets past it.
     bool isObstacle = false;
+    /// It bars its tile at least for a while: until a flag changes, or until a script takes it away.
+    bool isBarrier = false;
 };
 
 /// A way from a map to a tile of itself or of another.

@@ -83,7 +83,8 @@ void EventReader::declare(Arguments& arguments) {
         event->animation = !isStill && figure.canStep();
         event->ghost = isGhost || figure.isGhost();
         declared.landmark.figure = figure;
-        declared.landmark.isObstacle = !event->isConflictBoot() && conditions.empty() && !event->invisible;
+        declared.landmark.isBarrier = !event->isConflictBoot() && !event->invisible;
+        declared.landmark.isObstacle = declared.landmark.isBarrier && conditions.empty();
         // The game dresses the events with fixed ids itself, as residents or as the party.
         const std::string key =
             event->id < FIRST_FREE_EVENT_ID ? fmt::format("event{}", event->id) : figure.talkerKey();

@@ -195,6 +195,8 @@ private:
         _map.treasures.treasures[treasure.id] = content;
         const auto reach = statement.keyword() == "buried" ? Landmark::Reach::ON : Landmark::Reach::BESIDE;
         _map.landmarks.push_back({word, tile, statement.place(), reach, figure});
+        // A chest stays where it stood once it is open; a sparkle is walked over.
+        _map.landmarks.back().isBarrier = _map.landmarks.back().isObstacle = isChest;
     }
 
     MapScope _scope;

@@ -159,6 +159,10 @@ bool MapGrid::isWalkable(PointInt tile) const {
     return isDrawn(tile) && _passages.getPassageAt(tile.x, tile.y) != game::Passage::IMPASSABLE;
 }
 
+game::Passage MapGrid::passageAt(PointInt tile) const {
+    return isDrawn(tile) ? _passages.getPassageAt(tile.x, tile.y) : game::Passage::IMPASSABLE;
+}
+
 bool MapGrid::isRoute(PointInt tile) const {
     return isDrawn(tile) && _layout->terrainAt(tile.x, tile.y).kind == Terrain::Kind::ROUTE;
 }

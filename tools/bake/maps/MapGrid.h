@@ -42,6 +42,8 @@ public:
     PointInt cornerOf(PointInt room) const { return {room.x * _roomSize.x, room.y * _roomSize.y}; }
     bool isDrawn(PointInt tile) const { return _cells.contains(tile); }
     bool isWalkable(PointInt tile) const;
+    /// Which sides of the tile can be walked onto; `IMPASSABLE` where nothing is drawn.
+    game::Passage passageAt(PointInt tile) const;
     bool isRoute(PointInt tile) const;
     /// Some ground of that room lies under a roof.
     bool isIndoors(PointInt room) const;

@@ -1,5 +1,7 @@
 #include "bake/maps/RoomWays.h"
 
+#include "game/model/event/Command.h"
+
 #include <algorithm>
 
 namespace bake {
@@ -48,6 +50,38 @@ void readWayConditions(MapScope& scope, RoomRoute& route, Arguments& arguments) 
         if (slot != 0) throw ContentError(arguments.place(), "a way waits for one flag of each kind at most");
         slot = flag.id;
     }
+}
+
+/// Whether its arrow opens by a flag or a rule of its own.
+bool isGated(const RoomRoute& route) {
+    return route.gFlag != 0 || route.lFlag != 0 || route.id > 0;
+}
+
+/// Whether an automatic event of its room takes the figure on that tile away as the party comes in, so that nobody
+/// meets it in the way.
+bool isTakenAwayOnEntry(const CompiledMap& map, PointInt tile) {
+    namespace cmd = game::cmd;
+    const auto& events = map.event->events;
+    const auto takesAway = [&](const game::EventRequirement& needs, const game::CommandPtr& command) {
+        const auto* global = command->as<cmd::GFlagOn>();
+        const auto* local = command->as<cmd::LFlagOn>();
+        const auto* battle = command->as<cmd::Battle>();
+        const int localFlag = local ? local->flag : battle ? battle->flag : 0;
+        return (global && needs.gFlagOff.enabled && needs.gFlagOff.value == global->flag) ||
+               (localFlag != 0 && needs.lFlagOff.enabled && needs.lFlagOff.value == localFlag);
+    };
+    for (const game::EventPtr& figure : events) {
+        if (PointInt{figure->x, figure->y} != tile || figure->isAutoBoot()) continue;
+        for (const game::EventPtr& automatic : events) {
+            if (!automatic->isAutoBoot() || map.grid.roomOf({automatic->x, automatic->y}) != map.grid.roomOf(tile))
+                continue;
+            const auto takesThisAway = [&](const game::CommandPtr& command) {
+                return takesAway(figure->requirement, command);
+            };
+            if (std::ranges::any_of(automatic->script, takesThisAway)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -120,8 +154,9 @@ void limitWaysBySide(CompiledMap& map) {
     }
 }
 
-std::set<PointInt> reachableTiles(const CompiledMap& map, std::vector<PointInt> starts) {
-    std::set<PointInt> obstacles;
+std::set<PointInt> reachableTiles(const CompiledMap& map, std::vector<PointInt> starts,
+                                  const std::set<PointInt>& avoided) {
+    std::set<PointInt> obstacles = avoided;
     for (const Landmark& landmark : map.landmarks) {
         if (landmark.isObstacle) obstacles.insert(landmark.tile);
     }
@@ -142,6 +177,54 @@ std::set<PointInt> reachableTiles(const CompiledMap& map, std::vector<PointInt> 
         }
     }
     return reached;
+}
+
+std::vector<BarredWay> barredWays(const CompiledMap& map, const std::vector<PointInt>& arrivals) {
+    std::vector<BarredWay> barred;
+    for (const game::RoomPtr& room : map.event->rooms) {
+        const PointInt position{room->x, room->y};
+        std::vector<PointInt> barriers;
+        for (const Landmark& landmark : map.landmarks) {
+            if (landmark.isBarrier && map.grid.roomOf(landmark.tile) == position &&
+                !isTakenAwayOnEntry(map, landmark.tile))
+                barriers.push_back(landmark.tile);
+        }
+        const auto isBarred = [&](PointInt tile) { return std::ranges::find(barriers, tile) != barriers.end(); };
+        // Where the party stands when it has come in, and the side that it came in by.
+        std::vector<std::pair<int, PointInt>> entries;
+        for (const PointInt arrival : arrivals) {
+            if (map.grid.roomOf(arrival) == position) entries.emplace_back(Direction::NONE, arrival);
+        }
+        for (const int entrySide : Direction::ALL) {
+            const Room* neighbour = roomAt(map, stepped(position, entrySide, 1));
+            const int inwards = Direction::reverse(entrySide);
+            const std::optional<PointInt> crossing =
+                neighbour ? neighbour->getExit(inwards, Direction::NONE) : std::nullopt;
+            // The party comes by a way that opens on a flag only once the story has moved on.
+            if (isGated(*room->getRoute(entrySide)) || (neighbour && isGated(*neighbour->getRoute(inwards)))) continue;
+            if (crossing && !isBarred(stepped(*crossing, inwards, 1)))
+                entries.emplace_back(entrySide, stepped(*crossing, inwards, STEPS_INTO_ROOM));
+        }
+        // One who stands where the party comes in is gone by the time it can come in.
+        std::erase_if(entries, [&](const auto& entry) { return isBarred(entry.second); });
+
+        for (const int side : Direction::ALL) {
+            const RoomRoute& route = *room->getRoute(side);
+            if (isGated(route)) continue;
+            for (const auto& [entrySide, entry] : entries) {
+                const std::optional<PointInt> exit = room->getExit(side, entrySide);
+                if (!exit || !map.grid.walkFrom(entry).contains(*exit)) continue;
+                const auto bars = [&](PointInt barrier) {
+                    return !map.grid.walkFrom(entry, {barrier}).contains(*exit);
+                };
+                if (const auto found = std::ranges::find_if(barriers, bars); found != barriers.end()) {
+                    barred.push_back({position, side, *found});
+                    break;
+                }
+            }
+        }
+    }
+    return barred;
 }
 
 }  // namespace bake

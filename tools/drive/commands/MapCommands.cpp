@@ -105,16 +105,30 @@ void tapCaster(Driver& driver, const Arguments& arguments) {
     driver.phone().tap(card->globalBounds().center());
 }
 
-void tapArrow(Driver& driver, const Arguments& arguments) {
+/// The room's arrow of that side, once the map is playable; null when the room shows none there.
+const MapCuror* arrowOf(Driver& driver, const Arguments& arguments) {
     constexpr std::array<std::string_view, 4> SIDES{"left", "up", "right", "down"};
     const auto side = std::ranges::find(SIDES, arguments.text(0));
     if (side == SIDES.end()) throw Error("there is no direction " + arguments.text(0));
     untilPlayable(driver, arguments);
     const int direction = static_cast<int>(side - SIDES.begin());
     const auto* world = as<StageSelectScene>(&requireMap());
-    const MapCuror* arrow = world ? world->sui->arrow(direction) : requireHud().buttons[direction].get();
-    if (!arrow || !arrow->visible() || !arrow->touchable()) throw Error("that way is closed");
+    return world ? world->sui->arrow(direction) : requireHud().buttons[direction].get();
+}
+
+bool isOpen(const MapCuror* arrow) {
+    return arrow && arrow->visible() && arrow->touchable();
+}
+
+void tapArrow(Driver& driver, const Arguments& arguments) {
+    const MapCuror* arrow = arrowOf(driver, arguments);
+    if (!isOpen(arrow)) throw Error("that way is closed");
     driver.phone().tap(arrow->globalBounds().center());
+}
+
+void expectClosed(Driver& driver, const Arguments& arguments) {
+    // Its fade to dim takes 0.3 s, and the touch goes at once.
+    if (isOpen(arrowOf(driver, arguments))) throw Error("that way is open");
 }
 
 void warpTo(Driver& driver, const Arguments& arguments) {
@@ -158,13 +172,21 @@ void allowDefect(Driver& driver, const Arguments& arguments) {
 
 Commands mapCommands() {
     return {
-        {"until-playable", untilPlayable},   {"until-map FILE", untilMap},
-        {"talk-through", talkThrough},       {"tap-tile X Y", tapTile},
-        {"hold-tile X Y SECONDS", holdTile}, {"tap-event ID", tapEvent},
-        {"expect-tile X Y", expectTile},     {"look-map", lookAtMap},
-        {"allow-defect TEXT", allowDefect},  {"tap-arrow DIRECTION", tapArrow},
-        {"warp FILE X Y", warpTo},           {"open-footer", openFooter},
-        {"tap-caster N", tapCaster},         {"expect-music NAME", expectMusic},
+        {"until-playable", untilPlayable},
+        {"until-map FILE", untilMap},
+        {"talk-through", talkThrough},
+        {"tap-tile X Y", tapTile},
+        {"hold-tile X Y SECONDS", holdTile},
+        {"tap-event ID", tapEvent},
+        {"expect-tile X Y", expectTile},
+        {"look-map", lookAtMap},
+        {"allow-defect TEXT", allowDefect},
+        {"tap-arrow DIRECTION", tapArrow},
+        {"warp FILE X Y", warpTo},
+        {"open-footer", openFooter},
+        {"tap-caster N", tapCaster},
+        {"expect-music NAME", expectMusic},
+        {"expect-closed DIRECTION", expectClosed},
     };
 }
 
