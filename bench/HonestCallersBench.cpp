@@ -7,14 +7,15 @@
 #include <random>
 
 #include "ServerCrowds.h"
+#include "support/DelayingLink.h"
 
 namespace server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A call that has not been answered in this time is lost, however far it has come: the game's own client waits 30 s,
-/// but its player has given up long before.
+/// A call that has not been answered in this time is lost, however far it has come: the game's own client waits 30 s
+/// without a byte, but its player has given up long before.
 constexpr auto CALL_DEADLINE = 10s;
 /// How long a crowd has to land before the honest callers come.
 constexpr auto CROWD_LANDS = 2s;
@@ -26,7 +27,7 @@ constexpr std::string_view LOGIN = R"({"jsonrpc":"2.0","method":"publishTokens",
 
 /// A player's client, plain or over TLS, that sends one request at a time and never sends a lost one again.
 /// - It keeps its connection from one call to the next, or opens a new one for each (`isKeptAlive`).
-/// - A call has `CALL_DEADLINE` in all, from its connection's opening to its answer's last byte.
+/// - A call has `CALL_DEADLINE` in all, unless told another, from its connection's opening to its answer's last byte.
 /// - A call that fails ends its connection; the next one opens another.
 /// - A call that fails by its deadline is unanswered; one that fails before, on a connection that the server ended,
 ///   is reset.
@@ -37,15 +38,20 @@ public:
         std::string body;
     };
 
-    Caller(int port, const TlsClient* tls, std::string address, bool isKeptAlive)
-        : _port(port), _tls(tls), _address(std::move(address)), _isKeptAlive(isKeptAlive) {}
+    Caller(int port, const TlsClient* tls, std::string address, bool isKeptAlive,
+           Clock::duration callDeadline = CALL_DEADLINE)
+        : _port(port),
+          _tls(tls),
+          _address(std::move(address)),
+          _isKeptAlive(isKeptAlive),
+          _callDeadline(callDeadline) {}
     ~Caller() { drop(); }
     Caller(const Caller&) = delete;
     Caller& operator=(const Caller&) = delete;
 
     /// The answer, whose body is there when it came whole, of status 200 or another (refused).
     Answer call(std::string_view method, std::string_view target, std::string_view body) {
-        const auto deadline = Clock::now() + CALL_DEADLINE;
+        const auto deadline = Clock::now() + _callDeadline;
         Answer answer = exchange(method, target, body, deadline);
         const bool cameWhole = answer.outcome == Outcome::ANSWERED || answer.outcome == Outcome::REFUSED;
         if (!cameWhole || !_isKeptAlive || _isClosing) drop();
@@ -177,6 +183,7 @@ private:
     const TlsClient* _tls;
     std::string _address;
     bool _isKeptAlive;
+    Clock::duration _callDeadline;
     int _socket = -1;
     SSL* _secured = nullptr;
     std::string _token, _authorization;
@@ -436,6 +443,47 @@ void honestPauses(benchmark::State& state, const CrowdKind& kind) {
     });
 }
 
+/// A slow phone's link: what it carries each way, and the block that a player stores and reads back over it.
+struct SlowLink {
+    std::string_view name;
+    std::size_t bytesPerSecond, bytes;
+};
+constexpr SlowLink SLOW_LINKS[] = {
+    {"4MB/64kBps", 64 << 10, 4 << 20}, {"2MB/32kBps", 32 << 10, 2 << 20}, {"512kB/16kBps", 16 << 10, 512 << 10}};
+/// Players of a slow links' row, side by side, each on a link of its own.
+constexpr int SLOW_LINK_PLAYERS = 4;
+
+/// `SLOW_LINK_PLAYERS` players, each from 127.0.5.1 through a link of its own that holds each piece 100 to 300 ms and
+/// carries `link.bytesPerSecond` each way: each logs in, stores one block and reads it back, byte for byte, on one
+/// keep-alive connection. Each call has twice the time that the block takes to go over the link, and 10 s more. A call
+/// of the counters is the login, or a block stored and read back.
+void honestSlowLinks(benchmark::State& state, const CrowdKind& kind, const SlowLink& link) {
+    besideCrowd(state, kind, [&](const Stage& stage) {
+        Tally tally;
+        const auto takes = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(link.bytes) / static_cast<double>(link.bytesPerSecond)));
+        std::vector<std::thread> players;
+        for (int made = 0; made < SLOW_LINK_PLAYERS; ++made) {
+            players.emplace_back([&, made] {
+                const platform::DelayingLink slow(stage.port, link.bytesPerSecond, made + 1);
+                Caller player(slow.port(), stage.tls, "127.0.5.1", true, 2 * takes + CALL_DEADLINE);
+                auto sent = Clock::now();
+                const Outcome login = player.logIn();
+                tally.add(Clock::now() - sent, login);
+                if (login != Outcome::ANSWERED) return tally.add({}, Outcome::UNTRIED);
+                std::string record(link.bytes, '\0');
+                std::ranges::generate(record, std::mt19937(made));
+                sent = Clock::now();
+                const Outcome outcome = player.storeAndReadBack(record);
+                tally.add(Clock::now() - sent, outcome);
+            });
+        }
+        for (std::thread& player : players) player.join();
+        tally.report(state);
+        return true;
+    });
+}
+
 struct Size {
     std::string_view name;
     std::size_t bytes;
@@ -445,7 +493,8 @@ constexpr Size SIZES[] = {
 /// Uploads of each size that a row makes: enough over TLS to meet a fault that takes one upload in a few dozen.
 constexpr int TLS_UPLOADS = 50, PLAIN_UPLOADS = 20;
 
-/// Each row is named for what it varies: `honestUploads/tls/kept/256kB/alone`, `honestPauses/plain/burst`.
+/// Each row is named for what it varies: `honestUploads/tls/kept/256kB/alone`, `honestPauses/plain/burst`,
+/// `honestSlowLinks/tls/4MB/64kBps` (alone).
 [[maybe_unused]] const bool ARE_REGISTERED = [] {
     for (const CrowdKind& kind : CROWDS) {
         const std::string_view transport = kind.isTls ? "tls" : "plain";
@@ -468,6 +517,15 @@ constexpr int TLS_UPLOADS = 50, PLAIN_UPLOADS = 20;
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);
+        if (kind.make) continue;
+        for (const SlowLink& link : SLOW_LINKS) {
+            benchmark::RegisterBenchmark(
+                fmt::format("honestSlowLinks/{}/{}", transport, link.name).c_str(),
+                [&kind, &link](benchmark::State& state) { honestSlowLinks(state, kind, link); })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kSecond);
+        }
     }
     return true;
 }();

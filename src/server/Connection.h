@@ -17,13 +17,13 @@
 #include <utility>
 
 #include "platform/io/Zlib.h"
+#include "platform/net/TcpCounts.h"
 #include "server/Backend.h"
 #include "server/ConnectionLimits.h"
 #include "server/FairPool.h"
 #include "server/FairShare.h"
 #include "server/Handshaking.h"
 #include "server/RequestHead.h"
-#include "server/TcpCounts.h"
 #include "server/TlsSocket.h"
 
 /// The connections of `HttpServer`, each from its opening to its end, and what they share.
@@ -252,8 +252,9 @@ private:
     /// What the client has taken of the answer since the last look counts as well as what it sends: an answer that the
     /// socket has taken in whole still goes to the client only as fast as the client reads it.
     void onDeadline() {
-        if (_isEnding) return;
-        const std::uint64_t acknowledged = bytesAcknowledged(socket().native_handle());
+        // One that came round as the request was taken whole: nothing is waited for while a worker answers.
+        if (_isEnding || _isBeingAnswered) return;
+        const std::uint64_t acknowledged = platform::bytesAcknowledged(socket().native_handle());
         if (acknowledged > _acknowledged) moved(acknowledged - std::exchange(_acknowledged, acknowledged));
         if (ConnectionLimits::Clock::now() >= _waitsForClient + _shared.deadline) return close();
         keepDeadline();
@@ -426,6 +427,7 @@ private:
             return refuse(*refusal);
 
         _shared.limits.beginAnswer(*this);
+        _isBeingAnswered = true;
         _deadline.cancel();
         // An address that has used much of the workers and the database lately waits behind its own work for them.
         _shared.workers.post(address(), [self = this->shared_from_this(), request] {
@@ -443,6 +445,7 @@ private:
     }
 
     void reply(HttpResponse answer) {
+        _isBeingAnswered = false;
         _response = {};
         _response.result(answer.status);
         _response.version(_version);
@@ -460,9 +463,9 @@ private:
             }
         }
         if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
-        // It waits for its client from now, which takes what came before this answer from here on.
+        // It waits for its client from now, and what the client acknowledged before this answer counts no more.
         _waitsForClient = ConnectionLimits::Clock::now();
-        _acknowledged = bytesAcknowledged(socket().native_handle());
+        _acknowledged = platform::bytesAcknowledged(socket().native_handle());
         keepDeadline();
         send();
     }
@@ -518,6 +521,8 @@ private:
     bool _isKeptAlive = true;
     bool _isHeadChecked = false;
     bool _isHead = false;
+    /// From its request's taking to its answer, while a worker has it.
+    bool _isBeingAnswered = false;
     unsigned _version = 11;
     /// While a handshaker has the socket.
     bool _isHandshaking = false;

@@ -9,16 +9,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <deque>
 #include <list>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
 
-namespace server {
+namespace platform {
 
 /// A slow link between clients and a server of this machine, as a phone's on a poor network: a relay on loopback that
 /// holds each piece going either way for 100 to 300 ms and carries at most `bytesPerSecond` each way. Clients connect
@@ -176,4 +176,4 @@ private:
     std::list<std::thread> _ways;
 };
 
-}  // namespace server
+}  // namespace platform

@@ -87,9 +87,14 @@ Outing rehearse(const Course& course, int level) {
         realLevels.emplace_back(member, member->level);
         setLevel(*member, std::clamp(level, 1, member->maxLevel()));
     }
+    const Outing outing = tryOut(course);
+    for (const auto& [member, realLevel] : realLevels) setLevel(*member, realLevel);
+    return outing;
+}
+
+Outing tryOut(const Course& course) {
     const Outing outing = fightThrough(course, false);
     $userData().loseStage();
-    for (const auto& [member, realLevel] : realLevels) setLevel(*member, realLevel);
     return outing;
 }
 

@@ -3,6 +3,10 @@
 #include "balance/Course.h"
 #include "game/model/battler/BattlerFwd.h"
 
+namespace game {
+struct Job;
+}
+
 namespace balance {
 
 struct Outing {
@@ -17,10 +21,16 @@ struct Outing {
 /// Between stages: evolves who can, names every ball, and takes in, fuses or sells what is born.
 void prepareParty(int partySize, int aimLevel);
 
+/// A creature of that job at its level limit, under a name of its own, added to the roster.
+game::MemberPtr makeMember(const game::Job* job);
+
 /// Plays the stage and keeps what it gives.
 Outing play(const Course& course);
 
 /// Plays it with the party at that level, as far as their jobs allow, and keeps nothing.
 Outing rehearse(const Course& course, int level);
+
+/// Plays it with the party as it stands, and keeps nothing.
+Outing tryOut(const Course& course);
 
 }  // namespace balance

@@ -113,6 +113,12 @@ void feedSeeds(const MemberPtr& member) {
 
 }  // namespace
 
+MemberPtr makeMember(const Job* job) {
+    const MemberPtr member = DiagnoseService::current().debugCreate(randomName(), job, job->levelLimit);
+    UserData::current().addMember(member, true, true);
+    return member;
+}
+
 void prepareParty(int partySize, int aimLevel) {
     UserData& record = UserData::current();
     record.gflags.set(FlagId::OPENING_HERO_IS_DEAD);

@@ -1,11 +1,16 @@
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <cstdlib>
 #include <future>
+#include <limits>
 #include <map>
+#include <mutex>
 
 #include "balance/Player.h"
+#include "game/model/flag/FlagId.h"
 #include "game/model/job/Job.h"
+#include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
@@ -28,6 +33,11 @@ struct Options {
     int rehearsals = 4;
     int lastLevel = 99;
     bool showsDefeats = false;
+    /// A data directory whose saved party meets the bosses, as it stands.
+    std::string save;
+    /// Job names, for a party that meets one stage at its level limits.
+    std::vector<std::string> party;
+    int stageId = 0;
 };
 
 /// What one stage was like for a player, or summed over several.
@@ -64,16 +74,20 @@ void noteArrival(Tally& tally, const Course& course) {
     }
 }
 
+/// An outing of the party at `aimLevel`, or of a saved party.
+void addOuting(Tally& tally, const Course& course, const Outing& outing) {
+    tally.winsAtAim += outing.isWon;
+    if (!outing.isWon && outing.battles > 0) {
+        const Fight& fight = course.fights.at(outing.battles - 1);
+        tally.defeats[fmt::format("#{} {}", outing.battles, fmt::join(fight.enemies.enemyInfoIds, " "))] += 1;
+    }
+    tally.turns += outing.turns;
+    tally.battles += outing.battles;
+}
+
 void measure(Tally& tally, const Course& course, int rehearsals) {
     for (int count = 0; count < rehearsals; ++count) {
-        const Outing atAim = rehearse(course, course.stage.aimLevel);
-        tally.winsAtAim += atAim.isWon;
-        if (!atAim.isWon && atAim.battles > 0) {
-            const Fight& fight = course.fights.at(atAim.battles - 1);
-            tally.defeats[fmt::format("#{} {}", atAim.battles, fmt::join(fight.enemies.enemyInfoIds, " "))] += 1;
-        }
-        tally.turns += atAim.turns;
-        tally.battles += atAim.battles;
+        addOuting(tally, course, rehearse(course, course.stage.aimLevel));
         tally.winsFarBelow += rehearse(course, static_cast<int>(course.stage.aimLevel * FAR_BELOW)).isWon;
     }
 }
@@ -122,11 +136,94 @@ void printReport(const std::vector<Tally>& tallies, const Options& options) {
     }
 }
 
+/// One player's tries at every boss with the party of a save, as it stands: its levels, skills and individualities, but
+/// without its supporters. The stage heals it first.
+std::vector<Tally> meetBosses(int seed, const Options& options) {
+    Runtime runtime(seed);
+    const Future<> loaded = $master().load();
+    runtime.advance(0.1);
+    loaded.value();
+    const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+
+    UserData& record = UserData::current();
+    for (const int flag : {FlagId::OPENING_HERO_IS_DEAD, FlagId::UNLOCK_SURBAN, FlagId::UNLOCK_CHLOE})
+        record.gflags.set(flag);
+    UserData saved;
+    UserDataService::readSaveFile(Files::read(FilePath(options.save) / "storage" / UserDataService::SAVE_FILE), saved);
+    const MemberList party = saved.partyMembers();
+    for (int slot = 0; slot < std::ssize(party) && slot < UserData::MEMBER_PER_PARTY; ++slot) {
+        record.addMember(party[slot], true, true);
+        record.setPartyMemberId(party[slot]->memberId, slot);
+    }
+    std::vector<Tally> tallies;
+    for (const Course& course : courses) {
+        if (!course.hasBoss() || course.stage.aimLevel > options.lastLevel) continue;
+        Tally& tally = tallies.emplace_back();
+        noteArrival(tally, course);
+        for (int count = 0; count < options.rehearsals; ++count) {
+            addOuting(tally, course, tryOut(course));
+        }
+    }
+    return tallies;
+}
+
+const Job* jobNamed(const std::string& name) {
+    for (const Job* job : JobHolder::DATAS()) {
+        if (job->displayName == name) return job;
+    }
+    throw std::runtime_error("no job is called " + name);
+}
+
+/// A party of those jobs, each at its level limit and newly named for every try, against one stage. Each player
+/// tries it as often as the rehearsals say.
+void tryParty(const Options& options) {
+    std::atomic<int> wins = 0, turns = 0, battles = 0;
+    std::map<std::string, int> defeats;
+    std::mutex defeatsLock;
+    std::vector<std::future<void>> players;
+    for (int seed = options.firstSeed; seed < options.firstSeed + options.players; ++seed) {
+        players.push_back(std::async(std::launch::async, [&, seed] {
+            Runtime runtime(seed);
+            const Future<> loaded = $master().load();
+            runtime.advance(0.1);
+            loaded.value();
+            const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+            const auto course =
+                std::ranges::find(courses, options.stageId, [](const Course& it) { return it.stage.id; });
+            if (course == courses.end()) throw std::runtime_error(fmt::format("no stage {}", options.stageId));
+            UserData& record = UserData::current();
+            for (const auto flag : {FlagId::OPENING_HERO_IS_DEAD, FlagId::UNLOCK_SURBAN, FlagId::UNLOCK_CHLOE})
+                record.gflags.set(flag);
+            for (int count = 0; count < options.rehearsals; ++count) {
+                for (int slot = 0; const std::string& name : options.party) {
+                    const MemberPtr member = makeMember(jobNamed(name));
+                    record.setPartyMemberId(member->memberId, slot++);
+                }
+                const Outing outing = rehearse(*course, std::numeric_limits<int>::max());
+                wins += outing.isWon;
+                turns += outing.turns;
+                battles += outing.battles;
+                if (outing.isWon || outing.battles == 0) continue;
+                const std::lock_guard lock(defeatsLock);
+                defeats[fmt::format("#{} {}", outing.battles,
+                                    fmt::join(course->fights.at(outing.battles - 1).enemies.enemyInfoIds, " "))] += 1;
+            }
+        }));
+    }
+    for (auto& player : players) player.get();
+    const double tries = options.players * options.rehearsals;
+    fmt::print("{} against stage {}: {:.0f}% won of {:.0f}, {:.1f} turns a battle\n", fmt::join(options.party, " "),
+               options.stageId, wins * 100 / tries, tries, static_cast<double>(turns) / battles);
+    for (const auto& [battle, count] : defeats)
+        fmt::print("        lost at {}: {:.0f}%\n", battle, count * 100 / tries);
+}
+
 /// Each player has a run, and so a thread, of their own.
 void simulate(const Options& options) {
     std::vector<std::future<std::vector<Tally>>> players;
     for (int seed = options.firstSeed; seed < options.firstSeed + options.players; ++seed)
-        players.push_back(std::async(std::launch::async, playCampaign, seed, options));
+        players.push_back(
+            std::async(std::launch::async, options.save.empty() ? playCampaign : meetBosses, seed, options));
 
     std::vector<Tally> sums;
     for (auto& player : players) {
@@ -147,11 +244,19 @@ int main(int argc, char** argv) {
     app.add_option("--rehearsals", options.rehearsals, "Of a stage, by each player")->check(CLI::PositiveNumber);
     app.add_option("--to-level", options.lastLevel, "Stop after the stages of this aimLevel");
     app.add_flag("--defeats", options.showsDefeats, "Where the party at aimLevel lost, battle by battle");
+    app.add_option("--save", options.save, "Only the bosses, met by the party of the save in this data directory")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--plan", options.plan, "The tables of the stages")->check(CLI::ExistingFile);
+    app.add_option("--party", options.party, "Jobs by name, who meet --stage alone at their level limits");
+    app.add_option("--stage", options.stageId, "The stage that --party tries");
     CLI11_PARSE(app, argc, argv);
+    if (options.party.empty() != (options.stageId == 0)) {
+        fmt::print(stderr, "--party and --stage go together\n");
+        return EXIT_FAILURE;
+    }
 
     try {
-        simulate(options);
+        options.party.empty() ? simulate(options) : tryParty(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,6 +1,17 @@
 #include "platform/net/CurlPool.h"
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "platform/net/Curl.h"
+#include "platform/net/TcpCounts.h"
 #include "platform/net/Url.h"
 
 namespace platform {
@@ -11,8 +22,10 @@ constexpr long MAX_REDIRECTS = 5;
 
 class CurlTransfer : public HttpTransfer {
 public:
-    CurlTransfer(CURLM* multi, HttpRequest request, const FilePath& trustedCertificates)
-        : _multi(multi), _request(std::move(request)) {
+    using Clock = std::chrono::steady_clock;
+
+    CurlTransfer(CURLM* multi, std::vector<int>& sockets, HttpRequest request, const FilePath& trustedCertificates)
+        : _multi(multi), _sockets(sockets), _request(std::move(request)) {
         if (!_easy) throw std::bad_alloc();
         setTarget(trustedCertificates);
         setContent();
@@ -34,6 +47,7 @@ public:
     bool isDone() const override { return _result.has_value(); }
 
     HttpResponse takeResponse() override {
+        if (_hasStalled) throw IoError(fmt::format("Timeout: the transfer stalled for {} s", _request.stallSeconds));
         if (_result != CURLE_OK) throw IoError(curl().easy_strerror(*_result));
         HttpResponse response{.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
                               .body = std::move(_received),
@@ -78,7 +92,18 @@ private:
         set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeoutSeconds * MILLIS_PER_SECOND));
+        // Connecting moves nothing that the transfer counts, and has as long; from then on, `keepsMoving` gives up a
+        // transfer that stalls.
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_request.stallSeconds * MILLIS_PER_SECOND));
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::keepsMoving);
+        set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_PREREQFUNCTION, &CurlTransfer::findSocket);
+        set(CURLOPT_PREREQDATA, this);
+        set(CURLOPT_SOCKOPTFUNCTION, &CurlTransfer::opened);
+        set(CURLOPT_SOCKOPTDATA, &_sockets);
+        set(CURLOPT_CLOSESOCKETFUNCTION, &CurlTransfer::closed);
+        set(CURLOPT_CLOSESOCKETDATA, &_sockets);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a name server.
         if (address->isLoopback()) set(CURLOPT_NOPROXY, "*");
@@ -102,6 +127,55 @@ private:
         _headers.reset(curl().slist_append(_headers.release(), line.c_str()));
     }
 
+    /// As the transfer goes, at least on every pump: 1, which ends it, once it has waited `stallSeconds` for the
+    /// network. What it sends counts as the other end acknowledges it, for the socket may take in a whole body at once.
+    static int keepsMoving(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t handedOver) {
+        auto& self = *static_cast<CurlTransfer*>(transfer);
+        const std::uint64_t acknowledged = self._socket < 0 ? 0 : bytesAcknowledged(self._socket);
+        // Without its socket, what it has handed over to be sent.
+        const std::uint64_t sent =
+            self._socket < 0 ? static_cast<std::uint64_t>(handedOver)
+                             : (acknowledged > self._acknowledgedBefore ? acknowledged - self._acknowledgedBefore : 0);
+        const std::uint64_t moved = static_cast<std::uint64_t>(received) + sent;
+        const auto now = Clock::now();
+        // A redirect counts its bytes anew.
+        if (moved > self._moved) {
+            self._waitsFrom = std::min(
+                now, self._waitsFrom + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                           static_cast<double>(moved - self._moved) / HttpRequest::PACE)));
+        }
+        self._moved = moved;
+        self._hasStalled = now - self._waitsFrom >= std::chrono::duration<double>(self._request.stallSeconds);
+        return self._hasStalled ? 1 : 0;
+    }
+
+    /// Before each request goes, on a new connection or a kept one: its socket, whose acknowledged bytes count from
+    /// now.
+    static int findSocket(void* transfer, char*, char*, int, int localPort) {
+        auto& self = *static_cast<CurlTransfer*>(transfer);
+        self._socket = -1;
+        for (const int socket : self._sockets) {
+            sockaddr_storage place{};
+            socklen_t size = sizeof place;
+            if (getsockname(socket, reinterpret_cast<sockaddr*>(&place), &size) != 0) continue;
+            const int port = place.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6&>(place).sin6_port)
+                                                         : ntohs(reinterpret_cast<sockaddr_in&>(place).sin_port);
+            if (port == localPort) self._socket = socket;
+        }
+        self._acknowledgedBefore = self._socket < 0 ? 0 : bytesAcknowledged(self._socket);
+        return CURL_PREREQFUNC_OK;
+    }
+
+    /// The sockets of the connections, which outlive the transfer that opened them when they are kept for others.
+    static int opened(void* sockets, curl_socket_t socket, curlsocktype) {
+        static_cast<std::vector<int>*>(sockets)->push_back(socket);
+        return CURL_SOCKOPT_OK;
+    }
+    static int closed(void* sockets, curl_socket_t socket) {
+        std::erase(*static_cast<std::vector<int>*>(sockets), socket);
+        return close(socket);
+    }
+
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* transfer) {
         Bytes& received = static_cast<CurlTransfer*>(transfer)->_received;
         if (received.size() + size > MAX_RESPONSE_SIZE) return CURL_WRITEFUNC_ERROR;
@@ -110,12 +184,21 @@ private:
     }
 
     CURLM* _multi;
+    std::vector<int>& _sockets;
     HttpRequest _request;
     std::unique_ptr<curl_slist, decltype(Curl::slist_free_all)> _headers{nullptr, curl().slist_free_all};
     std::unique_ptr<CURL, decltype(Curl::easy_cleanup)> _easy{curl().easy_init(), curl().easy_cleanup};
     Bytes _received;
     std::optional<CURLcode> _result;
     bool _isSentAgain = false;
+    /// When it began to wait for the network, as `keepsMoving` counts it, and what had moved then.
+    Clock::time_point _waitsFrom = Clock::now();
+    std::uint64_t _moved = 0;
+    /// Its connection's, or -1 when it is not known.
+    int _socket = -1;
+    /// What the other end had acknowledged on the connection when the request went.
+    std::uint64_t _acknowledgedBefore = 0;
+    bool _hasStalled = false;
 };
 
 }  // namespace
@@ -131,7 +214,7 @@ CurlPool::~CurlPool() {
 }
 
 std::unique_ptr<HttpTransfer> CurlPool::begin(HttpRequest request, const FilePath& trustedCertificates) {
-    return std::make_unique<CurlTransfer>(_multi, std::move(request), trustedCertificates);
+    return std::make_unique<CurlTransfer>(_multi, _sockets, std::move(request), trustedCertificates);
 }
 
 void CurlPool::pump(int waitMillis) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/io/Files.h"
 #include "platform/net/HttpTransfer.h"
@@ -21,6 +22,8 @@ public:
 
 private:
     void* _multi;
+    /// The sockets of the connections that the transfers open, and keep for one another.
+    std::vector<int> _sockets;
 };
 
 }  // namespace platform

@@ -25,12 +25,18 @@ using HttpHeaders = std::vector<HttpHeader>;
 std::optional<std::string> findHeader(const HttpHeaders& headers, std::string_view name);
 
 struct HttpRequest {
+    /// Bytes a second, as a slow phone's link carries them: a transfer that goes at least this fast is not waiting.
+    static constexpr double PACE = 16 << 10;
+
     /// An http or https address. "app:/name", or a name without a scheme, is a file of the install directory.
     std::string url;
     std::string method = "GET";
     HttpHeaders headers;
     Bytes body;
-    double timeoutSeconds = 30;
+    /// A transfer that has waited this long for the network is given up. It waits from its start, and each `PACE` that
+    /// it sends (as the other end acknowledges it) or receives moves that on by a second, up to now: one that keeps
+    /// moving at that pace goes on however long it takes, and one that stalls or trickles does not.
+    double stallSeconds = 30;
     /// Filled in by the client: the device's clock, which an in-process server goes by.
     Millis sentAt = 0;
     /// Whether sending it twice does no harm, as a GET or a HEAD never does: then a request that gets no byte of an

@@ -7,6 +7,7 @@
 
 #include "platform/net/Url.h"
 #include "support/CuttingRelay.h"
+#include "support/DelayingLink.h"
 #include "support/RunTest.h"
 #include "support/SelfSignedCertificate.h"
 
@@ -89,9 +90,57 @@ TEST_F(HttpClientTest, GivesUpOnASilentServerWithoutNamingTheQuery) {
     server.Get("/slow", [&](const auto&, auto&) { givenUp.get_future().wait(); });
     const Listening listening(server);
 
-    exchange({.url = listening.url("http", "/slow?code=secret"), .timeoutSeconds = 0.05});
+    exchange({.url = listening.url("http", "/slow?code=secret"), .stallSeconds = 0.05});
     givenUp.set_value();
     EXPECT_THAT(error, testing::AllOf(HasSubstr("/slow"), HasSubstr("Timeout"), testing::Not(HasSubstr("secret"))));
+}
+
+TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls) {
+    // Answers with `pieces` pieces of `piece` bytes, `pause` ms apart.
+    httplib::Server server;
+    server.Get("/paced", [](const httplib::Request& request, httplib::Response& reply) {
+        const std::string piece(std::stoul(request.get_param_value("piece")), 'x');
+        const int pieces = std::stoi(request.get_param_value("pieces"));
+        const std::chrono::milliseconds pause(std::stoi(request.get_param_value("pause")));
+        reply.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
+            for (int sent = 0; sent < pieces && sink.is_writable(); ++sent) {
+                std::this_thread::sleep_for(pause);
+                sink.write(piece.data(), piece.size());
+            }
+            sink.done();
+            return true;
+        });
+    });
+    server.Put("/size", [](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(std::to_string(request.body.size()), "text/plain");
+    });
+    const Listening listening(server);
+    // A slow phone's link, at twice the pace, that holds each piece 100 to 300 ms.
+    const DelayingLink link(listening.port(), static_cast<std::size_t>(2 * HttpRequest::PACE));
+    const auto linked = [&](std::string_view path) { return fmt::format("http://localhost:{}{}", link.port(), path); };
+
+    // Each is given up after two seconds without moving: those that keep moving take five.
+    const struct {
+        std::string_view what;
+        HttpRequest request;
+        std::size_t whole;
+    } cases[] = {
+        {"a download over the link", {linked("/paced?piece=32768&pieces=5&pause=0")}, 5 * 32768},
+        {"an upload over the link", {linked("/size"), "PUT", {}, Bytes(5 * 32768, 7)}, 6},
+        {"an answer that stops", {listening.url("http", "/paced?piece=1024&pieces=2&pause=3000")}, 0},
+        {"an answer that trickles", {listening.url("http", "/paced?piece=1&pieces=40&pause=100")}, 0},
+    };
+    for (auto [what, request, whole] : cases) {
+        SCOPED_TRACE(what);
+        request.stallSeconds = 2;
+        exchange(request);
+        if (whole == 0) {
+            EXPECT_THAT(error, HasSubstr("Timeout"));
+            continue;
+        }
+        ASSERT_TRUE(response) << error;
+        EXPECT_EQ(response->body.size(), whole);
+    }
 }
 
 TEST_F(HttpClientTest, TrustsOnlyKnownCertificates) {

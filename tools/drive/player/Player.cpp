@@ -6,6 +6,8 @@
 #include "game/model/flag/FlagId.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
+#include "game/model/item/CrystalBall.h"
+#include "game/model/item/ItemInfo.h"
 #include "game/model/job/Job.h"
 #include "game/model/job/JobHolder.h"
 #include "game/model/member/Member.h"
@@ -27,6 +29,8 @@ using Sight::isOnFieldMap;
 
 constexpr std::string_view TOWN_OF_MONSTERS = "モンスティル";
 constexpr std::string_view FAIRY_FOREST = "fairy_forest";
+constexpr std::string_view GHOST_MOUNTAIN = "ghost_mountain";
+constexpr int MOST_VAIN_BALL_TRIPS = 3;
 
 /// In the order of the story, which runs from south to north.
 std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
@@ -132,7 +136,10 @@ void Player::takeTurn() {
     _trainer.openTab(MainScene::WORLD_MAP);
     _trainer.takeLessons();
     if (_trainer.wantsFairy()) {
-        if (const game::Stage* forest = fairyForest()) return fetchFairy(*forest);
+        if (const game::Stage* forest = easiestOpen(FAIRY_FOREST)) return fetchFairy(*forest);
+    }
+    if (const auto ball = _trainer.wantedBall(); ball && _vainBallTrips[*ball] < MOST_VAIN_BALL_TRIPS) {
+        if (const game::Stage* mountain = easiestOpen(GHOST_MOUNTAIN)) return fetchBalls(*mountain, *ball);
     }
     _trainer.makeCreatures();
     _trainer.evolveParty();
@@ -159,28 +166,48 @@ void Player::takeTurn() {
 }
 
 /// The easiest that is open.
-const game::Stage* Player::fairyForest() const {
+const game::Stage* Player::easiestOpen(std::string_view tag) const {
     const game::Stage* easiest = nullptr;
-    for (const game::Stage* stage : $master().getStage(FAIRY_FOREST)) {
+    for (const game::Stage* stage : $master().getStage(tag)) {
         if (!stage->isLocked() && (!easiest || stage->aimLevel < easiest->aimLevel)) easiest = stage;
     }
     return easiest;
 }
 
-/// Every clear of the forest gives its fairy, the same one back again once it has been used up. A defeat only costs
-/// the stamina.
-void Player::fetchFairy(const game::Stage& forest) {
+/// One run for what the sub-stage gives. A defeat only costs the stamina. False unless it was won.
+bool Player::fetchFrom(const game::Stage& stage) {
     try {
-        playSubStage(forest);
+        playSubStage(stage);
+        return true;
     } catch (const Interrupted&) {
         throw;
     } catch (const Error& error) {
         _hand.driver().output() << "  " << error.what() << '\n';
+        return false;
     }
+}
+
+/// Every clear of the forest gives its fairy, the same one back again once it has been used up.
+void Player::fetchFairy(const game::Stage& forest) {
+    fetchFrom(forest);
     const MemberList all = UserData::current().getAllMembersAsVector({}, true);
     const auto fairies =
         std::ranges::count_if(all, [](const MemberPtr& member) { return member->job == JobHolder::FAIRY; });
     _hand.driver().output() << fmt::format("{}: {} fairies", forest.name, fairies) << std::endl;
+}
+
+/// Balls lie about the ghost mountain on every visit, those of the lower kinds on its easiest stage. The shop stops
+/// selling those as the story goes on, and a recipe may still want what they give. A kind that a clear does not bring
+/// is not looked for there again, nor one that the party has failed to bring back several times.
+void Player::fetchBalls(const game::Stage& mountain, int ballId) {
+    const UserData& record = UserData::current();
+    const int itemId = CrystalBall::getItemId(ballId);
+    const int heldBefore = record.getItemNum(itemId);
+    const bool isWon = fetchFrom(mountain);
+    const int held = record.getItemNum(itemId);
+    if (held <= heldBefore) _vainBallTrips[ballId] = isWon ? MOST_VAIN_BALL_TRIPS : _vainBallTrips[ballId] + 1;
+    _hand.driver().output() << fmt::format("{}: {} {}", mountain.name, held, CrystalBall::getItemInfo(ballId)->name)
+                            << std::endl;
 }
 
 SpotPtr Player::nextSpot() const {
@@ -276,7 +303,7 @@ void Player::report(const Spot& spot, bool isWon) const {
     const UserData& record = UserData::current();
     std::string party;
     for (const MemberPtr& member : record.partyMembers())
-        party += fmt::format(" {} {}", member->job->displayName, member->level);
+        party += fmt::format(" {} {}/{}", member->job->displayName, member->level, member->maxLevel());
     if (const auto supporters = record.supporterMembers(); !supporters.empty())
         party += fmt::format(" and {} supporters", supporters.size());
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,

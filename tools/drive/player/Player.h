@@ -35,8 +35,11 @@ private:
     void visit(const Spot& spot, int rounds = 1);
     void walkTo(const Spot& spot);
     void stepTowardsSubStage(const game::Stage& stage);
-    const game::Stage* fairyForest() const;
+    /// The easiest open stage of a series of sub-stages.
+    const game::Stage* easiestOpen(std::string_view tag) const;
+    bool fetchFrom(const game::Stage& stage);
     void fetchFairy(const game::Stage& forest);
+    void fetchBalls(const game::Stage& mountain, int ballId);
     void awaitStamina(const game::Stage& stage);
     void report(const Spot& spot, bool isWon) const;
 
@@ -50,6 +53,8 @@ private:
     /// Runs of cleared stages that it means to make before it tries the one that beat it again.
     int _replaysDue = 0;
     int _searches = 0;
+    /// Visits to the ghost mountain that have not brought a kind of ball, by the kind.
+    std::map<int, int> _vainBallTrips;
 };
 
 }  // namespace drive

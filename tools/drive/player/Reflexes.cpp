@@ -4,6 +4,7 @@
 #include "game/model/enemy/EnemyInfo.h"
 #include "game/model/flag/TutorialHelper.h"
 #include "game/model/item/CrystalBall.h"
+#include "game/model/item/ItemInfoUse.h"
 #include "game/model/member/Member.h"
 #include "game/model/member/MemberUtil.h"
 #include "game/model/party/EnemyParty.h"
@@ -174,10 +175,29 @@ void Reflexes::noteBattle() {
     _lastBattle = note + " against" + party() + ", which began with" + _battleBegan;
 }
 
+/// The companion's cheer is full, and the party has lost a member or half its HP.
+bool Reflexes::needsCheer() {
+    constexpr int FULL_CHEER = 100;
+    const BattleService& state = $battle();
+    if (!state.memberParty || state.disablePirukeSkill || UserData::current().pirukeSkillPoint() < FULL_CHEER)
+        return false;
+    int hp = 0, maxHp = 0;
+    for (const MemberPtr& member : state.memberParty->members()) {
+        if (member->hp <= 0) return true;
+        hp += member->hp;
+        maxHp += member->parameter().maxHp;
+    }
+    return 2 * hp < maxHp;
+}
+
 bool Reflexes::fight(const BattleScene& battle) {
     noteBattle();
-    const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill;
+    const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill || needsCheer();
     if (isCheerAwaited && _hand.tap(battle.pirukeAnime)) return true;
+    // The cheer is given between turns, so the auto battle stops for it and starts again after.
+    if (const Ref<ToggleButton>& toggle = battle.ui->autoToggle;
+        needsCheer() && toggle && toggle->parent() && toggle->value() && _hand.tap(toggle))
+        return true;
     const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
     if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
     // A battle that goes nowhere, such as a lone healer's against enemies who heal, is left where it can be.
@@ -235,7 +255,8 @@ bool Reflexes::makeRoomInTheBag() {
         constexpr int KEPT_OF_A_MATERIAL = 3;
         const auto* unit = std::any_cast<ItemPtr>(&row->data);
         if (!unit || (*unit)->itemInfoId() == CrystalBall::getItemId(record.unlockCrystalBall)) continue;
-        const bool isMaterial = dynamic_cast<const ItemInfoMaterial*>((*unit)->itemInfo()) != nullptr;
+        const auto* use = dynamic_cast<const ItemInfoUse*>((*unit)->itemInfo());
+        const bool isMaterial = use && use->isMaterial;
         if (row->check->visible() || (isMaterial && ++seen[(*unit)->itemInfoId()] <= KEPT_OF_A_MATERIAL)) continue;
         if (record.hasItemNum() - window->selectNum <= record.itemLimit - ROOM_WANTED) break;
         _hand.tap(row);

@@ -46,6 +46,7 @@ private:
     bool makeRoomInTheBag();
     bool pushKnownButton();
     bool fight(const BattleScene& battle);
+    static bool needsCheer();
     void noteBattle();
     bool pickForStory(const ChoiceMemberScene& picker);
     void tapAside();

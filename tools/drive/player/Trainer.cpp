@@ -221,6 +221,17 @@ bool Trainer::wantsFairy() {
     return std::ranges::count(missing, fairy) > 0 && !nameGiving(fairy);
 }
 
+std::optional<int> Trainer::wantedBall() {
+    const auto plan = evolutionPlan();
+    if (!plan || plan->dryRun.isShortOfMoney()) return {};
+    for (const Job* job : missingMaterials(*plan)) {
+        // Some jobs come of no ball at all, only of names and events.
+        const bool isBorn = job->ballRank >= 0 && job->ballRank < CrystalBall::totalNum;
+        if (job != JobHolder::FAIRY && isBorn && !nameGiving(job)) return job->ballRank;
+    }
+    return {};
+}
+
 bool Trainer::evolveParty() {
     const auto plan = evolutionPlan();
     if (!plan || !plan->dryRun.hasEnoughMaterals || plan->dryRun.isShortOfMoney()) return false;
@@ -266,6 +277,25 @@ bool Trainer::chooseBall(int ballId) {
     return false;
 }
 
+bool Trainer::canKeepUp(const MemberPtr& member) {
+    constexpr int LAST_AIM_LEVEL = 90;
+    if (member->maxLevel() >= LAST_AIM_LEVEL) return true;
+    for (const Evolution* recipe : EvolutionHolder::getAvailableEvolutions()) {
+        if (!recipe->hasBaseJob(member->job)) continue;
+        // Before its limit there is time to find the rest.
+        if (!member->isMaxLevel()) return true;
+        const EvolutionResult dryRun = $userData().testEvolve(recipe, member);
+        bool canGather = true;
+        for (std::size_t kind = 0; kind < recipe->materialJobs.size() && canGather; ++kind) {
+            const Job* job = recipe->materialJobs[kind];
+            canGather = dryRun.hasJobNum.at(kind) >= recipe->materialNums[kind] || job == JobHolder::FAIRY ||
+                        nameGiving(job).has_value();
+        }
+        if (canGather) return true;
+    }
+    return false;
+}
+
 void Trainer::arrangeParty() {
     /// A newcomer has to be this much stronger to take a trained member's place.
     constexpr double WORTH_A_CHANGE = 1.1;
@@ -284,8 +314,16 @@ void Trainer::arrangeParty() {
             const double misfit = slot == HEALERS_SLOT ? 0.25 : 0.5;
             return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : misfit);
         };
+        // A healer that stops short of the last area with nothing to evolve into falls to two blows of a late boss:
+        // against one who can still grow, it counts half, so that the other is raised there and evolved.
+        const auto stallsBeside = [&](const MemberPtr& member, const MemberPtr& other) {
+            const bool isOutgrown =
+                member && other && isHealer(*member) && isHealer(*other) && !canKeepUp(member) && canKeepUp(other);
+            return isOutgrown ? 0.5 : 1;
+        };
         const auto gainIn = [&](int slot) {
-            return worthIn(candidate, slot) - WORTH_A_CHANGE * worthIn(party[slot], slot);
+            return stallsBeside(candidate, party[slot]) * worthIn(candidate, slot) -
+                   WORTH_A_CHANGE * stallsBeside(party[slot], candidate) * worthIn(party[slot], slot);
         };
         const int slot = std::ranges::max(std::views::iota(0, record.partyMemberLimit()), {}, gainIn);
         if (gainIn(slot) > 0) putInSlot(slot, candidate);

@@ -26,6 +26,9 @@ public:
     bool evolveParty();
     /// A member of the party could evolve but for a fairy, which no name of its balls gives.
     bool wantsFairy();
+    /// The kind of ball that a material of such an evolution is born from, where no ball that it holds gives a name
+    /// for it. None while gold is what the evolution waits for.
+    std::optional<int> wantedBall();
     /// With the spot panel open.
     void arrangeParty();
     /// On the open panel too: the strongest of those left over help as supporters.
@@ -48,6 +51,9 @@ private:
     bool chooseBall(int ballId);
     void fuse(const MemberList& materials, std::string_view startLabel);
     void awaitScene(std::string_view className);
+    /// Its job grows as far as the last area asks, or evolves by a recipe whose creatures the roster holds or a name
+    /// gives, which only counts at its level limit.
+    bool canKeepUp(const MemberPtr& member);
     /// A ball that it holds and a name that gives that job with it, from a search of its own.
     std::optional<std::pair<int, std::string>> nameGiving(const Job* job);
 

@@ -1,4 +1,4 @@
-#include "server/TcpCounts.h"
+#include "platform/net/TcpCounts.h"
 
 // The system's own header, whose account of a connection goes further than the C library's: the two cannot meet in one
 // file, so this one is built apart.
@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-namespace server {
+namespace platform {
 
 std::uint64_t bytesAcknowledged(int socket) {
     tcp_info account{};
@@ -18,4 +18,4 @@ std::uint64_t bytesAcknowledged(int socket) {
                                                                                           : 0;
 }
 
-}  // namespace server
+}  // namespace platform

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-namespace server {
+namespace platform {
 
 /// Of what this end of a TCP connection has sent, the bytes that its peer has acknowledged, as the system counts them:
-/// what has reached the client, however much of it still waits in the server's socket. 0 when the socket cannot say.
+/// what has reached the other end, however much of it still waits there to be read. 0 when the socket cannot say.
 std::uint64_t bytesAcknowledged(int socket);
 
-}  // namespace server
+}  // namespace platform
