@@ -31,6 +31,17 @@ namespace server {
 
 using namespace std::chrono_literals;
 
+/// Connects a crowd member from its address and begins its handshake, without waiting on the socket.
+template <class Member>
+void connectTlsMember(Member& member, int port, const std::string& address, SSL_CTX* context) {
+    member.socket = connectFrom(port, address);
+    if (member.socket < 0) return;
+    fcntl(member.socket, F_SETFL, O_NONBLOCK);
+    member.tls = SSL_new(context);
+    SSL_set_fd(member.tls, member.socket);
+    SSL_connect(member.tls);
+}
+
 /// Closes a crowd member's TLS and its socket, and leaves it as new.
 template <class Member>
 void closeTlsMember(Member& member) {
@@ -202,13 +213,7 @@ private:
     };
 
     void open(std::size_t made, SSL_CTX* context) {
-        Member& member = _members[made];
-        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
-        if (member.socket < 0) return;
-        fcntl(member.socket, F_SETFL, O_NONBLOCK);
-        member.tls = SSL_new(context);
-        SSL_set_fd(member.tls, member.socket);
-        SSL_connect(member.tls);
+        connectTlsMember(_members[made], _port, crowdAddress(static_cast<int>(made), _addresses), context);
     }
 
     void drop(std::size_t made) { closeTlsMember(_members[made]); }
@@ -725,13 +730,7 @@ private:
     };
 
     void open(std::size_t made, SSL_CTX* context) {
-        Member& member = _members[made];
-        member.socket = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
-        if (member.socket < 0) return;
-        fcntl(member.socket, F_SETFL, O_NONBLOCK);
-        member.tls = SSL_new(context);
-        SSL_set_fd(member.tls, member.socket);
-        SSL_connect(member.tls);
+        connectTlsMember(_members[made], _port, crowdAddress(static_cast<int>(made), _addresses), context);
     }
 
     /// As far as what has come lets it go; false once the server has cut it, or answered it with another status.

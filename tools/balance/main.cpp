@@ -92,14 +92,19 @@ void measure(Tally& tally, const Course& course, int rehearsals) {
     }
 }
 
+/// The master tables, read on the runtime's clock, and the stages of the plan over them.
+std::vector<Course> loadMasterAndCourses(Runtime& runtime, const Options& options) {
+    const Future<> loaded = $master().load();
+    runtime.advance(0.1);
+    loaded.value();
+    return loadCourses(Files::readText(options.plan));
+}
+
 /// One player's way through the main stages. After a loss they replay the last ordinary stage. Sub-stages are only
 /// measured: nobody has to play them.
 std::vector<Tally> playCampaign(int seed, const Options& options) {
     Runtime runtime(seed);
-    const Future<> loaded = $master().load();
-    runtime.advance(0.1);
-    loaded.value();
-    const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+    const std::vector<Course> courses = loadMasterAndCourses(runtime, options);
 
     std::vector<Tally> tallies;
     const Course* training = &courses.at(0);
@@ -140,10 +145,7 @@ void printReport(const std::vector<Tally>& tallies, const Options& options) {
 /// without its supporters. The stage heals it first.
 std::vector<Tally> meetBosses(int seed, const Options& options) {
     Runtime runtime(seed);
-    const Future<> loaded = $master().load();
-    runtime.advance(0.1);
-    loaded.value();
-    const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+    const std::vector<Course> courses = loadMasterAndCourses(runtime, options);
 
     UserData& record = UserData::current();
     for (const int flag : {FlagId::OPENING_HERO_IS_DEAD, FlagId::UNLOCK_SURBAN, FlagId::UNLOCK_CHLOE})
@@ -184,10 +186,7 @@ void tryParty(const Options& options) {
     for (int seed = options.firstSeed; seed < options.firstSeed + options.players; ++seed) {
         players.push_back(std::async(std::launch::async, [&, seed] {
             Runtime runtime(seed);
-            const Future<> loaded = $master().load();
-            runtime.advance(0.1);
-            loaded.value();
-            const std::vector<Course> courses = loadCourses(Files::readText(options.plan));
+            const std::vector<Course> courses = loadMasterAndCourses(runtime, options);
             const auto course =
                 std::ranges::find(courses, options.stageId, [](const Course& it) { return it.stage.id; });
             if (course == courses.end()) throw std::runtime_error(fmt::format("no stage {}", options.stageId));
