@@ -1,6 +1,5 @@
 #include "drive/player/Explorer.h"
 
-#include "drive/player/Leads.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
 #include "game/scenes/map/MapEventScene.h"
@@ -22,6 +21,7 @@ bool needsRest() {
 
 void Explorer::step() {
     constexpr int MOST_TRIES = 8;
+    constexpr int MOST_ERRAND_TRIES = 3;
     /// After so many, a lead that keeps turning the party back counts as tried.
     constexpr int MOST_GESTURES = 40;
     const MapEventScene& map = *Sight::scene<MapEventScene>();
@@ -34,6 +34,7 @@ void Explorer::step() {
     const bool isHurt = needsRest();
     const Lead& lead = *std::ranges::min_element(survey.leads, {}, [&](const Lead& candidate) {
         const int tries = _tries[candidate.name];
+        if (errand && tries < MOST_ERRAND_TRIES && errand(candidate)) return std::pair(-2, candidate.kind);
         if (candidate.kind == Lead::Kind::SPRING && isHurt && tries == 0) return std::pair(-1, candidate.kind);
         return std::pair(tries + (candidate.kind == Lead::Kind::GOAL ? _rounds - 1 : 0), candidate.kind);
     });

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/player/Hand.h"
+#include "drive/player/Leads.h"
 
 namespace drive {
 
@@ -15,6 +16,9 @@ public:
 
     /// One gesture, on a map that is at rest.
     void step();
+
+    /// While it holds for a lead, that lead comes before all others, for a few tries.
+    std::function<bool(const Lead&)> errand;
 
 private:
     Hand& _hand;

@@ -85,8 +85,9 @@ private:
         for (const Character* figure : _figures) {
             const std::optional<PointInt> stand = standFor(*figure, ground);
             if (!stand || (!entry.firstGesture && figure->tile() == entry.tile)) continue;
-            add(gestureTo(entry, ground, *stand, {.tile = figure->tile()}), kindOf(*figure->event),
-                fmt::format("{} event {}", _map.fileName, figure->event->id));
+            Lead gesture = gestureTo(entry, ground, *stand, {.tile = figure->tile()});
+            gesture.event = figure->event.get();
+            add(gesture, kindOf(*figure->event), fmt::format("{} event {}", _map.fileName, figure->event->id));
         }
         for (const int side : Direction::ALL) searchExit(entry, ground, side);
     }

@@ -8,7 +8,8 @@
 
 namespace game {
 class MapEventScene;
-}
+struct Event;
+}  // namespace game
 
 namespace drive {
 
@@ -25,6 +26,8 @@ struct Lead {
     PointInt tile;
     /// The gesture gets there.
     bool isAtHand = false;
+    /// The figure that it leads to, if any.
+    const game::Event* event = nullptr;
 };
 
 struct Survey {

@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "drive/player/FirstAid.h"
+#include "game/model/event/Command.h"
+#include "game/model/event/Event.h"
 #include "game/model/flag/FlagId.h"
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/SituationUtil.h"
@@ -31,6 +33,8 @@ constexpr std::string_view TOWN_OF_MONSTERS = "モンスティル";
 constexpr std::string_view FAIRY_FOREST = "fairy_forest";
 constexpr std::string_view GHOST_MOUNTAIN = "ghost_mountain";
 constexpr int MOST_VAIN_BALL_TRIPS = 3;
+constexpr std::string_view BALL_TRADER_TOWN = "ケーウの町";
+constexpr std::string_view BUY = "買う";
 
 /// In the order of the story, which runs from south to north.
 std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted) {
@@ -43,6 +47,20 @@ std::vector<SpotPtr> openSpots(const std::function<bool(const Spot&)>& isWanted)
 bool hasTreasureLeft(const SpotPtr& spot) {
     return std::ranges::any_of($userData().getTreasureBoxStatus(*spot),
                                [](const TreasureStatus& line) { return line.notCollect() > 0; });
+}
+
+/// Its talk takes gold and gives that kind of ball.
+bool sells(const game::Event& event, int ballId) {
+    const std::string& ball = CrystalBall::getItemInfo(ballId)->refName;
+    const auto takesGold = [](const CommandPtr& command) {
+        const auto* money = command->as<cmd::Money>();
+        return money && money->money < 0;
+    };
+    const auto givesBall = [&](const CommandPtr& command) {
+        const auto* item = command->as<cmd::ItemOn>();
+        return item && item->item == ball;
+    };
+    return std::ranges::any_of(event.script, takesGold) && std::ranges::any_of(event.script, givesBall);
 }
 
 template <class Row>
@@ -138,8 +156,10 @@ void Player::takeTurn() {
     if (_trainer.wantsFairy()) {
         if (const game::Stage* forest = easiestOpen(FAIRY_FOREST)) return fetchFairy(*forest);
     }
-    if (const auto ball = _trainer.wantedBall(); ball && _vainBallTrips[*ball] < MOST_VAIN_BALL_TRIPS) {
-        if (const game::Stage* mountain = easiestOpen(GHOST_MOUNTAIN)) return fetchBalls(*mountain, *ball);
+    if (const auto ball = _trainer.wantedBall()) {
+        if (Trainer::isOnSale(*ball) && _vainPurchases[*ball] < MOST_VAIN_BALL_TRIPS) return buyBalls(*ball);
+        const game::Stage* mountain = easiestOpen(GHOST_MOUNTAIN);
+        if (mountain && _vainBallTrips[*ball] < MOST_VAIN_BALL_TRIPS) return fetchBalls(*mountain, *ball);
     }
     _trainer.makeCreatures();
     _trainer.evolveParty();
@@ -210,6 +230,33 @@ void Player::fetchBalls(const game::Stage& mountain, int ballId) {
                             << std::endl;
 }
 
+/// One pack from the trader, who is found by what its talk does.
+void Player::buyBalls(int ballId) {
+    const UserData& record = UserData::current();
+    const int itemId = CrystalBall::getItemId(ballId);
+    const int heldBefore = record.getItemNum(itemId);
+    _trainer.openTab(MainScene::WORLD_MAP);
+    const auto towns =
+        openSpots([](const Spot& spot) { return spot.isTown() && spot.name().starts_with(BALL_TRADER_TOWN); });
+    if (!towns.empty()) {
+        _reflexes.answerToChoose = BUY;
+        const auto isTrader = [&](const Lead& lead) {
+            return record.getItemNum(itemId) == heldBefore && lead.event && sells(*lead.event, ballId);
+        };
+        try {
+            visit(*towns.front(), 0, isTrader);
+        } catch (...) {
+            _reflexes.answerToChoose.reset();
+            throw;
+        }
+        _reflexes.answerToChoose.reset();
+    }
+    const int held = record.getItemNum(itemId);
+    if (held <= heldBefore) ++_vainPurchases[ballId];
+    _hand.driver().output() << fmt::format("{}: {} {}", BALL_TRADER_TOWN, held, CrystalBall::getItemInfo(ballId)->name)
+                            << std::endl;
+}
+
 SpotPtr Player::nextSpot() const {
     constexpr std::size_t RECENT = 3;
     const auto replayable = openSpots([](const Spot& spot) { return spot.isStage() && spot.isCleared(); });
@@ -246,7 +293,7 @@ void Player::lookForAWayOn() {
     if (!nextSpot()) _replaysDue = 2;
 }
 
-void Player::visit(const Spot& spot, int rounds) {
+void Player::visit(const Spot& spot, int rounds, std::function<bool(const Lead&)> errand) {
     const game::Stage* stage = spot.stage();
     const int clearsBefore = stage ? UserData::current().getClearStageCount(stage->id) : 0;
     if (stage) awaitStamina(*stage);
@@ -260,6 +307,7 @@ void Player::visit(const Spot& spot, int rounds) {
         _reflexes.answerUntil([] { return isOnFieldMap() || Reflexes::isFree(); });
     }
     _explorer.emplace(_hand, rounds);
+    _explorer->errand = std::move(errand);
     playMap();
     if (!stage) _townsSeen.insert(spot.name());
     report(spot, !stage || UserData::current().getClearStageCount(stage->id) > clearsBefore);

@@ -32,7 +32,7 @@ private:
     /// Null when the story has to be moved on in some other way than by a new spot.
     SpotPtr nextSpot() const;
     void lookForAWayOn();
-    void visit(const Spot& spot, int rounds = 1);
+    void visit(const Spot& spot, int rounds = 1, std::function<bool(const Lead&)> errand = {});
     void walkTo(const Spot& spot);
     void stepTowardsSubStage(const game::Stage& stage);
     /// The easiest open stage of a series of sub-stages.
@@ -40,6 +40,7 @@ private:
     bool fetchFrom(const game::Stage& stage);
     void fetchFairy(const game::Stage& forest);
     void fetchBalls(const game::Stage& mountain, int ballId);
+    void buyBalls(int ballId);
     void awaitStamina(const game::Stage& stage);
     void report(const Spot& spot, bool isWon) const;
 
@@ -55,6 +56,8 @@ private:
     int _searches = 0;
     /// Visits to the ghost mountain that have not brought a kind of ball, by the kind.
     std::map<int, int> _vainBallTrips;
+    /// The same for visits to the trader.
+    std::map<int, int> _vainPurchases;
 };
 
 }  // namespace drive

@@ -128,12 +128,18 @@ bool Reflexes::enterName() {
     return true;
 }
 
-/// A question that comes again gets the next answer.
+/// A question that comes again gets the next answer, unless the one wanted is among them.
 bool Reflexes::chooseAnswer() {
     std::vector<Sight::Control> answers = Sight::controls();
     std::erase_if(answers, [](const Sight::Control& control) { return !isAnswer(control.object); });
     if (answers.empty()) return false;
     std::ranges::reverse(answers);
+    const auto chosen = std::ranges::find_if(
+        answers, [&](const Sight::Control& offered) { return answerToChoose && offered.label == *answerToChoose; });
+    if (chosen != answers.end()) {
+        _hand.tap(chosen->point);
+        return true;
+    }
     std::string question;
     for (const Sight::Control& offered : answers) question += offered.label;
     _hand.tap(answers[_timesAsked[question]++ % answers.size()].point);

@@ -30,6 +30,8 @@ public:
 
     /// The name that it types next, instead of one of its own.
     std::optional<std::string> nameToType;
+    /// The answer that it gives whenever it is offered, instead of going through them in turn.
+    std::optional<std::string> answerToChoose;
 
     /// Taps that creature's tile in the picker on the screen.
     bool pick(const MemberPtr& member);

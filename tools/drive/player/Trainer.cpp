@@ -197,20 +197,29 @@ void Trainer::makeCreatures() {
 }
 
 std::optional<std::pair<int, std::string>> Trainer::nameGiving(const Job* job) {
-    constexpr int NAMES_TRIED = 3000;
     for (int ballId = CrystalBall::totalNum - 1; ballId >= 0; --ballId) {
         if (UserData::current().getItemNum(CrystalBall::getItemId(ballId)) <= 0) continue;
-        const auto [found, isNew] = _namesFound.try_emplace({job, ballId});
-        for (int tries = 0; isNew && tries < NAMES_TRIED; ++tries) {
-            std::string name = Reflexes::inventName(_hand.driver().random());
-            if (DiagnoseService::current().preComputeJob(ballId, name) != job) continue;
-            if (NameCheck::refuseCreature(name, ballId)) continue;
-            found->second = std::move(name);
-            break;
-        }
-        if (!found->second.empty()) return std::pair(ballId, found->second);
+        if (const std::string& name = nameFrom(job, ballId); !name.empty()) return std::pair(ballId, name);
     }
     return {};
+}
+
+const std::string& Trainer::nameFrom(const Job* job, int ballId) {
+    constexpr int NAMES_TRIED = 3000;
+    const auto [found, isNew] = _namesFound.try_emplace({job, ballId});
+    for (int tries = 0; isNew && tries < NAMES_TRIED; ++tries) {
+        std::string name = Reflexes::inventName(_hand.driver().random());
+        if (DiagnoseService::current().preComputeJob(ballId, name) != job) continue;
+        if (NameCheck::refuseCreature(name, ballId)) continue;
+        found->second = std::move(name);
+        break;
+    }
+    return found->second;
+}
+
+bool Trainer::isOnSale(int ballId) {
+    constexpr int LIFE_BALL = 0;
+    return ballId == LIFE_BALL && Progress::isOn(FlagId::DONE_RUDE_METAL_INTRO);
 }
 
 bool Trainer::wantsFairy() {
@@ -288,8 +297,9 @@ bool Trainer::canKeepUp(const MemberPtr& member) {
         bool canGather = true;
         for (std::size_t kind = 0; kind < recipe->materialJobs.size() && canGather; ++kind) {
             const Job* job = recipe->materialJobs[kind];
+            const bool canBuy = isOnSale(job->ballRank) && !nameFrom(job, job->ballRank).empty();
             canGather = dryRun.hasJobNum.at(kind) >= recipe->materialNums[kind] || job == JobHolder::FAIRY ||
-                        nameGiving(job).has_value();
+                        nameGiving(job).has_value() || canBuy;
         }
         if (canGather) return true;
     }

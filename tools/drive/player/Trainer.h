@@ -29,6 +29,8 @@ public:
     /// The kind of ball that a material of such an evolution is born from, where no ball that it holds gives a name
     /// for it. None while gold is what the evolution waits for.
     std::optional<int> wantedBall();
+    /// The trader of the harbour town sells this kind of ball to whoever has met it.
+    static bool isOnSale(int ballId);
     /// With the spot panel open.
     void arrangeParty();
     /// On the open panel too: the strongest of those left over help as supporters.
@@ -56,6 +58,8 @@ private:
     bool canKeepUp(const MemberPtr& member);
     /// A ball that it holds and a name that gives that job with it, from a search of its own.
     std::optional<std::pair<int, std::string>> nameGiving(const Job* job);
+    /// Empty where no name was found.
+    const std::string& nameFrom(const Job* job, int ballId);
 
     /// The names that it has found, by job and ball; empty where it has searched in vain.
     std::map<std::pair<const Job*, int>, std::string> _namesFound;
