@@ -2,12 +2,20 @@
 
 #include <array>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 
 #include "ServerCrowds.h"
+#include "game/service/Services.h"
+#include "orvel/wobbix/Wobbix.h"
+#include "orvel/wobbix/model/JsonRpcError.h"
+#include "orvel/wobbix/model/Login.h"
+#include "platform/host/NativeApplication.h"
+#include "platform/net/HttpClient.h"
 #include "support/DelayingLink.h"
+#include "support/rules/TestMaster.h"
 
 namespace server {
 namespace {
@@ -232,16 +240,20 @@ private:
 
 /// A server program of its own for a row, plain or over TLS, that lets an address log in as often as a row does.
 struct Stage {
-    static std::string options(const TemporaryDirectory& files, bool isTls) {
+    std::string options() const {
         std::string options = "--logins-an-hour 100000";
-        if (isTls) options += fmt::format(" --cert '{0}' --key '{0}'", TlsServerProcess::certified(files).string());
+        if (!certificate.empty()) options += fmt::format(" --cert '{0}' --key '{0}'", certificate.string());
         return options;
     }
 
     explicit Stage(bool isTls)
-        : server(files.path() / "server.db", options(files, isTls), serverProgram()), tls(isTls ? &client : nullptr) {}
+        : certificate(isTls ? TlsServerProcess::certified(files) : FilePath()),
+          server(files.path() / "server.db", options(), serverProgram()),
+          tls(isTls ? &client : nullptr) {}
 
     TemporaryDirectory files;
+    /// The server's certificate and key, which name localhost; none for plain HTTP.
+    FilePath certificate;
     ServerProcess server;
     int port = portOf(server.url);
     TlsClient client;
@@ -335,21 +347,31 @@ const CrowdKind CROWDS[] = {
      }},
 };
 
-/// A row's server and crowd, once the crowd has landed, and what the crowd held and opened again at the end.
+/// A row's server and crowd, once the crowd has landed, and what the crowd held and opened again at the end. The calls
+/// are given the crowd too (null for none), when they take it.
 template <class Calls>
 void besideCrowd(benchmark::State& state, const CrowdKind& kind, Calls calls) {
     openAllDescriptors();
     try {
         const Stage stage(kind.isTls);
+        const double idle = residentMegabytes(stage.server.id());
         const std::shared_ptr<Crowd> crowd = kind.make ? kind.make(stage) : nullptr;
         if (crowd) std::this_thread::sleep_for(CROWD_LANDS);
         for ([[maybe_unused]] auto iteration : state) {
             const auto start = Clock::now();
-            if (!calls(stage)) break;
+            bool goesOn = false;
+            if constexpr (std::is_invocable_v<Calls, const Stage&, const Crowd*>) {
+                goesOn = calls(stage, crowd.get());
+            } else {
+                goesOn = calls(stage);
+            }
+            if (!goesOn) break;
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         }
         state.counters["held"] = crowd ? crowd->held() : 0;
         state.counters["reopened"] = crowd ? crowd->reopened() : 0;
+        state.counters["idle_MB"] = idle;
+        state.counters["end_MB"] = residentMegabytes(stage.server.id());
         state.counters["peak_MB"] = peakMegabytes(stage.server.id());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -484,6 +506,88 @@ void honestSlowLinks(benchmark::State& state, const CrowdKind& kind, const SlowL
     });
 }
 
+/// Installs that log in, one after another, and how long a crowd has to settle before them.
+constexpr int FRESH_INSTALLS = 128;
+constexpr auto SETTLES_WITHIN = 60s;
+
+/// Waits until what the crowd holds has not grown for a second, as a crowd whose members have all been answered and
+/// stay idle, or for `SETTLES_WITHIN`.
+void waitToSettle(const Crowd& crowd) {
+    const auto until = Clock::now() + SETTLES_WITHIN;
+    for (int held = -1; crowd.held() > held && Clock::now() < until;) {
+        held = crowd.held();
+        std::this_thread::sleep_for(1s);
+    }
+}
+
+/// What a login that has neither succeeded nor failed in its time counts as.
+constexpr std::string_view NOT_ENDED = "not ended";
+
+/// One launch of the game on an empty data directory of its own, with its services and its own HTTP client, which
+/// talks to the server at `url` and trusts `certificate` where one is given.
+class FreshInstall {
+public:
+    FreshInstall(const FilePath& directory, const std::string& url, const FilePath& certificate) {
+        single<Disk>().dataDirectory = directory;
+        single<Disk>().flushes = false;
+        NativeApplication::current().options.serverUrl = url;
+        if (!certificate.empty()) HttpClient::current().trustedCertificates = certificate;
+        game::useTestMaster();
+        game::Services::init({.id = "Velquin"});
+    }
+
+    /// The platform client's own login: new tokens, then the player. Empty when it succeeds, or else the client's
+    /// error. Frames run until it has ended, or for `CALL_DEADLINE` and the client's own stall time more.
+    std::optional<std::string> logIn() {
+        const orvel::Future<orvel::Person> login = orvel::$w()->connect();
+        for (const auto until = Clock::now() + CALL_DEADLINE + 30s; !login.isCompleted() && Clock::now() < until;)
+            _runtime.advanceFrame();
+        if (!login.isCompleted()) return std::string(NOT_ENDED);
+        if (!login.isFailed()) return std::nullopt;
+        const auto* refusal = login.failure().as<orvel::JsonRpcError>();
+        if (!refusal) return login.failure().message();
+        // An error of the transport comes as an internal one, with the transport's own message as its data.
+        const orvel::Json& data = refusal->data();
+        return fmt::format("{} {}{}", refusal->code(), refusal->message(),
+                           data.is_null() ? "" : ": " + (data.is_string() ? data.get<std::string>() : data.dump()));
+    }
+
+private:
+    Runtime _runtime;
+};
+
+/// `FRESH_INSTALLS` installs of the game, one after another, once the crowd has settled: each starts on an empty data
+/// directory and logs in with the platform client's own login (`Wobbix::connect`) through the game's HTTP client, which
+/// sends a call that got no answer at all once more, from 127.0.0.1, and ends. A call of the counters is a login, its
+/// time from the start of the install's login to its end; one that fails counts as reset, or as unanswered when it has
+/// not ended in its time, and the label gives each error that the client met, and how often.
+void honestLogins(benchmark::State& state, const CrowdKind& kind) {
+    besideCrowd(state, kind, [&](const Stage& stage, const Crowd* crowd) {
+        if (crowd) waitToSettle(*crowd);
+        state.counters["settled"] = crowd ? crowd->held() : 0;
+        // The certificate names localhost, which the client resolves by itself.
+        const std::string url = kind.isTls ? fmt::format("https://localhost:{}/", stage.port)
+                                           : fmt::format("http://127.0.0.1:{}/", stage.port);
+        Tally tally;
+        std::map<std::string, int> errors;
+        for (int made = 0; made < FRESH_INSTALLS; ++made) {
+            FreshInstall install(stage.files.path() / fmt::format("install{}", made), url, stage.certificate);
+            const auto sent = Clock::now();
+            const std::optional<std::string> error = install.logIn();
+            tally.add(Clock::now() - sent, !error                ? Outcome::ANSWERED
+                                           : *error == NOT_ENDED ? Outcome::UNANSWERED
+                                                                 : Outcome::RESET);
+            if (error) ++errors[*error];
+        }
+        tally.report(state);
+        std::string label;
+        for (const auto& [error, count] : errors)
+            label += fmt::format("{}{} × {}", label.empty() ? "" : "; ", count, error);
+        state.SetLabel(label);
+        return true;
+    });
+}
+
 struct Size {
     std::string_view name;
     std::size_t bytes;
@@ -494,7 +598,7 @@ constexpr Size SIZES[] = {
 constexpr int TLS_UPLOADS = 50, PLAIN_UPLOADS = 20;
 
 /// Each row is named for what it varies: `honestUploads/tls/kept/256kB/alone`, `honestPauses/plain/burst`,
-/// `honestSlowLinks/tls/4MB/64kBps` (alone).
+/// `honestLogins/tls/idleKeepAlives`, `honestSlowLinks/tls/4MB/64kBps` (alone).
 [[maybe_unused]] const bool ARE_REGISTERED = [] {
     for (const CrowdKind& kind : CROWDS) {
         const std::string_view transport = kind.isTls ? "tls" : "plain";
@@ -514,6 +618,11 @@ constexpr int TLS_UPLOADS = 50, PLAIN_UPLOADS = 20;
         }
         benchmark::RegisterBenchmark(fmt::format("honestPauses/{}/{}", transport, kind.name).c_str(),
                                      [&kind](benchmark::State& state) { honestPauses(state, kind); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark(fmt::format("honestLogins/{}/{}", transport, kind.name).c_str(),
+                                     [&kind](benchmark::State& state) { honestLogins(state, kind); })
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);

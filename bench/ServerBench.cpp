@@ -176,15 +176,6 @@ BENCHMARK(plainCallsBesideSlowReaders)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The server's resident memory now, in MB.
-double residentMegabytes(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 /// A TLS connection that is kept alive from one call to the next.
 class KeptTlsConnection {
 public:

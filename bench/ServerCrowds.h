@@ -142,6 +142,15 @@ inline double peakMegabytes(pid_t process) {
     return 0;
 }
 
+/// The server's resident memory now, in MB.
+inline double residentMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 /// The server program that the crowds below are set against: this build's, or another build's
 /// (`VELQUIN_BENCH_SERVER`), so that two can be measured in turn.
 inline std::filesystem::path serverProgram() {
