@@ -16,6 +16,7 @@
 #include "game/model/record/UserData.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/SubStageType.h"
+#include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/substage/StageListScene.h"
 #include "game/scenes/substage/StageTypeListScene.h"
 #include "game/scenes/title/TitleScene.h"
@@ -33,7 +34,6 @@ constexpr std::string_view TOWN_OF_MONSTERS = "モンスティル";
 constexpr std::string_view FAIRY_FOREST = "fairy_forest";
 constexpr std::string_view GHOST_MOUNTAIN = "ghost_mountain";
 constexpr int MOST_VAIN_BALL_TRIPS = 3;
-constexpr std::string_view BALL_TRADER_TOWN = "ケーウの町";
 constexpr std::string_view BUY = "買う";
 
 /// In the order of the story, which runs from south to north.
@@ -48,6 +48,20 @@ bool hasTreasureLeft(const SpotPtr& spot) {
     return std::ranges::any_of($userData().getTreasureBoxStatus(*spot),
                                [](const TreasureStatus& line) { return line.notCollect() > 0; });
 }
+
+/// Gives a place a value for as long as it lives, and then the one it had, however the scope ends.
+template <class Value>
+class Lent {
+public:
+    Lent(Value& place, Value value) : _place(place), _before(std::exchange(place, std::move(value))) {}
+    ~Lent() { _place = std::move(_before); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+private:
+    Value& _place;
+    Value _before;
+};
 
 /// Its talk takes gold and gives that kind of ball.
 bool sells(const game::Event& event, int ballId) {
@@ -98,6 +112,7 @@ void Player::playUntilCleared(int stageId) {
 
 void Player::playMap() {
     for (_reflexes.settle(); isOnFieldMap(); _reflexes.settle()) {
+        noteTraders();
         if (!_explorer) _explorer.emplace(_hand, 1);
         if (!giveFirstAid(_hand)) _explorer->step();
     }
@@ -157,7 +172,7 @@ void Player::takeTurn() {
         if (const game::Stage* forest = easiestOpen(FAIRY_FOREST)) return fetchFairy(*forest);
     }
     if (const auto ball = _trainer.wantedBall()) {
-        if (Trainer::isOnSale(*ball) && _vainPurchases[*ball] < MOST_VAIN_BALL_TRIPS) return buyBalls(*ball);
+        if (_trainer.traders.contains(*ball) && _vainPurchases[*ball] < MOST_VAIN_BALL_TRIPS) return buyBalls(*ball);
         const game::Stage* mountain = easiestOpen(GHOST_MOUNTAIN);
         if (mountain && _vainBallTrips[*ball] < MOST_VAIN_BALL_TRIPS) return fetchBalls(*mountain, *ball);
     }
@@ -230,31 +245,37 @@ void Player::fetchBalls(const game::Stage& mountain, int ballId) {
                             << std::endl;
 }
 
-/// One pack from the trader, who is found by what its talk does.
+/// One pack from a trader met before, who is found again by what its talk does.
 void Player::buyBalls(int ballId) {
     const UserData& record = UserData::current();
     const int itemId = CrystalBall::getItemId(ballId);
     const int heldBefore = record.getItemNum(itemId);
+    const PointInt place = _trainer.traders.at(ballId);
     _trainer.openTab(MainScene::WORLD_MAP);
-    const auto towns =
-        openSpots([](const Spot& spot) { return spot.isTown() && spot.name().starts_with(BALL_TRADER_TOWN); });
+    const auto towns = openSpots([&](const Spot& spot) { return spot.x == place.x && spot.y == place.y; });
     if (!towns.empty()) {
-        _reflexes.answerToChoose = BUY;
-        const auto isTrader = [&](const Lead& lead) {
+        const Lent<std::optional<std::string>> answer(_reflexes.answerToChoose, std::string(BUY));
+        visit(*towns.front(), 0, [&](const Lead& lead) {
             return record.getItemNum(itemId) == heldBefore && lead.event && sells(*lead.event, ballId);
-        };
-        try {
-            visit(*towns.front(), 0, isTrader);
-        } catch (...) {
-            _reflexes.answerToChoose.reset();
-            throw;
-        }
-        _reflexes.answerToChoose.reset();
+        });
     }
     const int held = record.getItemNum(itemId);
     if (held <= heldBefore) ++_vainPurchases[ballId];
-    _hand.driver().output() << fmt::format("{}: {} {}", BALL_TRADER_TOWN, held, CrystalBall::getItemInfo(ballId)->name)
+    _hand.driver().output() << fmt::format("{}: {} {}", towns.empty() ? "no town" : towns.front()->name(), held,
+                                           CrystalBall::getItemInfo(ballId)->name)
                             << std::endl;
+}
+
+void Player::noteTraders() {
+    const auto* map = Sight::scene<MapEventScene>();
+    if (!_townVisited || !map) return;
+    for (const EventPtr& event : map->mapEvent->events) {
+        const Character* figure = map->eventController->getEventChara(event->id);
+        if (!figure || figure->event != event || !figure->eventVisible()) continue;
+        for (int ballId = 0; ballId < CrystalBall::totalNum; ++ballId) {
+            if (sells(*event, ballId)) _trainer.traders.try_emplace(ballId, PointInt{_townVisited->x, _townVisited->y});
+        }
+    }
 }
 
 SpotPtr Player::nextSpot() const {
@@ -308,7 +329,10 @@ void Player::visit(const Spot& spot, int rounds, std::function<bool(const Lead&)
     }
     _explorer.emplace(_hand, rounds);
     _explorer->errand = std::move(errand);
-    playMap();
+    {
+        const Lent<const Spot*> town(_townVisited, stage ? nullptr : &spot);
+        playMap();
+    }
     if (!stage) _townsSeen.insert(spot.name());
     report(spot, !stage || UserData::current().getClearStageCount(stage->id) > clearsBefore);
 }

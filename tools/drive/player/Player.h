@@ -41,6 +41,8 @@ private:
     void fetchFairy(const game::Stage& forest);
     void fetchBalls(const game::Stage& mountain, int ballId);
     void buyBalls(int ballId);
+    /// Remembers the traders of the town's map on the screen.
+    void noteTraders();
     void awaitStamina(const game::Stage& stage);
     void report(const Spot& spot, bool isWon) const;
 
@@ -58,6 +60,8 @@ private:
     std::map<int, int> _vainBallTrips;
     /// The same for visits to the trader.
     std::map<int, int> _vainPurchases;
+    /// The town of the visit in progress, if it is one.
+    const Spot* _townVisited = nullptr;
 };
 
 }  // namespace drive

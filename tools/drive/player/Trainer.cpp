@@ -217,11 +217,6 @@ const std::string& Trainer::nameFrom(const Job* job, int ballId) {
     return found->second;
 }
 
-bool Trainer::isOnSale(int ballId) {
-    constexpr int LIFE_BALL = 0;
-    return ballId == LIFE_BALL && Progress::isOn(FlagId::DONE_RUDE_METAL_INTRO);
-}
-
 bool Trainer::wantsFairy() {
     const auto plan = evolutionPlan();
     if (!plan || plan->dryRun.isShortOfMoney()) return false;
@@ -297,7 +292,7 @@ bool Trainer::canKeepUp(const MemberPtr& member) {
         bool canGather = true;
         for (std::size_t kind = 0; kind < recipe->materialJobs.size() && canGather; ++kind) {
             const Job* job = recipe->materialJobs[kind];
-            const bool canBuy = isOnSale(job->ballRank) && !nameFrom(job, job->ballRank).empty();
+            const bool canBuy = traders.contains(job->ballRank) && !nameFrom(job, job->ballRank).empty();
             canGather = dryRun.hasJobNum.at(kind) >= recipe->materialNums[kind] || job == JobHolder::FAIRY ||
                         nameGiving(job).has_value() || canBuy;
         }

@@ -29,8 +29,8 @@ public:
     /// The kind of ball that a material of such an evolution is born from, where no ball that it holds gives a name
     /// for it. None while gold is what the evolution waits for.
     std::optional<int> wantedBall();
-    /// The trader of the harbour town sells this kind of ball to whoever has met it.
-    static bool isOnSale(int ballId);
+    /// The kinds of ball that traders met in towns sell, each with its town's place on the world map.
+    std::map<int, PointInt> traders;
     /// With the spot panel open.
     void arrangeParty();
     /// On the open panel too: the strongest of those left over help as supporters.
