@@ -119,7 +119,8 @@ TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls
     const DelayingLink link(listening.port(), static_cast<std::size_t>(2 * HttpRequest::PACE));
     const auto linked = [&](std::string_view path) { return fmt::format("http://localhost:{}{}", link.port(), path); };
 
-    // Each is given up after two seconds without moving: those that keep moving take five.
+    // Each is given up after three seconds without moving: those that keep moving take five. The relay acknowledges
+    // what it holds on its way, so an upload's last 1.2 s or so move nothing that the client sees.
     const struct {
         std::string_view what;
         HttpRequest request;
@@ -127,12 +128,12 @@ TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls
     } cases[] = {
         {"a download over the link", {linked("/paced?piece=32768&pieces=5&pause=0")}, 5 * 32768},
         {"an upload over the link", {linked("/size"), "PUT", {}, Bytes(5 * 32768, 7)}, 6},
-        {"an answer that stops", {listening.url("http", "/paced?piece=1024&pieces=2&pause=3000")}, 0},
-        {"an answer that trickles", {listening.url("http", "/paced?piece=1&pieces=40&pause=100")}, 0},
+        {"an answer that stops", {listening.url("http", "/paced?piece=1024&pieces=2&pause=5000")}, 0},
+        {"an answer that trickles", {listening.url("http", "/paced?piece=1&pieces=60&pause=100")}, 0},
     };
     for (auto [what, request, whole] : cases) {
         SCOPED_TRACE(what);
-        request.stallSeconds = 2;
+        request.stallSeconds = 3;
         exchange(request);
         if (whole == 0) {
             EXPECT_THAT(error, HasSubstr("Timeout"));
