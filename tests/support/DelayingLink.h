@@ -100,8 +100,8 @@ private:
 
     /// One way of a connection: what `from` sends is read as it comes, while less than 0.4 s of it is on its way (just
     /// more than a piece's longest delay), and written to `to` once each piece is due, at the rate. Ends when `from`
-    /// has ended and all has gone, when either fails (what is on its way is then lost, and `to` cut) or when the link
-    /// ends; `to` is told that nothing more comes.
+    /// has ended and all has gone, when either fails (what is on its way is then lost, and the other end cut) or when
+    /// the link ends; `to` is told that nothing more comes.
     void carry(int from, int to, unsigned seed) {
         std::minstd_rand random(seed);
         std::deque<Piece> onTheWay;
@@ -137,12 +137,14 @@ private:
                     onTheWay.push_back(std::move(piece));
                 }
             }
-            if ((waiting[1].revents & (POLLERR | POLLHUP)) != 0) break;
+            // And one that the other end has cut, or shut whole, is cut at this end, as its reset would be once this
+            // end's next bytes came to it.
+            if ((waiting[1].revents & (POLLERR | POLLHUP)) != 0) return reset(from);
             if ((waiting[1].revents & POLLOUT) != 0) {
                 Piece& first = onTheWay.front();
                 const std::size_t size = std::min(burst, first.bytes.size() - first.sent);
                 const long sent = ::send(to, first.bytes.data() + first.sent, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-                if (sent < 0 && errno != EAGAIN && errno != EINTR) break;
+                if (sent < 0 && errno != EAGAIN && errno != EINTR) return reset(from);
                 if (sent > 0) {
                     const auto wrote = Clock::now();
                     // Behind by no more than a tenth of a second, so that a pause is not made up at once.

@@ -114,6 +114,9 @@ TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls
     server.Put("/size", [](const httplib::Request& request, httplib::Response& reply) {
         reply.set_content(std::to_string(request.body.size()), "text/plain");
     });
+    // This server keeps a connection from its own last write, which the link's buffers take long before the client
+    // has the answer: it would shut the connection just as the upload went on it.
+    server.set_keep_alive_timeout(30);
     const Listening listening(server);
     // A slow phone's link, at twice the pace, that holds each piece 100 to 300 ms.
     const DelayingLink link(listening.port(), static_cast<std::size_t>(2 * HttpRequest::PACE));
