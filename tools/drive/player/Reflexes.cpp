@@ -123,8 +123,10 @@ bool Reflexes::enterName() {
     if (!UserInput::keyboardTarget() || std::ranges::none_of(Sight::controls(), isConfirmation)) return false;
     _hand.wait(0.5);
     if (!UserInput::keyboardTarget()) return true;
-    const std::string name =
-        nameToType ? *std::exchange(nameToType, std::nullopt) : inventName(_hand.driver().random());
+    Random& random = _hand.driver().random();
+    const std::string name = nameToType       ? *std::exchange(nameToType, std::nullopt)
+                             : _everydayNames ? _everydayNames->next(random)
+                                              : inventName(random);
     _hand.driver().phone().type(name);
     _hand.push("これで決定");
     return true;
