@@ -6,6 +6,7 @@
 #include "game/Main.h"
 #include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
+#include "orvel/wobbix/Wobbix.h"
 #include "platform/native/Desktop.h"
 #include "server/Database.h"
 #include "support/CuttingRelay.h"
@@ -114,7 +115,10 @@ TEST_F(HandOverTest, ATakeThatGetsNoAnswerSaysSoAndTheCodeStillServesThatDevice)
         wait 1
         type {})",
                                              code);
-    play("skip-opening\nwait 2\n" + typeCode);
+    play("skip-opening");
+    for (int second = 0; second < 10 && !orvel::$w()->connected(); ++second) play("wait 1");
+    ASSERT_TRUE(orvel::$w()->connected()) << "the new device logs in before it takes the code";
+    play(typeCode);
 
     // Every answer is lost on its way back, once the server has acted.
     relay.cutNext(1000);
