@@ -70,7 +70,7 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved
 ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point waitsFrom, std::size_t moved,
                                                               Clock::time_point now) {
     const auto paced =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / PACE));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / MOVING));
     return std::min(now, waitsFrom + paced);
 }
 
@@ -152,7 +152,8 @@ void ConnectionLimits::makeRoomForBytes() {
                     address.players.members.push_back(member);
                     address.players.held += member->_bytes;
                     break;
-                case Rank::HANDSHAKE: address.handshakes.push_back(member); break;
+                case Rank::HANDSHAKE:
+                case Rank::LONE_HANDSHAKE: address.handshakes.push_back(member); break;
                 case Rank::LARGE_ANSWER: largeAnswers.push_back(member); break;
                 case Rank::UNSERVED: unserved.push_back(member); break;
                 case Rank::CALLER: callers.push_back(member); break;
