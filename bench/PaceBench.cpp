@@ -74,7 +74,8 @@ void honestPace(benchmark::State& state, const CrowdKind& kind) {
                 std::string record(TRANSFER_BYTES, '\0');
                 std::ranges::generate(record, std::mt19937(made));
                 sent = Clock::now();
-                transfers.add(Clock::now() - sent, player.storeAndReadBack(record));
+                const Outcome outcome = player.storeAndReadBack(record);
+                transfers.add(Clock::now() - sent, outcome);
             });
         }
         for (std::thread& player : players) player.join();

@@ -25,7 +25,7 @@ public:
     enum class Rank {
         HOARDER,         ///< waited a while, never answered, asking or on a large answer; the address with most first
         HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address that was never answered
-        UNSERVED,        ///< never answered
+        UNSERVED,        ///< never answered; the address that holds the most in them first
         LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads
         PLAYER,          ///< waited a while between calls; the address that holds the most in them first
         LONE_HANDSHAKE,  ///< the newest handshake of any other address
