@@ -97,6 +97,13 @@ HttpResponse Backend::answer(const HttpRequest& request, const std::string& addr
     return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
 }
 
+HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Millis now) {
+    if (!url.starts_with("_jsonrpc/")) return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
+    HttpResponse response = jsonResponse(errorEnvelope(refusal));
+    response.headers.push_back({"x-zorvek-date", std::to_string(now)});
+    return response;
+}
+
 HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
     Json id;
     HttpResponse response;
@@ -149,7 +156,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         throw;
     } catch (const DiskFull& error) {
         Log::error("{} {}: {}", service, method, error.what());
-        throw Refusal(Refusal::INSUFFICIENT_STORAGE, "The server's disk is full, so nothing of the call was kept");
+        throw Refusal::diskFull();
     } catch (const std::exception& error) {
         Log::error("{} {}: {}", service, method, error.what());
         throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");

@@ -41,6 +41,14 @@ int main(int argc, char** argv) try {
         ->type_name("SECONDS")
         ->capture_default_str()
         ->check(CLI::Range(1, 24 * 60 * 60).description(""));
+    app.add_option("--upload-bytes", listening.uploadBytes,
+                   "What the bodies of requests on their way may hold on disk in all, past the first 16kB of each, in "
+                   "the folder \"uploads\" beside the database: 1MB or more; one that would pass it is refused as on "
+                   "a full disk")
+        ->type_name("SIZE")
+        ->default_str("4GB")
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 50).description(""));
     std::size_t largestBody = server::Backend::MAX_BODY_BYTES;
     app.add_option("--largest-body", largestBody,
                    "The largest body of a request, as sent and uncompressed: 1kB to a quarter of --connection-bytes")
@@ -57,6 +65,8 @@ int main(int argc, char** argv) try {
         return app.exit(error);
     }
     listening.requestDeadline = std::chrono::seconds(seconds);
+    // A database in memory leaves the uploads to the system's temporary folder.
+    if (database != ":memory:") listening.uploadFolder = std::filesystem::absolute(database).parent_path() / "uploads";
 
     // Blocked before any thread starts, so that only sigwait takes them.
     sigset_t endings;
