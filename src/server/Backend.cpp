@@ -134,14 +134,17 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
         comingIn.unlock();
+        // The call's own transaction alone tells whether something of it was kept: what is written after it (the
+        // wrong tries) throws nothing.
+        Json result;
         try {
-            Json result = _db.transaction([&] { return handler(call); });
-            _wrongTries.store();
-            return result;
-        } catch (const Refusal&) {
-            _wrongTries.store();
+            result = _db.transaction([&] { return handler(call); });
+        } catch (...) {
+            _wrongTries.store(call.now);
             throw;
         }
+        _wrongTries.store(call.now);
+        return result;
     } catch (const Refusal&) {
         throw;
     } catch (const DiskFull& error) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "server/Backend.h"
+#include "server/Schema.h"
 
 namespace server {
 namespace {
@@ -72,9 +73,12 @@ constexpr int INSUFFICIENT_STORAGE = 507;
 
 class FullDiskTest : public testing::Test {
 protected:
-    FullDiskTest() {
-        const HttpResponse login = answer("POST", "_jsonrpc/account", call("publishTokens", Json::array({"Velquin"})));
-        authorization = "OAuth " + Json::parse(login.body)["result"]["accessToken"].get<std::string>();
+    FullDiskTest() { authorization = login(); }
+
+    /// The Authorization of a new player.
+    std::string login() {
+        const HttpResponse tokens = answer("POST", "_jsonrpc/account", call("publishTokens", Json::array({"Velquin"})));
+        return "OAuth " + Json::parse(tokens.body)["result"]["accessToken"].get<std::string>();
     }
 
     static std::string call(const std::string& method, const Json& params) {
@@ -138,6 +142,52 @@ TEST_F(FullDiskTest, EveryCallThatWritesIsAnsweredThatTheDiskIsFullAndWhatWasSto
         envelope(answer("POST", "_jsonrpc/velquin/history", call("getHistories", Json::array({nullptr, 20}))))["result"]
             .size(),
         1u);
+}
+
+// A wrong hand-over code on a full disk counts at once, though it cannot be written, and fails no later call.
+TEST_F(FullDiskTest, AWrongCodeCountsUntilItCanBeWrittenAndFailsNoOtherCall) {
+    const LogCapture log;
+    const std::string code = envelope(answer("POST", "_rest/velquin/userData?code=true", "the game"));
+    authorization = login();
+    const std::string take = "_rest/velquin/userData?code=" + code;
+
+    disk.fill();
+    for (int wrong = 0; wrong < WrongTries::LIMIT; ++wrong)
+        EXPECT_EQ(answer("GET", "_rest/velquin/userData?code=WRONG" + std::to_string(wrong)).status, 404) << wrong;
+    EXPECT_EQ(answer("GET", "_rest/velquin/userData?code=WRONG").status, 429) << "the tries that wait count";
+    EXPECT_EQ(envelope(answer("GET", "_rest/velquin/userData?type=track")), true);
+    EXPECT_EQ(envelope(answer("POST", "_jsonrpc/jsonRpcTest", call("add", Json::array({1, 2}))))["result"], 3);
+    EXPECT_EQ(answer("POST", "_rest/appData?name=notes", "stored on a full disk").status, INSUFFICIENT_STORAGE);
+    // Taking writes which device took it: nothing of it is kept, and the taker is told so.
+    EXPECT_EQ(envelope(answer("GET", take))["error"]["code"], INSUFFICIENT_STORAGE);
+    EXPECT_TRUE(log.contains("wrong hand-over codes are counted in memory"));
+
+    disk.makeRoom();
+    Database kept(files.path() / "server.db");
+    EXPECT_EQ(kept.value("SELECT receiver FROM handOvers"), nullptr);
+    EXPECT_EQ(asText(answer("GET", take).body), "the game");
+    EXPECT_EQ(answer("DELETE", take).status, 200);
+    EXPECT_EQ(answer("GET", "_rest/velquin/userData?code=WRONG").status, 429);
+    EXPECT_EQ(answer("GET", "_rest/appData?name=notes").status, 404);
+    EXPECT_EQ(kept.value("SELECT count(*) FROM wrongTries"), WrongTries::LIMIT);
+    EXPECT_EQ(kept.value("SELECT finished FROM handOvers"), 1);
+}
+
+TEST(FullDiskTriesTest, SoManyTriesWaitingForRoomStopEveryGuess) {
+    const TemporaryDirectory files;
+    FullDisk disk(files.path());
+    Database db(files.path() / "server.db");
+    db.execute(SCHEMA);
+    WrongTries tries(db);
+    disk.fill();
+    const LogCapture log;
+    for (std::size_t made = 0; made < WrongTries::MOST_WAITING; ++made) tries.add(fmt::format("address {}", made), 0);
+    tries.store(0);
+    EXPECT_TRUE(tries.isSpent("address of a newcomer", 0));
+    disk.makeRoom();
+    tries.store(0);
+    EXPECT_FALSE(tries.isSpent("address of a newcomer", 0));
+    EXPECT_EQ(db.value("SELECT count(*) FROM wrongTries"), WrongTries::MOST_WAITING);
 }
 
 TEST(FullDiskStartTest, ADatabaseThatCannotMakeTheIndexOfItsJournalSaysThatTheDiskIsFull) {
