@@ -46,7 +46,7 @@ int main(int argc, char** argv) try {
                    "the folder \"uploads\" beside the database: 1MB or more; one that would pass it is refused as on "
                    "a full disk")
         ->type_name("SIZE")
-        ->default_str("4GB")
+        ->default_str("16GB")
         ->transform(CLI::AsSizeValue(false).description(""))
         ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 50).description(""));
     std::size_t largestBody = server::Backend::MAX_BODY_BYTES;
