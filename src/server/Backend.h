@@ -20,6 +20,10 @@ public:
 
     std::size_t largestBody() const { return _largestBody; }
 
+    /// What a request that is refused before it has been read whole is told, with its `status`: as a REST refusal is,
+    /// with its message. A head may hold `headBytes`.
+    HttpResponse refusalBeforeReading(int status, std::size_t headBytes) const;
+
     /// The request's `url` is what follows the base URL, and its `sentAt` is the time; `address` is its caller's. Each
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.
     HttpResponse answer(const HttpRequest& request, const std::string& address = "");

@@ -472,8 +472,11 @@ private:
 
     /// The connection ends after the answer.
     void refuse(http::status status) {
+        HttpResponse refusal = _shared.backend.refusalBeforeReading(static_cast<int>(status), MAX_HEAD_BYTES);
         _response = {};
         _response.result(status);
+        for (const HttpHeader& header : refusal.headers) _response.insert(header.name, header.value);
+        _response.body() = std::move(refusal.body);
         _response.keep_alive(_isKeptAlive = false);
         _response.prepare_payload();
         send();

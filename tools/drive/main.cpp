@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "game/Main.h"
 #include "platform/core/Heap.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/OptionValues.h"
 
 namespace drive {
 namespace {
@@ -101,15 +104,17 @@ int main(int argc, char** argv) try {
     commandLine.addOption("script", "", script, "The script, or - for the standard input");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
 
-    DriverOptions options{.launchGame = game::launch,
-                          .launch = commandLine.launch,
-                          .dataDirectory = commandLine.dataDirectory,
-                          .shotsDirectory = shots,
-                          .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
-                          .timesFrames = !times.empty(),
-                          .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0)),
-                          .logsShown = isSaid(logsShown, "--log-shown"),
-                          .goesOnAfterFaults = isSaid(goesOn, "--go-on")};
+    DriverOptions options{
+        .launchGame = game::launch,
+        .launch = commandLine.launch,
+        .dataDirectory = commandLine.dataDirectory,
+        .shotsDirectory = shots,
+        .seed = platform::wholeNumberOption("--seed", seed, 0, UINT64_MAX),
+        .timesFrames = !times.empty(),
+        .showEveryFrames =
+            window.empty() ? 0 : static_cast<int>(platform::wholeNumberOption("--window", window, 1, INT_MAX)),
+        .logsShown = isSaid(logsShown, "--log-shown"),
+        .goesOnAfterFaults = isSaid(goesOn, "--go-on")};
     if (options.launch.serverUrl) options.date = Clock().now();  // A real server goes by the real time.
     if (!date.empty()) options.date = parseDate(date);
     return play(options, script, times.empty() ? FilePath() : std::filesystem::absolute(times));
