@@ -38,6 +38,8 @@ CREATE TABLE IF NOT EXISTS wrongTries (subject TEXT NOT NULL, moment INTEGER NOT
 CREATE INDEX IF NOT EXISTS wrongTriesBySubject ON wrongTries (subject, moment);
 CREATE TABLE IF NOT EXISTS signUps (address TEXT NOT NULL, moment INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS signUpsByAddress ON signUps (address, moment);
+CREATE TABLE IF NOT EXISTS loginKeys (digest TEXT PRIMARY KEY, userId TEXT NOT NULL, moment INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS loginKeysByTime ON loginKeys (moment);
 )";
 
 /// What a database of an earlier version lacks, one step a version; `PRAGMA user_version` counts the steps taken.

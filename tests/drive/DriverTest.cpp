@@ -20,6 +20,9 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Where the toy's door leads.
+class ToyYard : public Scene {};
+
 /// A column of buttons that do what a game can do, right and wrong.
 class ToyScene : public Scene {
 public:
@@ -40,8 +43,15 @@ public:
         addRow();
         addButton("field", [this] { addField(); });
         if (NativeApplication::current().hasDebugSwitch("faults")) addFaults();
-        // A label that nothing listens for, on the line above the column.
-        addChild(make<TextField>(100, 30, "level"));
+        // On the line above the column, a label that nothing listens for, and a door that opens at the second knock,
+        // as an escape that a draw foils.
+        Sprite* header = addChild(make<Sprite>());
+        header->addChild(make<TextField>(100, 30, "level"));
+        TextField* door = header->addChild(make<TextField>(100, 30, "door"));
+        door->setX(200);
+        onTap(door, [this] {
+            if (++_knocks == 2) $o()->container()->replaceScene<ToyYard>();
+        });
         NativeApplication::current().sigDeactivate.add([] { Files::writeText(Files::stored("save"), ""); });
     }
 
@@ -101,6 +111,7 @@ private:
     }
 
     Ref<TextField> _status;
+    int _knocks = 0;
 };
 
 DriverOptions toyGame() {
@@ -264,6 +275,11 @@ TEST(Driver, APopupThatMayNotComeIsClosedWhenItDoes) {
     EXPECT_EQ(playToy("tap dismiss while shown\ntap popup\ntap dismiss while shown\nexpect-no dismiss"), "");
     EXPECT_EQ(playToy("tap popup\ntap cover\ntap dismiss while shown\nexpect dismiss"), "");
     EXPECT_THAT(playToy("tap clock while shown"), HasSubstr("still shows after 30 taps"));
+}
+
+TEST(Driver, ATapIsTriedAgainUntilTheSceneChanges) {
+    EXPECT_EQ(playToy("tap door until-scene ToyYard\nexpect-no door"), "");
+    EXPECT_THAT(playToy("tap clock until-scene ToyYard"), HasSubstr("the scene has not come in 300 taps"));
 }
 
 TEST(Driver, KeepsScreenshotsOutOfTheCurrentDirectoryUnlessTold) {

@@ -310,6 +310,34 @@ TEST_F(BackendTest, AnAccessTokenBuysNothingThatOutlivesIt) {
     EXPECT_TRUE(rpc("_jsonrpc/account", "refreshAppTokens", renewed["refreshToken"]).contains("accessToken"));
 }
 
+TEST_F(BackendTest, ALoginSentAgainWithItsKeyIsTheSameAccountForAnHourAndCostsNoMore) {
+    const auto publish = [&](const std::string& key, const char* address = "phone") {
+        const HttpRequest request{"_jsonrpc/account",      "POST", {{"Idempotency-Key", key}},
+                                  toBytes(PUBLISH_TOKENS), 0,      now};
+        const Json reply = Json::parse(backend.answer(request, address).body);
+        return reply.contains("result") ? reply["result"] : reply["error"];
+    };
+    const auto owner = [&](const Json& tokens) {
+        authorization = "OAuth " + tokens["accessToken"].get<std::string>();
+        const Json self = rpc("_jsonrpc/people", "getSelf");
+        return self.contains("id") ? self["id"] : self["code"];
+    };
+    const std::string key(32, 'k');
+    const Json first = publish(key);
+    const Json user = owner(publish(key));
+    EXPECT_EQ(owner(first), 1101) << "the tokens that went unheard are void";
+    EXPECT_EQ(rpc("_jsonrpc/account", "refreshAppTokens", first["refreshToken"])["code"], 1100);
+    EXPECT_EQ(rpc("_jsonrpc/account", "getAppTokens", first["authToken"])["code"], 1101);
+    for (int login = 1; login < SIGN_UPS_AN_HOUR; ++login)
+        ASSERT_TRUE(publish(std::to_string(login) + key).contains("accessToken"));
+    EXPECT_EQ(publish("other" + key)["code"], TOO_MANY);
+    EXPECT_EQ(owner(publish(key)), user) << "a login sent again passes the address's bound";
+
+    EXPECT_EQ(publish("short", "elsewhere")["code"], -32602);
+    now += MILLIS_PER_HOUR;
+    EXPECT_NE(owner(publish(key, "elsewhere")), user);
+}
+
 TEST(BackendRestartTest, KeepsItsCountsOfTriesAndLogins) {
     const TemporaryDirectory files;
     const auto publish = [](Backend& backend) {

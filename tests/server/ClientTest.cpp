@@ -10,6 +10,7 @@
 #include "orvel/wobbix/model/ScoreCategory.h"
 #include "orvel/wobbix/model/Scores.h"
 #include "platform/core/Log.h"
+#include "server/Database.h"
 #include "server/Install.h"
 #include "support/CuttingRelay.h"
 #include "support/SelfSignedCertificate.h"
@@ -19,6 +20,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+int portOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
 
 class ClientTest : public testing::Test {
 protected:
@@ -73,8 +78,7 @@ TEST_F(ClientTest, SpeaksTls) {
 }
 
 TEST_F(ClientTest, ACallCutBeforeItsAnswerIsSentAgain) {
-    const std::string& url = http.url();
-    CuttingRelay relay(std::stoi(url.substr(url.rfind(':') + 1)), /*cuts=*/0, CuttingRelay::Cut::RESET);
+    CuttingRelay relay(portOf(http.url()), /*cuts=*/0, CuttingRelay::Cut::RESET);
     Install phone(files.path() / "phone", relay.url());
     const std::pair<const char*, std::function<Future<>()>> calls[] = {
         {"a login", [] { return Future<>($w()->people.getSelf()); }},
@@ -86,6 +90,26 @@ TEST_F(ClientTest, ACallCutBeforeItsAnswerIsSentAgain) {
         const int before = relay.connections();
         EXPECT_NO_THROW(phone.answer(call())) << name;
         EXPECT_GE(relay.connections(), before + 2) << name << " went on a new connection, which was cut";
+    }
+}
+
+TEST_F(ClientTest, ALoginWhoseAnswersAreCutAfterItWasMadeIsOneAccountAndSpendsOneLogin) {
+    for (const int cuts : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("{} answers cut", cuts));
+        const FilePath database = files.path() / fmt::format("cut{}.db", cuts);
+        server::Backend answering(database);
+        const server::HttpServer server(answering, {});
+        CuttingRelay relay(portOf(server.url()), /*cuts=*/0, CuttingRelay::Cut::ANSWERED);
+        Install phone(files.path() / fmt::format("phone{}", cuts), relay.url());
+        relay.cutNext(cuts);
+        // A login that failed is made again by the next call that needs it.
+        Future<Person> self = $w()->people.getSelf();
+        for (int call = 0; call < 2 && (phone.settle(), self.isFailed()); ++call) self = $w()->people.getSelf();
+        EXPECT_NO_THROW(phone.answer(self));
+        EXPECT_EQ(relay.cuts(), cuts);
+        server::Database stored(database);
+        EXPECT_EQ(stored.value("SELECT count(*) FROM users"), 1);
+        EXPECT_EQ(stored.value("SELECT count(*) FROM signUps"), 1) << "logins spent of the address's hour";
     }
 }
 

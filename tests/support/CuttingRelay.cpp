@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
 namespace platform {
@@ -67,8 +68,9 @@ void cut(int client, CuttingRelay::Cut way) {
     close(client);
 }
 
-/// Copies what comes from either side to the other until one of them ends.
-void pass(const std::stop_token& stop, int client, int server) {
+/// Copies what comes from either side to the other until one of them ends, or until `cutsAnswer` ends it as an answer
+/// comes.
+void pass(const std::stop_token& stop, int client, int server, const std::function<bool()>& cutsAnswer) {
     pollfd sides[] = {{.fd = client, .events = POLLIN}, {.fd = server, .events = POLLIN}};
     while (!stop.stop_requested()) {
         if (poll(sides, 2, LOOK_MILLIS) <= 0) continue;
@@ -77,7 +79,7 @@ void pass(const std::stop_token& stop, int client, int server) {
             if (!sides[from].revents) continue;
             char bytes[16384];
             const ssize_t count = read(sides[from].fd, bytes, sizeof bytes);
-            isOver = count <= 0;
+            isOver = count <= 0 || (from == 1 && cutsAnswer && cutsAnswer());
             for (ssize_t sent = 0; !isOver && sent < count;) {
                 const ssize_t wrote = write(sides[1 - from].fd, bytes + sent, count - sent);
                 isOver = wrote <= 0;
@@ -129,21 +131,30 @@ void CuttingRelay::dropAndCut(int count) {
     _cutsLeft += count;
 }
 
+bool CuttingRelay::takeCut() {
+    for (int left = _cutsLeft; left > 0;) {
+        if (_cutsLeft.compare_exchange_weak(left, left - 1)) return ++_cuts, true;
+    }
+    return false;
+}
+
 void CuttingRelay::listen(const std::stop_token& stop, Cut way) {
     while (!stop.stop_requested()) {
         if (!isReadable(_socket)) continue;
         const int client = accept(_socket, nullptr, nullptr);
         if (client < 0) continue;
         ++_connections;
-        std::unique_lock locked(_lock);
-        if (_cutsLeft > 0) {
-            --_cutsLeft;
-            locked.unlock();
+        if (way != Cut::ANSWERED && takeCut()) {
             cut(client, way);
         } else if (const int server = connectTo(_targetPort); server < 0) {
             close(client);
         } else {
-            _passing.emplace_back([client, server](const std::stop_token& ending) { pass(ending, client, server); });
+            std::function<bool()> cutsAnswer;
+            if (way == Cut::ANSWERED) cutsAnswer = [this] { return takeCut(); };
+            const std::scoped_lock locked(_lock);
+            _passing.emplace_back([client, server, cutsAnswer](const std::stop_token& ending) {
+                pass(ending, client, server, cutsAnswer);
+            });
         }
     }
 }

@@ -10,13 +10,17 @@
 namespace platform {
 
 /// A relay on a free port of this machine to a server of it, as a poor link: each of the first `cuts` connections is
-/// cut before any byte of an answer, the others pass their bytes both ways. It ends its connections when it goes.
+/// cut before any byte of an answer reaches its client, the others pass their bytes both ways. It ends its connections
+/// when it goes.
 class CuttingRelay {
 public:
     enum class Cut {
         SHUT,          ///< once the whole of its first request has come
         RESET,         ///< the same, with a reset
         IN_HANDSHAKE,  ///< reset as soon as its first bytes have come, as a TLS hello
+        /// Each of the next `cuts` answers, on a new connection or a kept one, is shut as its first bytes come: the
+        /// server has acted on its request. For plain HTTP only.
+        ANSWERED,
     };
 
     CuttingRelay(int targetPort, int cuts, Cut way = Cut::SHUT);
@@ -28,15 +32,23 @@ public:
     std::string url(std::string_view path = "/", std::string_view scheme = "http") const;
     /// Those that it has taken so far, cut or passed.
     int connections() const { return _connections; }
+    /// The connections, or with ANSWERED the answers, that it has cut so far.
+    int cuts() const { return _cuts; }
     /// Shuts every connection that it passes, as a link that drops, and cuts the next `count` that come.
     void dropAndCut(int count);
+    /// Cuts the next `count` that come, in place of those that it was to cut, and leaves the connections that it
+    /// passes as they are.
+    void cutNext(int count) { _cutsLeft = count; }
 
 private:
     void listen(const std::stop_token& stop, Cut way);
+    /// Whether the next connection or answer is cut.
+    bool takeCut();
 
     int _targetPort;
     std::mutex _lock;
-    int _cutsLeft;
+    std::atomic<int> _cutsLeft;
+    std::atomic<int> _cuts = 0;
     int _socket = -1;
     int _port = 0;
     std::atomic<int> _connections = 0;

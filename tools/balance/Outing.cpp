@@ -98,4 +98,10 @@ Outing tryOut(const Course& course) {
     return outing;
 }
 
+Outing tryOutGrowing(const Course& course) {
+    const Outing outing = fightThrough(course, true);
+    $userData().loseStage();
+    return outing;
+}
+
 }  // namespace balance

@@ -21,8 +21,8 @@ struct Outing {
 /// Between stages: evolves who can, names every ball, and takes in, fuses or sells what is born.
 void prepareParty(int partySize, int aimLevel);
 
-/// A creature of that job at its level limit, under a name of its own, added to the roster.
-game::MemberPtr makeMember(const game::Job* job);
+/// A creature of that job at that level, or its level limit if lower, under a name of its own, added to the roster.
+game::MemberPtr makeMember(const game::Job* job, int level);
 
 /// Plays the stage and keeps what it gives.
 Outing play(const Course& course);
@@ -32,5 +32,8 @@ Outing rehearse(const Course& course, int level);
 
 /// Plays it with the party as it stands, and keeps nothing.
 Outing tryOut(const Course& course);
+
+/// Plays it with the party as it stands, which gains experience from battle to battle as in the game; keeps no clear.
+Outing tryOutGrowing(const Course& course);
 
 }  // namespace balance

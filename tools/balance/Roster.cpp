@@ -113,8 +113,9 @@ void feedSeeds(const MemberPtr& member) {
 
 }  // namespace
 
-MemberPtr makeMember(const Job* job) {
-    const MemberPtr member = DiagnoseService::current().debugCreate(randomName(), job, job->levelLimit);
+MemberPtr makeMember(const Job* job, int level) {
+    const MemberPtr member =
+        DiagnoseService::current().debugCreate(randomName(), job, std::min(level, job->levelLimit));
     UserData::current().addMember(member, true, true);
     return member;
 }

@@ -38,6 +38,8 @@ struct Options {
     /// Job names, for a party that meets one stage at its level limits.
     std::vector<std::string> party;
     int stageId = 0;
+    /// Of the --party, instead of their limits; 0 for the limits.
+    int partyLevel = 0;
 };
 
 /// What one stage was like for a player, or summed over several.
@@ -177,7 +179,8 @@ const Job* jobNamed(const std::string& name) {
 }
 
 /// A party of those jobs, each at its level limit and newly named for every try, against one stage. Each player
-/// tries it as often as the rehearsals say.
+/// tries it as often as the rehearsals say. At a level of its own the party gains experience from battle to battle, as
+/// a newly born creature does in the game.
 void tryParty(const Options& options) {
     std::atomic<int> wins = 0, turns = 0, battles = 0;
     std::map<std::string, int> defeats;
@@ -195,10 +198,12 @@ void tryParty(const Options& options) {
                 record.gflags.set(flag);
             for (int count = 0; count < options.rehearsals; ++count) {
                 for (int slot = 0; const std::string& name : options.party) {
-                    const MemberPtr member = makeMember(jobNamed(name));
+                    const int level = options.partyLevel > 0 ? options.partyLevel : std::numeric_limits<int>::max();
+                    const MemberPtr member = makeMember(jobNamed(name), level);
                     record.setPartyMemberId(member->memberId, slot++);
                 }
-                const Outing outing = rehearse(*course, std::numeric_limits<int>::max());
+                const Outing outing = options.partyLevel > 0 ? tryOutGrowing(*course)
+                                                             : rehearse(*course, std::numeric_limits<int>::max());
                 wins += outing.isWon;
                 turns += outing.turns;
                 battles += outing.battles;
@@ -211,8 +216,9 @@ void tryParty(const Options& options) {
     }
     for (auto& player : players) player.get();
     const double tries = options.players * options.rehearsals;
-    fmt::print("{} against stage {}: {:.0f}% won of {:.0f}, {:.1f} turns a battle\n", fmt::join(options.party, " "),
-               options.stageId, wins * 100 / tries, tries, static_cast<double>(turns) / battles);
+    const std::string level = options.partyLevel > 0 ? fmt::format(" at level {}", options.partyLevel) : "";
+    fmt::print("{}{} against stage {}: {:.0f}% won of {:.0f}, {:.1f} turns a battle\n", fmt::join(options.party, " "),
+               level, options.stageId, wins * 100 / tries, tries, static_cast<double>(turns) / battles);
     for (const auto& [battle, count] : defeats)
         fmt::print("        lost at {}: {:.0f}%\n", battle, count * 100 / tries);
 }
@@ -248,9 +254,15 @@ int main(int argc, char** argv) {
     app.add_option("--plan", options.plan, "The tables of the stages")->check(CLI::ExistingFile);
     app.add_option("--party", options.party, "Jobs by name, who meet --stage alone at their level limits");
     app.add_option("--stage", options.stageId, "The stage that --party tries");
+    app.add_option("--level", options.partyLevel, "Of the --party, who then grow from battle to battle")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (options.party.empty() != (options.stageId == 0)) {
         fmt::print(stderr, "--party and --stage go together\n");
+        return EXIT_FAILURE;
+    }
+    if (options.partyLevel > 0 && options.party.empty()) {
+        fmt::print(stderr, "--level is for a --party\n");
         return EXIT_FAILURE;
     }
 

@@ -22,6 +22,8 @@ struct NameStyle {
 constexpr NameStyle RIMMED_NAME{14, 0xFFFFFF, true};
 constexpr NameStyle BALLOON_NAME{11, 0x533F28, false};
 constexpr int NAME_PIXELS_PER_UNIT = 2;
+/// Around each name on the sheet, for its glow.
+constexpr int RIM_PIXELS = 2;
 
 Ref<TextField> drawName(const std::string& name, const NameStyle& style) {
     const auto field = make<TextField>(0, 0, name, FontNames::DEFAULT_FONT, style.fontSize * NAME_PIXELS_PER_UNIT,
@@ -47,7 +49,7 @@ struct NameSheet {
     static NameSheet& current() { return single<NameSheet>(); }
 
     static NameSheet fresh(NameStyle style) {
-        return {style, NativeTextFieldTexturePacker::build(512, 512, 2, NAME_PIXELS_PER_UNIT)};
+        return {style, NativeTextFieldTexturePacker::build(512, 512, RIM_PIXELS, NAME_PIXELS_PER_UNIT)};
     }
     static NameSheet& begin(NameStyle style) { return current() = fresh(style); }
 
@@ -142,6 +144,10 @@ Ref<Image> NameImageHolder::getNameImageByKey(const std::string& key) {
 
 Ref<Image> NameImageHolder::getImage(const MemberPtr& member) {
     return getImageByName(member->displayName);
+}
+
+double NameImageHolder::lettersWidth(const Image& image) {
+    return std::max(image.width() - image.scaleX() * RIM_PIXELS / NAME_PIXELS_PER_UNIT, 0.0);
 }
 
 Ref<Image> NameImageHolder::getImageByName(const std::string& name) {

@@ -36,6 +36,8 @@ struct NameImageHolder {
     static Ref<Image> getHeroNameImage() { return getNameImageByKey("hero"); }
     static Ref<Image> getImage(const MemberPtr& member);
     static Ref<Image> getImageByName(const std::string& name);
+    /// How wide the letters of such an image stand: the image takes in a strip of their rim on the right.
+    static double lettersWidth(const Image& image);
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@
 namespace kestrun {
 
 Toast::Toast(const std::string& message, double seconds, double top) {
-    $(make<Quad>(320, 30, 0x000000)).alpha(0.7).addTo(this);
-    $label(message, 320, 30, 14).middle().autoScale().pos(6, 1).addTo(this);
+    $(make<Quad>(320, HEIGHT, 0x000000)).alpha(0.7).addTo(this);
+    $label(message, 320, HEIGHT, 14).middle().autoScale().pos(6, 1).addTo(this);
     setY(top);
     life = seconds;
 }

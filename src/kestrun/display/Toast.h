@@ -11,6 +11,7 @@ namespace kestrun {
 class Toast : public ActorSprite {
 public:
     static constexpr double DEFAULT_TOP = 400;
+    static constexpr double HEIGHT = 30;
 
     Toast(const std::string& message, double seconds, double top = DEFAULT_TOP);
 

@@ -7,6 +7,7 @@
 #include "orvel/wobbix/WobbixConfig.h"
 #include "orvel/wobbix/WobbixWebUrl.h"
 #include "platform/core/Log.h"
+#include "platform/io/Digest.h"
 
 namespace orvel {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view OWN_PROJECT_APP_ID = "Velquin";
 constexpr std::string_view APPLICATION_ROOT_DIR = "jp.co.zorvek";
 constexpr Millis CLOCK_TOLERANCE = 3 * MILLIS_PER_MINUTE;
+constexpr std::size_t LOGIN_KEY_BYTES = 16;
 
 std::string projectIdOf(const Setting& setting) {
     if (setting.id == OWN_PROJECT_APP_ID) return "velquin";
@@ -25,6 +27,8 @@ std::string projectIdOf(const Setting& setting) {
 
 struct Wobbix::Connecting {
     Future<Person> future;
+    /// Kept until a login's tokens have come, so that a login sent again, in this run, is the same account.
+    std::string loginKey;
 };
 
 Wobbix* Wobbix::init(Setting setting) {
@@ -110,7 +114,10 @@ Future<Person> Wobbix::logIn() {
 }
 
 Future<> Wobbix::publishTokens() {
-    _config->storeTokens(co_await account.publishTokens(_setting.id));
+    std::string& key = _connecting->loginKey;
+    if (key.empty()) key = toHex(secureRandomBytes(LOGIN_KEY_BYTES));
+    _config->storeTokens(co_await account.publishTokens(_setting.id, key));
+    key.clear();
 }
 
 Future<Person> Wobbix::fetchUser() {

@@ -38,8 +38,10 @@ public:
 
     void finish(CURLcode result) {
         if (maySendAgain(result) && !std::exchange(_isSentAgain, true)) {
-            // Taken off and put back, a transfer starts again from its beginning, with all its options.
+            // Taken off and put back, a transfer starts again from its beginning, with all its options. It goes on a
+            // new connection: on a kept one that was shut too, the library would send it yet again by itself.
             curl().multi_remove_handle(_multi, _easy.get());
+            set(CURLOPT_FRESH_CONNECT, 1L);
             if (curl().multi_add_handle(_multi, _easy.get()) == CURLM_OK) return;
         }
         _result = result;
@@ -48,6 +50,8 @@ public:
 
     HttpResponse takeResponse() override {
         if (_hasStalled) throw IoError(fmt::format("Timeout: the transfer stalled for {} s", _request.stallSeconds));
+        if (_sends > mostSends())
+            throw IoError("the connection was cut before any answer, and the request may go no more");
         if (_result != CURLE_OK) throw IoError(curl().easy_strerror(*_result));
         HttpResponse response{.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
                               .body = std::move(_received),
@@ -65,14 +69,18 @@ public:
     }
 
 private:
+    bool isRepeatable() const { return _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD"; }
+    /// How often the request may leave, whoever sends it: the library sends once more by itself what it sent on a
+    /// kept connection that was shut.
+    int mostSends() const { return isRepeatable() ? 2 : 1; }
+
     /// Whether the connection went before any byte of an answer came, and the request may go again: one that was
     /// cut in its handshake never left; after that, the server may or may not have acted on it.
     bool maySendAgain(CURLcode result) const {
-        if (!_received.empty() || info<long>(CURLINFO_HEADER_SIZE) != 0) return false;
+        if (!_received.empty() || info<long>(CURLINFO_HEADER_SIZE) != 0 || _sends >= mostSends()) return false;
         if (result == CURLE_SSL_CONNECT_ERROR) return true;
         const bool isCut = result == CURLE_GOT_NOTHING || result == CURLE_RECV_ERROR || result == CURLE_SEND_ERROR;
-        const bool isRepeatable = _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD";
-        return isCut && isRepeatable;
+        return isCut && isRepeatable();
     }
 
     void set(CURLoption option, auto value) { curl().easy_setopt(_easy.get(), option, value); }
@@ -150,9 +158,10 @@ private:
     }
 
     /// Before each request goes, on a new connection or a kept one: its socket, whose acknowledged bytes count from
-    /// now.
+    /// now. A request that has gone as often as it may goes no more.
     static int findSocket(void* transfer, char*, char*, int, int localPort) {
         auto& self = *static_cast<CurlTransfer*>(transfer);
+        if (++self._sends > self.mostSends()) return CURL_PREREQFUNC_ABORT;
         self._socket = -1;
         for (const int socket : self._sockets) {
             sockaddr_storage place{};
@@ -191,6 +200,8 @@ private:
     Bytes _received;
     std::optional<CURLcode> _result;
     bool _isSentAgain = false;
+    /// How often the request has left.
+    int _sends = 0;
     /// When it began to wait for the network, as `keepsMoving` counts it, and what had moved then.
     Clock::time_point _waitsFrom = Clock::now();
     std::uint64_t _moved = 0;

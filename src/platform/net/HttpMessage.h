@@ -40,8 +40,8 @@ struct HttpRequest {
     /// Filled in by the client: the device's clock, which an in-process server goes by.
     Millis sentAt = 0;
     /// Whether sending it twice does no harm, as a GET or a HEAD never does: then a request that gets no byte of an
-    /// answer, its connection shut or reset first, is sent once more, on a new connection, as any request is that
-    /// was cut in its TLS handshake.
+    /// answer, its connection shut or reset first, is sent once more, on a new connection, and leaves at most twice
+    /// whoever sends it. Any other leaves once; a request cut in its TLS handshake never left, and goes once more.
     bool isRepeatable = false;
 };
 

@@ -6,6 +6,9 @@
 namespace server {
 namespace {
 
+constexpr std::size_t LEAST_LOGIN_KEY_SIZE = 32;
+constexpr std::size_t MOST_LOGIN_KEY_SIZE = 128;
+
 /// The client reads the digits before the dash as a number.
 std::string newToken() {
     return toHex(secureRandomBytes(4)) + "-" + toHex(secureRandomBytes(24));
@@ -25,9 +28,39 @@ Json tokensOf(Call& call, const std::string& userId, const std::string& refreshT
             {"authorizedProviders", Json::array()}};
 }
 
-/// Logins cost nothing, so an address makes only so many of them an hour; the game makes one for each install.
+/// The digest of the key that the client sends with a login, or empty without one. The key is as secret as a token,
+/// and as hard to guess.
+std::string loginKeyDigest(const Call& call) {
+    const std::string key = findHeader(call.request.headers, "Idempotency-Key").value_or("");
+    if (key.empty()) return {};
+    if (key.size() < LEAST_LOGIN_KEY_SIZE || key.size() > MOST_LOGIN_KEY_SIZE)
+        throw Refusal(Refusal::INVALID_PARAMS, "A login key has 32 to 128 signs");
+    return digestOf(key);
+}
+
+/// The login that was made with that key within the hour, with new tokens: the client has heard of none of its
+/// earlier ones, which are void.
+std::optional<Json> loginAgain(Call& call, const std::string& keyDigest) {
+    call.db.run("DELETE FROM loginKeys WHERE moment <= ?", call.now - MILLIS_PER_HOUR);
+    const Json userId = call.db.value("SELECT userId FROM loginKeys WHERE digest = ?", keyDigest);
+    if (userId.is_null()) return std::nullopt;
+    const std::string authToken = newToken(), refreshToken = newToken();
+    call.db.run("UPDATE users SET authDigest = ?, refreshDigest = ? WHERE id = ?", digestOf(authToken),
+                digestOf(refreshToken), userId);
+    call.db.run("DELETE FROM accessTokens WHERE userId = ?", userId);
+    Json tokens = tokensOf(call, userId, refreshToken);
+    tokens["authToken"] = authToken;
+    return tokens;
+}
+
+/// Logins cost nothing, so an address makes only so many of them an hour; the game makes one for each install. One
+/// sent again with its key is the same login, and costs nothing more.
 Json publishTokens(Call& call) {
     call.text(0);
+    const std::string keyDigest = loginKeyDigest(call);
+    if (!keyDigest.empty()) {
+        if (auto again = loginAgain(call, keyDigest)) return std::move(*again);
+    }
     if (!call.address.empty()) {
         call.db.run("DELETE FROM signUps WHERE moment <= ?", call.now - MILLIS_PER_HOUR);
         if (call.db.value("SELECT count(*) FROM signUps WHERE address = ?", call.address) >= call.signUpsAnHour)
@@ -37,6 +70,7 @@ Json publishTokens(Call& call) {
     const std::string userId = toHex(secureRandomBytes(8)), authToken = newToken(), refreshToken = newToken();
     call.db.run("INSERT INTO users (id, created, authDigest, refreshDigest) VALUES (?, ?, ?, ?)", userId, call.now,
                 digestOf(authToken), digestOf(refreshToken));
+    if (!keyDigest.empty()) call.db.run("INSERT INTO loginKeys VALUES (?, ?, ?)", keyDigest, userId, call.now);
     Json tokens = tokensOf(call, userId, refreshToken);
     tokens["authToken"] = authToken;
     return tokens;

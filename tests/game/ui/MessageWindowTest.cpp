@@ -115,15 +115,18 @@ TEST_F(MessageWindowTest, TheHeroNameStandsInTheTextUntilTheMessageEnds) {
     EXPECT_TRUE(names.empty());
 }
 
-TEST_F(MessageWindowTest, TheBlanksUnderANameCoverAllOfItsImage) {
-    for (const char* name : {"ミョルネ", "ゆうしゃ", "髙橋"}) {
+TEST_F(MessageWindowTest, TheTextGoesOnRightAfterTheLettersOfAName) {
+    for (const char* name : {"桜", "山ジ山", "髙橋", "ミョルネミョルネ", "Ab", "ABCD"}) {
         record().heroName = name;
         NameImageHolder::createForParty();
-        say("$hero");
-        const double width = window().uiMessage->nameImages.back()->width();
-        std::string blanks;
-        for (double left = width; left > 0; left -= left >= 14 ? 14 : 7) blanks += left >= 14 ? "\u3000" : " ";
-        EXPECT_EQ(page(), blanks) << name << " " << width;
+        say("の$hero。");
+        const double letters = NameImageHolder::createRimmedName(name, 14)->width() / 2;
+        const std::string& shown = page();
+        ASSERT_TRUE(shown.starts_with("の") && shown.ends_with("。")) << shown;
+        // In half columns of 7.2, from the name's start to the character after it.
+        const int columns = StringUtil::getLengthIn2byteChar(shown.substr(3, shown.size() - 6));
+        EXPECT_GE(columns * 7.2, letters) << name;
+        EXPECT_LT(columns * 7.2, letters + 7) << name;
         window().uiMessage->removeNameImages();
     }
 }

@@ -254,5 +254,27 @@ TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
     }
 }
 
+TEST_F(HttpClientTest, ARequestGoesTwiceAtMostThoughItsKeptConnectionIsCutToo) {
+    std::atomic<int> calls = 0;
+    httplib::Server server;
+    server.Post("/call", [&](const auto&, httplib::Response& reply) {
+        ++calls;
+        reply.set_content("done", "text/plain");
+    });
+    const Listening listening(server);
+    CuttingRelay relay(listening.port(), /*cuts=*/0, CuttingRelay::Cut::ANSWERED);
+    for (const auto [isRepeatable, sends] : {std::pair{true, 2}, {false, 1}}) {
+        const HttpRequest call{.url = relay.url("/call"), .method = "POST", .isRepeatable = isRepeatable};
+        exchange(call);
+        ASSERT_TRUE(response) << error << ": the connection is kept for the next";
+        calls = 0;
+        relay.cutNext(5);
+        exchange(call);
+        EXPECT_FALSE(response);
+        EXPECT_EQ(calls, sends) << "repeatable " << isRepeatable;
+        relay.cutNext(0);
+    }
+}
+
 }  // namespace
 }  // namespace platform

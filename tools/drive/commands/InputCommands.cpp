@@ -8,11 +8,11 @@ namespace {
 
 constexpr double SECONDS_BETWEEN_TAPS = 0.4;
 
-void repeatUntil(Driver& driver, const std::string& text, const std::function<void()>& tap) {
+void repeatUntil(Driver& driver, const std::function<bool()>& isDone, std::string_view what,
+                 const std::function<void()>& tap) {
     constexpr int MAX_TAPS = 300;
-    const auto isShown = [&] { return driver.phone().shows(text); };
-    for (int taps = 0; !driver.phone().waitUntil(isShown, SECONDS_BETWEEN_TAPS); ++taps) {
-        if (taps == MAX_TAPS) throw Error(fmt::format("the text has not come in {} taps", MAX_TAPS));
+    for (int taps = 0; !driver.phone().waitUntil(isDone, SECONDS_BETWEEN_TAPS); ++taps) {
+        if (taps == MAX_TAPS) throw Error(fmt::format("{} has not come in {} taps", what, MAX_TAPS));
         tap();
         driver.checkHealth();
     }
@@ -20,15 +20,18 @@ void repeatUntil(Driver& driver, const std::string& text, const std::function<vo
 
 /// As for reading through a conversation.
 void tapUntil(Driver& driver, const Arguments& arguments) {
-    repeatUntil(driver, arguments.text(2), [&] { driver.phone().tap(arguments.point(0)); });
+    repeatUntil(
+        driver, [&] { return driver.phone().shows(arguments.text(2)); }, "the text",
+        [&] { driver.phone().tap(arguments.point(0)); });
 }
 
 /// As for closing a row of popups, however long it is. While something covers the text, such as the next popup on its
 /// way in, it waits, but no longer than a player would.
-void tapTextUntil(Driver& driver, const Arguments& arguments) {
+void tapTextUntil(Driver& driver, const Arguments& arguments, const std::function<bool()>& isDone,
+                  std::string_view what) {
     constexpr int MOST_ROUNDS_COVERED = 5;  // two seconds, as long as a tap gives its text
     int roundsCovered = 0;
-    repeatUntil(driver, arguments.text(1), [&] {
+    repeatUntil(driver, isDone, what, [&] {
         const auto label = ScreenText::find(arguments.text(0));
         roundsCovered = label && label->reach == ScreenText::Reach::COVERED ? roundsCovered + 1 : 0;
         // Once it has waited long enough, the tap fails, naming what covers the text.
@@ -69,7 +72,15 @@ Commands inputCommands() {
         {"tap TEXT", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.text(0)); }},
         {"tap X Y", [](Driver& driver, const Arguments& args) { driver.phone().tap(args.point(0)); }},
         {"tap X Y until TEXT", tapUntil},
-        {"tap TEXT until TEXT", tapTextUntil},
+        {"tap TEXT until TEXT",
+         [](Driver& driver, const Arguments& args) {
+             tapTextUntil(driver, args, [&] { return driver.phone().shows(args.text(1)); }, "the text");
+         }},
+        // As for an escape, which a draw may foil.
+        {"tap TEXT until-scene CLASS",
+         [](Driver& driver, const Arguments& args) {
+             tapTextUntil(driver, args, [&] { return driver.sceneName() == args.text(1); }, "the scene");
+         }},
         {"tap TEXT while shown", tapWhileShown},
         {"tap-beside TEXT X",
          [](Driver& driver, const Arguments& args) { driver.phone().tapBeside(args.text(0), args.integer(1)); }},

@@ -95,8 +95,11 @@ MapEventSceneUi& requireHud() {
 
 void openFooter(Driver& driver, const Arguments& arguments) {
     untilPlayable(driver, arguments);
-    const MapFooter& footer = *requireHud().MapFooter_;
-    if (!footer.visible()) driver.phone().tap("メニュー");
+    const MapEventSceneUi& hud = requireHud();
+    const MapFooter& footer = *hud.MapFooter_;
+    // A folded footer is shown with the rest of the HUD after a story, below the screen: the button tells.
+    const SmallTextButton* button = hud.openMenuButton;
+    if (button && button->visible() && button->touchable()) driver.phone().tap("メニュー");
     driver.until([&] { return footer.visible() && footer.touchable(); }, "the footer");
 }
 

@@ -40,6 +40,7 @@ Commands playerCommands() {
         {"play-to TEXT", [](Driver& driver, Args args) { driver.player().playTo(args.text(0)); }},
         {"player films", [](Driver& driver, Args) { driver.player().hand().films = true; }},
         {"player restarts", [](Driver& driver, Args) { driver.player().hand().restartsAtNewScenes = true; }},
+        {"player names-blind", [](Driver& driver, Args) { driver.player().reflexes().nameBlind(); }},
         {"player restarts-always", [](Driver& driver, Args) { driver.player().hand().restartsAtEveryChange = true; }},
     };
 }

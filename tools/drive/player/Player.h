@@ -13,6 +13,7 @@ public:
     explicit Player(Driver& driver) : _hand(driver), _reflexes(_hand), _trainer(_hand, _reflexes) {}
 
     Hand& hand() { return _hand; }
+    Reflexes& reflexes() { return _reflexes; }
 
     /// From any screen, through the story, to the world map after that stage's first clear.
     void playUntilCleared(int stageId);

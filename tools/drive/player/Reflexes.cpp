@@ -1,5 +1,7 @@
 #include "drive/player/Reflexes.h"
 
+#include <limits>
+
 #include "game/model/enemy/Enemy.h"
 #include "game/model/enemy/EnemyInfo.h"
 #include "game/model/flag/TutorialHelper.h"
@@ -121,8 +123,10 @@ bool Reflexes::enterName() {
     if (!UserInput::keyboardTarget() || std::ranges::none_of(Sight::controls(), isConfirmation)) return false;
     _hand.wait(0.5);
     if (!UserInput::keyboardTarget()) return true;
-    const std::string name =
-        nameToType ? *std::exchange(nameToType, std::nullopt) : inventName(_hand.driver().random());
+    Random& random = _hand.driver().random();
+    const std::string name = nameToType       ? *std::exchange(nameToType, std::nullopt)
+                             : _everydayNames ? _everydayNames->next(random)
+                                              : inventName(random);
     _hand.driver().phone().type(name);
     _hand.push("これで決定");
     return true;
@@ -249,24 +253,31 @@ bool Reflexes::tickEntries() {
     return true;
 }
 
-/// Throws away what it never uses: all but its best crystal balls and the materials that the story may ask for.
+/// Throws away what it never uses: all but its best crystal balls and a few of each material that the story may ask
+/// for. Only a bag that still has too little room then loses its best balls, down to a few.
 bool Reflexes::makeRoomInTheBag() {
     constexpr int ROOM_WANTED = 30;
+    constexpr int KEPT_OF_A_MATERIAL = 3;
+    constexpr int KEPT_OF_THE_BEST_BALL = 10;
     const UserData& record = UserData::current();
     if (!record.isOverItemLimit()) return false;
     auto* window = Sight::find<DiscardItemWindow>();
     if (!window) return _hand.push("捨てる");
-    std::map<int, int> seen;
-    for (CheckItemButton* row : Sight::all<CheckItemButton>(window)) {
-        constexpr int KEPT_OF_A_MATERIAL = 3;
-        const auto* unit = std::any_cast<ItemPtr>(&row->data);
-        if (!unit || (*unit)->itemInfoId() == CrystalBall::getItemId(record.unlockCrystalBall)) continue;
-        const auto* use = dynamic_cast<const ItemInfoUse*>((*unit)->itemInfo());
-        const bool isMaterial = use && use->isMaterial;
-        if (row->check->visible() || (isMaterial && ++seen[(*unit)->itemInfoId()] <= KEPT_OF_A_MATERIAL)) continue;
-        if (record.hasItemNum() - window->selectNum <= record.itemLimit - ROOM_WANTED) break;
-        _hand.tap(row);
-        return true;
+    if (record.hasItemNum() - window->selectNum <= record.itemLimit - ROOM_WANTED)
+        return _hand.tap(window->DiscardButton_);
+    const int bestBall = CrystalBall::getItemId(record.unlockCrystalBall);
+    for (const int keptOfTheBest : {std::numeric_limits<int>::max(), KEPT_OF_THE_BEST_BALL}) {
+        std::map<int, int> seen;
+        for (CheckItemButton* row : Sight::all<CheckItemButton>(window)) {
+            const auto* unit = std::any_cast<ItemPtr>(&row->data);
+            if (!unit) continue;
+            const int itemId = (*unit)->itemInfoId();
+            const auto* use = dynamic_cast<const ItemInfoUse*>((*unit)->itemInfo());
+            const int kept = itemId == bestBall ? keptOfTheBest : use && use->isMaterial ? KEPT_OF_A_MATERIAL : 0;
+            if (++seen[itemId] <= kept || row->check->visible()) continue;
+            _hand.tap(row);
+            return true;
+        }
     }
     return _hand.tap(window->DiscardButton_);
 }

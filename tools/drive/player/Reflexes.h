@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "drive/player/EverydayNames.h"
 #include "drive/player/Hand.h"
 #include "game/model/battler/BattlerFwd.h"
 
@@ -27,6 +28,11 @@ public:
     static std::string inventName(Random& random);
     /// While it holds, the player neither answers nor taps, and every wait of its own ends.
     std::function<bool()> haltsWhen = [] { return false; };
+
+    /// From now on it types everyday names, as a player who cannot know what a name gives, and nothing of the player
+    /// looks ahead at what a name would give.
+    void nameBlind() { _everydayNames.emplace(); }
+    bool namesBlind() const { return _everydayNames.has_value(); }
 
     /// The name that it types next, instead of one of its own.
     std::optional<std::string> nameToType;
@@ -60,6 +66,7 @@ private:
     std::size_t _picks = 0;
     std::string _lastBattle;
     std::string _battleBegan;
+    std::optional<EverydayNames> _everydayNames;
 };
 
 }  // namespace drive

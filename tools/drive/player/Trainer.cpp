@@ -186,8 +186,14 @@ void Trainer::makeCreatures() {
         // A name makes one creature only.
         if (material) _namesFound.erase({wanted, material->first});
         if (material && chooseBall(material->first)) {
-            _hand.driver().output() << fmt::format("  names {} for a {}\n", material->second, wanted->displayName);
-            _reflexes.nameToType = material->second;
+            Driver& driver = _hand.driver();
+            if (material->second.empty()) {
+                driver.output() << fmt::format("  tries a {} for a {}\n",
+                                               CrystalBall::getItemInfo(material->first)->name, wanted->displayName);
+            } else {
+                driver.output() << fmt::format("  names {} for a {}\n", material->second, wanted->displayName);
+                _reflexes.nameToType = material->second;
+            }
         } else if (const auto ballId = bestBallHeld()) {
             chooseBall(*ballId);
         }
@@ -197,6 +203,12 @@ void Trainer::makeCreatures() {
 }
 
 std::optional<std::pair<int, std::string>> Trainer::nameGiving(const Job* job) {
+    if (_reflexes.namesBlind()) {
+        // The picture book shows which ball each job is born of, but nothing tells what a name gives.
+        const bool isBorn = job->ballRank >= 0 && job->ballRank < CrystalBall::totalNum;
+        if (!isBorn || UserData::current().getItemNum(CrystalBall::getItemId(job->ballRank)) <= 0) return {};
+        return std::pair(job->ballRank, std::string());
+    }
     for (int ballId = CrystalBall::totalNum - 1; ballId >= 0; --ballId) {
         if (UserData::current().getItemNum(CrystalBall::getItemId(ballId)) <= 0) continue;
         if (const std::string& name = nameFrom(job, ballId); !name.empty()) return std::pair(ballId, name);
@@ -292,7 +304,8 @@ bool Trainer::canKeepUp(const MemberPtr& member) {
         bool canGather = true;
         for (std::size_t kind = 0; kind < recipe->materialJobs.size() && canGather; ++kind) {
             const Job* job = recipe->materialJobs[kind];
-            const bool canBuy = traders.contains(job->ballRank) && !nameFrom(job, job->ballRank).empty();
+            const bool canBuy =
+                traders.contains(job->ballRank) && (_reflexes.namesBlind() || !nameFrom(job, job->ballRank).empty());
             canGather = dryRun.hasJobNum.at(kind) >= recipe->materialNums[kind] || job == JobHolder::FAIRY ||
                         nameGiving(job).has_value() || canBuy;
         }

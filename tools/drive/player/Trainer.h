@@ -20,7 +20,7 @@ public:
     /// Goes wherever a finger over the tab bar points, and through the lesson there.
     void takeLessons();
     /// One from each ball, as far as the roster has room. Those that an evolution waits for come first, under names
-    /// that give their jobs.
+    /// that give their jobs, or, blind, from the balls that they are born of.
     void makeCreatures();
     /// Evolves a member of the party at its level limit whose materials and gold are at hand. False when none was.
     bool evolveParty();
@@ -56,7 +56,8 @@ private:
     /// Its job grows as far as the last area asks, or evolves by a recipe whose creatures the roster holds or a name
     /// gives, which only counts at its level limit.
     bool canKeepUp(const MemberPtr& member);
-    /// A ball that it holds and a name that gives that job with it, from a search of its own.
+    /// A ball that it holds and a name that gives that job with it, from a search of its own. Blind, the ball of the
+    /// job's kind and no name, for it can only try.
     std::optional<std::pair<int, std::string>> nameGiving(const Job* job);
     /// Empty where no name was found.
     const std::string& nameFrom(const Job* job, int ballId);

@@ -14,21 +14,30 @@ struct SharedAnims {
     bool isReady = false;
 };
 
+Future<AnimBundlePtr> bundleOf(Ref<AnimHelper> helper) {
+    co_await helper->loadOrStandIn();
+    co_return helper->bundle();
+}
+
 /// A stage goes on without a bundle that cannot be loaded, which the alert of its load has named.
-Future<> loadShared(Ref<AnimHelper>& helper, std::string url) {
+Future<AnimBundlePtr> loadShared(Ref<AnimHelper>& helper, std::string url) {
     if (!helper) helper = make<AnimHelper>(std::move(url));
-    return helper->loadOrStandIn();
+    return bundleOf(helper);
 }
 
 }  // namespace
 
-Future<> AnimLocator::load() {
+Future<std::vector<AnimBundlePtr>> AnimLocator::load() {
     auto& anims = single<SharedAnims>();
-    if (anims.isReady) co_return co_await Futures::success();
-    co_await Futures::parallel(loadShared(anims.emotion, "effect/emotion.zip"),
-                               loadShared(anims.companion, companionAnimFileName()),
-                               loadShared(anims.effect, "effect/effect.zip"));
+    if (anims.isReady) {
+        co_await Futures::success();
+        co_return {};
+    }
+    std::vector<AnimBundlePtr> bundles = co_await Futures::parallel(std::vector{
+        loadShared(anims.emotion, "effect/emotion.zip"), loadShared(anims.companion, companionAnimFileName()),
+        loadShared(anims.effect, "effect/effect.zip")});
     anims.isReady = true;
+    co_return bundles;
 }
 
 void AnimLocator::dispose() {

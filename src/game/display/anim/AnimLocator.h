@@ -8,8 +8,9 @@ namespace game {
 struct AnimLocator {
     AnimLocator() = delete;
 
-    /// Completes on the next frame when they are there already. One that cannot be loaded is stood in for.
-    static Future<> load();
+    /// With the bundles in the order emotions, companion, effects; with none, on the next frame, when they are there
+    /// already. One that cannot be loaded is stood in for.
+    static Future<std::vector<AnimBundlePtr>> load();
     /// The next load chooses the companion's bundle anew.
     static void dispose();
     static bool isReady();

@@ -26,14 +26,22 @@ constexpr std::array<WorldArea, 7> WORLD_AREAS{{
 }  // namespace
 
 int StageSelectUtil::getAreaIndex() {
+    return getAreaIndexOfRow(UserData::current().mapY);
+}
+
+int StageSelectUtil::getAreaIndexOfRow(int row) {
     for (int index = 0; index < std::ssize(WORLD_AREAS); ++index) {
-        if (UserData::current().mapY >= WORLD_AREAS[index].firstRow) return index;
+        if (row >= WORLD_AREAS[index].firstRow) return index;
     }
     return NO_AREA;
 }
 
 std::string StageSelectUtil::getAreaName(int areaIndex) {
     return WORLD_AREAS.at(areaIndex).name;
+}
+
+int StageSelectUtil::getAreaLastStageId(int areaIndex) {
+    return WORLD_AREAS.at(areaIndex).lastStageId;
 }
 
 bool StageSelectUtil::isAreaLastStage(int stageId) {

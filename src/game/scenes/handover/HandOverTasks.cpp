@@ -6,6 +6,7 @@
 #include "game/ui/Ui.h"
 #include "game/util/FutureUtil.h"
 #include "kestrun/wobbix/display/LoadingIcon.h"
+#include "orvel/wobbix/model/JsonRpcError.h"
 #include "platform/host/NativeApplication.h"
 
 namespace game {
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int HIGHEST_RANK_NOT_MISSED = 3;
 constexpr double SECONDS_UNTIL_EXIT = 7;
+
+/// A download that got no answer says so: its code may well be good, and this device may still take it.
+std::string downloadFailureText(const Failure& failure) {
+    const auto* error = failure.as<JsonRpcError>();
+    if (error && error->isUnanswered())
+        return "引き継ぎしようとしましたが、\n通信に失敗しました。\n通信環境を確かめて、\nもう一度お試しください。";
+    return "引き継ぎコードが無効なコードです。";
+}
 
 Future<bool> confirmLosingThisGame() {
     const UserData& record = UserData::current();
@@ -108,9 +117,9 @@ Future<> InputCodeTask::run() {
     co_await sink(window);
     co_await Futures::delayed(0.3);
     if (co_await confirmLosingThisGame()) {
-        if (co_await FutureUtil::succeeds(LoadingIcon::during($userData().downloadUserData(typed.value()))))
-            co_return co_await closeApp();
-        co_await VelquinUi::showAlert("引き継ぎコードが無効なコードです。", /*bgDark=*/false, "OK", "エラー");
+        const Future<> download = LoadingIcon::during($userData().downloadUserData(typed.value()));
+        if (co_await FutureUtil::succeeds(download)) co_return co_await closeApp();
+        co_await VelquinUi::showAlert(downloadFailureText(download.failure()), /*bgDark=*/false, "OK", "エラー");
     }
     leaveBackdrop();
 }

@@ -71,6 +71,10 @@ SpotInfoDisplay::SpotInfoDisplay(SpotPtr shown, bool darken, bool returnButton)
         card->sigPushDetailInfoButton.add(
             [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
         card->sigPushEditMemberButton.add(this, &SpotInfoDisplay::onPushEditButton);
+        card->sigPushClosedEditMemberButton.add(this, [] {
+            VelquinUi::showAlert(
+                "この枠に入る仲間が、まだいません。\n旅を進めて仲間がふえると、\nここにもヒトガタを入れられます。");
+        });
     }
     view->ButtonStartAdventure_->sigPush.add(this, [this] {
         if (passesStartChecks()) start();

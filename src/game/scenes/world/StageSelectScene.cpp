@@ -7,11 +7,15 @@
 #include "game/model/flag/Progress.h"
 #include "game/model/flag/TutorialHelper.h"
 #include "game/model/member/Member.h"
+#include "game/model/record/UserData.h"
+#include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
 #include "game/model/stage/SubStageUnlockChecker.h"
 #include "game/model/world/StageSelectRoom.h"
+#include "game/model/world/StageSelectUtil.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
+#include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/task/companion/PirukeWindowTasks.h"
 #include "game/tmx/TmxMap.h"
@@ -159,10 +163,22 @@ Future<> StageSelectScene::onPushDirectionButton(int direction) {
     const bool hasEntered = co_await FutureUtil::succeeds(move) && move.value() == RoomMoveResult::ENTERED;
     _preventShowSpotDisplay = false;
     sui->refresh(*eventController->curRoom);
+    if (!hasEntered && !isAway()) co_await sayWhyTheWayIsShut();
     setTouchable(true);
     if (!hasEntered || isAway()) co_return;
     _music->play();
     AreaWin::showWin();
+}
+
+/// An arrow is lit wherever a road crosses into the next area, open or not: one that leads nowhere yet says so.
+Future<> StageSelectScene::sayWhyTheWayIsShut() {
+    const int area = StageSelectUtil::getAreaIndexOfRow(mapController->player()->posY);
+    const int lastStageId = area == StageSelectUtil::NO_AREA ? 0 : StageSelectUtil::getAreaLastStageId(area);
+    const Stage* lastStage = $master().getStageById(lastStageId);
+    if (lastStage && !UserData::current().isClearedStage(lastStageId))
+        co_return co_await VelquinUi::showAlert("「" + lastStage->name +
+                                                "」をクリアすると\nこの先へ進めるようになります。");
+    co_await VelquinUi::showAlert("この先へは、まだ進めません。");
 }
 
 // ---- Spots

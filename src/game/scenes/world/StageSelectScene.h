@@ -62,6 +62,7 @@ private:
     void savePosition(const Spot& spot);
     void showSpotUi(const SpotPtr& spot);
     Future<> onPushDirectionButton(int direction);
+    Future<> sayWhyTheWayIsShut();
 
     Future<> onActive();
     void setEventRunning(bool running);

@@ -103,7 +103,7 @@ void UiMessage::act(const TokenNameImage& token) {
     if (const Ref<Image> image = NameImageHolder::getNameImageByKey(token.nameKey)) {
         $(image).pos(_field->x() + _pos * COLUMN_PITCH, _field->y() + _line * LINE_PITCH + 4).addTo(this);
         nameImages.push_back(image);
-        append(blanksCovering(image->width()));
+        append(blanksCovering(NameImageHolder::lettersWidth(*image)));
     } else {
         append(UserData::current().heroName);
     }

@@ -2,6 +2,7 @@
 
 #include "game/view/party/PartyMemberComponent.h"
 #include "kestrun/display/button/ExSpriteButton.h"
+#include "kestrun/display/button/TransparentTouchQuad.h"
 
 namespace game {
 
@@ -18,16 +19,22 @@ public:
 
     PartyMemberComponentAtReadyScene(MemberPtr creature, int slot, bool withGhost);
 
-    void setButtonsEnable(bool enable) { btnEditMember->setIsEnable(enable); }
+    /// A disabled replace button still hears a tap, to say why it is closed.
+    void setButtonsEnable(bool enable);
 
     Ref<EditMemberButton> btnEditMember;
     /// Not from an empty card.
     Signal<MemberPtr> sigPushDetailInfoButton;
     /// With the slot's index.
     Signal<int> sigPushEditMemberButton;
+    /// With the slot's index: the replace button was tapped while disabled.
+    Signal<int> sigPushClosedEditMemberButton;
 
 private:
     void tintFigure(bool isPressed);
+
+    /// Over the replace button, touchable only while that is disabled.
+    Ref<TransparentTouchQuad> _closedButtonArea;
 };
 
 }  // namespace game

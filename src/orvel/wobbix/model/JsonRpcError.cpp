@@ -20,8 +20,11 @@ JsonRpcError JsonRpcError::internal(const Json& data) {
 }
 
 JsonRpcError JsonRpcError::from(const Failure& failure) {
-    const auto* error = failure.as<JsonRpcError>();
-    return error ? *error : internal(failure.message());
+    if (const auto* error = failure.as<JsonRpcError>()) return *error;
+    JsonRpcError error = internal(failure.message());
+    // The web requests fail with nothing else.
+    error._isUnanswered = failure.as<IoError>() != nullptr;
+    return error;
 }
 
 bool JsonRpcError::isNoEntity() const {

@@ -40,11 +40,14 @@ public:
     const Json& data() const { return *_data; }
     /// The server does not know the tokens or the user.
     bool isNoEntity() const;
+    /// No answer came, as the network failed or the transfer stalled: the server may or may not have acted.
+    bool isUnanswered() const { return _isUnanswered; }
     std::string toString() const;
 
 private:
     int _code;
     std::shared_ptr<const Json> _data;
+    bool _isUnanswered = false;
 };
 
 }  // namespace orvel

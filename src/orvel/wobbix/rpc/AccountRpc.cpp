@@ -4,8 +4,9 @@
 
 namespace orvel {
 
-Future<AppTokens> AccountRpc::publishTokens(const std::string& appId) {
-    return post(JsonRpcRequest("publishTokens", appId), &AppTokens::parse);
+Future<AppTokens> AccountRpc::publishTokens(const std::string& appId, const std::string& loginKey) {
+    const Policy policy{.withAuth = false, .headers = {{"Idempotency-Key", loginKey}}};
+    return readAs(send(JsonRpcRequest("publishTokens", appId), policy), &AppTokens::parse);
 }
 
 Future<std::optional<AppTokens>> AccountRpc::refreshAppTokens(const std::string& refreshToken) {

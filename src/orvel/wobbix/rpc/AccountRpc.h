@@ -9,7 +9,8 @@ class AccountRpc : public WobbixRpc {
 public:
     std::string name() const override { return "account"; }
 
-    Future<AppTokens> publishTokens(const std::string& appId);
+    /// A new login. Sent again with the same `loginKey` within the hour, it gives the same account new tokens.
+    Future<AppTokens> publishTokens(const std::string& appId, const std::string& loginKey);
     /// These two are how tokens are renewed, so a token error ends them.
     Future<std::optional<AppTokens>> refreshAppTokens(const std::string& refreshToken);
     Future<std::optional<AppTokens>> getAppTokens(const std::string& token);

@@ -78,10 +78,12 @@ Future<Json> WobbixRpc::postWithAuth(const JsonRpcRequest& request) {
 Future<Json> WobbixRpc::send(const JsonRpcRequest& request, Policy policy) {
     if (!wobbix) return Futures::error<Json>(JsonRpcError::internal("The platform client has not been started"));
     Call call{request.id, request.toURLRequest(endPoint)};
+    std::ranges::move(policy.headers, std::back_inserter(call.request.headers));
     // The server makes every call safe to send twice: reads and tracking change nothing; a name, a crystal record, a
-    // clear and a finished hand-over are kept once however often they come; a login, a renewal or a hand-over code
-    // sent again gives a fresh one in place of the one that nobody heard of; a backup or a log record sent twice is
-    // kept twice, as one more generation or line; a code is redeemed again by the device that redeemed it.
+    // clear and a finished hand-over are kept once however often they come; a login sent again with its key is the
+    // same account; a renewal or a hand-over code sent again gives a fresh one in place of the one that nobody heard
+    // of; a backup or a log record sent twice is kept twice, as one more generation or line; a code is redeemed again
+    // by the device that redeemed it.
     call.request.isRepeatable = true;
     if (DEBUG_MODE()) {
         call.printedForm = fmt::format("JsonRpcRequest{{method={},params={}}}", request.method,

@@ -47,6 +47,8 @@ protected:
         int retryCount = 2;
         /// Off for the calls that renew the tokens themselves.
         bool renewsTokens = true;
+        /// Go with the request each time that it is sent.
+        HttpHeaders headers;
     };
 
     Future<Json> send(const JsonRpcRequest& request, Policy policy);

@@ -8,6 +8,7 @@
 #include "game/scenes/map/hud/MapItemButton.h"
 #include "game/scenes/map/hud/RouteRules.h"
 #include "game/scenes/map/hud/panels/HealPanel.h"
+#include "kestrun/display/Toast.h"
 #include "support/screens/ScriptTest.h"
 
 namespace game {
@@ -18,6 +19,7 @@ protected:
     static constexpr int HEAL = 10000;
     static constexpr int HEAL_MIST = 10006;
     static constexpr int HEAL_SELF = 10175;
+    static constexpr int TORNADO = 10027;
 
     using ScriptTest::ScriptTest;
 
@@ -104,6 +106,32 @@ TEST_F(MapHudTest, ASkillThatOpensNoPanelLeavesTheCardsWorking) {
     EXPECT_TRUE(find<SkillButtonContainer>()->visible() && find<SkillButtonContainer>()->touchable());
     phone().back();
     EXPECT_FALSE(find<SkillButtonContainer>()->visible());
+}
+
+TEST_F(MapHudTest, TheCardsTakeTheFootersPlaceAndWhatTheyRefuseIsDimAndToldAboveThem) {
+    openSkillCards({TORNADO, HEAL});
+    const SkillButtonContainer& cards = *find<SkillButtonContainer>();
+    EXPECT_FALSE(hud().MapFooter_->visible()) << "it would show through the cards' backdrop";
+    EXPECT_FALSE(phone().shows("アイテム"));
+    const auto faceColor = [&](const std::string& name) {
+        const auto card =
+            std::ranges::find(cards.buttons, name, [](const auto& each) { return each->tfLabel->text(); });
+        return card == cards.buttons.end() ? 0 : (*card)->action_button_bg_gray->color();
+    };
+    EXPECT_EQ(faceColor("ヒール"), 0xFFFFFFu);
+    EXPECT_LT(faceColor("トルネード"), 0xFFFFFFu) << "dim";
+    shot("map-hud-cards");
+
+    phone().tap("トルネード");
+    advance(0.3);
+    const Toast* notice = find<Toast>();
+    ASSERT_TRUE(notice && phone().shows("移動中は使えません"));
+    EXPECT_LE(notice->globalBounds().bottom(), cards.globalBounds().top()) << "clear of the finger on a card";
+    EXPECT_EQ(leader->sp, 500);
+
+    phone().back();
+    EXPECT_TRUE(hud().MapFooter_->visible());
+    EXPECT_TRUE(phone().shows("アイテム"));
 }
 
 TEST_F(MapHudTest, ASupporterIsHealedFromTheSecondTab) {
@@ -196,6 +224,20 @@ TEST_F(FoldedFooterTest, ItClosesByTheBackKeyAndByAnArrowEvenWhileOpening) {
     advance(2);
     EXPECT_FALSE(hud().MapFooter_->visible());
     EXPECT_TRUE(hud().openMenuButton->touchable());
+}
+
+TEST_F(FoldedFooterTest, TheRaisedFooterMakesWayForTheCardsAndComesBackRaised) {
+    playInStage(1);
+    phone().tap("メニュー");
+    advance(0.5);
+    phone().tap("魔法");
+    tap(findAll<SelectMemberButton>().front());
+    EXPECT_FALSE(hud().MapFooter_->visible());
+    EXPECT_FALSE(hud().openMenuButton->visible()) << "it lies under the cards' row of buttons";
+    phone().tap("戻る");
+    EXPECT_TRUE(hud().MapFooter_->visible());
+    EXPECT_TRUE(hud().openMenuButton->visible());
+    EXPECT_EQ(hud().MapFooter_->y(), 430 - 134);
 }
 
 TEST_F(FoldedFooterTest, TheRaisedFooterIsClosedByItsOwnButton) {

@@ -48,6 +48,27 @@ TEST_F(SpotPanel, RefusesAPartyThatTheStageDoesNotAdmit) {
     shot("panel-no-supporters");
 }
 
+TEST_F(SpotPanel, ASlotThatTheStoryHasNotOpenedSaysWhyItIsClosed) {
+    // Alone on the way, with a second creature caught.
+    record().gflags.set(FlagId::UNLOCK_CHLOE, false);
+    record().setPartyMemberId(-1, 1);
+    prepareFor(501);
+    const auto cards = findAll<PartyMemberComponentAtReadyScene>();
+    ASSERT_EQ(cards.size(), 3u);
+    for (const PartyMemberComponentAtReadyScene* card : {cards[1], cards[2]}) {
+        EXPECT_FALSE(card->btnEditMember->isEnable());
+        tap(card->btnEditMember);
+        phone().wait(0.5);
+        EXPECT_TRUE(phone().shows("この枠に入る仲間が、まだいません。")) << card->index;
+        shot(fmt::format("panel-closed-slot-{}", card->index + 1));
+        phone().tap("OK");
+        phone().wait(0.5);
+    }
+    tap(cards[0]->btnEditMember);
+    phone().wait(1);
+    EXPECT_TRUE(phone().shows("メンバーの入れ替え"));
+}
+
 TEST_F(SpotPanel, ARefusedRestartKeepsTheSuspendedRunAndARefillIsPaidOnce) {
     record().suspendedStages[504] = {.stageId = 504, .count = 1, .floorIndex = 2};
     record().addStamina(-15);

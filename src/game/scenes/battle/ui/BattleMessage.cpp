@@ -51,12 +51,16 @@ void BattleMessage::add(const std::string& text, bool notLogged) {
     for (const auto& [word, members] : numbered) {
         const std::size_t at = findNumbered(shown, word);
         if (at == std::string::npos) continue;
-        if (const std::size_t index = shown[at + word.size()] - '1'; index < members.size())
-            layNameOver(shown, at, word.size() + 1, NameImageHolder::getImage(members[index]), line);
+        const std::size_t index = shown[at + word.size()] - '1';
+        const Ref<Image> image = index < members.size() ? NameImageHolder::getImage(members[index]) : nullptr;
+        if (image) layNameOver(shown, at, word.size() + 1, image, NameImageHolder::lettersWidth(*image), line);
     }
     constexpr std::string_view SPECIAL = "special";
-    if (const std::size_t at = shown.find(SPECIAL); at != std::string::npos)
-        layNameOver(shown, at, SPECIAL.size(), SpecialSupporterNameImageHolder::createImage(), line);
+    const std::size_t specialAt = shown.find(SPECIAL);
+    if (const Ref<Image> image =
+            specialAt == std::string::npos ? nullptr : SpecialSupporterNameImageHolder::createImage())
+        layNameOver(shown, specialAt, SPECIAL.size(), image, SpecialSupporterNameImageHolder::lettersWidth(*image),
+                    line);
 
     _texts.push_back(shown);
     _field->setText(StringUtil::concat({_texts.begin(), _texts.end()}, ""));
@@ -74,14 +78,15 @@ void BattleMessage::dropOldestLine() {
     std::erase_if(nameImages, [](const ImageOverBattleMessage* image) { return image->line < 0; });
 }
 
-/// Without an image the word stays as it is written.
-void BattleMessage::layNameOver(std::string& text, std::size_t at, std::size_t length, Image* image, int line) {
-    if (!image) return;
+/// The blanks in place of the word are as wide as the letters of the name, which stand at 6/7 of their size.
+void BattleMessage::layNameOver(std::string& text, std::size_t at, std::size_t length, Image* image, double letters,
+                                int line) {
+    constexpr double NAME_SCALE = 6.0 / 7;
     const double indent = at == 0 ? 0 : HALF_WIDTH * StringUtil::getLengthIn2byteChar(text.substr(0, at)) + 3;
     const auto name = make<ImageOverBattleMessage>(image, line);
     nameImages.push_back(
-        $(name).pos(_field->x() + indent, yOfLine(line)).scale(6.0 / 7).untouchable().addTo(_container));
-    text.replace(at, length, blanksAsWideAs(image->width()));
+        $(name).pos(_field->x() + indent, yOfLine(line)).scale(NAME_SCALE).untouchable().addTo(_container));
+    text.replace(at, length, blanksAsWideAs(letters * NAME_SCALE));
 }
 
 double BattleMessage::yOfLine(int line) const {

@@ -38,7 +38,7 @@ public:
 
 private:
     void dropOldestLine();
-    void layNameOver(std::string& text, std::size_t at, std::size_t length, Image* image, int line);
+    void layNameOver(std::string& text, std::size_t at, std::size_t length, Image* image, double letters, int line);
     double yOfLine(int line) const;
 
     Ref<TextField> _field;

@@ -6,12 +6,15 @@
 #include "game/service/BattleService.h"
 #include "game/ui/IconCreator.h"
 #include "game/ui/Ui.h"
+#include "kestrun/display/Toast.h"
+#include "kestrun/display/util/Tint.h"
 
 namespace game {
 
 namespace {
 
 constexpr auto ICON_STRIP = "icons";
+constexpr std::uint32_t DIM_CARD_COLOR = 0x808080;
 
 Point placeOfCard(int index) {
     const int row = index / 3;
@@ -53,6 +56,7 @@ void SkillButtonContainer::fill(SkillButton* card, const SkillUse* skill) {
     Sprite* face = card->upSprite();
     face->removeChild(face->getChildByName(ICON_STRIP));
     $(IconCreator::createSkillIconGroupSprite(skill, 12, 2, false, false)).name(ICON_STRIP).pos(6, 18).addTo(face);
+    if (isDimmed) Tint::to(isDimmed(skill) ? DIM_CARD_COLOR : 0xFFFFFF).applyTo(face);
 }
 
 void SkillButtonContainer::next() {
@@ -68,13 +72,21 @@ void SkillButtonContainer::prev() {
 Future<> SkillButtonContainer::onPush(int index) {
     const SkillUse* skill = _skills.at(_currentPos + index).skillUse();
     const CheckSkillUsableResult check = skill->checkEnableUsable(*$battle().currentBattler);
-    if (check != CheckSkillUsableResult::SUCCESS) co_return VelquinUi::toast(statusText(check), 1);
+    if (check != CheckSkillUsableResult::SUCCESS) co_return tell(statusText(check));
 
     setTouchable(false);
     sigAccepted.dispatch();
     if (!noButtonUp) co_await $o()->juggler()->otween(buttons[index], 0.1).y(buttons[index]->y() - SELECT_UP_Y).play();
     _selectedCard = index;
     sigSelected.dispatch(skill);
+}
+
+void SkillButtonContainer::tell(const std::string& text) const {
+    constexpr double SECONDS = 1;
+    if (!tellsAbove) return VelquinUi::toast(text, SECONDS);
+    constexpr double GAP = 8;
+    const Point top = $o()->topLayer()->globalToLocal(localToGlobal({0, -GAP - Toast::HEIGHT}));
+    Toast::show(text, SECONDS, top.y);
 }
 
 void SkillButtonContainer::deselect() {

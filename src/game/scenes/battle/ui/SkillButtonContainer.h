@@ -20,10 +20,16 @@ public:
     void prev();
     /// Lowers the chosen card. Making the cards touchable again is up to the caller.
     void deselect();
+    /// A short notice, for a second.
+    void tell(const std::string& text) const;
 
     std::vector<Ref<SkillButton>> buttons;
     Ref<TextField> tfMessage;
     bool noButtonUp = false;
+    /// Tells a refusal just above the cards, clear of the finger on one, in place of the toast's own height.
+    bool tellsAbove = false;
+    /// Which skills are drawn dim, as refused here; their cards still answer a tap, to say why.
+    std::function<bool(const SkillUse*)> isDimmed;
     /// A usable card has been tapped, and the cards take no more taps.
     Signal<> sigAccepted;
     /// That card has risen.

@@ -12,6 +12,8 @@ struct SpecialSupporterNameImageHolder {
     static void prepare(const std::string& name);
     /// As high as the other name images; null while no name is prepared.
     static Ref<Image> createImage();
+    /// How wide the letters of such an image stand, without the rim around them.
+    static double lettersWidth(const Image& image);
     static void dispose();
 };
 

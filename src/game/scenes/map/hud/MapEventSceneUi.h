@@ -66,6 +66,7 @@ private:
     Future<> closeMenu();
     void onHeal();
     void selectSkillOf(const MemberPtr& member);
+    void giveWayToSkillCards(bool isGivingWay);
     Future<> offerGivingUp();
     Future<> showEtcMenuPanel();
     void setTouchableUnderPanel(bool touchable);
@@ -77,6 +78,8 @@ private:
     // Both are made when they are first needed.
     Ref<SelectSkillUi> _skillUi;
     Ref<MapEtcMenuPanel> _etcMenuPanel;
+    bool _isGivingWayToCards = false;
+    bool _wasMenuButtonShown = false;
 };
 
 }  // namespace game

@@ -91,8 +91,21 @@ void MapEventSceneUi::selectSkillOf(const MemberPtr& member) {
     if (!_skillUi) {
         _skillUi = addChild(make<SelectSkillUi>(AnimLocator::effectAnim()));
         _skillUi->sigHeal.add(this, &MapEventSceneUi::onHeal);
+        _skillUi->sigHide.add(this, [this] { giveWayToSkillCards(false); });
     }
     _skillUi->startSelect(member);
+    giveWayToSkillCards(true);
+}
+
+/// The cards stand in the footer's place; what they lie over would show through their backdrop.
+void MapEventSceneUi::giveWayToSkillCards(bool isGivingWay) {
+    if (std::exchange(_isGivingWayToCards, isGivingWay) == isGivingWay) return;
+    const bool isHudShown = statusSet.view->visible();
+    MapFooter_->setVisible(!isGivingWay && isHudShown);
+    if (!openMenuButton) return;
+    // A story may have hidden the button for the rest of the map.
+    if (isGivingWay) _wasMenuButtonShown = openMenuButton->visible();
+    openMenuButton->setVisible(!isGivingWay && isHudShown && _wasMenuButtonShown);
 }
 
 Future<> MapEventSceneUi::offerGivingUp() {

@@ -18,6 +18,14 @@ bool isHealing(const SkillUse* skill) {
     return skill->getBehaviorType() == BehaviorType::HEAL;
 }
 
+/// A healing magic for one member or for the whole party.
+bool isCastableOnTheWay(const SkillUse* skill) {
+    const auto* magic = dynamic_cast<const SkillMagic*>(skill);
+    if (!magic || !isHealing(magic)) return false;
+    const auto range = magic->getTargetDefinition().range;
+    return range == Range::SINGLE || range == Range::ALL;
+}
+
 }  // namespace
 
 SelectSkillUi::SelectSkillUi(AnimHelper* effectAnim) : _effectAnim(effectAnim) {
@@ -26,6 +34,8 @@ SelectSkillUi::SelectSkillUi(AnimHelper* effectAnim) : _effectAnim(effectAnim) {
     _cards =
         $(make<SkillButtonContainer>()).y(ScreenResolutionUtil::bottomY() - SKILL_BUTTON_HEIGHT + MARGIN).addTo(this);
     _cards->noButtonUp = true;
+    _cards->isDimmed = [](const SkillUse* skill) { return !isCastableOnTheWay(skill); };
+    _cards->tellsAbove = true;
     _cards->sigSelected.add(this, &SelectSkillUi::onSelect);
     $quad(320, SKILL_BUTTON_HEIGHT, 0x000000).alpha(0.8).y(-MARGIN).addToAt(_cards, 0);
 
@@ -51,15 +61,15 @@ void SelectSkillUi::startSelect(const MemberPtr& member) {
 void SelectSkillUi::hide() {
     _cards->setVisible(false);
     BackKeyHandler::removeBackKeyFunc(this);
+    sigHide.dispatch();
 }
 
 Ref<HealPanel> SelectSkillUi::createPanel(const SkillUse* skill) const {
+    if (!isCastableOnTheWay(skill)) return nullptr;
     const auto* magic = dynamic_cast<const SkillMagic*>(skill);
-    if (!magic || !isHealing(magic)) return nullptr;
-    const auto range = magic->getTargetDefinition().range;
-    if (range == Range::SINGLE) return make<SelectHealSkillUseTargetPanel>(magic, _effectAnim);
-    if (range == Range::ALL) return make<ConfirmUseHealSkillPanel>(magic, _effectAnim);
-    return nullptr;
+    if (magic->getTargetDefinition().range == Range::SINGLE)
+        return make<SelectHealSkillUseTargetPanel>(magic, _effectAnim);
+    return make<ConfirmUseHealSkillPanel>(magic, _effectAnim);
 }
 
 void SelectSkillUi::onSelect(const SkillUse* skill) {
@@ -69,7 +79,7 @@ void SelectSkillUi::onSelect(const SkillUse* skill) {
     };
     const Ref<HealPanel> panel = createPanel(skill);
     if (!panel) {
-        Toast::show("移動中は使えません", 1);
+        _cards->tell("移動中は使えません");
         return releaseCards();
     }
     $(panel).y(ScreenResolutionUtil::bottomY() - HealPanel::PANEL_HEIGHT).addTo(this);

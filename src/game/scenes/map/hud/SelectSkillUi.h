@@ -11,6 +11,8 @@ class SkillButtonContainer;
 class SkillUse;
 
 /// A member's skill cards at the bottom of a field map, where only healing magic can be cast.
+/// - The bar takes the footer's place: the host hides the footer while it is shown.
+/// - The skills that cannot be cast here are dim, and a tap on one says so above the bar.
 class SelectSkillUi : public Sprite {
 public:
     static constexpr int SKILL_BUTTON_HEIGHT = 128;
@@ -23,6 +25,7 @@ public:
     void hide();
 
     Signal<> sigHeal;
+    Signal<> sigHide;
 
 private:
     void onSelect(const SkillUse* skill);
