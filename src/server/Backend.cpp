@@ -110,7 +110,7 @@ HttpResponse Backend::refusalBeforeReading(int status, std::size_t headBytes) co
                 return Refusal({431, "Request header fields too large", 431},
                                fmt::format("The head is larger than the {} that this server takes", head));
             case 501: return Refusal({501, "Not implemented", 501}, "The one transfer coding taken is chunked");
-            default: return Refusal({status, "Bad request", status}, "The request is not one that HTTP/1.1 reads");
+            default: return Refusal({status, "Bad request", status}, "The request cannot be read as it came");
         }
     }();
     return jsonResponse(errorEnvelope(refusal), status);

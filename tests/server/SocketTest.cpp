@@ -131,10 +131,10 @@ TEST(SocketTest, ReadsACompressedBodyAndRefusesWhatItCannotRead) {
         const char* reason;
     } cases[] = {
         {call + "Content-Length: 2\r\nContent-Encoding: br\r\n\r\n[]", "415", "in gzip or deflate"},
-        {call + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n[]", "400", "not one that HTTP/1.1 reads"},
+        {call + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n[]", "400", "cannot be read as it came"},
         {call + "Content-Length: 4194305\r\n\r\n", "413", "larger than the 4MB that this server takes"},
         {call + "X-Long: " + std::string(16 << 10, 'x') + "\r\n\r\n", "431", "larger than the 16kB"},
-        {"POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nContent-Length: two\r\n\r\n", "400", "HTTP/1.1"},
+        {"POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nContent-Length: two\r\n\r\n", "400", "cannot be read"},
     };
     for (const auto& [request, status, reason] : cases) {
         const std::string answer = exchange(portOf(http), "127.0.0.1", request);
