@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -17,12 +18,16 @@
 namespace drive {
 namespace {
 
-/// Without an offset the moment is local time.
+/// Without an offset the moment is local time. A day that the month does not have, as 2024-02-30, is refused.
 Millis parseDate(const std::string& text) {
     for (const std::string_view format : {"%Y-%m-%dT%H:%M:%S%z", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d"}) {
         std::tm fields{.tm_isdst = -1};
         const char* rest = strptime(text.c_str(), format.data(), &fields);
-        if (!rest || *rest) continue;
+        // The reader would let a blank or a sign go before the year.
+        if (!rest || *rest || !std::isdigit(static_cast<unsigned char>(text.front()))) continue;
+        std::tm day = fields;
+        timegm(&day);
+        if (day.tm_mday != fields.tm_mday) continue;
         const long offset = fields.tm_gmtoff;
         return (format.ends_with("%z") ? timegm(&fields) - offset : std::mktime(&fields)) * MILLIS_PER_SECOND;
     }
