@@ -109,6 +109,7 @@ HttpResponse Backend::refusalBeforeReading(int status, std::size_t headBytes) co
             case 431:
                 return Refusal({431, "Request header fields too large", 431},
                                fmt::format("The head is larger than the {} that this server takes", head));
+            case Refusal::INTERNAL_ERROR.status: return Refusal(Refusal::INTERNAL_ERROR, "The server has failed");
             case 501: return Refusal({501, "Not implemented", 501}, "The one transfer coding taken is chunked");
             default: return Refusal({status, "Bad request", status}, "The request cannot be read as it came");
         }
@@ -121,6 +122,13 @@ HttpResponse Backend::answer(const HttpRequest& request, const std::string& addr
     Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
     return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
+}
+
+HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Millis now) {
+    if (!url.starts_with("_jsonrpc/")) return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
+    HttpResponse response = jsonResponse(errorEnvelope(refusal));
+    response.headers.push_back({"x-zorvek-date", std::to_string(now)});
+    return response;
 }
 
 HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
@@ -175,7 +183,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         throw;
     } catch (const DiskFull& error) {
         Log::error("{} {}: {}", service, method, error.what());
-        throw Refusal(Refusal::INSUFFICIENT_STORAGE, "The server's disk is full, so nothing of the call was kept");
+        throw Refusal::diskFull();
     } catch (const std::exception& error) {
         Log::error("{} {}: {}", service, method, error.what());
         throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");

@@ -77,6 +77,13 @@ int main(int argc, char** argv) try {
            })
         ->default_str(
             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(listening.requestDeadline).count()));
+    number("--upload-bytes", "SIZE",
+           "What the bodies of requests on their way may hold on disk in all, past the first 16kB of each, in the "
+           "folder \"uploads\" beside the database: 1MB or more; one that would pass it is refused as on a full disk",
+           [&](const std::string& name, const std::string& text) {
+               listening.uploadBytes = sizeOption(name, text, std::size_t{1} << 20, std::size_t{1} << 50);
+           })
+        ->default_str(platform::sizeText(listening.uploadBytes));
     number("--largest-body", "SIZE",
            "The largest body of a request, as sent and uncompressed: 1kB to a quarter of --connection-bytes",
            [&](const std::string& name, const std::string& text) {
@@ -102,6 +109,8 @@ int main(int argc, char** argv) try {
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
+    // A database in memory leaves the uploads to the system's temporary folder.
+    if (database != ":memory:") listening.uploadFolder = std::filesystem::absolute(database).parent_path() / "uploads";
 
     // Blocked before any thread starts, so that only sigwait takes them.
     sigset_t endings;

@@ -55,7 +55,7 @@ TEST(ServerOptionsTest, ListsEachBoundWithItsDefault) {
     const Ended help = run("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--connections N=4096", "--connection-bytes SIZE=64MB", "--client-timeout SECONDS=30",
-                               "--largest-body SIZE=4MB"})
+                               "--largest-body SIZE=4MB", "--upload-bytes SIZE=4GB"})
         EXPECT_THAT(help.output, testing::HasSubstr(option));
 }
 
@@ -83,6 +83,7 @@ TEST(ServerOptionsTest, RefusesABadValueByTheOptionsName) {
         {"--client-timeout 0.5", "--client-timeout: Value 0.5 not in range 1 to 86400"},
         {"--client-timeout 1.0005", "--client-timeout: 1.0005 is not a number in decimal digits with at most 3"},
         {"--largest-body 512", "--largest-body: Value 512 not in range 1kB to 1GB"},
+        {"--upload-bytes 512kB", "--upload-bytes: Value 512kB not in range 1MB to 1024TB"},
         // A body is held whole: past a quarter of the bytes in all, a few uploads would cut every other connection.
         {"--largest-body 17MB", "--largest-body: at most a quarter of --connection-bytes"},
         {"--connection-bytes 8MB --largest-body 4MB", "--largest-body: at most a quarter of --connection-bytes"},
@@ -174,25 +175,49 @@ TEST(ServerOptionsTest, TheServerCutsAClientThatWaitsPastItsTimeout) {
 }
 
 TEST(ServerOptionsTest, TheServerHoldsNoMoreBytesThanItIsTold) {
-    // Eight uploads of 200 kB each that stall before their end: a megabyte holds some of them, 64 MB all.
+    // A hundred requests whose heads of 15 kB stall before their end: a megabyte holds some of them, 64 MB all. (A
+    // body goes to disk as it comes, and an answer that its client does not read waits in the system's buffers.)
     const auto cutOf = [](const std::string& options) {
         const TemporaryDirectory files;
         const ServerProcess server(files.path() / "server.db", options);
-        const std::string head =
-            "POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: 250000\r\n\r\n" + std::string(200'000, 'x');
+        const std::string head = "POST /_rest/appData HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(15'000, 'x');
         std::vector<int> sockets;
-        for (int made = 0; made < 8; ++made) {
-            sockets.push_back(connectTo(portIn(server.url), fmt::format("127.0.2.{}", 10 + made)));
+        for (int made = 0; made < 100; ++made) {
+            sockets.push_back(connectTo(portIn(server.url), fmt::format("127.0.2.{}", 10 + made % 20)));
             send(sockets.back(), head.data(), head.size(), MSG_NOSIGNAL);
-            std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(5ms);
         }
-        std::this_thread::sleep_for(1s);
+        std::this_thread::sleep_for(1500ms);
         const auto cut = std::ranges::count_if(sockets, isCut);
         for (const int socket : sockets) close(socket);
         return cut;
     };
     EXPECT_GE(cutOf("--connection-bytes 1MB --largest-body 256kB"), 3);
     EXPECT_EQ(cutOf(""), 0);
+}
+
+TEST(ServerOptionsTest, TheServerRefusesAnUploadPastItsDiskBoundAsOnAFullDisk) {
+    const TemporaryDirectory files;
+    const ServerProcess server(files.path() / "server.db", "--upload-bytes 1MB");
+    const int port = portIn(server.url);
+    // A call gets the refusal in its answer, as every call does; a stored block gets it as its status.
+    const std::string block(2 << 20, 'x');
+    const std::pair<std::string, std::string> uploads[] = {
+        {adding(2 << 20), "HTTP/1.1 200 "},
+        {fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", block.size(), block),
+         "HTTP/1.1 507 "},
+    };
+    for (const auto& [upload, status] : uploads) {
+        const std::string refused = answerTo(port, upload);
+        EXPECT_THAT(refused, testing::StartsWith(status));
+        EXPECT_THAT(refused, testing::HasSubstr(R"("code":507)"));
+        EXPECT_THAT(refused, testing::HasSubstr("The server's disk is full, so nothing of the call was kept"));
+    }
+    // What it had put on disk has gone: the next uploads, each within the bound, are taken.
+    for (int made = 0; made < 3; ++made)
+        EXPECT_THAT(answerTo(port, adding(700 << 10)), testing::HasSubstr(R"("result":3)"));
+    // Its folder holds nothing that has a name.
+    EXPECT_TRUE(std::filesystem::is_empty(files.path() / "uploads"));
 }
 
 }  // namespace

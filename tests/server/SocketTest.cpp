@@ -222,13 +222,13 @@ TEST(SocketTest, ShutsTheLongestWaitingPastABound) {
         /// The oldest that are shut, of those.
         int shut;
     };
-    const std::string bodyPart =
-        "POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: 4000000\r\n\r\n" + std::string(256 << 10, 'x');
+    // A body goes to disk as it comes: what a connection holds in memory is its head.
+    const std::string headPart = "POST /_rest/appData HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(15'000, 'x');
     const std::vector<Case> cases = {
         // The plain call's connection is one more.
         {"connections", {.connectionsInAll = 40}, "POST", 60, 10, 21},
-        // Each holds 256 to 512 kB, so that at most four fit.
-        {"bytes", {.bytesInAll = 1 << 20}, bodyPart, 8, 8, 4},
+        // Each holds 16 kB, so that at most 64 fit.
+        {"bytes", {.bytesInAll = 1 << 20}, headPart, 100, 100, 30},
         {"an address", {.connectionsInAll = 16}, "POST", 20, 1, 5},
     };
     for (const Case& test : cases) {
