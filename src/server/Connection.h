@@ -488,6 +488,7 @@ private:
         send();
     }
 
+    /// `_response` as `answer` gives it, for this connection.
     void compose(HttpResponse answer) {
         _response = {};
         _response.result(answer.status);
