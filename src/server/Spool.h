@@ -18,8 +18,9 @@ class Spool {
 public:
     /// A body this long or shorter never touches the disk: the calls of a game, not its uploads.
     static constexpr std::size_t IN_MEMORY_BYTES = 16 << 10;
-    /// The bodies on disk in all, unless told otherwise: a thousand uploads of the largest body.
-    static constexpr std::size_t DEFAULT_BOUND = std::size_t{4} << 30;
+    /// The bodies on disk in all, unless told otherwise: as many of the largest body as there are connections, so that
+    /// the bound refuses nobody before the disk does unless it is lowered.
+    static constexpr std::size_t DEFAULT_BOUND = std::size_t{16} << 30;
 
     /// Leftovers of an earlier process in `directory` (made if need be) go now. Throws an IoError when it cannot be
     /// written.

@@ -55,7 +55,7 @@ TEST(ServerOptionsTest, ListsEachBoundWithItsDefault) {
     const Ended help = run("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--connections N=4096", "--connection-bytes SIZE=64MB", "--client-timeout SECONDS=30",
-                               "--largest-body SIZE=4MB", "--upload-bytes SIZE=4GB"})
+                               "--largest-body SIZE=4MB", "--upload-bytes SIZE=16GB"})
         EXPECT_THAT(help.output, testing::HasSubstr(option));
 }
 
