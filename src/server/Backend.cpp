@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "platform/core/Log.h"
+#include "platform/host/OptionValues.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 #include "server/Schema.h"
@@ -48,8 +49,13 @@ Json errorEnvelope(const Refusal& refusal, const Json& id = nullptr) {
     return {{"jsonrpc", "2.0"}, {"id", id}, {"error", refusal.toJson()}};
 }
 
+Refusal tooLarge(std::size_t largest) {
+    return Refusal(Refusal::TOO_LARGE,
+                   fmt::format("The body is larger than the {} that this server takes", platform::sizeText(largest)));
+}
+
 void checkSize(const HttpRequest& request, std::size_t largest) {
-    if (request.body.size() > largest) throw Refusal(Refusal::TOO_LARGE, "The body is too large");
+    if (request.body.size() > largest) throw tooLarge(largest);
 }
 
 Json readEnvelope(const HttpRequest& request, std::size_t largest) {
@@ -90,11 +96,39 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t la
     });
 }
 
+HttpResponse Backend::refusalBeforeReading(int status, std::size_t headBytes) const {
+    const auto refusal = [&] {
+        const std::string head = platform::sizeText(headBytes);
+        switch (status) {
+            case Refusal::TOO_LARGE.status: return tooLarge(_largestBody);
+            case 414:
+                return Refusal({414, "URI too long", 414}, fmt::format("The target fills the {} of a head", head));
+            case 415:
+                return Refusal({415, "Unsupported media type", 415}, "A body is taken as sent, or in gzip or deflate");
+            case 417: return Refusal({417, "Expectation failed", 417}, "The one expectation taken is 100-continue");
+            case 431:
+                return Refusal({431, "Request header fields too large", 431},
+                               fmt::format("The head is larger than the {} that this server takes", head));
+            case Refusal::INTERNAL_ERROR.status: return Refusal(Refusal::INTERNAL_ERROR, "The server has failed");
+            case 501: return Refusal({501, "Not implemented", 501}, "The one transfer coding taken is chunked");
+            default: return Refusal({status, "Bad request", status}, "The request cannot be read as it came");
+        }
+    }();
+    return jsonResponse(errorEnvelope(refusal), status);
+}
+
 HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
     const auto [path, query] = splitAt(request.url, '?');
     Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
     return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
+}
+
+HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Millis now) {
+    if (!url.starts_with("_jsonrpc/")) return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
+    HttpResponse response = jsonResponse(errorEnvelope(refusal));
+    response.headers.push_back({"x-zorvek-date", std::to_string(now)});
+    return response;
 }
 
 HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
@@ -149,7 +183,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         throw;
     } catch (const DiskFull& error) {
         Log::error("{} {}: {}", service, method, error.what());
-        throw Refusal(Refusal::INSUFFICIENT_STORAGE, "The server's disk is full, so nothing of the call was kept");
+        throw Refusal::diskFull();
     } catch (const std::exception& error) {
         Log::error("{} {}: {}", service, method, error.what());
         throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");

@@ -4,6 +4,7 @@
 
 #include "server/Call.h"
 #include "server/FairLock.h"
+#include "server/Refusal.h"
 #include "server/services/Accounts.h"
 
 namespace server {
@@ -19,6 +20,14 @@ public:
                      std::size_t largestBody = MAX_BODY_BYTES);
 
     std::size_t largestBody() const { return _largestBody; }
+
+    /// The answer that a request for `url` (what follows the base URL), sent at `now`, gets when it is refused
+    /// before any handler has seen it: as a handler's refusal would come.
+    static HttpResponse refusalOf(std::string_view url, const Refusal& refusal, Millis now);
+
+    /// What a request that is refused before it has been read whole is told, with its `status`: as a REST refusal is,
+    /// with its message. A head may hold `headBytes`.
+    HttpResponse refusalBeforeReading(int status, std::size_t headBytes) const;
 
     /// The request's `url` is what follows the base URL, and its `sentAt` is the time; `address` is its caller's. Each
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.

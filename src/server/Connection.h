@@ -6,6 +6,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http.hpp>
@@ -24,6 +25,7 @@
 #include "server/FairShare.h"
 #include "server/Handshaking.h"
 #include "server/RequestHead.h"
+#include "server/Spool.h"
 #include "server/TlsSocket.h"
 
 /// The connections of `HttpServer`, each from its opening to its end, and what they share.
@@ -48,10 +50,10 @@ constexpr int HANDSHAKERS = 6;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 
-/// Like Beast's vector body, but it grows with what has come rather than with the length that the head announces, so
-/// that a connection holds only what its client has sent.
+/// A body that goes to the spool as it comes, so that a connection holds in memory only a small part of what its client
+/// has sent, however long its upload.
 struct ArrivingBody {
-    using value_type = Bytes;
+    using value_type = Spool::Body;
 
     class reader {
     public:
@@ -62,10 +64,16 @@ struct ArrivingBody {
 
         template <class Buffers>
         std::size_t put(const Buffers& buffers, error_code& error) {
-            const std::size_t size = asio::buffer_size(buffers), end = _body.size();
-            _body.resize(end + size);
+            std::size_t taken = 0;
+            for (const auto piece : boost::beast::buffers_range_ref(buffers)) {
+                if (!_body.append(static_cast<const std::uint8_t*>(piece.data()), piece.size())) {
+                    error = make_error_code(boost::system::errc::no_space_on_device);
+                    return taken;
+                }
+                taken += piece.size();
+            }
             error = {};
-            return asio::buffer_copy(asio::buffer(_body.data() + end, size), buffers);
+            return taken;
         }
 
         void finish(error_code& error) { error = {}; }
@@ -94,6 +102,8 @@ struct Shared {
     std::chrono::milliseconds deadline;
     /// What an answer being made counts for.
     std::size_t answerBytes;
+    /// Where the bodies wait while they come.
+    Spool spool;
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
@@ -241,7 +251,8 @@ private:
     }
 
     /// A connection that has waited that long for its client is shut, whether it has not sent its request or not read
-    /// its answer; it waits from its opening or its last answer, and what its client sends or takes moves that on.
+    /// its answer; it waits from its opening or its last answer, and what its client sends of a body or takes of an
+    /// answer moves that on. A head has the time from then to come whole, however it dribbles.
     void keepDeadline() {
         _deadline.expires_at(_waitsForClient + _shared.deadline);
         _deadline.async_wait([self = this->shared_from_this()](error_code error) {
@@ -260,7 +271,7 @@ private:
         keepDeadline();
     }
 
-    /// Bytes of a request or an answer have gone: the client was not waited for meanwhile, at `ConnectionLimits::PACE`.
+    /// Bytes of a body or an answer have gone: the client was not waited for meanwhile, at `ConnectionLimits::MOVING`.
     void moved(std::uint64_t bytes) {
         _waitsForClient =
             ConnectionLimits::movedOn(_waitsForClient, static_cast<std::size_t>(bytes), ConnectionLimits::Clock::now());
@@ -335,6 +346,8 @@ private:
         // Pipelined, it came with the last.
         if (_buffer.size() > 0) beginRequest();
         _parser.emplace();
+        _parser->get().body().spoolTo(_shared.spool);
+        _isHead = false;
         _isHeadChecked = false;
         _parser->header_limit(MAX_HEAD_BYTES);
         _parser->body_limit(_shared.backend.largestBody());
@@ -360,10 +373,7 @@ private:
                                     self->_buffer.commit(size);
                                     // Gone, or ended before its request.
                                     if (error) return self->close();
-                                    if (size > 0) {
-                                        self->beginRequest();
-                                        self->moved(size);
-                                    }
+                                    if (size > 0) self->beginRequest();
                                     if (self->_shared.limits.hold(*self, self->held(0), size)) self->readHead();
                                 });
     }
@@ -381,11 +391,13 @@ private:
 
     void onRead(error_code error, std::size_t size) {
         if (error) {
+            if (error == boost::system::errc::no_space_on_device) return refuseForFullDisk();
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
-        moved(size);
-        if (!_shared.limits.hold(*this, held(_parser->get().body().capacity()), size)) return;
+        // The head's own bytes do not move its deadline on.
+        if (_isHeadChecked) moved(size);
+        if (!_shared.limits.hold(*this, held(_parser->get().body().heldBytes()), size)) return;
         if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
         _parser->is_done() ? answer() : readSome();
     }
@@ -415,45 +427,51 @@ private:
         auto& message = _parser->get();
         const std::string_view target = message.target();
         HttpRequest request{.url = std::string(target.substr(target.starts_with('/') ? 1 : 0)),
-                            .method = std::string(message.method_string()),
-                            .body = std::move(message.body())};
+                            .method = std::string(message.method_string())};
         request.sentAt = platform::Clock().now();
         for (const auto& field : message)
             request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
         _isHead = message.method() == http::verb::head;
         _version = message.version();
-        if (const auto refusal =
-                decode(message[http::field::content_encoding], request.body, _shared.backend.largestBody()))
-            return refuse(*refusal);
+        std::string encoding(message[http::field::content_encoding]);
+        // Shared, as a worker's job is copied.
+        auto body = std::make_shared<Spool::Body>(std::move(message.body()));
 
         _shared.limits.beginAnswer(*this);
         _isBeingAnswered = true;
         _deadline.cancel();
         // An address that has used much of the workers and the database lately waits behind its own work for them.
-        _shared.workers.post(address(), [self = this->shared_from_this(), request] {
+        _shared.workers.post(address(), [self = this->shared_from_this(), request, body, encoding]() mutable {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
-            // and those being made stay within the bound together.
-            self->_shared.limits.hold(*self, self->held(request.body.capacity() + self->_shared.answerBytes));
-            HttpResponse response = answerOf(self->_shared.backend, request, self->address());
+            // and those being made stay within the bound together. The body comes off the disk only now, so that
+            // those that wait for a worker hold little.
+            self->_shared.limits.hold(*self, self->held(body->size() + self->_shared.answerBytes));
+            std::optional<HttpResponse> refused;
+            try {
+                request.body = body->take();
+                if (const auto refusal = decode(encoding, request.body, self->_shared.backend.largestBody()))
+                    refused = self->_shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
+            } catch (const IoError&) {
+                refused = self->_shared.backend.refusalBeforeReading(500, MAX_HEAD_BYTES);
+            }
+            HttpResponse response =
+                refused ? std::move(*refused) : answerOf(self->_shared.backend, request, self->address());
             // As large as it has come, while it waits for the connection to send it.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
             const std::size_t moved = request.body.size() + response.body.size();
             asio::post(self->executor(),
-                       [self, response = std::move(response)]() mutable { self->reply(std::move(response)); });
+                       [self, response = std::move(response), isLast = refused.has_value()]() mutable {
+                           self->reply(std::move(response), isLast);
+                       });
             return moved;
         });
     }
 
-    void reply(HttpResponse answer) {
+    /// `isLast`: the connection ends after it.
+    void reply(HttpResponse answer, bool isLast) {
         _isBeingAnswered = false;
-        _response = {};
-        _response.result(answer.status);
-        _response.version(_version);
-        for (const HttpHeader& header : answer.headers) _response.insert(header.name, header.value);
-        _response.body() = std::move(answer.body);
-        _response.keep_alive(_isKeptAlive);
-        _response.prepare_payload();
-        if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
+        if (isLast) _isKeptAlive = false;
+        compose(std::move(answer));
         _shared.limits.endAnswer(*this);
         if constexpr (IS_TLS) {
             if (!std::exchange(_isAnswered, true)) {
@@ -470,12 +488,32 @@ private:
         send();
     }
 
+    /// `_response` as `answer` gives it, for this connection.
+    void compose(HttpResponse answer) {
+        _response = {};
+        _response.result(answer.status);
+        _response.version(_version);
+        for (const HttpHeader& header : answer.headers) _response.insert(header.name, header.value);
+        _response.body() = std::move(answer.body);
+        _response.keep_alive(_isKeptAlive);
+        _response.prepare_payload();
+        if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
+    }
+
+    /// Of a body that the spool had no room for: what it had put on disk has gone.
+    void refuseForFullDisk() {
+        const std::string_view target = _parser->get().target();
+        refuse(Backend::refusalOf(target.substr(target.starts_with('/') ? 1 : 0), Refusal::diskFull(),
+                                  platform::Clock().now()));
+    }
+
     /// The connection ends after the answer.
     void refuse(http::status status) {
-        _response = {};
-        _response.result(status);
-        _response.keep_alive(_isKeptAlive = false);
-        _response.prepare_payload();
+        refuse(_shared.backend.refusalBeforeReading(static_cast<int>(status), MAX_HEAD_BYTES));
+    }
+    void refuse(HttpResponse answer) {
+        _isKeptAlive = false;
+        compose(std::move(answer));
         send();
     }
 

@@ -1,6 +1,7 @@
 #include "server/ConnectionLimits.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace server {
@@ -70,7 +71,7 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved
 ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point waitsFrom, std::size_t moved,
                                                               Clock::time_point now) {
     const auto paced =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / PACE));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / MOVING));
     return std::min(now, waitsFrom + paced);
 }
 
@@ -83,8 +84,10 @@ ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::tim
     if (member._isShut || member._isAnswering || (isForBytes && member._bytes == 0)) return Rank::STAYS;
     const auto waited = now - waitsFrom(member);
     // A first request on its way goes with the callers, and so, past the connections' bound, does a newcomer, whether
-    // it waits for its request or for its handshake's step.
-    if (!member._isServed && waited < NEWCOMER_GRACE && (member._isAsking || !isForBytes)) return Rank::CALLER;
+    // it waits for its request or for its handshake's step. Past the bound for bytes, a first request is a caller's
+    // for its first second only: an upload under way of one never answered is a crowd's as much as a player's.
+    const bool isNewRequest = member._isAsking && now - member._since < COUNTED_AFTER;
+    if (!member._isServed && waited < NEWCOMER_GRACE && (isNewRequest || !isForBytes)) return Rank::CALLER;
     if (member._isServersTurn) return Rank::HANDSHAKE;
     const bool isLargeAnswer = member._isServed && !member._isAsking && member._bytes >= LARGE_ANSWER_BYTES;
     if (waited >= COUNTED_AFTER)
@@ -139,8 +142,12 @@ void ConnectionLimits::makeRoomForBytes() {
     };
     std::vector<Address> addresses;
     std::vector<Member*> largeAnswers, unserved, callers;
+    /// Those never answered, with what their address holds in them: of the address that holds the most, first.
+    std::vector<std::pair<Member*, std::size_t>> unservedOf;
     for (const auto& [name, members] : _byAddress) {
         Address address;
+        const std::size_t unservedFrom = unservedOf.size();
+        std::size_t unservedHeld = 0;
         for (Member* member : members) {
             address.isServed = address.isServed || member->_isServed;
             switch (rankOf(*member, now, true)) {
@@ -152,21 +159,30 @@ void ConnectionLimits::makeRoomForBytes() {
                     address.players.members.push_back(member);
                     address.players.held += member->_bytes;
                     break;
-                case Rank::HANDSHAKE: address.handshakes.push_back(member); break;
+                case Rank::HANDSHAKE:
+                case Rank::LONE_HANDSHAKE: address.handshakes.push_back(member); break;
                 case Rank::LARGE_ANSWER: largeAnswers.push_back(member); break;
-                case Rank::UNSERVED: unserved.push_back(member); break;
+                case Rank::UNSERVED:
+                    unservedOf.emplace_back(member, 0);
+                    unservedHeld += member->_bytes;
+                    break;
                 case Rank::CALLER: callers.push_back(member); break;
                 case Rank::STAYS: break;
             }
         }
+        for (auto& each : unservedOf | std::views::drop(unservedFrom)) each.second = unservedHeld;
         if (address.hoarders.members.empty() && address.players.members.empty() && address.handshakes.empty()) continue;
         for (Waiting* waiting : {&address.hoarders, &address.players})
             std::ranges::sort(waiting->members, {}, [](const Member* member) { return waitsFrom(*member); });
         std::ranges::sort(address.handshakes, std::ranges::greater(), &Member::_since);
         addresses.push_back(std::move(address));
     }
-    for (auto* longestFirst : {&largeAnswers, &unserved, &callers})
+    for (auto* longestFirst : {&largeAnswers, &callers})
         std::ranges::sort(*longestFirst, {}, [](const Member* member) { return waitsFrom(*member); });
+    std::ranges::sort(unservedOf, [](const auto& one, const auto& other) {
+        return one.second != other.second ? one.second > other.second : waitsFrom(*one.first) < waitsFrom(*other.first);
+    });
+    for (const auto& each : unservedOf) unserved.push_back(each.first);
     std::size_t largeAnswersGone = 0, unservedGone = 0, callersGone = 0;
     const auto firstOf = [](const std::vector<Member*>& members, std::size_t& gone) -> Member* {
         return gone < members.size() ? members[gone++] : nullptr;
@@ -240,28 +256,31 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool isForBytes, bool* isOf
 
 ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isOfTheRoom) const {
     const Clock::time_point now = Clock::now();
-    // Of hoarders and of players who have waited a while, the longest waiting of the address that holds the most of
-    // them: bytes, or connections when it is connections that are past the bound.
+    // Of hoarders, of those never answered and of players who have waited a while, the longest waiting of the address
+    // that holds the most of them: bytes, or connections when it is connections that are past the bound.
     struct Waiting {
         Member* longest = nullptr;
         std::size_t held = 0;
     };
-    Waiting hoarder, player;
+    Waiting hoarder, unserved, player;
     // Of handshakes that wait for the server, the newest of a crowd and the newest of the others.
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
-    Member *largeAnswer = nullptr, *unserved = nullptr, *caller = nullptr;
+    Member *largeAnswer = nullptr, *caller = nullptr;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || waitsFrom(*member) < waitsFrom(*than);
     };
     for (const auto& [address, members] : _byAddress) {
-        Waiting hoarders, players;
+        Waiting hoarders, unanswered, players;
         Member* newestHandshake = nullptr;
         std::size_t handshakes = 0;
         bool isServed = false;
         for (Member* member : members) {
             isServed = isServed || member->_isServed;
             const Rank rank = rankOf(*member, now, isForBytes);
-            Waiting* waiting = rank == Rank::HOARDER ? &hoarders : rank == Rank::PLAYER ? &players : nullptr;
+            Waiting* waiting = rank == Rank::HOARDER    ? &hoarders
+                               : rank == Rank::UNSERVED ? &unanswered
+                               : rank == Rank::PLAYER   ? &players
+                                                        : nullptr;
             if (waiting) {
                 waiting->held += isForBytes ? member->_bytes : 1;
                 if (isLonger(member, waiting->longest)) waiting->longest = member;
@@ -274,13 +293,13 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
                     if (!newestHandshake || newestHandshake->_since < member->_since) newestHandshake = member;
                     break;
                 case Rank::LARGE_ANSWER: first = &largeAnswer; break;
-                case Rank::UNSERVED: first = &unserved; break;
                 case Rank::CALLER: first = &caller; break;
                 default: break;
             }
             if (first && isLonger(member, *first)) *first = member;
         }
-        for (auto [of, most] : {std::pair{&hoarders, &hoarder}, std::pair{&players, &player}}) {
+        for (auto [of, most] :
+             {std::pair{&hoarders, &hoarder}, std::pair{&unanswered, &unserved}, std::pair{&players, &player}}) {
             if (of->longest &&
                 (of->held > most->held || (of->held == most->held && isLonger(of->longest, most->longest))))
                 *most = *of;
@@ -290,9 +309,10 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
             newest = newestHandshake;
         }
     }
-    if (isOfTheRoom) *isOfTheRoom = hoarder.longest || crowdsHandshake || unserved || largeAnswer || player.longest;
+    if (isOfTheRoom)
+        *isOfTheRoom = hoarder.longest || crowdsHandshake || unserved.longest || largeAnswer || player.longest;
     for (Member* member :
-         {hoarder.longest, crowdsHandshake, unserved, largeAnswer, player.longest, loneHandshake, caller}) {
+         {hoarder.longest, crowdsHandshake, unserved.longest, largeAnswer, player.longest, loneHandshake, caller}) {
         if (member) return member;
     }
     return nullptr;

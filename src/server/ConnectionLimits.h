@@ -13,23 +13,32 @@ namespace server {
 /// Keeps slow or hoarding clients from holding what the others need, cutting a connection only to make room.
 /// - Room is made past `connectionsInAll` or `bytesInAll` alone, and never from a connection being answered.
 /// - A connection waits from its opening, last answer or handshake step, or its next request's first bytes (once in
-///   its socket); each second's worth at `PACE` of its request or answer that goes moves that on, up to now.
-/// - The order: hoarders who have waited a while (never answered, slow to ask, on a large answer unread), of the
-///   address that holds the most in them; a crowd's newest handshake (of an address never answered); those never
-///   answered; past `bytesInAll` large answers; players who have waited a while between calls, of the address that
-///   holds the most in them; a lone handshake; last callers, with a first request on its way, and past
-///   `connectionsInAll` newcomers, of the last `NEWCOMER_GRACE`. The others go longest waiting first; all but the
-///   last two, past `bytesInAll`, for a `ROOM_SHARE` more. Safe from any thread.
+///   its socket); each second's worth at `MOVING` of its request or answer that goes moves that on, up to now.
+/// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
+///   `bytesInAll`, the ranks before `LONE_HANDSHAKE` go for a `ROOM_SHARE` more, the others for the bound alone.
+/// - Safe from any thread.
 class ConnectionLimits {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// The order in which connections go to make room, first to last. "Waited a while" is `COUNTED_AFTER`.
+    enum class Rank {
+        HOARDER,         ///< waited a while, never answered, asking or on a large answer; the address with most first
+        HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address that was never answered
+        UNSERVED,        ///< never answered; the address that holds the most in them first
+        LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads
+        PLAYER,          ///< waited a while between calls; the address that holds the most in them first
+        LONE_HANDSHAKE,  ///< the newest handshake of any other address
+        CALLER,          ///< a first request on its way, a newcomer past `connectionsInAll`, a call under way
+        STAYS,           ///< being answered; past `bytesInAll`, one that holds nothing
+    };
+
     /// A connection has waited a while once it has waited this long. Those go first, so that a client that asks again
     /// soon after its answer, or that is sending a request, goes after those that hoard.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);
-    /// Bytes a second: a request or an answer that goes at least this fast, as a slow phone's upload does, is not
-    /// waiting for its client.
-    static constexpr std::size_t PACE = 16 << 10;
+    /// Bytes a second: a body or an answer that goes at least this fast, as a phone's on the poorest link does, is
+    /// not waiting for its client, nor ever cut for time.
+    static constexpr std::size_t MOVING = 4 << 10;
     /// A first request on its way has this long for its next bytes, and past the connections' bound a new connection
     /// for its request or its handshake's step: newcomers get in by cutting players between calls, not one another.
     static constexpr auto NEWCOMER_GRACE = std::chrono::milliseconds(250);
@@ -106,21 +115,18 @@ public:
     /// when it has been shut to make room.
     bool hold(Member& member, std::size_t bytes, std::size_t moved = 0);
 
-    /// `waitsFrom` moved on by a second for each `PACE` of `moved` bytes, up to `now`: how a request or an answer that
-    /// goes keeps its connection from waiting, here and in its deadline.
+    /// `waitsFrom` moved on by a second for each `MOVING` of `moved` bytes, up to `now`: how a request or an answer
+    /// that goes keeps its connection from waiting, here and in its deadline.
     static Clock::time_point movedOn(Clock::time_point waitsFrom, std::size_t moved, Clock::time_point now);
 
     int connectionCount() const;
     std::size_t byteCount() const;
 
 private:
-    /// Where a connection stands in the order of going, first to last (see above).
-    enum class Rank { HOARDER, HANDSHAKE, UNSERVED, LARGE_ANSWER, PLAYER, CALLER, STAYS };
-
     void shut(Member& member);
     static Clock::time_point waitsFrom(const Member& member) { return member._waitsFrom; }
     static void ask(Member& member, Clock::time_point now);
-    /// Its rank as it stands at `now`; with `isForBytes`, past the bound for bytes, where those that hold none stay.
+    /// Its rank as it stands at `now`, a handshake's as a crowd's; with `isForBytes`, past the bound for bytes.
     static Rank rankOf(const Member& member, Clock::time_point now, bool isForBytes);
     /// Whether bytes of its next request wait in its socket, found now: then it waits from now, and is passed over.
     static bool hasAsked(Member& member, Clock::time_point now);

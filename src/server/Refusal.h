@@ -37,6 +37,11 @@ public:
 
     Refusal(const Kind& kind, const std::string& reason) : Error(reason), kind(kind) {}
 
+    /// Of a call that the disk had no room for.
+    static Refusal diskFull() {
+        return {INSUFFICIENT_STORAGE, "The server's disk is full, so nothing of the call was kept"};
+    }
+
     Json toJson() const { return {{"code", kind.code}, {"message", kind.title}, {"data", what()}}; }
 
     Kind kind;

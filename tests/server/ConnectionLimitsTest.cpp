@@ -107,11 +107,9 @@ TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionN
     for (const char* name : {"crowd.0", "other.0", "third.0"}) open(name, QUARTER);
     Connection& growing = open("fresh.0", QUARTER);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    // Of those never answered, the address that holds the most in them goes first, before those that waited longer.
     limits->hold(growing, 3 * QUARTER);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "other.0", "third.0"));
-    // The one that grows has never been answered either.
-    limits->hold(growing, 4 * QUARTER);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0", "other.0", "third.0"));
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0"));
     // With none left but the caller and one being answered, the caller goes.
     limits->hold(answering("worker.0"), 4 * QUARTER);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "fresh.0", "light.0", "other.0", "third.0"));
@@ -138,6 +136,31 @@ TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBe
     limits->hold(answering("worker.0"), 64 * MEGABYTE - (24 << 10));
     EXPECT_TRUE(newcomer.wasShut);
     EXPECT_FALSE(player.wasShut);
+}
+
+TEST_F(ConnectionLimitsTest, ACrowdsUploadsUnderWayGoBeforeTransfersThatKeepMovingPastTheBoundForBytes) {
+    constexpr std::size_t KILOBYTE = 1 << 10;
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 2 << 20});
+    // A player reads back a large block and another uploads one on a new connection, beside a crowd's uploads of
+    // 32 kB each from ten addresses: all of them keep moving, for more than a second.
+    Connection& reader = served("reader.0");
+    Connection& upload = open("player.0");
+    limits->beginRequest(upload);
+    std::vector<Connection*> crowd;
+    for (int made = 0; made < 30; ++made) {
+        crowd.push_back(&open(fmt::format("crowd{}.{}", made % 10, made / 10)));
+        limits->beginRequest(*crowd.back());
+    }
+    for (int step = 0; step < 5; ++step) {
+        std::this_thread::sleep_for(300ms);
+        limits->hold(reader, ConnectionLimits::LARGE_ANSWER_BYTES, 4 * KILOBYTE);
+        for (Connection* uploading : crowd) limits->hold(*uploading, 32 * KILOBYTE, 4 * KILOBYTE);
+        limits->hold(upload, 32 * KILOBYTE, 4 * KILOBYTE);
+    }
+    // An answer being made needs the room of some of them.
+    limits->hold(answering("worker.0"), 256 * KILOBYTE);
+    EXPECT_THAT(shutInTurn, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(shutInTurn, testing::Each(testing::StartsWith("crowd")));
 }
 
 TEST_F(ConnectionLimitsTest, PlayersBetweenCallsGoAfterThoseThatHoardAndThoseNeverAnswered) {

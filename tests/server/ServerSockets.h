@@ -52,13 +52,13 @@ struct TlsServing {
     TlsClient client;
 };
 
-/// A blocking connection to the server, TLS or plain, that gives up after `patience` without a byte either way; with a
-/// `receiveBuffer` of that many bytes, as far as the system lets it.
+/// A blocking connection to the server from `address`, TLS or plain, that gives up after `patience` without a byte
+/// either way; with a `receiveBuffer` of that many bytes, as far as the system lets it.
 class Uploader {
 public:
     Uploader(int port, const TlsClient* tls, std::chrono::seconds patience = std::chrono::seconds(5),
-             int receiveBuffer = 0)
-        : _socket(connectTo(port)), _tls(nullptr, SSL_free) {
+             int receiveBuffer = 0, const std::string& address = "127.0.0.1")
+        : _socket(connectTo(port, address)), _tls(nullptr, SSL_free) {
         if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const timeval waiting{.tv_sec = patience.count()};
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
@@ -17,36 +18,52 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A slow phone's link.
+constexpr std::size_t SLOW_PHONE = 16 << 10;
 /// Far shorter than the server's own, so that a transfer that lasts several of them takes seconds.
 constexpr auto DEADLINE = 3s;
+/// Below a slow phone's pace: longer than the link holds on its way, some 16 kB, as the server's own is.
+constexpr auto SLOWER_DEADLINE = 6s;
 
-/// A plain server and a TLS one that wait `DEADLINE` for their clients.
+/// Plain servers and TLS ones that wait `DEADLINE` for their clients, and `SLOWER_DEADLINE`.
 struct SlowLinkTest : testing::Test {
-    int portOf(bool isTls) const { return server::portOf(isTls ? tls.http : plain); }
-    const TlsClient* clientOf(bool isTls) const { return isTls ? &tls.client : nullptr; }
+    int portOf(bool isTls, bool isSlower = false) const {
+        return server::portOf(isTls ? (isSlower ? slowerTls : tls).http : isSlower ? slowerPlain : plain);
+    }
+    const TlsClient* clientOf(bool isTls, bool isSlower = false) const {
+        return isTls ? &(isSlower ? slowerTls : tls).client : nullptr;
+    }
 
     TlsServing tls{{.requestDeadline = DEADLINE}};
+    TlsServing slowerTls{{.requestDeadline = SLOWER_DEADLINE}};
     Backend backend{":memory:"};
     HttpServer plain{backend, {.requestDeadline = DEADLINE}};
+    HttpServer slowerPlain{backend, {.requestDeadline = SLOWER_DEADLINE}};
 };
 
 /// A slow phone's link, and a block that takes some two deadlines to go over it each way, as 4 MB at 64 kB/s take some
-/// two of the server's 30 s.
+/// two of the server's 30 s; below a slow phone's pace, three of the longer deadline.
 struct Link {
     std::size_t bytesPerSecond, blockBytes;
+    bool isSlower = false;
 };
-constexpr Link LINKS[] = {{64 << 10, 384 << 10}, {32 << 10, 192 << 10}, {16 << 10, 96 << 10}};
+constexpr Link LINKS[] = {
+    {64 << 10, 384 << 10},      {32 << 10, 192 << 10},     {16 << 10, 96 << 10},
+    {8 << 10, 144 << 10, true}, {4 << 10, 72 << 10, true},
+};
 
 TEST_F(SlowLinkTest, StoresAndGivesBackBlocksThatKeepMovingForSeveralDeadlines) {
     // Side by side, each on a link of its own.
     std::vector<std::future<testing::AssertionResult>> transfers;
     for (const bool isTls : {false, true}) {
-        const std::string authorization = logIn(portOf(isTls), clientOf(isTls));
-        ASSERT_FALSE(authorization.empty());
         for (const Link& link : LINKS) {
-            transfers.push_back(std::async(std::launch::async, [this, isTls, link, authorization] {
-                const DelayingLink slow(portOf(isTls), link.bytesPerSecond);
-                return storesAndGivesBack(slow.port(), clientOf(isTls), authorization, link.blockBytes, true, 1, 30s)
+            const int port = portOf(isTls, link.isSlower);
+            const TlsClient* client = clientOf(isTls, link.isSlower);
+            const std::string authorization = logIn(port, client);
+            ASSERT_FALSE(authorization.empty());
+            transfers.push_back(std::async(std::launch::async, [=] {
+                const DelayingLink slow(port, link.bytesPerSecond);
+                return storesAndGivesBack(slow.port(), client, authorization, link.blockBytes, true, 1, 30s)
                        << fmt::format(" of {} kB at {} kB/s, {}", link.blockBytes >> 10, link.bytesPerSecond >> 10,
                                       isTls ? "TLS" : "plain");
             }));
@@ -55,9 +72,9 @@ TEST_F(SlowLinkTest, StoresAndGivesBackBlocksThatKeepMovingForSeveralDeadlines) 
     for (auto& transfer : transfers) EXPECT_TRUE(transfer.get());
 }
 
-/// How a client stalls, on a link at the server's pace: it stops in the middle of its body, sends a byte of it every
-/// tenth of a second, or reads nothing of its answer.
-enum class Stall { MIDWAY, TRICKLE, UNREAD_ANSWER };
+/// How a client stalls, on a slow phone's link: it stops in the middle of its body, sends a byte of it every tenth of a
+/// second, reads nothing of its answer, or sends a byte of its head every tenth of a second.
+enum class Stall { MIDWAY, TRICKLE, UNREAD_ANSWER, HEAD };
 
 TEST_F(SlowLinkTest, CutsAClientThatStallsOrTricklesOnTheSameLink) {
     std::vector<std::future<testing::AssertionResult>> stalls;
@@ -67,9 +84,9 @@ TEST_F(SlowLinkTest, CutsAClientThatStallsOrTricklesOnTheSameLink) {
         const std::string block = blockOf(1 << 20, 7);
         const auto key = Uploader(portOf(isTls), clientOf(isTls)).call("POST", "/_rest/appData", authorization, block);
         ASSERT_TRUE(key);
-        for (const Stall stall : {Stall::MIDWAY, Stall::TRICKLE, Stall::UNREAD_ANSWER}) {
+        for (const Stall stall : {Stall::MIDWAY, Stall::TRICKLE, Stall::UNREAD_ANSWER, Stall::HEAD}) {
             stalls.push_back(std::async(std::launch::async, [=, this] {
-                const DelayingLink slow(portOf(isTls), ConnectionLimits::PACE);
+                const DelayingLink slow(portOf(isTls), SLOW_PHONE);
                 // One that reads nothing takes only what the system's smallest buffer holds, so that the rest of
                 // its answer waits on its way rather than in its socket.
                 Uploader client(slow.port(), clientOf(isTls), 5s, stall == Stall::UNREAD_ANSWER ? 1 : 0);
@@ -81,6 +98,10 @@ TEST_F(SlowLinkTest, CutsAClientThatStallsOrTricklesOnTheSameLink) {
                     case Stall::TRICKLE:
                         client.send(head);
                         for (int sent = 0; sent < 100 && !client.isEndedWithin(100ms); ++sent) client.send("x");
+                        break;
+                    case Stall::HEAD:
+                        client.send("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nX-Long: ");
+                        for (int sent = 0; sent < 150 && !client.isEndedWithin(100ms); ++sent) client.send("x");
                         break;
                     case Stall::UNREAD_ANSWER:
                         client.send(
@@ -95,6 +116,67 @@ TEST_F(SlowLinkTest, CutsAClientThatStallsOrTricklesOnTheSameLink) {
         }
     }
     for (auto& stall : stalls) EXPECT_TRUE(stall.get());
+}
+
+/// Uploads, one from each of `addresses` addresses of 127.0.3.x, that each post `bodyBytes` at a slow phone's pace
+/// and post again on a new connection once cut or answered, until the crowd ends.
+class PacedUploads {
+public:
+    PacedUploads(int port, const TlsClient* tls, int addresses, std::size_t bodyBytes) {
+        for (int made = 0; made < addresses; ++made) {
+            _uploads.emplace_back([=, this] {
+                constexpr std::size_t PIECE = 1 << 10;
+                constexpr auto EVERY = std::chrono::microseconds(1'000'000 * PIECE / SLOW_PHONE);
+                const std::string head =
+                    fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", bodyBytes);
+                while (!_isEnding) {
+                    Uploader upload(port, tls, 5s, 0, fmt::format("127.0.3.{}", made + 1));
+                    auto next = std::chrono::steady_clock::now();
+                    bool isMoving = upload.send(head);
+                    for (std::size_t sent = 0; isMoving && sent < bodyBytes && !_isEnding; sent += PIECE) {
+                        std::this_thread::sleep_until(next += EVERY);
+                        isMoving = upload.send(std::string(std::min(PIECE, bodyBytes - sent), 'c'));
+                    }
+                }
+            });
+        }
+    }
+    ~PacedUploads() {
+        _isEnding = true;
+        for (std::thread& upload : _uploads) upload.join();
+    }
+    PacedUploads(const PacedUploads&) = delete;
+    PacedUploads& operator=(const PacedUploads&) = delete;
+
+private:
+    std::atomic<bool> _isEnding = false;
+    std::vector<std::thread> _uploads;
+};
+
+/// What the connections may hold in all, lowered so that a few dozen uploads on their way would fill it were their
+/// bodies held in memory.
+constexpr std::size_t BYTES_IN_ALL = 1 << 20;
+
+TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
+    TlsServing tls{{.bytesInAll = BYTES_IN_ALL}};
+    Backend backend{":memory:"};
+    HttpServer plain{backend, {.bytesInAll = BYTES_IN_ALL}};
+    std::vector<std::future<testing::AssertionResult>> transfers;
+    for (const bool isTls : {false, true}) {
+        const int port = portOf(isTls ? tls.http : plain);
+        const TlsClient* client = isTls ? &tls.client : nullptr;
+        const std::string authorization = logIn(port, client);
+        ASSERT_FALSE(authorization.empty());
+        transfers.push_back(std::async(std::launch::async, [=] {
+            // Two dozen uploads of 4 MB, none of which ends while the transfer lasts: held in memory as they came,
+            // they would fill the bound within three seconds.
+            const PacedUploads crowd(port, client, 24, 4 << 20);
+            const DelayingLink slow(port, SLOW_PHONE);
+            return storesAndGivesBack(slow.port(), client, authorization, 160 << 10, true, 1, 30s)
+                   << (isTls ? ", TLS" : ", plain");
+        }));
+    }
+    for (auto& transfer : transfers) EXPECT_TRUE(transfer.get());
 }
 
 }  // namespace

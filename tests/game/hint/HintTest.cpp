@@ -99,11 +99,12 @@ TEST_F(HintTest, TheElementsAdvisedAgainstABossAreItsWeaknesses) {
 }
 
 TEST_F(HintTest, TheDropPageTellsOnlyOfClearedStages) {
-    const Item drop($master().getEnemyByName("スライム")->dropItems.at(0).itemInfoId, 1);
+    // 1-1 holds nothing but ちびスライム.
+    const Item drop($master().getEnemyByName("ちびスライム")->dropItems.at(0).itemInfoId, 1);
     EXPECT_THAT(read(HintContentSystem::dropItemHint({drop})), Contains(HasSubstr("まだクリアしていません")));
     record().stageClearCount[1] = 1;
     std::vector<std::string> texts = read(HintContentSystem::dropItemHint({drop}));
-    EXPECT_THAT(texts, testing::IsSupersetOf({"スライム", "  高い"}));
+    EXPECT_THAT(texts, testing::IsSupersetOf({"ちびスライム", "  高い"}));
     std::erase_if(texts, [](const std::string& text) { return !text.starts_with("  ・"); });
     EXPECT_THAT(texts, testing::Each("  ・" + $master().getStageById(1)->name));
     EXPECT_THAT(texts, Not(IsEmpty()));

@@ -163,16 +163,18 @@ Future<> StageSelectScene::onPushDirectionButton(int direction) {
     const bool hasEntered = co_await FutureUtil::succeeds(move) && move.value() == RoomMoveResult::ENTERED;
     _preventShowSpotDisplay = false;
     sui->refresh(*eventController->curRoom);
-    if (!hasEntered && !isAway()) co_await sayWhyTheWayIsShut();
+    if (!hasEntered && !isAway()) co_await sayWhyTheWayIsShut(direction);
     setTouchable(true);
     if (!hasEntered || isAway()) co_return;
     _music->play();
     AreaWin::showWin();
 }
 
-/// An arrow is lit wherever a road crosses into the next area, open or not: one that leads nowhere yet says so.
-Future<> StageSelectScene::sayWhyTheWayIsShut() {
-    const int area = StageSelectUtil::getAreaIndexOfRow(mapController->player()->posY);
+/// An arrow is lit wherever a road crosses into the next area, open or not: one that leads nowhere yet says so. The
+/// way north opens with the clear of the area's last stage.
+Future<> StageSelectScene::sayWhyTheWayIsShut(int direction) {
+    const int area = direction == Direction::UP ? StageSelectUtil::getAreaIndexOfRow(mapController->player()->posY)
+                                                : StageSelectUtil::NO_AREA;
     const int lastStageId = area == StageSelectUtil::NO_AREA ? 0 : StageSelectUtil::getAreaLastStageId(area);
     const Stage* lastStage = $master().getStageById(lastStageId);
     if (lastStage && !UserData::current().isClearedStage(lastStageId))

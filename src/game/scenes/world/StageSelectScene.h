@@ -62,7 +62,7 @@ private:
     void savePosition(const Spot& spot);
     void showSpotUi(const SpotPtr& spot);
     Future<> onPushDirectionButton(int direction);
-    Future<> sayWhyTheWayIsShut();
+    Future<> sayWhyTheWayIsShut(int direction);
 
     Future<> onActive();
     void setEventRunning(bool running);

@@ -64,7 +64,9 @@ void ItemUseUi::openPanel(const ItemPtr& stack) {
         sigHeal.dispatch();
     });
     panel->sigCloseByAuto.add(this, [this] { sigCloseByAuto.dispatch(); });
+    panel->sigClose.add(this, [this] { sigPanelShown.dispatch(false); });
     $(panel).y(ScreenResolutionUtil::bottomY() - ItemPanel::PANEL_HEIGHT + offsetY).addTo(_container);
+    sigPanelShown.dispatch(true);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ public:
     double offsetY = 0;
     Signal<> sigHeal;
     Signal<> sigCloseByAuto;
+    /// True as a panel opens, false as it closes: what the buttons stand in shows through the panel's backdrop.
+    Signal<bool> sigPanelShown;
 
 private:
     void onPush(int itemId);

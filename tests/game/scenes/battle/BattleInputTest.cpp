@@ -11,6 +11,7 @@ namespace {
 
 constexpr int FIRE = 10011;
 constexpr int THUNDER = 10021;
+constexpr int HEAL_MIST = 10006;
 
 using BattleInputTest = BattleScreenTest;
 
@@ -32,6 +33,24 @@ TEST_F(BattleInputTest, NothingElseAnswersWhileACardRisesToItsTargetStep) {
     EXPECT_EQ(party[0]->currentAction->choicedTargetBattler, enemy(0));
     EXPECT_EQ(party[1]->currentAction->behavior, skill(FIRE));
     EXPECT_EQ(party[1]->currentAction->choicedTargetBattler, enemy(1));
+}
+
+TEST_F(BattleInputTest, TheCardsStandAsideForTheTargetStepAndComeBackWhenItIsRefused) {
+    makeTough(*party[1]);
+    party[1]->learnSkill(skill(HEAL_MIST));
+    openBattle({2});
+    tapEnemy(0);
+    phone().wait(0.2);
+    const SkillButtonContainer& cards = *scene->ui->choiceHelper->skillButtonContainer;
+    const DisplayObject& back = *scene->ui->view->StatusComponentView_->ReturnButtonMini2_;
+    phone().tap("ヒールミスト");
+    ASSERT_TRUE(phone().waitUntil([&] { return phone().shows("ヒールミストを使いますか？"); }, 1));
+    EXPECT_FALSE(cards.visible()) << "they would show through the step's backdrop";
+    EXPECT_FALSE(back.visible());
+    phone().tap("いいえ");
+    EXPECT_TRUE(cards.visible() && cards.touchable());
+    EXPECT_TRUE(back.visible());
+    EXPECT_EQ($battle().currentBattler, party[1]);
 }
 
 TEST_F(BattleInputTest, GoingBackPassesOverThoseWhoCannotAct) {

@@ -134,6 +134,25 @@ TEST_F(MapHudTest, TheCardsTakeTheFootersPlaceAndWhatTheyRefuseIsDimAndToldAbove
     EXPECT_TRUE(phone().shows("アイテム"));
 }
 
+TEST_F(MapHudTest, WhatAHealingPanelStandsOverStepsAsideUntilItCloses) {
+    record().addItem(1, 2);
+    openSkillCards({HEAL});
+    const SkillButtonContainer& cards = *find<SkillButtonContainer>();
+    phone().tap("ヒール");
+    ASSERT_TRUE(find<HealPanel>());
+    EXPECT_FALSE(cards.visible());
+    phone().back();
+    EXPECT_TRUE(cards.visible() && cards.touchable());
+
+    phone().back();
+    phone().tap("道具");
+    tap(hud().MapFooter_->itemButtons.front());
+    ASSERT_TRUE(find<HealPanel>());
+    EXPECT_FALSE(hud().MapFooter_->visible());
+    phone().back();
+    EXPECT_TRUE(hud().MapFooter_->visible());
+}
+
 TEST_F(MapHudTest, ASupporterIsHealedFromTheSecondTab) {
     record().gflags.set(FlagId::UNLOCK_SUPPORTER);
     for (int i = 0; i < 2; ++i) addMember("なかま", JobHolder::SOURYO);

@@ -50,6 +50,12 @@ SelectItemPanel::SelectItemPanel(DisplayObjectContainer* pickerContainer)
         make<ItemUseUi>(pickerContainer, MapItemButton::addRow(this, 10, 30.775), AnimLocator::effectAnim(), true);
     itemUseUi->offsetY += BattleLayout::inputSlide() + ScreenResolutionUtil::offsetY();
     itemUseUi->sigCloseByAuto.add(this, [this] { sigClose.dispatch(); });
+    // They would show through the backdrop of the item's panel.
+    itemUseUi->sigPanelShown.add(this, [this](bool isShown) {
+        header_label->setVisible(!isShown);
+        ReturnButton_->setVisible(!isShown);
+        itemUseUi->setVisible(!isShown);
+    });
 }
 
 }  // namespace game

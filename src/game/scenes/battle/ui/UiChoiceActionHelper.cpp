@@ -156,6 +156,13 @@ Future<bool> UiChoiceActionHelper::selectTargetOrConfirm(ActionPtr action) {
     co_await Futures::delayed(0.1);
     _actionInfoWin->replace(*action);
     $(_actionInfoWin).y(_statusPanel->y() + 16).visible(true);
+    // The step's backdrop lies over the cards and their row of buttons, which would show through it.
+    DisplayObject* const underStep[] = {skillButtonContainer, _statusPanel->ReturnButtonMini2_,
+                                        _statusPanel->NextButton_, _statusPanel->PrevButton_};
+    std::vector<DisplayObject*> hidden;
+    for (DisplayObject* object : underStep)
+        if (object->visible()) hidden.push_back(object);
+    for (DisplayObject* object : hidden) object->setVisible(false);
 
     bool isComplete = false;
     if (const TargetDefinition& target = action->behavior->getTargetDefinition(); needsTarget(target)) {
@@ -165,6 +172,7 @@ Future<bool> UiChoiceActionHelper::selectTargetOrConfirm(ActionPtr action) {
         isComplete = co_await confirm(action->name() + "を使いますか？", "はい", "いいえ");
     }
     _actionInfoWin->setVisible(false);
+    for (DisplayObject* object : hidden) object->setVisible(true);
     co_return isComplete;
 }
 

@@ -9,6 +9,9 @@ namespace game {
 WatchSupporterDisplay::WatchSupporterDisplay() {
     for (const Slot& slot : slots) {
         slot.card->setButtonsEnable(false);
+        slot.card->sigPushClosedEditMemberButton.add(this, [] {
+            VelquinUi::showAlert("ここでは入れ替えられません。\n助っ人は、冒険に出る前に\n入れ替えてください。");
+        });
         slot.labelEditParty->setColor(0x999999);
     }
     ReturnButton2_->pushSound = SoundHolder::buttonCancel();

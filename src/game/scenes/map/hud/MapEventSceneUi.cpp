@@ -98,7 +98,7 @@ void MapEventSceneUi::showHeaderAndFooter() {
 void MapEventSceneUi::setHeaderAndFooterVisible(bool visible) {
     statusSet.view->setVisible(visible);
     for (const auto& quad : _statusTouchQuads) quad->setVisible(visible);
-    MapFooter_->setVisible(visible && !_isGivingWayToCards);
+    MapFooter_->setVisible(visible && !_isFooterCovered);
     pirukeAnime->setVisible(visible);
     if (_footerCover) _footerCover->setVisible(!visible);
 }

@@ -66,7 +66,7 @@ private:
     Future<> closeMenu();
     void onHeal();
     void selectSkillOf(const MemberPtr& member);
-    void giveWayToSkillCards(bool isGivingWay);
+    void coverFooter(bool isCovered);
     Future<> offerGivingUp();
     Future<> showEtcMenuPanel();
     void setTouchableUnderPanel(bool touchable);
@@ -78,7 +78,7 @@ private:
     // Both are made when they are first needed.
     Ref<SelectSkillUi> _skillUi;
     Ref<MapEtcMenuPanel> _etcMenuPanel;
-    bool _isGivingWayToCards = false;
+    bool _isFooterCovered = false;
     bool _wasMenuButtonShown = false;
 };
 

@@ -49,6 +49,7 @@ void MapEventSceneUi::setUpFooter(bool isFixed) {
 
     _itemUseUi = make<ItemUseUi>(_scene, footer.itemButtons, AnimLocator::effectAnim());
     _itemUseUi->sigHeal.add(this, &MapEventSceneUi::onHeal);
+    _itemUseUi->sigPanelShown.add(this, &MapEventSceneUi::coverFooter);
     player.sigAddItem.add(_itemUseUi.get(), &ItemUseUi::refresh);
     for (const MemberPtr& member : player.partyMembers()) footer.addMemberButton(member);
     footer.sigPushMember.add(this, &MapEventSceneUi::selectSkillOf);
@@ -91,21 +92,21 @@ void MapEventSceneUi::selectSkillOf(const MemberPtr& member) {
     if (!_skillUi) {
         _skillUi = addChild(make<SelectSkillUi>(AnimLocator::effectAnim()));
         _skillUi->sigHeal.add(this, &MapEventSceneUi::onHeal);
-        _skillUi->sigHide.add(this, [this] { giveWayToSkillCards(false); });
+        _skillUi->sigHide.add(this, [this] { coverFooter(false); });
     }
     _skillUi->startSelect(member);
-    giveWayToSkillCards(true);
+    coverFooter(true);
 }
 
-/// The cards stand in the footer's place; what they lie over would show through their backdrop.
-void MapEventSceneUi::giveWayToSkillCards(bool isGivingWay) {
-    if (std::exchange(_isGivingWayToCards, isGivingWay) == isGivingWay) return;
+/// The skill cards and the panels of the quick items stand over the footer, which would show through their backdrops.
+void MapEventSceneUi::coverFooter(bool isCovered) {
+    if (std::exchange(_isFooterCovered, isCovered) == isCovered) return;
     const bool isHudShown = statusSet.view->visible();
-    MapFooter_->setVisible(!isGivingWay && isHudShown);
+    MapFooter_->setVisible(!isCovered && isHudShown);
     if (!openMenuButton) return;
     // A story may have hidden the button for the rest of the map.
-    if (isGivingWay) _wasMenuButtonShown = openMenuButton->visible();
-    openMenuButton->setVisible(!isGivingWay && isHudShown && _wasMenuButtonShown);
+    if (isCovered) _wasMenuButtonShown = openMenuButton->visible();
+    openMenuButton->setVisible(!isCovered && isHudShown && _wasMenuButtonShown);
 }
 
 Future<> MapEventSceneUi::offerGivingUp() {

@@ -76,6 +76,7 @@ void SelectSkillUi::onSelect(const SkillUse* skill) {
     const auto releaseCards = [this] {
         _cards->deselect();
         _cards->setTouchable(true);
+        _cards->setVisible(true);
     };
     const Ref<HealPanel> panel = createPanel(skill);
     if (!panel) {
@@ -83,6 +84,7 @@ void SelectSkillUi::onSelect(const SkillUse* skill) {
         return releaseCards();
     }
     $(panel).y(ScreenResolutionUtil::bottomY() - HealPanel::PANEL_HEIGHT).addTo(this);
+    _cards->setVisible(false);  // They would show through the panel's backdrop.
     panel->sigClose.add(this, releaseCards);
     panel->sigHeal.add(this, [this, skill] {
         MemberUtil::moveHeadOfSkillUses(*_member, skill);

@@ -13,6 +13,7 @@ class SkillUse;
 /// A member's skill cards at the bottom of a field map, where only healing magic can be cast.
 /// - The bar takes the footer's place: the host hides the footer while it is shown.
 /// - The skills that cannot be cast here are dim, and a tap on one says so above the bar.
+/// - The cards step aside while the panel of a heal is open over them.
 class SelectSkillUi : public Sprite {
 public:
     static constexpr int SKILL_BUTTON_HEIGHT = 128;

@@ -1,0 +1,316 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <random>
+
+#include "ServerCrowds.h"
+
+// The honest callers of the server's benchmarks, the server program of a row, and how a row sets them beside a crowd.
+namespace server::honest {
+
+using Clock = std::chrono::steady_clock;
+
+/// A call that has not been answered in this time is lost, however far it has come: the game's own client waits 30 s
+/// without a byte, but its player has given up long before.
+constexpr auto CALL_DEADLINE = 10s;
+/// How long a crowd has to land before the honest callers come.
+constexpr auto CROWD_LANDS = 2s;
+
+/// How a call ended; all but the first are lost.
+enum class Outcome { ANSWERED, UNANSWERED, RESET, REFUSED, WRONG, UNTRIED };
+
+constexpr std::string_view LOGIN = R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})";
+
+/// A player's client, plain or over TLS, that sends one request at a time and never sends a lost one again.
+/// - It keeps its connection from one call to the next, or opens a new one for each (`isKeptAlive`).
+/// - A call has `CALL_DEADLINE` in all, unless told another, from its connection's opening to its answer's last byte.
+/// - A call that fails ends its connection; the next one opens another.
+/// - A call that fails by its deadline is unanswered; one that fails before, on a connection that the server ended,
+///   is reset.
+class Caller {
+public:
+    struct Answer {
+        Outcome outcome;
+        std::string body;
+    };
+
+    Caller(int port, const TlsClient* tls, std::string address, bool isKeptAlive,
+           Clock::duration callDeadline = CALL_DEADLINE)
+        : _port(port),
+          _tls(tls),
+          _address(std::move(address)),
+          _isKeptAlive(isKeptAlive),
+          _callDeadline(callDeadline) {}
+    ~Caller() { drop(); }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
+    /// The answer, whose body is there when it came whole, of status 200 or another (refused).
+    Answer call(std::string_view method, std::string_view target, std::string_view body) {
+        const auto deadline = Clock::now() + _callDeadline;
+        Answer answer = exchange(method, target, body, deadline);
+        const bool cameWhole = answer.outcome == Outcome::ANSWERED || answer.outcome == Outcome::REFUSED;
+        if (!cameWhole || !_isKeptAlive || _isClosing) drop();
+        return answer;
+    }
+
+    /// The first call of a player, whose token goes with the calls after it.
+    Outcome logIn() {
+        Answer answer = call("POST", "/_jsonrpc/account", LOGIN);
+        if (answer.outcome != Outcome::ANSWERED) return answer.outcome;
+        const Json reply = Json::parse(answer.body, nullptr, false);
+        const Json::json_pointer token("/result/accessToken");
+        if (reply.is_discarded() || !reply.contains(token) || !reply[token].is_string()) return Outcome::REFUSED;
+        _token = reply[token].get<std::string>();
+        _authorization = "Authorization: OAuth " + _token + "\r\n";
+        return Outcome::ANSWERED;
+    }
+
+    const std::string& token() const { return _token; }
+
+    /// Stores `record` and reads it back.
+    Outcome storeAndReadBack(const std::string& record) {
+        const Answer key = call("POST", "/_rest/appData", record);
+        if (key.outcome != Outcome::ANSWERED) return key.outcome;
+        const Answer stored = call("GET", "/_rest/appData?key=" + key.body, "");
+        if (stored.outcome != Outcome::ANSWERED) return stored.outcome;
+        return stored.body == record ? Outcome::ANSWERED : Outcome::WRONG;
+    }
+
+private:
+    bool isOpen() const { return _socket >= 0; }
+
+    static Outcome failure(Clock::time_point deadline) {
+        return Clock::now() + 50ms >= deadline ? Outcome::UNANSWERED : Outcome::RESET;
+    }
+
+    Answer exchange(std::string_view method, std::string_view target, std::string_view body,
+                    Clock::time_point deadline) {
+        if (!isOpen() && !open(deadline)) return {failure(deadline)};
+        std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}\r\n", method, target,
+                                          body.size(), _authorization);
+        request += body;
+        if (!send(request, deadline)) return {failure(deadline)};
+        std::size_t headEnd = 0;
+        while ((headEnd = _received.find("\r\n\r\n")) == std::string::npos) {
+            if (!readMore(deadline)) return {failure(deadline)};
+        }
+        std::string head = _received.substr(0, headEnd);
+        std::ranges::transform(head, head.begin(), [](unsigned char sign) { return std::tolower(sign); });
+        const std::size_t length = head.find("\r\ncontent-length:");
+        _isClosing = length == std::string::npos || head.find("\r\nconnection: close") != std::string::npos;
+        if (length == std::string::npos) return {Outcome::REFUSED};
+        const std::size_t size = std::stoul(head.substr(length + 17));
+        while (_received.size() < headEnd + 4 + size) {
+            if (!readMore(deadline)) return {failure(deadline)};
+        }
+        Answer answer{head.starts_with("http/1.1 200 ") ? Outcome::ANSWERED : Outcome::REFUSED,
+                      _received.substr(headEnd + 4, size)};
+        _received.erase(0, headEnd + 4 + size);
+        return answer;
+    }
+
+    bool open(Clock::time_point deadline) {
+        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in place{.sin_family = AF_INET};
+        inet_pton(AF_INET, _address.c_str(), &place.sin_addr);
+        const int yes = 1;
+        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        // The wait for sending bounds the connecting too.
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 || !waitUntil(deadline)) {
+            drop();
+            return false;
+        }
+        place.sin_port = htons(_port);
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(_socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) {
+            drop();
+            return false;
+        }
+        if (!_tls) return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        _secured = _tls->open(_socket, std::max(left, 1ms)).release();
+        if (!_secured) drop();
+        return isOpen();
+    }
+
+    void drop() {
+        SSL_free(_secured);
+        _secured = nullptr;
+        if (_socket >= 0) close(_socket);
+        _socket = -1;
+        _received.clear();
+        _isClosing = false;
+    }
+
+    /// Each wait of the connection ends by `deadline`; false once it has passed.
+    bool waitUntil(Clock::time_point deadline) const {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        const timeval waiting{.tv_sec = left / 1'000'000, .tv_usec = left % 1'000'000};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
+        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
+        return true;
+    }
+
+    bool send(std::string_view bytes, Clock::time_point deadline) {
+        constexpr std::size_t PIECE = 64 << 10;
+        while (!bytes.empty()) {
+            if (!waitUntil(deadline)) return false;
+            const std::size_t size = std::min(PIECE, bytes.size());
+            const long sent = _secured ? SSL_write(_secured, bytes.data(), static_cast<int>(size))
+                                       : ::send(_socket, bytes.data(), size, MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(sent);
+        }
+        return true;
+    }
+
+    bool readMore(Clock::time_point deadline) {
+        if (!waitUntil(deadline)) return false;
+        char bytes[64 << 10];
+        const long size = _secured ? SSL_read(_secured, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
+        if (size <= 0) return false;
+        _received.append(bytes, size);
+        return true;
+    }
+
+    int _port;
+    const TlsClient* _tls;
+    std::string _address;
+    bool _isKeptAlive;
+    Clock::duration _callDeadline;
+    int _socket = -1;
+    SSL* _secured = nullptr;
+    std::string _token, _authorization;
+    std::string _received;
+    /// The server said that it ends the connection after this answer.
+    bool _isClosing = false;
+};
+
+/// A row's calls: how each ended, and how long each that was tried took, in milliseconds.
+class Tally {
+public:
+    void add(Clock::duration took, Outcome outcome) {
+        const std::scoped_lock locked(_lock);
+        ++_outcomes[static_cast<std::size_t>(outcome)];
+        if (outcome != Outcome::UNTRIED) _took.push_back(std::chrono::duration<double, std::milli>(took).count());
+    }
+
+    /// Counters: the calls, those lost and how, and the latencies of those tried (median, 99th percentile, most), each
+    /// name after `prefix`.
+    void report(benchmark::State& state, const std::string& prefix = "") {
+        const std::scoped_lock locked(_lock);
+        std::ranges::sort(_took);
+        const auto percentile = [&](double share) {
+            return _took.empty() ? 0
+                                 : _took[std::min(_took.size() - 1, static_cast<std::size_t>(share * _took.size()))];
+        };
+        const auto count = [&](Outcome outcome) { return _outcomes[static_cast<std::size_t>(outcome)]; };
+        int calls = 0;
+        for (const int each : _outcomes) calls += each;
+        state.counters[prefix + "calls"] = calls;
+        state.counters[prefix + "lost"] = calls - count(Outcome::ANSWERED);
+        state.counters[prefix + "unanswered"] = count(Outcome::UNANSWERED);
+        state.counters[prefix + "reset"] = count(Outcome::RESET);
+        state.counters[prefix + "refused"] = count(Outcome::REFUSED);
+        state.counters[prefix + "wrong"] = count(Outcome::WRONG);
+        state.counters[prefix + "untried"] = count(Outcome::UNTRIED);
+        state.counters[prefix + "p50_ms"] = percentile(0.5);
+        state.counters[prefix + "p99_ms"] = percentile(0.99);
+        state.counters[prefix + "max_ms"] = _took.empty() ? 0 : _took.back();
+    }
+
+    /// Of the calls tried, those that took longer than `time`.
+    int slowerThan(Clock::duration time) {
+        const std::scoped_lock locked(_lock);
+        const double most = std::chrono::duration<double, std::milli>(time).count();
+        return static_cast<int>(std::ranges::count_if(_took, [most](double took) { return took > most; }));
+    }
+
+private:
+    std::mutex _lock;
+    std::array<int, 6> _outcomes{};
+    std::vector<double> _took;
+};
+
+/// A server program of its own for a row, plain or over TLS, that lets an address log in as often as a row does.
+struct Stage {
+    std::string options() const {
+        std::string options = "--logins-an-hour 100000";
+        if (!certificate.empty()) options += fmt::format(" --cert '{0}' --key '{0}'", certificate.string());
+        return options;
+    }
+
+    explicit Stage(bool isTls)
+        : certificate(isTls ? TlsServerProcess::certified(files) : FilePath()),
+          server(files.path() / "server.db", options(), serverProgram()),
+          tls(isTls ? &client : nullptr) {}
+
+    TemporaryDirectory files;
+    /// The server's certificate and key, which name localhost; none for plain HTTP.
+    FilePath certificate;
+    ServerProcess server;
+    int port = portOf(server.url);
+    TlsClient client;
+    /// The client's TLS, or none for plain HTTP.
+    const TlsClient* tls;
+};
+
+/// The request that asks for a block of `bytes`, 4 MB unless told, which a player from 127.0.4.1 has stored, for the
+/// crowds that read it.
+inline std::string askForABlock(const Stage& stage, std::size_t bytes = 4 << 20) {
+    Caller storer(stage.port, stage.tls, "127.0.4.1", true);
+    if (storer.logIn() != Outcome::ANSWERED) throw platform::Error("The storer's login was refused");
+    const auto key = storer.call("POST", "/_rest/appData", std::string(bytes, 'x'));
+    if (key.outcome != Outcome::ANSWERED) throw platform::Error("The block was refused");
+    return fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", key.body,
+                       storer.token());
+}
+
+/// The crowds of the other benchmarks, each beside the honest callers on the server of its kind.
+struct CrowdKind {
+    std::string_view name;
+    bool isTls;
+    /// None for the honest callers alone.
+    std::shared_ptr<Crowd> (*make)(const Stage&);
+};
+
+/// A row's server and crowd, once the crowd has landed, and what the crowd held and opened again at the end. The calls
+/// are given the crowd too (null for none), when they take it.
+template <class Calls>
+void besideCrowd(benchmark::State& state, const CrowdKind& kind, Calls calls) {
+    openAllDescriptors();
+    try {
+        const Stage stage(kind.isTls);
+        const double idle = residentMegabytes(stage.server.id());
+        const std::shared_ptr<Crowd> crowd = kind.make ? kind.make(stage) : nullptr;
+        if (crowd) std::this_thread::sleep_for(CROWD_LANDS);
+        for ([[maybe_unused]] auto iteration : state) {
+            const auto start = Clock::now();
+            bool goesOn = false;
+            if constexpr (std::is_invocable_v<Calls, const Stage&, const Crowd*>) {
+                goesOn = calls(stage, crowd.get());
+            } else {
+                goesOn = calls(stage);
+            }
+            if (!goesOn) break;
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.counters["held"] = crowd ? crowd->held() : 0;
+        state.counters["reopened"] = crowd ? crowd->reopened() : 0;
+        state.counters["idle_MB"] = idle;
+        state.counters["end_MB"] = residentMegabytes(stage.server.id());
+        state.counters["peak_MB"] = peakMegabytes(stage.server.id());
+        state.counters["over_idle_MB"] = state.counters["peak_MB"] - idle;
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+}  // namespace server::honest

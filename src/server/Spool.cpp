@@ -1,0 +1,125 @@
+#include "server/Spool.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace server {
+namespace {
+
+/// The start of the name of a file that had a name for a moment, where the file system makes none without one.
+constexpr std::string_view NAMED = ".upload-";
+
+/// Writes all of `bytes` at the file's end; false on any failure (a full disk, say).
+bool writeAll(int file, const std::uint8_t* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(file, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+Spool::Spool(FilePath directory, std::size_t bound) : _directory(std::move(directory)), _bound(bound) {
+    std::error_code failed;
+    std::filesystem::create_directories(_directory, failed);
+    // Only the process reads what its callers upload.
+    std::filesystem::permissions(_directory, std::filesystem::perms::owner_all, failed);
+    if (failed) throw IoError("cannot make the folder for uploads, " + _directory.string() + ": " + failed.message());
+    for (const auto& entry : std::filesystem::directory_iterator(_directory, failed)) {
+        if (entry.path().filename().string().starts_with(NAMED)) std::filesystem::remove(entry.path(), failed);
+    }
+}
+
+int Spool::open() const {
+    const int file = ::open(_directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return file;
+    std::string name = (_directory / NAMED).string() + "XXXXXX";
+    const int named = mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0) ::unlink(name.c_str());
+    return named;
+}
+
+bool Spool::reserve(std::size_t bytes) {
+    std::size_t used = _used.load();
+    do {
+        if (used + bytes > _bound) return false;
+    } while (!_used.compare_exchange_weak(used, used + bytes));
+    return true;
+}
+
+Spool::Body::Body(Body&& other) noexcept
+    : _spool(other._spool),
+      _memory(std::move(other._memory)),
+      _file(std::exchange(other._file, -1)),
+      _size(std::exchange(other._size, 0)),
+      _reserved(std::exchange(other._reserved, 0)) {}
+
+Spool::Body& Spool::Body::operator=(Body&& other) noexcept {
+    if (this != &other) {
+        clear();
+        _spool = other._spool;
+        _memory = std::move(other._memory);
+        _file = std::exchange(other._file, -1);
+        _size = std::exchange(other._size, 0);
+        _reserved = std::exchange(other._reserved, 0);
+    }
+    return *this;
+}
+
+bool Spool::Body::append(const std::uint8_t* bytes, std::size_t size) {
+    if (_file < 0 && (!_spool || _size + size <= IN_MEMORY_BYTES)) {
+        // Grown as a vector grows, but never past what a body may keep in memory.
+        if (_spool && _memory.capacity() < _size + size)
+            _memory.reserve(std::min(IN_MEMORY_BYTES, std::max(2 * _memory.capacity(), _size + size)));
+        _memory.insert(_memory.end(), bytes, bytes + size);
+        _size += size;
+        return true;
+    }
+    if (_file < 0) {
+        // Past the bytes kept in memory: what came so far goes to disk first.
+        if (!_spool->reserve(_size)) return clear(), false;
+        _reserved = _size;
+        if ((_file = _spool->open()) < 0 || !writeAll(_file, _memory.data(), _memory.size())) return clear(), false;
+        _memory = {};
+    }
+    if (!_spool->reserve(size)) return clear(), false;
+    _reserved += size;
+    _size += size;
+    if (!writeAll(_file, bytes, size)) return clear(), false;
+    return true;
+}
+
+Bytes Spool::Body::take() {
+    if (_file < 0) return std::exchange(_memory, {});
+    Bytes whole(_size);
+    for (std::size_t read = 0; read < whole.size();) {
+        const ssize_t got = ::pread(_file, whole.data() + read, whole.size() - read, static_cast<off_t>(read));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            clear();
+            throw IoError("cannot read an upload back from its file");
+        }
+        read += static_cast<std::size_t>(got);
+    }
+    clear();
+    return whole;
+}
+
+void Spool::Body::clear() {
+    if (_file >= 0) ::close(std::exchange(_file, -1));
+    if (_reserved > 0) _spool->release(std::exchange(_reserved, 0));
+    _memory = {};
+    _size = 0;
+}
+
+}  // namespace server

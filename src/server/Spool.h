@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include "server/Prelude.h"
+
+namespace server {
+
+/// Where the bodies of requests on their way wait on disk, so that a crowd of slow uploads holds little memory.
+/// - A body's first `IN_MEMORY_BYTES` stay in memory; past them the whole body goes to a nameless file of `directory`,
+///   which only the process can open and which the system removes once it is closed, even after a crash.
+/// - The bodies on disk hold at most `bound` bytes together: one that would pass it, or that meets a full disk, is
+///   refused as a full disk refuses a call, and what it had put on disk goes at once.
+/// - Safe from any thread; each `Body` is for one thread at a time.
+class Spool {
+public:
+    /// A body this long or shorter never touches the disk: the calls of a game, not its uploads.
+    static constexpr std::size_t IN_MEMORY_BYTES = 16 << 10;
+    /// The bodies on disk in all, unless told otherwise: as many of the largest body as there are connections, so that
+    /// the bound refuses nobody before the disk does unless it is lowered.
+    static constexpr std::size_t DEFAULT_BOUND = std::size_t{16} << 30;
+
+    /// Leftovers of an earlier process in `directory` (made if need be) go now. Throws an IoError when it cannot be
+    /// written.
+    Spool(FilePath directory, std::size_t bound);
+
+    /// A request's body as it arrives; empty and in memory until given bytes.
+    class Body {
+    public:
+        Body() = default;
+        ~Body() { clear(); }
+        Body(Body&& other) noexcept;
+        Body& operator=(Body&& other) noexcept;
+        Body(const Body&) = delete;
+        Body& operator=(const Body&) = delete;
+
+        /// Before its first bytes.
+        void spoolTo(Spool& spool) { _spool = &spool; }
+        /// False when the disk or the bound has no room for them: then nothing of the body is kept.
+        bool append(const std::uint8_t* bytes, std::size_t size);
+        std::size_t size() const { return _size; }
+        /// What it holds in memory.
+        std::size_t heldBytes() const { return _memory.capacity(); }
+        /// The whole body, in memory; what it had on disk goes. Throws an IoError when the disk cannot give it back.
+        Bytes take();
+
+    private:
+        void clear();
+
+        Spool* _spool = nullptr;
+        Bytes _memory;
+        int _file = -1;
+        std::size_t _size = 0;
+        /// Of the spool's bound.
+        std::size_t _reserved = 0;
+    };
+
+    /// Bytes of bodies on disk now.
+    std::size_t used() const { return _used; }
+
+private:
+    /// A file with no name in `_directory`, open for reading and writing; -1 when none can be made.
+    int open() const;
+    bool reserve(std::size_t bytes);
+    void release(std::size_t bytes) { _used -= bytes; }
+
+    FilePath _directory;
+    std::size_t _bound;
+    std::atomic<std::size_t> _used = 0;
+};
+
+}  // namespace server
