@@ -184,8 +184,8 @@ struct SlowLink {
 constexpr SlowLink SLOW_LINKS[] = {{"4MB/64kBps", 64 << 10, 4 << 20},
                                    {"2MB/32kBps", 32 << 10, 2 << 20},
                                    {"512kB/16kBps", 16 << 10, 512 << 10},
-                                   {"256kB/8kBps", 8 << 10, 256 << 10},
-                                   {"128kB/4kBps", 4 << 10, 128 << 10}};
+                                   {"512kB/8kBps", 8 << 10, 512 << 10},
+                                   {"256kB/4kBps", 4 << 10, 256 << 10}};
 /// Players of a slow links' row, side by side, each on a link of its own.
 constexpr int SLOW_LINK_PLAYERS = 4;
 

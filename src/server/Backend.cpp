@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "platform/core/Log.h"
+#include "platform/host/OptionValues.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 #include "server/Schema.h"
@@ -48,8 +49,13 @@ Json errorEnvelope(const Refusal& refusal, const Json& id = nullptr) {
     return {{"jsonrpc", "2.0"}, {"id", id}, {"error", refusal.toJson()}};
 }
 
+Refusal tooLarge(std::size_t largest) {
+    return Refusal(Refusal::TOO_LARGE,
+                   fmt::format("The body is larger than the {} that this server takes", platform::sizeText(largest)));
+}
+
 void checkSize(const HttpRequest& request, std::size_t largest) {
-    if (request.body.size() > largest) throw Refusal(Refusal::TOO_LARGE, "The body is too large");
+    if (request.body.size() > largest) throw tooLarge(largest);
 }
 
 Json readEnvelope(const HttpRequest& request, std::size_t largest) {
@@ -88,6 +94,27 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t la
         }
         return true;
     });
+}
+
+HttpResponse Backend::refusalBeforeReading(int status, std::size_t headBytes) const {
+    const auto refusal = [&] {
+        const std::string head = platform::sizeText(headBytes);
+        switch (status) {
+            case Refusal::TOO_LARGE.status: return tooLarge(_largestBody);
+            case 414:
+                return Refusal({414, "URI too long", 414}, fmt::format("The target fills the {} of a head", head));
+            case 415:
+                return Refusal({415, "Unsupported media type", 415}, "A body is taken as sent, or in gzip or deflate");
+            case 417: return Refusal({417, "Expectation failed", 417}, "The one expectation taken is 100-continue");
+            case 431:
+                return Refusal({431, "Request header fields too large", 431},
+                               fmt::format("The head is larger than the {} that this server takes", head));
+            case Refusal::INTERNAL_ERROR.status: return Refusal(Refusal::INTERNAL_ERROR, "The server has failed");
+            case 501: return Refusal({501, "Not implemented", 501}, "The one transfer coding taken is chunked");
+            default: return Refusal({status, "Bad request", status}, "The request cannot be read as it came");
+        }
+    }();
+    return jsonResponse(errorEnvelope(refusal), status);
 }
 
 HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {

@@ -25,6 +25,10 @@ public:
     /// before any handler has seen it: as a handler's refusal would come.
     static HttpResponse refusalOf(std::string_view url, const Refusal& refusal, Millis now);
 
+    /// What a request that is refused before it has been read whole is told, with its `status`: as a REST refusal is,
+    /// with its message. A head may hold `headBytes`.
+    HttpResponse refusalBeforeReading(int status, std::size_t headBytes) const;
+
     /// The request's `url` is what follows the base URL, and its `sentAt` is the time; `address` is its caller's. Each
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.
     HttpResponse answer(const HttpRequest& request, const std::string& address = "");

@@ -450,9 +450,9 @@ private:
             try {
                 request.body = body->take();
                 if (const auto refusal = decode(encoding, request.body, self->_shared.backend.largestBody()))
-                    refused = HttpResponse{.status = static_cast<int>(*refusal)};
+                    refused = self->_shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
             } catch (const IoError&) {
-                refused = HttpResponse{.status = 500};
+                refused = self->_shared.backend.refusalBeforeReading(500, MAX_HEAD_BYTES);
             }
             HttpResponse response =
                 refused ? std::move(*refused) : answerOf(self->_shared.backend, request, self->address());
@@ -508,7 +508,9 @@ private:
     }
 
     /// The connection ends after the answer.
-    void refuse(http::status status) { refuse(HttpResponse{.status = static_cast<int>(status)}); }
+    void refuse(http::status status) {
+        refuse(_shared.backend.refusalBeforeReading(static_cast<int>(status), MAX_HEAD_BYTES));
+    }
     void refuse(HttpResponse answer) {
         _isKeptAlive = false;
         compose(std::move(answer));

@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,16 +45,21 @@ std::optional<platform::TlsServerContext> makeTls(const Listening& listening) {
     return std::optional<platform::TlsServerContext>(std::in_place, listening.certificate, listening.key);
 }
 
-/// Below what the process may open, so that the database can always open its files: the connections, and as many
-/// again that have arrived and wait to be opened.
 int connectionsAllowed(int wanted) {
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return wanted;
-    const rlim_t free = descriptors.rlim_cur > OTHER_DESCRIPTORS ? descriptors.rlim_cur - OTHER_DESCRIPTORS : 2;
-    return static_cast<int>(std::min<rlim_t>(wanted, free / 2));
+    return std::min(wanted, mostConnections());
 }
 
 }  // namespace
+
+/// Below what the process may open, so that the database can always open its files: the connections, and as many
+/// again that have arrived and wait to be opened.
+int mostConnections() {
+    rlimit descriptors{};
+    constexpr rlim_t MOST = std::numeric_limits<int>::max();
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return MOST;
+    const rlim_t free = descriptors.rlim_cur > OTHER_DESCRIPTORS ? descriptors.rlim_cur - OTHER_DESCRIPTORS : 2;
+    return static_cast<int>(std::min(MOST, free / 2));
+}
 
 class HttpServer::Serving {
 public:

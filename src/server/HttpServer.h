@@ -31,6 +31,9 @@ struct Listening {
     std::size_t uploadBytes = Spool::DEFAULT_BOUND;
 };
 
+/// The most connections that the process's limit of open files lets a server hold, besides its other files.
+int mostConnections();
+
 /// Puts a backend on a socket, for as long as it lives. A few threads carry every connection, each connection on a
 /// strand of its own; only a request that has arrived whole takes one of a few workers, which answer it from the
 /// backend, and only a TLS handshake's arithmetic takes one of a few handshakers. Workers, handshakers and the

@@ -5,66 +5,110 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
+#include <limits>
 
+#include "platform/host/OptionValues.h"
 #include "server/HttpServer.h"
 
+namespace {
+
+/// Every connection is a descriptor: the server takes as many as the system lets it. What it may open now.
+rlim_t openAsManyFilesAsAllowed() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return RLIM_INFINITY;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    return descriptors.rlim_cur;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
+    using platform::fractionOption, platform::sizeOption, platform::wholeNumberOption;
+    const rlim_t files = openAsManyFilesAsAllowed();
+    const int mostConnections = server::mostConnections();
     std::string database;
     server::Listening listening{.port = 8888};
     int signUps = server::SIGN_UPS_AN_HOUR;
+    std::size_t largestBody = server::Backend::MAX_BODY_BYTES;
     CLI::App app("The platform server, through which several installs of the game hand over.", "velquin-server");
+    // Numbers are read in decimal digits alone, and each refusal names its option (platform/host/OptionValues.h).
+    const auto number = [&app](const std::string& name, const std::string& valueName, std::string help, auto take) {
+        return app
+            .add_option_function<std::string>(
+                name, [name, take](const std::string& text) { take(name, text); }, std::move(help))
+            ->type_name(valueName);
+    };
     app.add_option("--db", database, "The SQLite file; it is made if need be")->type_name("FILE")->required();
     app.add_option("--host", listening.host, "The address to listen on")->capture_default_str();
-    app.add_option("--port", listening.port, "0 for any")->capture_default_str()->check(CLI::Range(0, 65535));
+    number("--port", "PORT", "0 for any", [&](const std::string& name, const std::string& text) {
+        listening.port = static_cast<int>(wholeNumberOption(name, text, 0, 65535));
+    })->default_str(std::to_string(listening.port));
     auto* certificate = app.add_option("--cert", listening.certificate, "For HTTPS: a PEM file")->type_name("FILE");
     certificate->needs(app.add_option("--key", listening.key, "Its key")->type_name("FILE")->needs(certificate));
-    app.add_option("--logins-an-hour", signUps, "New logins that one address may make in an hour")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+    number("--logins-an-hour", "N", "New logins that one address may make in an hour",
+           [&](const std::string& name, const std::string& text) {
+               signUps = static_cast<int>(wholeNumberOption(name, text, 1, std::numeric_limits<int>::max()));
+           })
+        ->default_str(std::to_string(signUps));
     // The bounds that a deployment may outgrow; past the first two, the connections that have waited longest make
     // room, the hoarders first.
-    app.add_option("--connections", listening.connectionsInAll,
-                   "Open connections in all, 1 or more; fewer if the system lets the process open fewer files")
-        ->type_name("N")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 1 << 20).description(""));
-    app.add_option("--connection-bytes", listening.bytesInAll,
-                   "What the connections may hold in all of requests, answers and TLS handshakes: 1MB or more")
-        ->type_name("SIZE")
-        ->default_str("64MB")
-        ->transform(CLI::AsSizeValue(false).description(""))
-        ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 40).description(""));
-    int seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(listening.requestDeadline).count());
-    app.add_option(
-           "--client-timeout", seconds,
-           "Seconds that a connection may wait for its client, to bring a request or to read its answer: 1 to 86400")
-        ->type_name("SECONDS")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 24 * 60 * 60).description(""));
-    app.add_option("--upload-bytes", listening.uploadBytes,
-                   "What the bodies of requests on their way may hold on disk in all, past the first 16kB of each, in "
-                   "the folder \"uploads\" beside the database: 1MB or more; one that would pass it is refused as on "
-                   "a full disk")
-        ->type_name("SIZE")
-        ->default_str("16GB")
-        ->transform(CLI::AsSizeValue(false).description(""))
-        ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 50).description(""));
-    std::size_t largestBody = server::Backend::MAX_BODY_BYTES;
-    app.add_option("--largest-body", largestBody,
-                   "The largest body of a request, as sent and uncompressed: 1kB to a quarter of --connection-bytes")
-        ->type_name("SIZE")
-        ->default_str("4MB")
-        ->transform(CLI::AsSizeValue(false).description(""))
-        ->check(CLI::Range(std::size_t{1} << 10, std::size_t{1} << 30).description(""));
+    auto* connections =
+        number("--connections", "N",
+               fmt::format("Open connections in all: 1 to what the process's limit of open files allows ({} here)",
+                           mostConnections),
+               [&](const std::string& name, const std::string& text) {
+                   listening.connectionsInAll = static_cast<int>(wholeNumberOption(name, text, 1, 1 << 20));
+               });
+    connections->default_str(std::to_string(listening.connectionsInAll));
+    number("--connection-bytes", "SIZE",
+           "What the connections may hold in all of requests, answers and TLS handshakes: 1MB to 1TB, where 1kB is "
+           "1024 bytes",
+           [&](const std::string& name, const std::string& text) {
+               listening.bytesInAll = sizeOption(name, text, std::size_t{1} << 20, std::size_t{1} << 40);
+           })
+        ->default_str(platform::sizeText(listening.bytesInAll));
+    number("--client-timeout", "SECONDS",
+           "Seconds, to the millisecond, that a connection may wait for its client, to bring a request or to read its "
+           "answer: 1 to 86400",
+           [&](const std::string& name, const std::string& text) {
+               listening.requestDeadline = std::chrono::milliseconds(fractionOption(name, text, 3, 1000, 86'400'000));
+           })
+        ->default_str(
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(listening.requestDeadline).count()));
+    number("--upload-bytes", "SIZE",
+           "What the bodies of requests on their way may hold on disk in all, past the first 16kB of each, in the "
+           "folder \"uploads\" beside the database: 1MB or more; one that would pass it is refused as on a full disk",
+           [&](const std::string& name, const std::string& text) {
+               listening.uploadBytes = sizeOption(name, text, std::size_t{1} << 20, std::size_t{1} << 50);
+           })
+        ->default_str(platform::sizeText(listening.uploadBytes));
+    number("--largest-body", "SIZE",
+           "The largest body of a request, as sent and uncompressed: 1kB to a quarter of --connection-bytes",
+           [&](const std::string& name, const std::string& text) {
+               largestBody = sizeOption(name, text, std::size_t{1} << 10, std::size_t{1} << 30);
+           })
+        ->default_str(platform::sizeText(largestBody));
     try {
         app.parse(argc, argv);
         // A body is held whole with its answer: past a quarter of the bytes in all, a few would shut everyone else.
         if (largestBody > listening.bytesInAll / 4)
             throw CLI::ValidationError("--largest-body", "at most a quarter of --connection-bytes");
+        if (listening.connectionsInAll > mostConnections) {
+            const std::string why = fmt::format("the most that the process's limit of {} open files allows", files);
+            if (connections->count() > 0) {
+                throw CLI::ValidationError(
+                    "--connections",
+                    fmt::format("Value {} above {}, {}", listening.connectionsInAll, mostConnections, why));
+            }
+            fmt::print(stderr, "velquin-server: --connections {} in place of {}: {}\n", mostConnections,
+                       listening.connectionsInAll, why);
+            listening.connectionsInAll = mostConnections;
+        }
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
-    listening.requestDeadline = std::chrono::seconds(seconds);
     // A database in memory leaves the uploads to the system's temporary folder.
     if (database != ":memory:") listening.uploadFolder = std::filesystem::absolute(database).parent_path() / "uploads";
 
@@ -73,13 +117,6 @@ int main(int argc, char** argv) try {
     sigemptyset(&endings);
     for (const int ending : {SIGINT, SIGTERM}) sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
-
-    // Every connection is a descriptor: the server takes as many as the system lets it.
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
 
 #ifdef M_MMAP_THRESHOLD
     // Answers and uploads of megabytes come and go all the time. By default the allocator would raise its threshold

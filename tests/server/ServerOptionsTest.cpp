@@ -35,11 +35,13 @@ struct Ended {
     std::string output;
 };
 
-/// The program with `options`, which is expected to end at once; what it printed, and its exit status.
-Ended run(const std::string& options) {
+/// The program with `options`, which is expected to end at once, after the shell's `before`; what it printed, and its
+/// exit status. It is ended after `seconds`.
+Ended run(const std::string& options, const std::string& before = "", int seconds = 10) {
     const TemporaryDirectory files;
-    const std::string command =
-        fmt::format("'{}' --port 0 --db '{}' {} 2>&1", program().string(), (files.path() / "x.db").string(), options);
+    const std::string command = fmt::format(
+        "{} timeout {} '{}' {} --db '{}' {} 2>&1", before, seconds, program().string(),
+        options.find("--port") != std::string::npos ? "" : "--port 0", (files.path() / "x.db").string(), options);
     FILE* const output = popen(command.c_str(), "r");
     Ended ended{};
     char bytes[512];
@@ -62,14 +64,26 @@ TEST(ServerOptionsTest, RefusesABadValueByTheOptionsName) {
         const char* options;
         const char* refusal;
     } bad[] = {
-        {"--connections 0", "--connections: Value 0 not in range"},
-        {"--connections many", "--connections: Value many not in range"},
-        {"--connection-bytes 512kB", "--connection-bytes: Value 524288 not in range"},
-        {"--connection-bytes 64XB", "--connection-bytes: xb unit not recognized"},
-        {"--client-timeout 0", "--client-timeout: Value 0 not in range"},
-        {"--client-timeout 1.5", "--client-timeout"},
-        {"--largest-body 512", "--largest-body: Value 512 not in range"},
-        {"--upload-bytes 512kB", "--upload-bytes: Value 524288 not in range"},
+        {"--connections 0", "--connections: Value 0 not in range 1 to 1048576"},
+        {"--connections 99999999999999999999", "--connections: Value 99999999999999999999 not in range"},
+        {"--connections many", "--connections: many is not a whole number in decimal digits"},
+        // Numbers are decimal digits alone: no prefix, sign or blank.
+        {"--connections 0x10", "--connections: 0x10 is not a whole number in decimal digits"},
+        {"--connections +16", "--connections: +16 is not a whole number"},
+        {"--connections ' 16'", "--connections:  16 is not a whole number"},
+        {"--port -0", "--port: -0 is not a whole number"},
+        {"--logins-an-hour 0x10", "--logins-an-hour: 0x10 is not a whole number"},
+        {"--connection-bytes 512kB", "--connection-bytes: Value 512kB not in range 1MB to 1TB"},
+        {"--connection-bytes 64XB", "--connection-bytes: 64XB is not a size"},
+        {"--connection-bytes 0x10MB", "--connection-bytes: 0x10MB is not a size"},
+        {"--connection-bytes 1.5GB", "--connection-bytes: 1.5GB is not a size"},
+        {"--connection-bytes -64MB", "--connection-bytes: -64MB is not a size"},
+        {"--connection-bytes 99999999999999999999MB", "--connection-bytes: Value 99999999999999999999MB not in range"},
+        {"--client-timeout 0", "--client-timeout: Value 0 not in range 1 to 86400"},
+        {"--client-timeout 0.5", "--client-timeout: Value 0.5 not in range 1 to 86400"},
+        {"--client-timeout 1.0005", "--client-timeout: 1.0005 is not a number in decimal digits with at most 3"},
+        {"--largest-body 512", "--largest-body: Value 512 not in range 1kB to 1GB"},
+        {"--upload-bytes 512kB", "--upload-bytes: Value 512kB not in range 1MB to 1024TB"},
         // A body is held whole: past a quarter of the bytes in all, a few uploads would cut every other connection.
         {"--largest-body 17MB", "--largest-body: at most a quarter of --connection-bytes"},
         {"--connection-bytes 8MB --largest-body 4MB", "--largest-body: at most a quarter of --connection-bytes"},
@@ -79,6 +93,19 @@ TEST(ServerOptionsTest, RefusesABadValueByTheOptionsName) {
         EXPECT_NE(ended.status, 0) << options;
         EXPECT_THAT(ended.output, testing::StartsWith(refusal)) << options;
     }
+}
+
+TEST(ServerOptionsTest, HoldsNoMoreConnectionsThanTheProcessMayOpenAndSaysSo) {
+    // Of 1000 descriptors, the database's and a few more go first, and each connection may bring another waiting.
+    const std::string fewFiles = "ulimit -n 1000;";
+    const Ended told = run("--connections 1000", fewFiles);
+    EXPECT_NE(told.status, 0);
+    EXPECT_THAT(told.output, testing::StartsWith("--connections: Value 1000 above 468, the most that the process's "
+                                                 "limit of 1000 open files allows"));
+    const Ended byDefault = run("", fewFiles, 1);
+    EXPECT_THAT(byDefault.output, testing::HasSubstr("velquin-server: --connections 468 in place of 4096"));
+    EXPECT_THAT(byDefault.output, testing::HasSubstr("listening on"));
+    EXPECT_THAT(run("--help", fewFiles).output, testing::HasSubstr("(468 here)"));
 }
 
 /// A call to the test service with `spaces` more bytes of its JSON after the call.
@@ -126,7 +153,9 @@ TEST(ServerOptionsTest, TheServerHoldsNoMoreConnectionsThanItIsTold) {
 TEST(ServerOptionsTest, TheServerTakesBodiesAsLargeAsItIsToldAndNoLarger) {
     const TemporaryDirectory files;
     const ServerProcess small(files.path() / "small.db", "--largest-body 8kB");
-    EXPECT_THAT(answerTo(portIn(small.url), adding(8 << 10)), testing::StartsWith("HTTP/1.1 413 "));
+    const std::string refusal = answerTo(portIn(small.url), adding(8 << 10));
+    EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 413 "));
+    EXPECT_THAT(refusal, testing::HasSubstr(R"("data":"The body is larger than the 8kB that this server takes")"));
     EXPECT_THAT(answerTo(portIn(small.url), adding(4 << 10)), testing::HasSubstr(R"("result":3)"));
     // Past the 4 MB that it takes unless told.
     const ServerProcess large(files.path() / "large.db", "--largest-body 6MB");
@@ -135,9 +164,10 @@ TEST(ServerOptionsTest, TheServerTakesBodiesAsLargeAsItIsToldAndNoLarger) {
 
 TEST(ServerOptionsTest, TheServerCutsAClientThatWaitsPastItsTimeout) {
     const TemporaryDirectory files;
-    const ServerProcess server(files.path() / "server.db", "--client-timeout 1");
+    // To the millisecond: a whole second would cut it before the first look.
+    const ServerProcess server(files.path() / "server.db", "--client-timeout 1.5");
     const int socket = connectTo(portIn(server.url), "127.0.2.3");
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1s);
     EXPECT_FALSE(isCut(socket));
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(isCut(socket));

@@ -124,19 +124,22 @@ TEST(SocketTest, ReadsACompressedBodyAndRefusesWhatItCannotRead) {
     EXPECT_EQ(Json::parse(reply->body)["result"], 3);
 
     const std::string call = "POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nHost: x\r\n";
+    // Each refusal says why, as the backend's refusals do.
     const struct {
         std::string request;
         const char* status;
+        const char* reason;
     } cases[] = {
-        {call + "Content-Length: 2\r\nContent-Encoding: br\r\n\r\n[]", "415"},
-        {call + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n[]", "400"},
-        {call + "Content-Length: 4194305\r\n\r\n", "413"},
-        {call + "X-Long: " + std::string(16 << 10, 'x') + "\r\n\r\n", "431"},
-        {"POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nContent-Length: two\r\n\r\n", "400"},
+        {call + "Content-Length: 2\r\nContent-Encoding: br\r\n\r\n[]", "415", "in gzip or deflate"},
+        {call + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n[]", "400", "cannot be read as it came"},
+        {call + "Content-Length: 4194305\r\n\r\n", "413", "larger than the 4MB that this server takes"},
+        {call + "X-Long: " + std::string(16 << 10, 'x') + "\r\n\r\n", "431", "larger than the 16kB"},
+        {"POST /_jsonrpc/jsonRpcTest HTTP/1.1\r\nContent-Length: two\r\n\r\n", "400", "cannot be read"},
     };
-    for (const auto& [request, status] : cases) {
-        EXPECT_THAT(exchange(portOf(http), "127.0.0.1", request),
-                    testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+    for (const auto& [request, status, reason] : cases) {
+        const std::string answer = exchange(portOf(http), "127.0.0.1", request);
+        EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+        EXPECT_THAT(answer, testing::HasSubstr(reason)) << status;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/OptionValues.h"
 #include "platform/io/Files.h"
 
 namespace {
@@ -244,18 +245,29 @@ void simulate(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays the campaign with simulated players and reports how hard each stage is.");
-    app.add_option("--players", options.players, "Each has a seed of their own")->check(CLI::PositiveNumber);
-    app.add_option("--first-seed", options.firstSeed, "Of the first player; the others count on from it");
-    app.add_option("--rehearsals", options.rehearsals, "Of a stage, by each player")->check(CLI::PositiveNumber);
-    app.add_option("--to-level", options.lastLevel, "Stop after the stages of this aimLevel");
+    // The library alone would read 0x10 as 16, and take a sign or a blank.
+    const CLI::Validator decimal(
+        [](const std::string& text) {
+            return platform::decimalDigits(text) ? "" : text + " is not a whole number in decimal digits";
+        },
+        "");
+    app.add_option("--players", options.players, "Each has a seed of their own")
+        ->check(decimal)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    app.add_option("--first-seed", options.firstSeed, "Of the first player; the others count on from it")
+        ->check(decimal);
+    app.add_option("--rehearsals", options.rehearsals, "Of a stage, by each player")
+        ->check(decimal)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    app.add_option("--to-level", options.lastLevel, "Stop after the stages of this aimLevel")->check(decimal);
     app.add_flag("--defeats", options.showsDefeats, "Where the party at aimLevel lost, battle by battle");
     app.add_option("--save", options.save, "Only the bosses, met by the party of the save in this data directory")
         ->check(CLI::ExistingDirectory);
     app.add_option("--plan", options.plan, "The tables of the stages")->check(CLI::ExistingFile);
     app.add_option("--party", options.party, "Jobs by name, who meet --stage alone at their level limits");
-    app.add_option("--stage", options.stageId, "The stage that --party tries");
+    app.add_option("--stage", options.stageId, "The stage that --party tries")->check(decimal);
     app.add_option("--level", options.partyLevel, "Of the --party, who then grow from battle to battle")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     CLI11_PARSE(app, argc, argv);
     if (options.party.empty() != (options.stageId == 0)) {
         fmt::print(stderr, "--party and --stage go together\n");

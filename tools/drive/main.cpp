@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -10,16 +13,21 @@
 #include "game/Main.h"
 #include "platform/core/Heap.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/OptionValues.h"
 
 namespace drive {
 namespace {
 
-/// Without an offset the moment is local time.
+/// Without an offset the moment is local time. A day that the month does not have, as 2024-02-30, is refused.
 Millis parseDate(const std::string& text) {
     for (const std::string_view format : {"%Y-%m-%dT%H:%M:%S%z", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d"}) {
         std::tm fields{.tm_isdst = -1};
         const char* rest = strptime(text.c_str(), format.data(), &fields);
-        if (!rest || *rest) continue;
+        // The reader would let a blank or a sign go before the year.
+        if (!rest || *rest || !std::isdigit(static_cast<unsigned char>(text.front()))) continue;
+        std::tm day = fields;
+        timegm(&day);
+        if (day.tm_mday != fields.tm_mday) continue;
         const long offset = fields.tm_gmtoff;
         return (format.ends_with("%z") ? timegm(&fields) - offset : std::mktime(&fields)) * MILLIS_PER_SECOND;
     }
@@ -101,15 +109,17 @@ int main(int argc, char** argv) try {
     commandLine.addOption("script", "", script, "The script, or - for the standard input");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
 
-    DriverOptions options{.launchGame = game::launch,
-                          .launch = commandLine.launch,
-                          .dataDirectory = commandLine.dataDirectory,
-                          .shotsDirectory = shots,
-                          .seed = static_cast<std::uint64_t>(Arguments({seed}).integer(0)),
-                          .timesFrames = !times.empty(),
-                          .showEveryFrames = window.empty() ? 0 : static_cast<int>(Arguments({window}).integer(0)),
-                          .logsShown = isSaid(logsShown, "--log-shown"),
-                          .goesOnAfterFaults = isSaid(goesOn, "--go-on")};
+    DriverOptions options{
+        .launchGame = game::launch,
+        .launch = commandLine.launch,
+        .dataDirectory = commandLine.dataDirectory,
+        .shotsDirectory = shots,
+        .seed = platform::wholeNumberOption("--seed", seed, 0, UINT64_MAX),
+        .timesFrames = !times.empty(),
+        .showEveryFrames =
+            window.empty() ? 0 : static_cast<int>(platform::wholeNumberOption("--window", window, 1, INT_MAX)),
+        .logsShown = isSaid(logsShown, "--log-shown"),
+        .goesOnAfterFaults = isSaid(goesOn, "--go-on")};
     if (options.launch.serverUrl) options.date = Clock().now();  // A real server goes by the real time.
     if (!date.empty()) options.date = parseDate(date);
     return play(options, script, times.empty() ? FilePath() : std::filesystem::absolute(times));

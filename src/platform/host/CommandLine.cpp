@@ -3,8 +3,8 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <cstdio>
 
+#include "platform/host/OptionValues.h"
 #include "platform/net/Url.h"
 
 namespace platform {
@@ -20,13 +20,15 @@ DeviceKind deviceNamed(const std::string& name) {
 PixelSize screenSizeOf(const std::string& text) {
     constexpr int SMALLEST = 160;
     constexpr int LARGEST = 4096;
-    PixelSize size;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2 ||
-        std::min(size.width, size.height) < SMALLEST || std::max(size.width, size.height) > LARGEST) {
+    const std::size_t cross = text.find('x');
+    const auto width = decimalDigits(std::string_view(text).substr(0, cross));
+    const auto height = cross == text.npos ? std::nullopt : decimalDigits(std::string_view(text).substr(cross + 1));
+    const auto isSide = [](const std::optional<std::uint64_t>& side) {
+        return side && *side >= SMALLEST && *side <= LARGEST;
+    };
+    if (!isSide(width) || !isSide(height))
         throw CLI::ValidationError("--size", fmt::format("give WxH, each from {} to {}", SMALLEST, LARGEST));
-    }
-    return size;
+    return {static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 std::string baseUrlOf(const std::string& url) {

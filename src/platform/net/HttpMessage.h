@@ -25,8 +25,8 @@ using HttpHeaders = std::vector<HttpHeader>;
 std::optional<std::string> findHeader(const HttpHeaders& headers, std::string_view name);
 
 struct HttpRequest {
-    /// Bytes a second, as a slow phone's link carries them: a transfer that goes at least this fast is not waiting.
-    static constexpr double PACE = 16 << 10;
+    /// Bytes a second, as a phone's on a poor link goes: a transfer that goes at least this fast is not waiting.
+    static constexpr double PACE = 4 << 10;
 
     /// An http or https address. "app:/name", or a name without a scheme, is a file of the install directory.
     std::string url;

@@ -99,6 +99,7 @@ TEST_F(HintTest, TheElementsAdvisedAgainstABossAreItsWeaknesses) {
 }
 
 TEST_F(HintTest, TheDropPageTellsOnlyOfClearedStages) {
+    // 1-1 holds nothing but ちびスライム.
     const Item drop($master().getEnemyByName("ちびスライム")->dropItems.at(0).itemInfoId, 1);
     EXPECT_THAT(read(HintContentSystem::dropItemHint({drop})), Contains(HasSubstr("まだクリアしていません")));
     record().stageClearCount[1] = 1;

@@ -56,9 +56,10 @@ TEST(CommandLine, TakesTheWebPagesOfTheInstallAndShowsThemInTheHelp) {
 }
 
 TEST(CommandLine, NamesTheOptionThatIsWrong) {
-    for (const char* word : {"--device=pc", "--size=640", "--size=0x0", "--server=http://example.invalid", "--fast",
-                             "--web-host=https://example.com/", "--web-host=example.com/inquiry",
-                             "--web-host=", "--feedback-page=voice"}) {
+    for (const char* word :
+         {"--device=pc", "--size=640", "--size=0x0", "--size=+640x960", "--size=640x 960", "--size=640x960x2",
+          "--server=http://example.invalid", "--fast", "--web-host=https://example.com/",
+          "--web-host=example.com/inquiry", "--web-host=", "--feedback-page=voice"}) {
         CommandLine commandLine("velquin", "");
         testing::internal::CaptureStderr();
         EXPECT_GT(parseWords(commandLine, {word}), 0) << word;

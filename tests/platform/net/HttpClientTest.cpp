@@ -118,11 +118,13 @@ TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls
     // has the answer: it would shut the connection just as the upload went on it.
     server.set_keep_alive_timeout(30);
     const Listening listening(server);
-    // A slow phone's link, at twice the pace, that holds each piece 100 to 300 ms.
-    const DelayingLink link(listening.port(), static_cast<std::size_t>(2 * HttpRequest::PACE));
+    // A slow phone's link that holds each piece 100 to 300 ms, and a poor one, at twice the client's pace.
+    const DelayingLink link(listening.port(), 32 << 10);
+    const DelayingLink poorLink(listening.port(), 8 << 10);
     const auto linked = [&](std::string_view path) { return fmt::format("http://localhost:{}{}", link.port(), path); };
 
-    // Each is given up after three seconds without moving: those that keep moving take five. The relay acknowledges
+    // Each is given up after three seconds without moving: those that keep moving take five, and nine over the poor
+    // link. The relay acknowledges
     // what it holds on its way, so an upload's last 1.2 s or so move nothing that the client sees.
     const struct {
         std::string_view what;
@@ -130,6 +132,10 @@ TEST_F(HttpClientTest, GoesOnWithATransferThatKeepsMovingAndGivesUpOneThatStalls
         std::size_t whole;
     } cases[] = {
         {"a download over the link", {linked("/paced?piece=32768&pieces=5&pause=0")}, 5 * 32768},
+        // Three stalls' time at 8 kB/s.
+        {"a download over the poor link",
+         {fmt::format("http://localhost:{}/paced?piece=8192&pieces=9&pause=0", poorLink.port())},
+         9 * 8192},
         {"an upload over the link", {linked("/size"), "PUT", {}, Bytes(5 * 32768, 7)}, 6},
         {"an answer that stops", {listening.url("http", "/paced?piece=1024&pieces=2&pause=5000")}, 0},
         {"an answer that trickles", {listening.url("http", "/paced?piece=1&pieces=60&pause=100")}, 0},

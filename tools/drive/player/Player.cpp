@@ -15,6 +15,7 @@
 #include "game/model/member/Member.h"
 #include "game/model/record/UserData.h"
 #include "game/model/stage/Stage.h"
+#include "game/model/stage/StageState.h"
 #include "game/model/stage/SubStageType.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/substage/StageListScene.h"
@@ -120,11 +121,23 @@ void Player::playMap() {
 }
 
 void Player::playTo(const std::string& text) {
+    constexpr int MOST_DEFEATS = 5;
+    const StageState* played = Progress::stageState();
+    const game::Stage* stage = played ? played->stage : nullptr;
     const auto isShown = [&] { return _hand.driver().phone().shows(text); };
-    for (;;) {
+    for (int defeats = 0;;) {
         _reflexes.answerUntil([&] { return isShown() || Reflexes::isFree(); });
         if (isShown()) return;
-        if (!isOnFieldMap()) throw Error("the map has ended without the text");
+        if (!isOnFieldMap()) {
+            // A defeat sends the party home, and the player sets out for the stage again.
+            const bool isLost = stage && !stage->isCleared() && Sight::scene<StageSelectScene>();
+            if (!isLost || ++defeats == MOST_DEFEATS) throw Error("the map has ended without the text");
+            const std::vector<SpotPtr> spots = openSpots([&](const Spot& spot) { return spot.stage() == stage; });
+            if (spots.empty()) throw Error("the map has ended without the text, and its spot is shut");
+            setOutFor(*spots.front());
+            _explorer.reset();
+            continue;
+        }
         if (!_explorer) _explorer.emplace(_hand, 1);
         if (!giveFirstAid(_hand)) _explorer->step();
     }
@@ -319,14 +332,7 @@ void Player::visit(const Spot& spot, int rounds, std::function<bool(const Lead&)
     const int clearsBefore = stage ? UserData::current().getClearStageCount(stage->id) : 0;
     if (stage) awaitStamina(*stage);
     if (stage && _replaysDue > 0) --_replaysDue;
-    // A talk may come between the button and the start.
-    for (int pushes = 0; !isOnFieldMap(); ++pushes) {
-        if (pushes == 6) throw Error("the party cannot set out for " + spot.name());
-        walkTo(spot);
-        if (stage && stage->limitMemberNum > 0) _trainer.trimPartyTo(stage->limitMemberNum);
-        _hand.tap(Sight::find<SpotInfoDisplay>()->view->ButtonStartAdventure_);
-        _reflexes.answerUntil([] { return isOnFieldMap() || Reflexes::isFree(); });
-    }
+    setOutFor(spot);
     _explorer.emplace(_hand, rounds);
     _explorer->errand = std::move(errand);
     {
@@ -338,6 +344,18 @@ void Player::visit(const Spot& spot, int rounds, std::function<bool(const Lead&)
 }
 
 /// Ends with the spot's panel open.
+void Player::setOutFor(const Spot& spot) {
+    const game::Stage* stage = spot.stage();
+    // A talk may come between the button and the start.
+    for (int pushes = 0; !isOnFieldMap(); ++pushes) {
+        if (pushes == 6) throw Error("the party cannot set out for " + spot.name());
+        walkTo(spot);
+        if (stage && stage->limitMemberNum > 0) _trainer.trimPartyTo(stage->limitMemberNum);
+        _hand.tap(Sight::find<SpotInfoDisplay>()->view->ButtonStartAdventure_);
+        _reflexes.answerUntil([] { return isOnFieldMap() || Reflexes::isFree(); });
+    }
+}
+
 void Player::walkTo(const Spot& spot) {
     constexpr int MOST_GESTURES = 20;
     _trainer.openTab(MainScene::WORLD_MAP);

@@ -21,7 +21,8 @@ public:
     void playToTheEnd();
     /// From the map on the screen back to the world map, won or lost.
     void playMap();
-    /// Plays on from map to map, and stops as soon as the text is on the screen.
+    /// Plays on from map to map, and stops as soon as the text is on the screen. After a defeat it sets out for the
+    /// stage again, as a player would.
     void playTo(const std::string& text);
     /// One run of a stage, or one visit to a town, that the world map has open.
     void playSpot(const std::function<bool(const Spot&)>& isWanted);
@@ -34,6 +35,8 @@ private:
     SpotPtr nextSpot() const;
     void lookForAWayOn();
     void visit(const Spot& spot, int rounds = 1, std::function<bool(const Lead&)> errand = {});
+    /// From the world map into the spot's map.
+    void setOutFor(const Spot& spot);
     void walkTo(const Spot& spot);
     void stepTowardsSubStage(const game::Stage& stage);
     /// The easiest open stage of a series of sub-stages.
