@@ -249,9 +249,14 @@ std::optional<int> Trainer::wantedBall() {
 }
 
 bool Trainer::evolveParty() {
-    const auto plan = evolutionPlan();
-    if (!plan || !plan->dryRun.hasEnoughMaterals || plan->dryRun.isShortOfMoney()) return false;
+    const auto isReady = [](const std::optional<EvolutionPlan>& plan) {
+        return plan && plan->dryRun.hasEnoughMaterals && !plan->dryRun.isShortOfMoney();
+    };
+    if (!isReady(evolutionPlan())) return false;
     openTab(MainScene::FUSION);
+    // The tab may open on the first evolution's lesson, which evolves a creature with materials of its own.
+    const auto plan = evolutionPlan();
+    if (!isReady(plan)) return false;
     _hand.driver().phone().tap("進化転職合体");
     awaitScene("EvolutionListScene");
     const auto entries = Sight::all<EvolutionComponent>(Sight::scene());
