@@ -99,6 +99,15 @@ TEST_F(ItemWindowsTest, OnlyABallWithAHintGetsASignboard) {
     }
 }
 
+TEST_F(ItemWindowsTest, ADetailClosesWithTheSceneItWasOpenedOver) {
+    finish($o()->container()->pushScene<Scene>());
+    ItemInfoDisplay::show(Item::create(5, 1));  // a ball, with its signboard
+    ASSERT_NE(find<ItemInfoDisplay>(), nullptr);
+    finish($o()->container()->pushScene<Scene>());
+    EXPECT_EQ(find<ItemInfoDisplay>(), nullptr);
+    EXPECT_EQ($o()->topLayer()->numChildren(), 0);
+}
+
 TEST_F(ItemWindowsTest, ExactlyTheMarkedUnitsAreDiscarded) {
     const int book = individualityBookId();
     const int secondLevel = book + ItemInfo::LEVEL_STEP;
