@@ -8,9 +8,8 @@
 namespace server {
 
 /// Where the bodies of requests on their way wait on disk, so that a crowd of slow uploads holds little memory.
-/// - A body's first `IN_MEMORY_BYTES` stay in memory; past them the whole body goes to a file of `directory` that has
-/// no
-///   name, which only the process can open and which the system removes once it is closed, even after a crash.
+/// - A body's first `IN_MEMORY_BYTES` stay in memory; past them the whole body goes to a nameless file of `directory`,
+///   which only the process can open and which the system removes once it is closed, even after a crash.
 /// - The bodies on disk hold at most `bound` bytes together: one that would pass it, or that meets a full disk, is
 ///   refused as a full disk refuses a call, and what it had put on disk goes at once.
 /// - Safe from any thread; each `Body` is for one thread at a time.

@@ -208,7 +208,10 @@ TEST_F(MapStepTest, AnArrowPastADoorOpensWithTheDoor) {
     const std::string door = "talk - A1:7,2 iron_door\n  > 鍵がかかっている。\n";
     EXPECT_THAT(faultsOf(door),
                 HasSubstr("the right arrow of A1 is drawn open while the figure on A1:7,2 bars its way"));
+    // A sparkle bars its tile as well until it is found, and shows itself only now and then.
+    EXPECT_THAT(faultsOf("glint A1:7,2 木の枝\n"), HasSubstr("the figure on A1:7,2 bars its way"));
     const char* opened[] = {
+        "buried A1:7,2 木の枝\n",
         "locked A1:7,2 iron_door HAS_GENBU_KEY A1 right 扉がひらいた。\n  > 鍵がかかっている。\n",
         "talk - A1:7,2 iron_door when !open\n  set open\nway A1 right when open\n",
         // Somebody beside the way bars nothing, nor does one whom the room's own scene sends away.

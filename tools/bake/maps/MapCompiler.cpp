@@ -195,8 +195,10 @@ private:
         _map.treasures.treasures[treasure.id] = content;
         const auto reach = statement.keyword() == "buried" ? Landmark::Reach::ON : Landmark::Reach::BESIDE;
         _map.landmarks.push_back({word, tile, statement.place(), reach, figure});
-        // A chest stays where it stood once it is open; a sparkle is walked over.
-        _map.landmarks.back().isBarrier = _map.landmarks.back().isObstacle = isChest;
+        // A chest stays where it stood once it is open; a sparkle bars its tile until it is found, and a
+        // buried find never does.
+        _map.landmarks.back().isObstacle = isChest;
+        _map.landmarks.back().isBarrier = statement.keyword() != "buried";
     }
 
     MapScope _scope;

@@ -8,6 +8,7 @@
 #include "game/scenes/fusion/SelectGattaiTypeScene.h"
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
 #include "game/scenes/fusion/evolution/EvolutionComponent.h"
+#include "game/scenes/fusion/evolution/EvolutionListScene.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/item/ConfirmUseItemTasks.h"
 #include "game/scenes/fusion/strengthen/ChoiceStrengthenMaterialsMemberScene.h"
@@ -321,6 +322,25 @@ TEST_F(Fusion, NobodyIsSentToTheTownDuringTheEvolutionLesson) {
     push(make<SelectGattaiTypeScene>());
     phone().tap("ケーウの町にヒトガタを送る");
     EXPECT_TRUE(comes("強化合体はできません"));
+}
+
+TEST_F(Fusion, TheEvolutionListLeadsWithACreatureThatCanEvolveNow) {
+    const Evolution* recipe = MemberUtil::getEvolution(*hero);
+    for (std::size_t kind = 0; kind < recipe->materialJobs.size(); ++kind) {
+        for (int count = 0; count < recipe->materialNums[kind]; ++count)
+            addReserve(fmt::format("そざい{}{}", kind, count), recipe->materialJobs[kind]);
+    }
+    const MemberPtr ready = addReserve("できる", hero->job, hero->level);
+    hero->ballId = ready->ballId = 0;
+    // The party's own comes first, but it is short of its limit and holds more skills than the evolution keeps.
+    hero->setMaxLevel(hero->level + 10);
+    fillSkillSlots(10);
+    ASSERT_EQ($userData().testEvolve(recipe, hero).status, GattaiResultStatus::OVER_SKILL);
+    ASSERT_TRUE(ready->isMaxLevel());
+
+    const std::vector<EvolutionResult> entries = EvolutionListScene::testAllEvolution({recipe});
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries.front().base->displayName, ready->displayName);
 }
 
 TEST_F(Fusion, ACaptiveIsNoMaterialOfAnEvolution) {

@@ -52,8 +52,11 @@ MemberList rosterByImportance() {
     return members;
 }
 
+/// The entry evolves now, or once the player drops skills or materials or finds the gold. A creature short of its
+/// level limit does not, whichever refusal its dry run names last: the lesson's finger points at the first entry.
 bool isWithinReach(const EvolutionResult& result) {
     using Status = GattaiResultStatus;
+    if (result.isNotMaxLevel()) return false;
     return !result.status || result.status == Status::OVER_MATERIAL || result.status == Status::OVER_ABILITY ||
            result.status == Status::OVER_SKILL || result.status == Status::SHORT_OF_MONEY;
 }
