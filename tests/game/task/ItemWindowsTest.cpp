@@ -12,6 +12,7 @@
 #include "game/view/item/ItemInfoDisplay.h"
 #include "game/view/item/MakeWindow.h"
 #include "game/view/item/PickItemWindows.h"
+#include "game/view/ui/DetailOverlay.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -97,6 +98,19 @@ TEST_F(ItemWindowsTest, OnlyABallWithAHintGetsASignboard) {
         tap(find<ItemInfoDisplay>());
         EXPECT_EQ($o()->topLayer()->numChildren(), 0);
     }
+}
+
+TEST_F(ItemWindowsTest, ADetailClosesWithTheSceneItWasOpenedOver) {
+    finish($o()->container()->pushScene<Scene>());
+    ItemInfoDisplay::show(Item::create(5, 1));  // a ball, with its signboard
+    ASSERT_NE(find<ItemInfoDisplay>(), nullptr);
+    finish($o()->container()->pushScene<Scene>());
+    EXPECT_EQ(find<ItemInfoDisplay>(), nullptr);
+    EXPECT_EQ($o()->topLayer()->numChildren(), 0);
+
+    DetailOverlay::open();
+    finish($o()->container()->pushScene<Scene>());
+    EXPECT_EQ(find<DetailOverlay>(), nullptr);
 }
 
 TEST_F(ItemWindowsTest, ExactlyTheMarkedUnitsAreDiscarded) {

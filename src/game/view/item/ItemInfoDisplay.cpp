@@ -32,12 +32,14 @@ bool isOfKind(const ItemInfo* info) {
 }
 
 /// A dark sheet on the top layer, which a tap removes with all that has been put on it. It stands in place of the
-/// popup that it was opened from.
+/// popup that it was opened from, and closes with the scene below it, since the top layer outlives every scene.
 Ref<Sprite> openDetailSheet() {
     const auto sheet = $o()->topLayer()->addChild(make<Sprite>());
+    const auto close = [self = sheet.get()] { self->removeFromParent(); };
     $(ScreenResolutionUtil::createScreenSizeTransparentTouchQuad(0x000000, 0.6))
-        .onPush(sheet.get(), [self = sheet.get()] { self->removeFromParent(); })
+        .onPush(sheet.get(), close)
         .addTo(sheet);
+    if (Scene* scene = $o()->container()->currentScene()) scene->sigInactive.addOnce(sheet.get(), close);
     const Completer<void> gone;
     sheet->signals().removedFromStage.add(sheet.get(), [gone] { gone.complete(); });
     ModalFrame::giveWayTo(gone.future());

@@ -12,6 +12,9 @@ Ref<DetailOverlay> DetailOverlay::open(BackKey backKey) {
         .onPush(overlay.get(), &DetailOverlay::close)
         .addTo(overlay);
     if (backKey == BackKey::CLOSES) BackKeyHandler::addBackKeyFunc(overlay.get(), &DetailOverlay::close);
+    // The top layer outlives every scene: the details go with the scene that they were opened over.
+    if (Scene* scene = $o()->container()->currentScene())
+        scene->sigInactive.addOnce(overlay.get(), &DetailOverlay::close);
     ModalFrame::giveWayTo(overlay->_closed.future());
     return overlay;
 }

@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// A dimmed screen on the top layer, for details that are added to it. A tap that none of them takes closes it. It
-/// stands in place of the popup that it was opened from.
+/// A dimmed screen on the top layer, for details that are added to it. A tap that none of them takes closes it, and
+/// so does a change of the scene below it. It stands in place of the popup that it was opened from.
 class DetailOverlay : public Sprite {
 public:
     enum class BackKey { CLOSES, IGNORED };
