@@ -1,5 +1,7 @@
 #include "kestrun/display/button/SpriteButton.h"
 
+#include <utility>
+
 #include "kestrun/display/util/DisplayObjectInitializer.h"
 #include "kestrun/display/util/Tint.h"
 #include "orvel/animation/OJuggler.h"
@@ -38,6 +40,11 @@ void SpriteButton::setIsEnable(bool enable) {
     _isEnable = enable;
     tint(enable ? Tint::dividedBy(disableColorMultiplyValue) : Tint::multipliedBy(disableColorMultiplyValue));
     setTouchable(enable);
+}
+
+void SpriteButton::setLooksRefused(bool refused) {
+    if (std::exchange(_looksRefused, refused) == refused) return;
+    tint(refused ? Tint::multipliedBy(disableColorMultiplyValue) : Tint::dividedBy(disableColorMultiplyValue));
 }
 
 void SpriteButton::onTouch(const TouchEvent& event) {

@@ -53,6 +53,8 @@ public:
     bool isEnable() const { return _isEnable; }
     /// A disabled button is darkened and untouchable.
     void setIsEnable(bool enable);
+    /// Darkened as a disabled button, yet still pushed, so that its owner can say why it refuses.
+    void setLooksRefused(bool refused);
     bool isDown() const { return _isDown; }
     /// Ends a press without a push.
     virtual void reset();
@@ -111,6 +113,7 @@ private:
     double _buttonHeight = 0;
     bool _isDown = false;
     bool _isEnable = true;
+    bool _looksRefused = false;
     bool _isPivotCentred = false;
 };
 

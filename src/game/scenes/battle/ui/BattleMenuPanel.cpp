@@ -26,17 +26,16 @@ BattleMenuPanel::BattleMenuPanel() : BattlePanel("MENU") {
         return $(make<TextButton>(ButtonFace::GRAY, label, 95, 36.25)).pos(x, 38).onPush(this, handler).addTo(this);
     };
     BattleTacticsButton_ = addButton("オートの作戦", 9, &BattleMenuPanel::chooseTactics);
-    BattleSupporterButton_ = addButton("助っ人", 112.5, [] { WatchSupporterDisplay::show($o()->topLayer()); });
+    BattleSupporterButton_ = addButton("助っ人", 112.5, [] { WatchSupporterDisplay::showOrTell($o()->topLayer()); });
     BattleLogButton_ = addButton("ログ", 216, [] {
-        $o()->container()->pushScene(Scenes::scrollText({.text = $log().getText(), .first_view_is_bottom = true}));
+        $o()->container()->pushScene(Scenes::scrollText({.text = $log().textToRead(), .first_view_is_bottom = true}));
     });
     BattleSupporterButton_->addIcon(Atlas_component_new::icon_item_icon_yurube0000());
     BattleLogButton_->addIcon(Atlas_component_new::icon_log0000(), 18);
 }
 
 void BattleMenuPanel::refresh() {
-    BattleSupporterButton_->setIsEnable(UserData::current().enableSupporter() &&
-                                        !Progress::stageState()->disableSupporter());
+    BattleSupporterButton_->setLooksRefused(!WatchSupporterDisplay::refusal().empty());
 }
 
 Future<> BattleMenuPanel::chooseTactics() {

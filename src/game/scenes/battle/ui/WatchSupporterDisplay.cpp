@@ -1,6 +1,8 @@
 #include "game/scenes/battle/ui/WatchSupporterDisplay.h"
 
+#include "game/model/flag/Progress.h"
 #include "game/model/record/UserData.h"
+#include "game/model/stage/StageState.h"
 #include "game/scenes/RpgVelquinBaseScene.h"
 #include "game/ui/Ui.h"
 
@@ -35,6 +37,19 @@ Future<bool> WatchSupporterDisplay::show(DisplayObjectContainer* container) {
         backdrop->removeFromParent();
         return display->isTacticsChanged;
     });
+}
+
+std::string WatchSupporterDisplay::refusal() {
+    if (!UserData::current().enableSupporter()) return "助っ人はまだいません";
+    const StageState* state = Progress::stageState();
+    return state && state->disableSupporter() ? "このステージでは助っ人は無効です" : "";
+}
+
+Future<bool> WatchSupporterDisplay::showOrTell(DisplayObjectContainer* container) {
+    const std::string why = refusal();
+    if (why.empty()) return show(container);
+    VelquinUi::toast(why, 1.5);
+    return Futures::success(false);
 }
 
 }  // namespace game

@@ -28,14 +28,11 @@ MapEtcMenuPanel::MapEtcMenuPanel() : FramedWindow(320, 172.5, "その他", 10) {
     addButton(0, 1, "貴重品", &MapEtcMenuPanel::showValuables);
     addButton(1, 1, "設定", &MapEtcMenuPanel::showSettings, Atlas::icon_menu0000());
     $(make<ReturnButtonFix>()).pos(11, 126).onPush(this, [this] { sigClose.dispatch(); }).addTo(this);
-
-    const UserData& player = UserData::current();
-    const bool isForbidden = player.currentStageState && player.currentStageState->disableSupporter();
-    supporters->setIsEnable(player.enableSupporter() && !isForbidden);
+    supporters->setLooksRefused(!WatchSupporterDisplay::refusal().empty());
 }
 
 Future<> MapEtcMenuPanel::watchSupporters() {
-    if (co_await WatchSupporterDisplay::show($o()->topLayer())) $userData().save();
+    if (co_await WatchSupporterDisplay::showOrTell($o()->topLayer())) $userData().save();
 }
 
 Future<> MapEtcMenuPanel::chooseTactics() {
@@ -46,7 +43,8 @@ Future<> MapEtcMenuPanel::chooseTactics() {
 }
 
 Future<> MapEtcMenuPanel::showLog() {
-    return $o()->container()->pushScene(Scenes::scrollText({.text = $log().getText(), .first_view_is_bottom = true}));
+    return $o()->container()->pushScene(
+        Scenes::scrollText({.text = $log().textToRead(), .first_view_is_bottom = true}));
 }
 
 Future<> MapEtcMenuPanel::showValuables() {
