@@ -156,6 +156,19 @@ TEST_F(MapHudTest, WhatAHealingPanelStandsOverStepsAsideUntilItCloses) {
     EXPECT_TRUE(hud().MapFooter_->visible());
 }
 
+TEST_F(MapHudTest, WhatTheMenuRowOpensStandsInTheFootersPlaceUntilItCloses) {
+    playInStage(1);
+    for (const char* button : {"アイテム", "マップ", "ステージ"}) {
+        phone().tap(button);
+        advance(0.5);
+        EXPECT_FALSE(hud().MapFooter_->visible()) << button;
+        if (std::string_view(button) == "ステージ") shot("map-hud-stage-panel");
+        phone().tap(std::string_view(button) == "ステージ" ? "OK" : "戻る");
+        advance(0.5);
+        EXPECT_TRUE(hud().MapFooter_->visible()) << button;
+    }
+}
+
 TEST_F(MapHudTest, ASupporterIsHealedFromTheSecondTab) {
     record().gflags.set(FlagId::UNLOCK_SUPPORTER);
     for (int i = 0; i < 2; ++i) addMember("なかま", JobHolder::SOURYO);

@@ -67,6 +67,8 @@ private:
     void onHeal();
     void selectSkillOf(const MemberPtr& member);
     void coverFooter(bool isCovered);
+    /// Until what the footer's menu row has opened is closed.
+    Future<> withFooterAside(Future<> opened);
     Future<> offerGivingUp();
     Future<> showEtcMenuPanel();
     void setTouchableUnderPanel(bool touchable);
