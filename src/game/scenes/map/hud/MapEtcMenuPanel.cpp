@@ -31,12 +31,20 @@ MapEtcMenuPanel::MapEtcMenuPanel() : FramedWindow(320, 172.5, "その他", 10) {
     supporters->setLooksRefused(!WatchSupporterDisplay::refusal().empty());
 }
 
+// Each window that a button opens hides the panel's buttons, which would show through its backdrop.
+
 Future<> MapEtcMenuPanel::watchSupporters() {
-    if (co_await WatchSupporterDisplay::showOrTell($o()->topLayer())) $userData().save();
+    const bool opens = WatchSupporterDisplay::refusal().empty();
+    setContentsVisible(!opens);
+    const bool isChanged = co_await WatchSupporterDisplay::showOrTell($o()->topLayer());
+    setContentsVisible(true);
+    if (isChanged) $userData().save();
 }
 
 Future<> MapEtcMenuPanel::chooseTactics() {
+    setContentsVisible(false);
     const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(UserData::current().tactics());
+    setContentsVisible(true);
     if (!chosen) co_return;
     UserData::current().tacticsId = chosen->id;
     $userData().save();
@@ -48,11 +56,16 @@ Future<> MapEtcMenuPanel::showLog() {
 }
 
 Future<> MapEtcMenuPanel::showValuables() {
-    return make<ShowValuablesWindowTask>($o()->topLayer())->start();
+    setContentsVisible(false);
+    co_await make<ShowValuablesWindowTask>($o()->topLayer())->start();
+    setContentsVisible(true);
 }
 
 Future<> MapEtcMenuPanel::showSettings() {
-    if (co_await showConfigWindow(as<MapEventScene>($o()->container()->currentScene()))) $userData().save();
+    setContentsVisible(false);
+    const bool isChanged = co_await showConfigWindow(as<MapEventScene>($o()->container()->currentScene()));
+    setContentsVisible(true);
+    if (isChanged) $userData().save();
 }
 
 }  // namespace game
