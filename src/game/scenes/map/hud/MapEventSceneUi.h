@@ -34,6 +34,7 @@ public:
     void setCompanionVisible(bool visible) override;
     void playCompanionWait() override;
 
+    void setFooterAside(bool aside) override { coverFooter(aside); }
     void hideHeaderAndFooter() override;
     void showHeaderAndFooter() override;
     void finalize() override;
