@@ -54,10 +54,6 @@ std::string LogService::getText() const {
     return all;
 }
 
-std::string LogService::textToRead() const {
-    return _texts.empty() ? "ログはまだありません" : getText();
-}
-
 LogService& $log() {
     return single<LogService>();
 }

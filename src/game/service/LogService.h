@@ -21,8 +21,6 @@ public:
     /// Between two borders.
     void strong(std::string text);
     std::string getText() const;
-    /// What the log buttons open: the text, or a line that says that nothing has been read yet.
-    std::string textToRead() const;
 
 private:
     std::deque<std::string> _texts;

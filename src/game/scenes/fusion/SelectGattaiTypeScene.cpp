@@ -107,7 +107,7 @@ void SelectGattaiTypeScene::connectEntries() {
         }
         entry->lock();
         // Every entry but the list opens with the first strengthen fusion, which the story opens first.
-        entry->sigPush.add(this, [] {
+        entry->sigRefused.add(this, [] {
             VelquinUi::showAlert(SituationUtil::unlockStrengthen() ? "強化合体を一度すると、\n使えるようになります。"
                                                                    : "冒険を進めると、\n使えるようになります。");
         });

@@ -22,7 +22,7 @@ FusionMenuButton::FusionMenuButton(const std::string& caption, const std::string
 }
 
 void FusionMenuButton::lock() {
-    setLooksRefused(true);
+    setIsEnable(false);
     $t(Atlas_component_new::icon_lock0000()).fit(24, 24).adjustPos(10, 0, 24, face->height()).addTo(upSprite());
 }
 

@@ -13,7 +13,7 @@ public:
     FusionMenuButton(const std::string& caption, const std::string& explanation, double height = 54,
                      const std::vector<TexturePtr>& icons = {});
 
-    /// Dims it under a padlock. It is still pushed, so that the menu can say when it opens.
+    /// Disables it under a padlock.
     void lock();
 
     Ref<Scale9Image> face;

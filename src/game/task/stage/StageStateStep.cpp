@@ -39,14 +39,13 @@ private:
     Ref<SmallTextButton> addGiveUpButton() {
         constexpr int FIRST_STAGE_ID = 1;  // Until it is cleared there is no world map to return to.
         const auto button = $(make<SmallTextButton>("あきらめる")).onPush(this, &ShowStageStateTask::askToGiveUp).get();
-        _canGiveUp = _stageState->stage->id != FIRST_STAGE_ID || _stageState->stage->isCleared();
-        button->setLooksRefused(!_canGiveUp);
+        button->setIsEnable(_stageState->stage->id != FIRST_STAGE_ID || _stageState->stage->isCleared());
+        button->sigRefused.add(this, [] { VelquinUi::toast("このステージは、まだあきらめられません", 1.5); });
         riseIn(button, {.x = 10, .to = ScreenResolutionUtil::bottomY() - 32});
         return button;
     }
 
     Future<> askToGiveUp() {
-        if (!_canGiveUp) co_return VelquinUi::toast("このステージは、まだあきらめられません", 1.5);
         if (co_await VelquinUi::showQuestion("このステージをあきらめますか？\n(発見したアイテムやお金は持ち帰れません)",
                                              "はい", "いいえ"))
             close(true);
@@ -62,7 +61,6 @@ private:
 
     const StageStatePtr _stageState;
     const bool _hideCancelButton;
-    bool _canGiveUp = true;
 };
 
 }  // namespace

@@ -42,13 +42,19 @@ void SpriteButton::setIsEnable(bool enable) {
     setTouchable(enable);
 }
 
-void SpriteButton::setLooksRefused(bool refused) {
-    if (std::exchange(_looksRefused, refused) == refused) return;
-    tint(refused ? Tint::multipliedBy(disableColorMultiplyValue) : Tint::dividedBy(disableColorMultiplyValue));
+DisplayObject* SpriteButton::hitTest(Point local) {
+    if (_isEnable || sigRefused.numListeners() == 0 || !visible()) return SdSprite::hitTest(local);
+    return getBounds(this).contains(local) ? this : nullptr;
 }
 
 void SpriteButton::onTouch(const TouchEvent& event) {
     const Touch& touch = event.touch;
+    if (!_isEnable && !_isDown) {
+        if (touch.phase == TouchPhase::BEGAN) _isRefusedDown = true;
+        if (touch.phase == TouchPhase::MOVED && hasStrayed(touch, *this, MAX_DRAG_DIST)) _isRefusedDown = false;
+        if (touch.phase == TouchPhase::ENDED && std::exchange(_isRefusedDown, false)) sigRefused.dispatch(this);
+        return;
+    }
     if (touch.phase == TouchPhase::BEGAN) {
         _isDown = true;
         refreshView();

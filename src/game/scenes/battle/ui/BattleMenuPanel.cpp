@@ -28,21 +28,21 @@ BattleMenuPanel::BattleMenuPanel() : BattlePanel("MENU") {
     BattleTacticsButton_ = addButton("オートの作戦", 9, &BattleMenuPanel::chooseTactics);
     BattleSupporterButton_ = addButton("助っ人", 112.5, &BattleMenuPanel::watchSupporters);
     BattleLogButton_ = addButton("ログ", 216, [] {
-        $o()->container()->pushScene(Scenes::scrollText({.text = $log().textToRead(), .first_view_is_bottom = true}));
+        $o()->container()->pushScene(Scenes::scrollText({.text = $log().getText(), .first_view_is_bottom = true}));
     });
     BattleSupporterButton_->addIcon(Atlas_component_new::icon_item_icon_yurube0000());
     BattleLogButton_->addIcon(Atlas_component_new::icon_log0000(), 18);
 }
 
 void BattleMenuPanel::refresh() {
-    BattleSupporterButton_->setLooksRefused(!WatchSupporterDisplay::refusal().empty());
+    WatchSupporterDisplay::shutMenuButton(*BattleSupporterButton_);
 }
 
 // The windows that the buttons open hide the panel's buttons, which would show through their backdrops.
 
 Future<> BattleMenuPanel::watchSupporters() {
-    setContentsVisible(!WatchSupporterDisplay::refusal().empty());
-    co_await WatchSupporterDisplay::showOrTell($o()->topLayer());
+    setContentsVisible(false);
+    co_await WatchSupporterDisplay::show($o()->topLayer());
     setContentsVisible(true);
 }
 

@@ -45,11 +45,10 @@ std::string WatchSupporterDisplay::refusal() {
     return state && state->disableSupporter() ? "このステージでは助っ人は無効です" : "";
 }
 
-Future<bool> WatchSupporterDisplay::showOrTell(DisplayObjectContainer* container) {
-    const std::string why = refusal();
-    if (why.empty()) return show(container);
-    VelquinUi::toast(why, 1.5);
-    return Futures::success(false);
+void WatchSupporterDisplay::shutMenuButton(SpriteButton& button) {
+    button.setIsEnable(refusal().empty());
+    button.sigRefused.removeAll();
+    button.sigRefused.add([] { VelquinUi::toast(refusal(), 1.5); });
 }
 
 }  // namespace game

@@ -28,15 +28,14 @@ MapEtcMenuPanel::MapEtcMenuPanel() : FramedWindow(320, 172.5, "その他", 10) {
     addButton(0, 1, "貴重品", &MapEtcMenuPanel::showValuables);
     addButton(1, 1, "設定", &MapEtcMenuPanel::showSettings, Atlas::icon_menu0000());
     $(make<ReturnButtonFix>()).pos(11, 126).onPush(this, [this] { sigClose.dispatch(); }).addTo(this);
-    supporters->setLooksRefused(!WatchSupporterDisplay::refusal().empty());
+    WatchSupporterDisplay::shutMenuButton(*supporters);
 }
 
 // Each window that a button opens hides the panel's buttons, which would show through its backdrop.
 
 Future<> MapEtcMenuPanel::watchSupporters() {
-    const bool opens = WatchSupporterDisplay::refusal().empty();
-    setContentsVisible(!opens);
-    const bool isChanged = co_await WatchSupporterDisplay::showOrTell($o()->topLayer());
+    setContentsVisible(false);
+    const bool isChanged = co_await WatchSupporterDisplay::show($o()->topLayer());
     setContentsVisible(true);
     if (isChanged) $userData().save();
 }
@@ -51,8 +50,7 @@ Future<> MapEtcMenuPanel::chooseTactics() {
 }
 
 Future<> MapEtcMenuPanel::showLog() {
-    return $o()->container()->pushScene(
-        Scenes::scrollText({.text = $log().textToRead(), .first_view_is_bottom = true}));
+    return $o()->container()->pushScene(Scenes::scrollText({.text = $log().getText(), .first_view_is_bottom = true}));
 }
 
 Future<> MapEtcMenuPanel::showValuables() {
