@@ -66,8 +66,10 @@ struct ArrivingBody {
         std::size_t put(const Buffers& buffers, error_code& error) {
             std::size_t taken = 0;
             for (const auto piece : boost::beast::buffers_range_ref(buffers)) {
-                if (!_body.append(static_cast<const std::uint8_t*>(piece.data()), piece.size())) {
-                    error = make_error_code(boost::system::errc::no_space_on_device);
+                const Spool::Full full = _body.append(static_cast<const std::uint8_t*>(piece.data()), piece.size());
+                if (full != Spool::Full::NONE) {
+                    error = make_error_code(full == Spool::Full::BOUND ? boost::system::errc::no_buffer_space
+                                                                       : boost::system::errc::no_space_on_device);
                     return taken;
                 }
                 taken += piece.size();
@@ -391,7 +393,8 @@ private:
 
     void onRead(error_code error, std::size_t size) {
         if (error) {
-            if (error == boost::system::errc::no_space_on_device) return refuseForFullDisk();
+            if (error == boost::system::errc::no_space_on_device) return refuseForNoRoom(Refusal::diskFull());
+            if (error == boost::system::errc::no_buffer_space) return refuseForNoRoom(Refusal::uploadsFull());
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
@@ -500,11 +503,10 @@ private:
         if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
     }
 
-    /// Of a body that the spool had no room for: what it had put on disk has gone.
-    void refuseForFullDisk() {
+    /// Of a body that the spool had no room for, `why`: what it had put on disk has gone.
+    void refuseForNoRoom(const Refusal& why) {
         const std::string_view target = _parser->get().target();
-        refuse(Backend::refusalOf(target.substr(target.starts_with('/') ? 1 : 0), Refusal::diskFull(),
-                                  platform::Clock().now()));
+        refuse(Backend::refusalOf(target.substr(target.starts_with('/') ? 1 : 0), why, platform::Clock().now()));
     }
 
     /// The connection ends after the answer.
