@@ -16,6 +16,8 @@ namespace server {
 ///   its socket); each second's worth at `MOVING` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `LONE_HANDSHAKE` go for a `ROOM_SHARE` more, the others for the bound alone.
+/// - Past `bytesInAll`, large answers go before a crowd's handshakes and those never answered when those hold less
+///   together than the room to be made: they could not make it, and would be players cut as they come.
 /// - Safe from any thread.
 class ConnectionLimits {
 public:
@@ -135,6 +137,9 @@ private:
     Member* nextToGo(bool isForBytes, bool* isOfTheRoom = nullptr);
     /// The same, as the members stand, without looking into their sockets.
     Member* firstToGo(bool isForBytes, bool* isOfTheRoom) const;
+    /// Whether a crowd's handshakes and those never answered, holding `newcomersHeld`, go before the large answers:
+    /// when they hold at least the room that a look past the bound for bytes makes.
+    bool areNewcomersFirst(std::size_t newcomersHeld) const;
     /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound, and those before the
     /// lone handshakes until all are within a `ROOM_SHARE` less, or none is left to go.
     void makeRoomForBytes();
