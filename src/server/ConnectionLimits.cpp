@@ -78,6 +78,7 @@ ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point 
 void ConnectionLimits::ask(Member& member, Clock::time_point now) {
     member._isAsking = true;
     member._waitsFrom = now;
+    member._received = 0;
 }
 
 ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::time_point now, bool isForBytes) {
@@ -251,7 +252,16 @@ void ConnectionLimits::shut(Member& member) {
 }
 
 bool ConnectionLimits::hasAsked(Member& member, Clock::time_point now) {
-    if (member._isAsking || member._isServersTurn || !member.hasArrived()) return false;
+    if (member._isServersTurn) return false;
+    if (member._isAsking) {
+        // A body over TLS reaches the connection a record at a time, 16 kB, which takes 4 s to come at 4 kB/s.
+        const std::uint64_t received = member.bodyBytesReceived();
+        if (received <= member._received) return false;
+        const auto moved = static_cast<std::size_t>(received - std::exchange(member._received, received));
+        member._waitsFrom = movedOn(member._waitsFrom, moved, now);
+        return now - member._waitsFrom < COUNTED_AFTER;
+    }
+    if (!member.hasArrived()) return false;
     ask(member, now);
     return true;
 }

@@ -22,6 +22,10 @@ public:
     bool wasShut = false;
     /// Bytes of its next request wait in its socket.
     bool hasBytes = false;
+    /// Bytes of its body that have reached its socket.
+    std::uint64_t received = 0;
+
+    std::uint64_t bodyBytesReceived() const override { return received; }
 
 protected:
     void shut() override {
@@ -189,6 +193,25 @@ TEST_F(ConnectionLimitsTest, LargeAnswersMakeRoomBeforeNewcomersThatCouldNotMake
         limits->hold(answering("worker.0"), 8 * MEGABYTE);
         EXPECT_EQ(shutInTurn, wanted);
     }
+}
+
+TEST_F(ConnectionLimitsTest, ABodyWhoseBytesReachItsSocketUnreadIsNotWaitingForItsClient) {
+    // Over TLS a body comes a record of 16 kB at a time: at 4 kB/s part of one waits in its socket for 4 s, unread.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
+    Connection& upload = served("player.0");
+    limits->beginRequest(upload);
+    limits->hold(upload, 40);
+    Connection& stalled = served("crowd.0");
+    limits->beginRequest(stalled);
+    limits->hold(stalled, 30);
+    waitAWhile();
+    upload.received = 8 << 10;
+    limits->hold(answering("worker.0"), 40);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    // Nothing more has come since: it has waited again.
+    waitAWhile();
+    limits->hold(answering("worker.1"), 40);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "player.0"));
 }
 
 TEST_F(ConnectionLimitsTest, PlayersBetweenCallsGoAfterThoseThatHoardAndThoseNeverAnswered) {
