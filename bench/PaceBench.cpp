@@ -20,34 +20,85 @@ using namespace honest;
 /// Transfers side by side, each through a link of its own at the pace: a block stored and read back.
 constexpr int TRANSFERS = 4;
 constexpr std::size_t TRANSFER_BYTES = 512 << 10;
+/// And through links at the poorest pace that a transfer is kept at.
+constexpr int SLOW_TRANSFERS = 2;
+constexpr std::size_t SLOW_PACE = 4 << 10;
+constexpr std::size_t SLOW_TRANSFER_BYTES = 256 << 10;
 /// A normal call that takes longer than this has failed its player.
 constexpr auto NORMAL_WITHIN = 5s;
 /// Between a player's normal calls.
 constexpr auto NORMAL_PAUSE = 500ms;
 
-template <int CONNECTIONS, int ADDRESSES, bool IS_TLS>
-std::shared_ptr<Crowd> paceCrowd(const Stage& stage) {
-    return std::make_shared<PaceCrowd>(stage.port, IS_TLS, CONNECTIONS, ADDRESSES);
+template <int CONNECTIONS, int ADDRESSES, int TIMES_THE_PACE = 1>
+std::shared_ptr<Crowd> uploaders(const Stage& stage) {
+    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, CONNECTIONS, ADDRESSES,
+                                       TIMES_THE_PACE * PaceCrowd::PACE);
+}
+
+/// Readers at the pace of a stored 4 MB block.
+template <int CONNECTIONS, int ADDRESSES>
+std::shared_ptr<Crowd> readers(const Stage& stage) {
+    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, CONNECTIONS, ADDRESSES, PaceCrowd::PACE,
+                                       askForABlock(stage));
+}
+
+/// 100 uploaders and 100 readers at the pace, and 1,000 trickling heads (over TLS, each after its handshake), from
+/// 100 addresses each.
+std::shared_ptr<Crowd> mixed(const Stage& stage) {
+    std::shared_ptr<Crowd> trickle = stage.tls
+                                         ? std::shared_ptr<Crowd>(std::make_shared<TlsCrowd>(stage.port, 1000, 100))
+                                         : std::make_shared<SlowCrowd>(stage.port);
+    return std::make_shared<MixedCrowd>(
+        std::vector<std::shared_ptr<Crowd>>{uploaders<100, 100>(stage), readers<100, 100>(stage), std::move(trickle)});
 }
 
 const CrowdKind PACE_CROWDS[] = {
     {"alone", false, nullptr},
-    {"100from100", false, paceCrowd<100, 100, false>},
-    {"1000from100", false, paceCrowd<1000, 100, false>},
+    {"100from100", false, uploaders<100, 100>},
+    {"1000from100", false, uploaders<1000, 100>},
+    {"100from100atTwice", false, uploaders<100, 100, 2>},
+    {"300from300", false, uploaders<300, 300>},
+    {"1000from1000", false, uploaders<1000, 1000>},
+    {"readers100from100", false, readers<100, 100>},
+    {"mixed", false, mixed},
     {"alone", true, nullptr},
-    {"100from100", true, paceCrowd<100, 100, true>},
-    {"1000from100", true, paceCrowd<1000, 100, true>},
+    {"100from100", true, uploaders<100, 100>},
+    {"1000from100", true, uploaders<1000, 100>},
+    {"100from100atTwice", true, uploaders<100, 100, 2>},
+    {"300from300", true, uploaders<300, 300>},
+    {"1000from1000", true, uploaders<1000, 1000>},
+    {"readers100from100", true, readers<100, 100>},
+    {"mixed", true, mixed},
 };
 
-/// `TRANSFERS` players, each from 127.0.5.1 through a link of its own at the pace (16 kB/s, each piece held 100 to
-/// 300 ms), log in, store `TRANSFER_BYTES` and read it back, byte for byte: the even ones on one keep-alive connection,
-/// the odd ones each call on a new one. Meanwhile a player from 127.0.6.1, at full speed, logs in and then stores 1 kB
-/// and reads it back, over and over, pausing `NORMAL_PAUSE` before each, until the transfers have ended. Counters: the
-/// transfers' (a call is the login, or a block stored and read back, with twice the block's time on the link and 10 s
-/// more), the normal calls' after `normal_`, and those of them that took over `NORMAL_WITHIN`.
+/// A phone, the `made`th, through a link of its own at `pace` that reaches the server from 127.0.5.`made + 1`, logs in,
+/// stores `bytes` and reads them back, byte for byte: on one keep-alive connection when `made` is even, each call on a
+/// new one when odd.
+void transfer(const Stage& stage, Tally& tally, std::size_t pace, std::size_t bytes, int made) {
+    const auto takes = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(bytes) / static_cast<double>(pace)));
+    const platform::DelayingLink slow(stage.port, pace, made + 1, fmt::format("127.0.5.{}", made + 1));
+    Caller player(slow.port(), stage.tls, "127.0.5.1", made % 2 == 0, 2 * takes + CALL_DEADLINE);
+    auto sent = Clock::now();
+    const Outcome login = player.logIn();
+    tally.add(Clock::now() - sent, login);
+    if (login != Outcome::ANSWERED) return tally.add({}, Outcome::UNTRIED);
+    std::string record(bytes, '\0');
+    std::ranges::generate(record, std::mt19937(made));
+    sent = Clock::now();
+    const Outcome outcome = player.storeAndReadBack(record);
+    tally.add(Clock::now() - sent, outcome);
+}
+
+/// `TRANSFERS` players through links at the pace (16 kB/s, each piece held 100 to 300 ms) store `TRANSFER_BYTES` and
+/// read it back, and `SLOW_TRANSFERS` through links at `SLOW_PACE` store `SLOW_TRANSFER_BYTES` (see `transfer`).
+/// Meanwhile a player from 127.0.6.1, at full speed, logs in and then stores 1 kB and reads it back, over and over,
+/// pausing `NORMAL_PAUSE` before each, until the transfers have ended. Counters: the transfers' (a call is the login,
+/// or a block stored and read back, with twice the block's time on the link and 10 s more), those at `SLOW_PACE`
+/// after `slow_`, the normal calls' after `normal_`, and those of them that took over `NORMAL_WITHIN`.
 void honestPace(benchmark::State& state, const CrowdKind& kind) {
     besideCrowd(state, kind, [&](const Stage& stage) {
-        Tally transfers, normal;
+        Tally transfers, slowTransfers, normal;
         std::atomic<bool> isDone = false;
         std::thread caller([&] {
             Caller player(stage.port, stage.tls, "127.0.6.1", true);
@@ -60,28 +111,18 @@ void honestPace(benchmark::State& state, const CrowdKind& kind) {
                 normal.add(Clock::now() - sent, outcome);
             }
         });
-        const auto takes = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(TRANSFER_BYTES) / static_cast<double>(PaceCrowd::PACE)));
         std::vector<std::thread> players;
-        for (int made = 0; made < TRANSFERS; ++made) {
-            players.emplace_back([&, made] {
-                const platform::DelayingLink slow(stage.port, PaceCrowd::PACE, made + 1);
-                Caller player(slow.port(), stage.tls, "127.0.5.1", made % 2 == 0, 2 * takes + CALL_DEADLINE);
-                auto sent = Clock::now();
-                const Outcome login = player.logIn();
-                transfers.add(Clock::now() - sent, login);
-                if (login != Outcome::ANSWERED) return transfers.add({}, Outcome::UNTRIED);
-                std::string record(TRANSFER_BYTES, '\0');
-                std::ranges::generate(record, std::mt19937(made));
-                sent = Clock::now();
-                const Outcome outcome = player.storeAndReadBack(record);
-                transfers.add(Clock::now() - sent, outcome);
-            });
+        for (int made = 0; made < TRANSFERS; ++made)
+            players.emplace_back([&, made] { transfer(stage, transfers, PaceCrowd::PACE, TRANSFER_BYTES, made); });
+        for (int made = 0; made < SLOW_TRANSFERS; ++made) {
+            players.emplace_back(
+                [&, made] { transfer(stage, slowTransfers, SLOW_PACE, SLOW_TRANSFER_BYTES, TRANSFERS + made); });
         }
         for (std::thread& player : players) player.join();
         isDone = true;
         caller.join();
         transfers.report(state);
+        slowTransfers.report(state, "slow_");
         normal.report(state, "normal_");
         state.counters["normal_over_5s"] = normal.slowerThan(NORMAL_WITHIN);
         return true;

@@ -1,20 +1,35 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ServerCrowds.h"
 
 namespace server {
 
-/// Uploads that each post a block of 4 MB at a slow phone's pace, 16 kB/s, plain or over TLS, from `addresses`, and
-/// post it again on a new connection once cut or answered: a crowd that never stalls and so is never cut for time.
-/// The crowd is shared among several threads, each with its own uploads (and its own TLS).
+/// Transfers at a slow phone's pace, plain or over TLS, from `addresses`, that start again on a new connection once
+/// cut or done: a crowd that never stalls and so is never cut for time.
+/// - An uploader posts a block of 4 MB a piece at a time; a reader sends `asking` (a request for a large block) and
+///   takes its answer a piece at a time through a receive buffer of a second's worth.
+/// - The crowd is shared among several threads, each with its own transfers (and its own TLS).
 class PaceCrowd : public Crowd {
 public:
     static constexpr std::size_t BODY = 4 << 20;
     static constexpr std::size_t PACE = 16 << 10;
     static constexpr int THREADS = 4;
 
-    PaceCrowd(int port, bool isTls, int connections, int addresses)
-        : _port(port), _isTls(isTls), _addresses(addresses), _members(connections) {
+    /// Uploaders at `pace`; readers of `asking` instead when it is given.
+    PaceCrowd(int port, bool isTls, int connections, int addresses, std::size_t pace = PACE, std::string asking = {})
+        : _port(port),
+          _isTls(isTls),
+          _addresses(addresses),
+          _every(std::chrono::microseconds(1'000'000 * PIECE / pace)),
+          _pace(pace),
+          _asking(std::move(asking)),
+          _members(connections) {
+        // The server ends each answer, so that a reader knows where it ends.
+        if (!_asking.empty()) _asking.insert(_asking.size() - 2, "Connection: close\r\n");
         for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
         _thread = std::thread([this] { run(0); });
     }
@@ -27,18 +42,21 @@ public:
     PaceCrowd& operator=(const PaceCrowd&) = delete;
 
 private:
-    /// A piece of the body, sent each `PIECE / PACE` of a second.
+    /// A piece of the body or the answer, moved each `_every`.
     static constexpr std::size_t PIECE = 1 << 10;
-    static constexpr auto EVERY = std::chrono::microseconds(1'000'000 * PIECE / PACE);
 
     struct Member {
         int socket = -1;
         SSL* tls = nullptr;
         bool isOpen = false;
-        /// Of the head and the body.
+        /// Of the request, head and body.
         std::size_t sent = 0;
+        /// Of the answer.
+        std::size_t taken = 0;
         std::chrono::steady_clock::time_point next;
     };
+
+    bool isReader() const { return !_asking.empty(); }
 
     void open(Member& member, SSL_CTX* context, std::size_t made) const {
         const std::string address = crowdAddress(static_cast<int>(made), _addresses);
@@ -51,20 +69,27 @@ private:
             member.socket = connectFrom(_port, address);
             member.isOpen = member.socket >= 0;
         }
+        if (isReader() && member.socket >= 0) {
+            // A second's worth on its way, as a phone's link holds; the rest waits at the server.
+            const int buffer = static_cast<int>(_pace);
+            setsockopt(member.socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        }
         // The members start spread over a piece's time, as a crowd's would.
-        member.next = std::chrono::steady_clock::now() + EVERY * (made % 16) / 16;
+        member.next = std::chrono::steady_clock::now() + _every * static_cast<int>(made % 16) / 16;
     }
 
-    /// Sends what is due of the member's request; false once the server has cut it or the request has gone whole.
+    /// Sends what is due of the member's request and takes what is due of its answer; false once the server has cut
+    /// it or the transfer is done.
     bool carryOn(Member& member) const {
         const std::string head =
-            fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", BODY);
+            isReader() ? _asking
+                       : fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", BODY);
+        const std::size_t request = head.size() + (isReader() ? 0 : BODY);
         static const std::string body(PIECE, 'u');
         const auto now = std::chrono::steady_clock::now();
-        while (member.next <= now) {
+        while (member.sent < request && member.next <= now) {
             const bool isHead = member.sent < head.size();
-            const std::size_t size =
-                isHead ? head.size() - member.sent : std::min(PIECE, head.size() + BODY - member.sent);
+            const std::size_t size = isHead ? head.size() - member.sent : std::min(PIECE, request - member.sent);
             const char* bytes = isHead ? head.data() + member.sent : body.data();
             const long sent = member.tls ? SSL_write(member.tls, bytes, static_cast<int>(size))
                                          : ::send(member.socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -73,13 +98,24 @@ private:
                 return member.tls ? SSL_get_error(member.tls, static_cast<int>(sent)) == SSL_ERROR_WANT_WRITE
                                   : errno == EAGAIN;
             member.sent += static_cast<std::size_t>(sent);
-            if (member.sent >= head.size() + BODY) return false;
-            if (!isHead) member.next += EVERY;
+            if (member.sent >= request) return isReader();
+            if (!isHead) member.next += _every;
+        }
+        while (isReader() && member.sent >= request && member.next <= now) {
+            char bytes[PIECE];
+            const long got = member.tls ? SSL_read(member.tls, bytes, sizeof bytes)
+                                        : ::recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got == 0) return false;
+            if (got < 0)
+                return member.tls ? SSL_get_error(member.tls, static_cast<int>(got)) == SSL_ERROR_WANT_READ
+                                  : errno == EAGAIN;
+            member.taken += static_cast<std::size_t>(got);
+            member.next += _every;
         }
         return true;
     }
 
-    /// The `part`th share of the uploads, from their opening.
+    /// The `part`th share of the transfers, from their opening.
     void run(int part) {
         const TlsClient client;
         const std::size_t first = _members.size() * part / THREADS, end = _members.size() * (part + 1) / THREADS;
@@ -89,8 +125,9 @@ private:
         while (!_isEnding) {
             for (std::size_t made = first; made < end; ++made) {
                 const Member& member = _members[made];
-                waiting[made - first] = {.fd = member.socket,
-                                         .events = static_cast<short>(member.isOpen ? POLLRDHUP : POLLIN)};
+                // A reader looks at its socket each piece's time, not whenever bytes come.
+                const short events = !member.isOpen ? POLLIN : isReader() ? 0 : POLLRDHUP;
+                waiting[made - first] = {.fd = member.socket, .events = events};
             }
             poll(waiting.data(), waiting.size(), 5);
             int nowHeld = 0;
@@ -98,6 +135,8 @@ private:
                 Member& member = _members[made];
                 const short events = waiting[made - first].revents;
                 bool isGone = member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+                // A reader learns of its end from its reads, after what came before it.
+                if (isReader() && member.isOpen && member.socket >= 0) isGone = false;
                 if (!isGone && !member.isOpen && events != 0) {
                     const int result = SSL_do_handshake(member.tls);
                     member.isOpen = result == 1;
@@ -106,8 +145,8 @@ private:
                 }
                 if (!isGone && member.isOpen) isGone = !carryOn(member);
                 if (isGone) {
-                    // Cut, or its block posted whole: a new connection posts it again.
-                    if (member.sent < BODY) ++_reopened;
+                    // Cut, or done: a new connection begins again.
+                    if (isReader() ? member.taken < BODY : member.sent < BODY) ++_reopened;
                     closeTlsMember(member);
                     open(member, client.context(), made);
                 }
@@ -121,8 +160,33 @@ private:
     int _port;
     bool _isTls;
     int _addresses;
+    std::chrono::microseconds _every;
+    std::size_t _pace;
+    std::string _asking;
     std::vector<Member> _members;
     std::vector<std::thread> _parts;
+};
+
+/// Several crowds at once, counted together.
+class MixedCrowd : public Crowd {
+public:
+    explicit MixedCrowd(std::vector<std::shared_ptr<Crowd>> crowds) : _crowds(std::move(crowds)) {
+        _thread = std::thread([this] {
+            while (!_isEnding) {
+                int held = 0, reopened = 0;
+                for (const auto& crowd : _crowds) held += crowd->held(), reopened += crowd->reopened();
+                _held = held;
+                _reopened = reopened;
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~MixedCrowd() { stop(); }
+    MixedCrowd(const MixedCrowd&) = delete;
+    MixedCrowd& operator=(const MixedCrowd&) = delete;
+
+private:
+    std::vector<std::shared_ptr<Crowd>> _crowds;
 };
 
 }  // namespace server

@@ -188,10 +188,12 @@ struct TlsServerProcess {
     TlsClient client;
 };
 
-/// The `made`th of a crowd of `addresses` comes from 127.0.x.y, x from 1.
+/// The `made`th of a crowd of `addresses` comes from 127.0.x.y, x from 1, past those of the honest callers.
 inline std::string crowdAddress(int made, int addresses) {
     const int address = made % addresses;
-    return fmt::format("127.0.{}.{}", 1 + address / 200, 1 + address % 200);
+    const int block = 1 + address / 200;
+    // 127.0.3 to 127.0.6 are the honest callers'.
+    return fmt::format("127.0.{}.{}", block < 3 ? block : block + 4, 1 + address % 200);
 }
 
 /// TLS clients that each finish their handshake, send the head of a request that never ends and then a byte every

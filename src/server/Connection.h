@@ -6,7 +6,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http.hpp>
@@ -19,6 +18,7 @@
 
 #include "platform/io/Zlib.h"
 #include "platform/net/TcpCounts.h"
+#include "server/ArrivingBody.h"
 #include "server/Backend.h"
 #include "server/ConnectionLimits.h"
 #include "server/FairPool.h"
@@ -49,48 +49,6 @@ constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
 constexpr int HANDSHAKERS = 6;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
-
-/// A body that goes to the spool as it comes, so that a connection holds in memory only a small part of what its client
-/// has sent, however long its upload.
-struct ArrivingBody {
-    using value_type = Spool::Body;
-
-    class reader {
-    public:
-        template <bool IS_REQUEST, class Fields>
-        reader(http::header<IS_REQUEST, Fields>& /*head*/, value_type& body) : _body(body) {}
-
-        void init(const boost::optional<std::uint64_t>& /*length*/, error_code& error) { error = {}; }
-
-        template <class Buffers>
-        std::size_t put(const Buffers& buffers, error_code& error) {
-            std::size_t taken = 0;
-            for (const auto piece : boost::beast::buffers_range_ref(buffers)) {
-                if (!_body.append(static_cast<const std::uint8_t*>(piece.data()), piece.size())) {
-                    error = make_error_code(boost::system::errc::no_space_on_device);
-                    return taken;
-                }
-                taken += piece.size();
-            }
-            error = {};
-            return taken;
-        }
-
-        void finish(error_code& error) { error = {}; }
-
-    private:
-        value_type& _body;
-    };
-};
-
-/// A request as its head gives it: the fields of a trailer after the chunks come after what the head said of the body,
-/// and are not added to the head's (so that a trailer cannot name a coding, say, or a second login).
-class RequestParser final : public http::request_parser<ArrivingBody> {
-    void on_field_impl(http::field name, boost::beast::string_view nameText, boost::beast::string_view value,
-                       error_code& /*error*/) override {
-        if (!is_header_done()) get().insert(name, nameText, value);
-    }
-};
 
 using Response = http::response<http::vector_body<std::uint8_t>>;
 
@@ -197,6 +155,13 @@ protected:
         return waiting >= 0 && ioctl(waiting, FIONREAD, &bytes) == 0 && bytes > 0;
     }
 
+    std::uint64_t bodyBytesReceived() const override {
+        const int body = _bodySocket;
+        if (body < 0) return 0;
+        const std::uint64_t received = platform::bytesReceived(body), from = _bodyFrom;
+        return received > from ? received - from : 0;
+    }
+
 private:
     auto& socket() { return _stream.lowest_layer(); }
 
@@ -210,6 +175,7 @@ private:
     void close() {
         _isEnding = true;
         _awaited = -1;
+        _bodySocket = -1;
         _deadline.cancel();
         // A step that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
         // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
@@ -391,7 +357,8 @@ private:
 
     void onRead(error_code error, std::size_t size) {
         if (error) {
-            if (error == boost::system::errc::no_space_on_device) return refuseForFullDisk();
+            if (error == boost::system::errc::no_space_on_device) return refuseForNoRoom(Refusal::diskFull());
+            if (error == boost::system::errc::no_buffer_space) return refuseForNoRoom(Refusal::uploadsFull());
             const auto refusal = refusalOf(error);
             return refusal ? refuse(*refusal) : close();
         }
@@ -416,6 +383,9 @@ private:
         message.target(verdict.target);
         _isKeptAlive = verdict.isKeptAlive;
         if (_parser->is_done()) return answer();
+        // What its socket receives from now on is of the body, as the limits count it.
+        _bodyFrom = platform::bytesReceived(socket().native_handle());
+        _bodySocket = socket().native_handle();
         if (!verdict.awaitsContinue) return readSome();
         static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(_stream, asio::buffer(CONTINUE), [self = this->shared_from_this()](error_code error, auto) {
@@ -437,6 +407,7 @@ private:
         // Shared, as a worker's job is copied.
         auto body = std::make_shared<Spool::Body>(std::move(message.body()));
 
+        _bodySocket = -1;
         _shared.limits.beginAnswer(*this);
         _isBeingAnswered = true;
         _deadline.cancel();
@@ -500,11 +471,10 @@ private:
         if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
     }
 
-    /// Of a body that the spool had no room for: what it had put on disk has gone.
-    void refuseForFullDisk() {
+    /// Of a body that the spool had no room for, `why`: what it had put on disk has gone.
+    void refuseForNoRoom(const Refusal& why) {
         const std::string_view target = _parser->get().target();
-        refuse(Backend::refusalOf(target.substr(target.starts_with('/') ? 1 : 0), Refusal::diskFull(),
-                                  platform::Clock().now()));
+        refuse(Backend::refusalOf(target.substr(target.starts_with('/') ? 1 : 0), why, platform::Clock().now()));
     }
 
     /// The connection ends after the answer.
@@ -583,6 +553,10 @@ private:
     /// Its socket, while it waits for its next request and has read nothing of it; -1 otherwise. Read by the thread
     /// that makes room, which looks whether that request has come.
     std::atomic<int> _awaited = -1;
+    /// Its socket while its request's body comes, and what the socket had received before it; read by the thread that
+    /// makes room.
+    std::atomic<int> _bodySocket = -1;
+    std::atomic<std::uint64_t> _bodyFrom = 0;
     asio::steady_timer _deadline;
     /// When it began to wait for its client, as its deadline counts: its opening or its last answer, moved on by what
     /// the client has sent and taken since.

@@ -78,6 +78,7 @@ ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point 
 void ConnectionLimits::ask(Member& member, Clock::time_point now) {
     member._isAsking = true;
     member._waitsFrom = now;
+    member._received = 0;
 }
 
 ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::time_point now, bool isForBytes) {
@@ -144,6 +145,7 @@ void ConnectionLimits::makeRoomForBytes() {
     std::vector<Member*> largeAnswers, unserved, callers;
     /// Those never answered, with what their address holds in them: of the address that holds the most, first.
     std::vector<std::pair<Member*, std::size_t>> unservedOf;
+    std::size_t newcomersHeld = 0;
     for (const auto& [name, members] : _byAddress) {
         Address address;
         const std::size_t unservedFrom = unservedOf.size();
@@ -171,6 +173,10 @@ void ConnectionLimits::makeRoomForBytes() {
             }
         }
         for (auto& each : unservedOf | std::views::drop(unservedFrom)) each.second = unservedHeld;
+        newcomersHeld += unservedHeld;
+        if (address.handshakes.size() > 1 && !address.isServed) {
+            for (const Member* handshake : address.handshakes) newcomersHeld += handshake->_bytes;
+        }
         if (address.hoarders.members.empty() && address.players.members.empty() && address.handshakes.empty()) continue;
         for (Waiting* waiting : {&address.hoarders, &address.players})
             std::ranges::sort(waiting->members, {}, [](const Member* member) { return waitsFrom(*member); });
@@ -184,6 +190,7 @@ void ConnectionLimits::makeRoomForBytes() {
     });
     for (const auto& each : unservedOf) unserved.push_back(each.first);
     std::size_t largeAnswersGone = 0, unservedGone = 0, callersGone = 0;
+    const bool newcomersFirst = areNewcomersFirst(newcomersHeld);
     const auto firstOf = [](const std::vector<Member*>& members, std::size_t& gone) -> Member* {
         return gone < members.size() ? members[gone++] : nullptr;
     };
@@ -201,16 +208,16 @@ void ConnectionLimits::makeRoomForBytes() {
                 if (!of || of->newestHandshake()->_since < newest->_since) of = &address;
             }
         }
-        Member* next = nullptr;
-        if (hoarders) {
-            next = hoarders->take();
-        } else if (crowdsHandshake) {
+        // Large answers go before the newcomers when those could not make the room.
+        Member* next = hoarders ? hoarders->take() : nullptr;
+        if (!next && !newcomersFirst) next = firstOf(largeAnswers, largeAnswersGone);
+        if (!next && crowdsHandshake) {
             next = crowdsHandshake->newestHandshake();
             ++crowdsHandshake->handshakesGone;
-        } else if (!(next = firstOf(unserved, unservedGone)) && !(next = firstOf(largeAnswers, largeAnswersGone)) &&
-                   players) {
-            next = players->take();
         }
+        if (!next) next = firstOf(unserved, unservedGone);
+        if (!next) next = firstOf(largeAnswers, largeAnswersGone);
+        if (!next && players) next = players->take();
         if (!next) {
             // A lone caller's handshake, or a caller, goes for the bound itself and for no more.
             if (_bytes <= _rules.bytesInAll) return;
@@ -230,6 +237,11 @@ void ConnectionLimits::makeRoomForBytes() {
     }
 }
 
+bool ConnectionLimits::areNewcomersFirst(std::size_t newcomersHeld) const {
+    const std::size_t within = _rules.bytesInAll - _rules.bytesInAll / ROOM_SHARE;
+    return newcomersHeld >= (_bytes > within ? _bytes - within : 0);
+}
+
 void ConnectionLimits::shut(Member& member) {
     if (member._isShut) return;
     member._isShut = true;
@@ -240,7 +252,16 @@ void ConnectionLimits::shut(Member& member) {
 }
 
 bool ConnectionLimits::hasAsked(Member& member, Clock::time_point now) {
-    if (member._isAsking || member._isServersTurn || !member.hasArrived()) return false;
+    if (member._isServersTurn) return false;
+    if (member._isAsking) {
+        // A body over TLS reaches the connection a record at a time, 16 kB, which takes 4 s to come at 4 kB/s.
+        const std::uint64_t received = member.bodyBytesReceived();
+        if (received <= member._received) return false;
+        const auto moved = static_cast<std::size_t>(received - std::exchange(member._received, received));
+        member._waitsFrom = movedOn(member._waitsFrom, moved, now);
+        return now - member._waitsFrom < COUNTED_AFTER;
+    }
+    if (!member.hasArrived()) return false;
     ask(member, now);
     return true;
 }
@@ -266,17 +287,19 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
     // Of handshakes that wait for the server, the newest of a crowd and the newest of the others.
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
     Member *largeAnswer = nullptr, *caller = nullptr;
+    std::size_t newcomersHeld = 0;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || waitsFrom(*member) < waitsFrom(*than);
     };
     for (const auto& [address, members] : _byAddress) {
         Waiting hoarders, unanswered, players;
         Member* newestHandshake = nullptr;
-        std::size_t handshakes = 0;
+        std::size_t handshakes = 0, handshakesHeld = 0;
         bool isServed = false;
         for (Member* member : members) {
             isServed = isServed || member->_isServed;
             const Rank rank = rankOf(*member, now, isForBytes);
+            if (rank == Rank::HANDSHAKE) handshakesHeld += member->_bytes;
             Waiting* waiting = rank == Rank::HOARDER    ? &hoarders
                                : rank == Rank::UNSERVED ? &unanswered
                                : rank == Rank::PLAYER   ? &players
@@ -308,11 +331,13 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
             newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
             newest = newestHandshake;
         }
+        newcomersHeld += unanswered.held + (handshakes > 1 && !isServed ? handshakesHeld : 0);
     }
     if (isOfTheRoom)
         *isOfTheRoom = hoarder.longest || crowdsHandshake || unserved.longest || largeAnswer || player.longest;
-    for (Member* member :
-         {hoarder.longest, crowdsHandshake, unserved.longest, largeAnswer, player.longest, loneHandshake, caller}) {
+    Member* const largeAnswerFirst = isForBytes && !areNewcomersFirst(newcomersHeld) ? largeAnswer : nullptr;
+    for (Member* member : {hoarder.longest, largeAnswerFirst, crowdsHandshake, unserved.longest, largeAnswer,
+                           player.longest, loneHandshake, caller}) {
         if (member) return member;
     }
     return nullptr;

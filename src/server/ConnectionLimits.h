@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,8 @@ namespace server {
 ///   its socket); each second's worth at `MOVING` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `LONE_HANDSHAKE` go for a `ROOM_SHARE` more, the others for the bound alone.
+/// - Past `bytesInAll`, large answers go before a crowd's handshakes and those never answered when those hold less
+///   together than the room to be made: they could not make it, and would be players cut as they come.
 /// - Safe from any thread.
 class ConnectionLimits {
 public:
@@ -76,6 +79,9 @@ public:
         /// Bytes of its next request wait in its socket, unread, while nothing of that request has been read. Called
         /// from any thread, with the limits locked.
         virtual bool hasArrived() const { return false; }
+        /// Bytes of its request's body that have reached its socket, read or not (a TLS record not yet whole, say);
+        /// 0 before the body. Called from any thread, with the limits locked.
+        virtual std::uint64_t bodyBytesReceived() const { return 0; }
 
     private:
         friend class ConnectionLimits;
@@ -91,6 +97,8 @@ public:
         Clock::time_point _waitsFrom = _since;
         std::atomic<bool> _isShut = false;
         std::size_t _bytes = 0;
+        /// Of `bodyBytesReceived`, at the last look.
+        std::uint64_t _received = 0;
     };
 
     explicit ConnectionLimits(Rules rules) : _rules(rules) {}
@@ -128,13 +136,17 @@ private:
     static void ask(Member& member, Clock::time_point now);
     /// Its rank as it stands at `now`, a handshake's as a crowd's; with `isForBytes`, past the bound for bytes.
     static Rank rankOf(const Member& member, Clock::time_point now, bool isForBytes);
-    /// Whether bytes of its next request wait in its socket, found now: then it waits from now, and is passed over.
+    /// Whether bytes of its next request wait in its socket, or bytes of its body have reached it since the last look,
+    /// found now: then it waits from then as they move it on, and is passed over.
     static bool hasAsked(Member& member, Clock::time_point now);
     /// The one that goes first to make room (see above), if any; with `isForBytes`, of those that hold some.
     /// `isOfTheRoom`, when given, tells whether it is of those that go for more than the bound.
     Member* nextToGo(bool isForBytes, bool* isOfTheRoom = nullptr);
     /// The same, as the members stand, without looking into their sockets.
     Member* firstToGo(bool isForBytes, bool* isOfTheRoom) const;
+    /// Whether a crowd's handshakes and those never answered, holding `newcomersHeld`, go before the large answers:
+    /// when they hold at least the room that a look past the bound for bytes makes.
+    bool areNewcomersFirst(std::size_t newcomersHeld) const;
     /// Shuts those that hold bytes, in the order of `nextToGo`, until all are within the bound, and those before the
     /// lone handshakes until all are within a `ROOM_SHARE` less, or none is left to go.
     void makeRoomForBytes();

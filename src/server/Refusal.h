@@ -42,6 +42,13 @@ public:
         return {INSUFFICIENT_STORAGE, "The server's disk is full, so nothing of the call was kept"};
     }
 
+    /// Of an upload past what the server holds of those on their way.
+    static Refusal uploadsFull() {
+        return {INSUFFICIENT_STORAGE,
+                "The server holds as many uploads on their way as it may, so nothing of the call was kept; send it "
+                "again in a while"};
+    }
+
     Json toJson() const { return {{"code", kind.code}, {"message", kind.title}, {"data", what()}}; }
 
     Kind kind;

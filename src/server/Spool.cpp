@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ bool writeAll(int file, const std::uint8_t* bytes, std::size_t size) {
 
 }  // namespace
 
-Spool::Spool(FilePath directory, std::size_t bound) : _directory(std::move(directory)), _bound(bound) {
+Spool::Spool(FilePath directory, std::size_t bound, std::size_t keptFree)
+    : _directory(std::move(directory)), _bound(bound), _keptFree(keptFree) {
     std::error_code failed;
     std::filesystem::create_directories(_directory, failed);
     // Only the process reads what its callers upload.
@@ -49,12 +51,17 @@ int Spool::open() const {
     return named;
 }
 
-bool Spool::reserve(std::size_t bytes) {
+Spool::Full Spool::reserve(std::size_t bytes) {
+    // Bytes that the system keeps for its own users do not count: the database may not have them either.
+    struct statvfs disk{};
+    if (::statvfs(_directory.c_str(), &disk) != 0 ||
+        static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < std::uint64_t{_keptFree} + bytes)
+        return Full::DISK;
     std::size_t used = _used.load();
     do {
-        if (used + bytes > _bound) return false;
+        if (used + bytes > _bound) return Full::BOUND;
     } while (!_used.compare_exchange_weak(used, used + bytes));
-    return true;
+    return Full::NONE;
 }
 
 Spool::Body::Body(Body&& other) noexcept
@@ -76,27 +83,27 @@ Spool::Body& Spool::Body::operator=(Body&& other) noexcept {
     return *this;
 }
 
-bool Spool::Body::append(const std::uint8_t* bytes, std::size_t size) {
+Spool::Full Spool::Body::append(const std::uint8_t* bytes, std::size_t size) {
     if (_file < 0 && (!_spool || _size + size <= IN_MEMORY_BYTES)) {
         // Grown as a vector grows, but never past what a body may keep in memory.
         if (_spool && _memory.capacity() < _size + size)
             _memory.reserve(std::min(IN_MEMORY_BYTES, std::max(2 * _memory.capacity(), _size + size)));
         _memory.insert(_memory.end(), bytes, bytes + size);
         _size += size;
-        return true;
+        return Full::NONE;
     }
     if (_file < 0) {
         // Past the bytes kept in memory: what came so far goes to disk first.
-        if (!_spool->reserve(_size)) return clear(), false;
+        if (const Full full = _spool->reserve(_size); full != Full::NONE) return refuse(full);
         _reserved = _size;
-        if ((_file = _spool->open()) < 0 || !writeAll(_file, _memory.data(), _memory.size())) return clear(), false;
+        if ((_file = _spool->open()) < 0 || !writeAll(_file, _memory.data(), _memory.size())) return refuse(Full::DISK);
         _memory = {};
     }
-    if (!_spool->reserve(size)) return clear(), false;
+    if (const Full full = _spool->reserve(size); full != Full::NONE) return refuse(full);
     _reserved += size;
     _size += size;
-    if (!writeAll(_file, bytes, size)) return clear(), false;
-    return true;
+    if (!writeAll(_file, bytes, size)) return refuse(Full::DISK);
+    return Full::NONE;
 }
 
 Bytes Spool::Body::take() {

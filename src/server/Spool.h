@@ -10,8 +10,8 @@ namespace server {
 /// Where the bodies of requests on their way wait on disk, so that a crowd of slow uploads holds little memory.
 /// - A body's first `IN_MEMORY_BYTES` stay in memory; past them the whole body goes to a nameless file of `directory`,
 ///   which only the process can open and which the system removes once it is closed, even after a crash.
-/// - The bodies on disk hold at most `bound` bytes together: one that would pass it, or that meets a full disk, is
-///   refused as a full disk refuses a call, and what it had put on disk goes at once.
+/// - The bodies on disk hold at most `bound` bytes together, and leave `keptFree` of the disk to the database: one that
+///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
@@ -20,10 +20,22 @@ public:
     /// The bodies on disk in all, unless told otherwise: as many of the largest body as there are connections, so that
     /// the bound refuses nobody before the disk does unless it is lowered.
     static constexpr std::size_t DEFAULT_BOUND = std::size_t{16} << 30;
+    /// What the bodies leave free on their disk, unless told otherwise: room for the database's journal at its fullest
+    /// (32 MB) and the blocks being stored, so that uploads on their way never fail the calls that write.
+    static constexpr std::size_t DEFAULT_KEPT_FREE = 64 << 20;
+
+    /// Why a body was refused.
+    enum class Full {
+        NONE,
+        /// The bodies on disk would pass the bound.
+        BOUND,
+        /// The disk would be left with less than it keeps free, or has no room.
+        DISK,
+    };
 
     /// Leftovers of an earlier process in `directory` (made if need be) go now. Throws an IoError when it cannot be
     /// written.
-    Spool(FilePath directory, std::size_t bound);
+    Spool(FilePath directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE);
 
     /// A request's body as it arrives; empty and in memory until given bytes.
     class Body {
@@ -37,8 +49,9 @@ public:
 
         /// Before its first bytes.
         void spoolTo(Spool& spool) { _spool = &spool; }
-        /// False when the disk or the bound has no room for them: then nothing of the body is kept.
-        bool append(const std::uint8_t* bytes, std::size_t size);
+        /// `Full::NONE` once kept; otherwise the disk or the bound has no room for them, and nothing of the body is
+        /// kept.
+        Full append(const std::uint8_t* bytes, std::size_t size);
         std::size_t size() const { return _size; }
         /// What it holds in memory.
         std::size_t heldBytes() const { return _memory.capacity(); }
@@ -47,6 +60,7 @@ public:
 
     private:
         void clear();
+        Full refuse(Full why) { return clear(), why; }
 
         Spool* _spool = nullptr;
         Bytes _memory;
@@ -62,11 +76,12 @@ public:
 private:
     /// A file with no name in `_directory`, open for reading and writing; -1 when none can be made.
     int open() const;
-    bool reserve(std::size_t bytes);
+    Full reserve(std::size_t bytes);
     void release(std::size_t bytes) { _used -= bytes; }
 
     FilePath _directory;
     std::size_t _bound;
+    std::size_t _keptFree;
     std::atomic<std::size_t> _used = 0;
 };
 

@@ -22,6 +22,10 @@ public:
     bool wasShut = false;
     /// Bytes of its next request wait in its socket.
     bool hasBytes = false;
+    /// Bytes of its body that have reached its socket.
+    std::uint64_t received = 0;
+
+    std::uint64_t bodyBytesReceived() const override { return received; }
 
 protected:
     void shut() override {
@@ -161,6 +165,53 @@ TEST_F(ConnectionLimitsTest, ACrowdsUploadsUnderWayGoBeforeTransfersThatKeepMovi
     limits->hold(answering("worker.0"), 256 * KILOBYTE);
     EXPECT_THAT(shutInTurn, testing::Not(testing::IsEmpty()));
     EXPECT_THAT(shutInTurn, testing::Each(testing::StartsWith("crowd")));
+}
+
+TEST_F(ConnectionLimitsTest, LargeAnswersMakeRoomBeforeNewcomersThatCouldNotMakeIt) {
+    constexpr std::size_t MEGABYTE = 1 << 20;
+    // Large answers being read fill most of a bound of 64 MB, as a house's players log in: three handshakes wait for
+    // the server and one waits for its client. Then an answer being made, counted as 8 MB, needs 6 MB of room.
+    const struct {
+        std::size_t each;
+        int readers;
+        std::vector<std::string> shut;
+    } cases[] = {
+        // The newcomers hold 256 kB, which could not make the room: two answers go, and they stay.
+        {64 << 10, 15, {"reader.00", "reader.01"}},
+        // They hold 8 MB, as a crowd's landing handshakes would: the crowd's handshakes go first, the newest first.
+        {2 * MEGABYTE, 13, {"house.2", "house.1", "house.3"}},
+    };
+    for (const auto& [each, readers, wanted] : cases) {
+        SCOPED_TRACE(each);
+        limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
+        shutInTurn.clear();
+        for (int made = 0; made < 3; ++made) limits->beginServersTurn(open(fmt::format("house.{}", made), each));
+        open("house.3", each);
+        for (int made = 0; made < readers; ++made)
+            limits->hold(served(fmt::format("reader.{:02}", made)), 4 * MEGABYTE);
+        ASSERT_THAT(shutInTurn, testing::IsEmpty());
+        limits->hold(answering("worker.0"), 8 * MEGABYTE);
+        EXPECT_EQ(shutInTurn, wanted);
+    }
+}
+
+TEST_F(ConnectionLimitsTest, ABodyWhoseBytesReachItsSocketUnreadIsNotWaitingForItsClient) {
+    // Over TLS a body comes a record of 16 kB at a time: at 4 kB/s part of one waits in its socket for 4 s, unread.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
+    Connection& upload = served("player.0");
+    limits->beginRequest(upload);
+    limits->hold(upload, 40);
+    Connection& stalled = served("crowd.0");
+    limits->beginRequest(stalled);
+    limits->hold(stalled, 30);
+    waitAWhile();
+    upload.received = 8 << 10;
+    limits->hold(answering("worker.0"), 40);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    // Nothing more has come since: it has waited again.
+    waitAWhile();
+    limits->hold(answering("worker.1"), 40);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "player.0"));
 }
 
 TEST_F(ConnectionLimitsTest, PlayersBetweenCallsGoAfterThoseThatHoardAndThoseNeverAnswered) {

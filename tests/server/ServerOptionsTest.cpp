@@ -196,7 +196,7 @@ TEST(ServerOptionsTest, TheServerHoldsNoMoreBytesThanItIsTold) {
     EXPECT_EQ(cutOf(""), 0);
 }
 
-TEST(ServerOptionsTest, TheServerRefusesAnUploadPastItsDiskBoundAsOnAFullDisk) {
+TEST(ServerOptionsTest, TheServerRefusesAnUploadPastItsDiskBoundAndSaysWhy) {
     const TemporaryDirectory files;
     const ServerProcess server(files.path() / "server.db", "--upload-bytes 1MB");
     const int port = portIn(server.url);
@@ -211,7 +211,9 @@ TEST(ServerOptionsTest, TheServerRefusesAnUploadPastItsDiskBoundAsOnAFullDisk) {
         const std::string refused = answerTo(port, upload);
         EXPECT_THAT(refused, testing::StartsWith(status));
         EXPECT_THAT(refused, testing::HasSubstr(R"("code":507)"));
-        EXPECT_THAT(refused, testing::HasSubstr("The server's disk is full, so nothing of the call was kept"));
+        EXPECT_THAT(refused,
+                    testing::HasSubstr("The server holds as many uploads on their way as it may, so nothing of "
+                                       "the call was kept"));
     }
     // What it had put on disk has gone: the next uploads, each within the bound, are taken.
     for (int made = 0; made < 3; ++made)

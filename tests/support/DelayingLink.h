@@ -15,6 +15,7 @@
 #include <deque>
 #include <list>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,14 +23,14 @@ namespace platform {
 
 /// A slow link between clients and a server of this machine, as a phone's on a poor network: a relay on loopback that
 /// holds each piece going either way for 100 to 300 ms and carries at most `bytesPerSecond` each way. Clients connect
-/// to `port()`; each connection is relayed to the server's port on a connection of its own, and ends as either end
-/// ends.
+/// to `port()`; each connection is relayed to the server's port on a connection of its own, from `from` when given
+/// (a loopback address), and ends as either end ends.
 class DelayingLink {
 public:
     using Clock = std::chrono::steady_clock;
 
-    DelayingLink(int serverPort, std::size_t bytesPerSecond, unsigned seed = 1)
-        : _serverPort(serverPort), _rate(bytesPerSecond), _random(seed) {
+    DelayingLink(int serverPort, std::size_t bytesPerSecond, unsigned seed = 1, std::string from = {})
+        : _serverPort(serverPort), _rate(bytesPerSecond), _random(seed), _from(std::move(from)) {
         _listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in place{.sin_family = AF_INET, .sin_port = 0};
         place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -75,6 +76,11 @@ private:
             if (client < 0) continue;
             const int server = ::socket(AF_INET, SOCK_STREAM, 0);
             shape(server);
+            if (!_from.empty()) {
+                sockaddr_in source{.sin_family = AF_INET, .sin_port = 0};
+                inet_pton(AF_INET, _from.c_str(), &source.sin_addr);
+                bind(server, reinterpret_cast<sockaddr*>(&source), sizeof source);
+            }
             sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(_serverPort))};
             place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             if (connect(server, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) {
@@ -170,6 +176,7 @@ private:
     int _serverPort;
     std::size_t _rate;
     std::mt19937 _random;
+    std::string _from;
     int _listener = -1, _port = 0;
     std::atomic<bool> _isEnding = false;
     std::thread _accepting;

@@ -18,4 +18,13 @@ std::uint64_t bytesAcknowledged(int socket) {
                                                                                           : 0;
 }
 
+std::uint64_t bytesReceived(int socket) {
+    tcp_info account{};
+    socklen_t size = sizeof account;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &account, &size) != 0) return 0;
+    return size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof account.tcpi_bytes_received
+               ? account.tcpi_bytes_received
+               : 0;
+}
+
 }  // namespace platform
