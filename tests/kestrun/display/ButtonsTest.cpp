@@ -131,6 +131,34 @@ TEST_F(ButtonsTest, ADisabledButtonDoesNotActEvenUnderTheFinger) {
     EXPECT_EQ(pushes, 0);
 }
 
+TEST_F(ButtonsTest, ADisabledButtonThatCanSayWhyHearsATapButNeverActs) {
+    SpriteButton::defaultPushSound() = click();
+    const auto button = addButton<ExSpriteButton>();
+    int refusals = 0;
+    button->sigRefused.add(&owner, [&] { ++refusals; });
+    button->setIsEnable(false);
+    EXPECT_FALSE(button->touchable());
+
+    press(MIDDLE);
+    advance(0.1);
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(face->color(), 0x999999u) << "a refused press leaves the dim face as it is";
+    release(MIDDLE);
+    frame();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(pushes, 0);
+    EXPECT_EQ(soundsPlaying(), 0u);
+
+    // A drag away is no tap, and an enabled button is pushed as ever.
+    pressAndReleaseAt({150, 400});
+    EXPECT_EQ(refusals, 1);
+    button->setIsEnable(true);
+    phone().tap(MIDDLE);
+    frame();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(pushes, 1);
+}
+
 TEST_F(ButtonsTest, TheBackKeyClosesTheNewestWindowFirstAndNeverPopsTheLastScene) {
     pushEmptyScene();
     std::string closed;

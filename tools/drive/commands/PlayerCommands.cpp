@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "drive/commands/CommandSets.h"
 #include "drive/player/Player.h"
 #include "game/model/record/UserData.h"
@@ -41,6 +43,11 @@ Commands playerCommands() {
         {"player films", [](Driver& driver, Args) { driver.player().hand().films = true; }},
         {"player restarts", [](Driver& driver, Args) { driver.player().hand().restartsAtNewScenes = true; }},
         {"player names-blind", [](Driver& driver, Args) { driver.player().reflexes().nameBlind(); }},
+        {"player types NAMES",
+         [](Driver& driver, Args args) {
+             std::istringstream names(args.text(0));
+             for (std::string name; names >> name;) driver.player().reflexes().namesToType.push_back(name);
+         }},
         {"player restarts-always", [](Driver& driver, Args) { driver.player().hand().restartsAtEveryChange = true; }},
     };
 }

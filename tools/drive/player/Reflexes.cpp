@@ -124,9 +124,15 @@ bool Reflexes::enterName() {
     _hand.wait(0.5);
     if (!UserInput::keyboardTarget()) return true;
     Random& random = _hand.driver().random();
-    const std::string name = nameToType       ? *std::exchange(nameToType, std::nullopt)
-                             : _everydayNames ? _everydayNames->next(random)
-                                              : inventName(random);
+    std::string name;
+    if (nameToType) {
+        name = *std::exchange(nameToType, std::nullopt);
+    } else if (!namesToType.empty()) {
+        name = std::move(namesToType.front());
+        namesToType.pop_front();
+    } else {
+        name = _everydayNames ? _everydayNames->next(random) : inventName(random);
+    }
     _hand.driver().phone().type(name);
     _hand.push("これで決定");
     return true;

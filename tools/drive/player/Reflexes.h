@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "drive/player/EverydayNames.h"
@@ -36,6 +37,8 @@ public:
 
     /// The name that it types next, instead of one of its own.
     std::optional<std::string> nameToType;
+    /// Names that it types, one at each name input in turn, before any of its own.
+    std::deque<std::string> namesToType;
     /// The answer that it gives whenever it is offered, instead of going through them in turn.
     std::optional<std::string> answerToChoose;
 

@@ -11,6 +11,7 @@
 #include "game/model/member/Member.h"
 #include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/map/MapHud.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/task/item/ShowBlacksmithTask.h"
@@ -26,6 +27,11 @@ const ItemInfo& itemNamed(const std::string& refName) {
     const ItemInfo* item = $master().getItemInfoByRefName(refName);
     if (!item) throw FormatError("There is no item " + refName);
     return *item;
+}
+
+/// For the tall windows of crafting, whose backdrop the footer would show through.
+void setFooterAside(MapEventScene& scene, bool aside) {
+    if (scene.ui) scene.ui->setFooterAside(aside);
 }
 
 /// Throws for a treasure that holds nothing known, so it is made before the find is recorded.
@@ -131,7 +137,9 @@ Future<> execute(MapEventScene& scene, const cmd::MakeItem& command) {
                                                    command.btnLabel, command.hintFlag);
 
     scene.mapController->animateObject = false;
+    setFooterAside(scene, true);
     const bool made = co_await crafting->start();
+    setFooterAside(scene, false);
     scene.mapController->animateObject = true;
     scene.eventController->jumpToLabel(made ? command.successLabel : command.failedLabel);
 }
@@ -142,7 +150,9 @@ Future<> execute(MapEventScene& scene, const cmd::Blacksmith& command) {
         recipes.push_back($master().getItemInfoById<ItemInfoRecipe>(id));
         if (!recipes.back()) throw FormatError("There is no recipe " + std::to_string(id));
     }
-    return make<ShowBlacksmithTask>(&scene, recipes)->start();
+    setFooterAside(scene, true);
+    co_await make<ShowBlacksmithTask>(&scene, recipes)->start();
+    setFooterAside(scene, false);
 }
 
 Future<> execute(MapEventScene& scene, const cmd::PirukeExp& command) {

@@ -6,6 +6,8 @@
 #include "game/display/anim/AnimHelper.h"
 #include "game/model/companion/PirukeSkillHolder.h"
 #include "game/model/record/UserData.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/scenes/map/MapHud.h"
 #include "game/task/ModalTask.h"
 #include "game/ui/Ui.h"
 #include "game/view/companion/PirukeExpComponent.h"
@@ -65,7 +67,14 @@ Future<> showCompanionGain(Scene& scene, Ref<PirukeExpComponent> bar, int exp, b
     SoundUtil::playSe("se_piruke_expup", sounds);
     co_await bar->addExp(exp);
     co_await Futures::delayed(0.5);
-    if (levelRose) co_await make<ShowPirukeLevelupTask>(sounds)->start();
+    if (levelRose) {
+        // On a field its OK would lie over the footer, which shows through the backdrop.
+        const auto* map = as<MapEventScene>(&scene);
+        const WeakRef<MapHud> hud = map ? map->ui.get() : nullptr;
+        if (hud) hud->setFooterAside(true);
+        co_await make<ShowPirukeLevelupTask>(sounds)->start();
+        if (hud) hud->setFooterAside(false);
+    }
     SlidingPanel::slideOut(scene, bar);
 }
 

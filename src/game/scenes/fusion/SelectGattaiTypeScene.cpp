@@ -101,8 +101,16 @@ void SelectGattaiTypeScene::addTownButton(ScrollList* list) {
 
 void SelectGattaiTypeScene::connectEntries() {
     const auto connect = [this](FusionMenuButton* entry, bool isUnlocked, auto onPush) {
-        entry->sigPush.add(this, onPush);
-        if (!isUnlocked) entry->lock();
+        if (isUnlocked) {
+            entry->sigPush.add(this, onPush);
+            return;
+        }
+        entry->lock();
+        // Every entry but the list opens with the first strengthen fusion, which the story opens first.
+        entry->sigRefused.add(this, [] {
+            VelquinUi::showAlert(SituationUtil::unlockStrengthen() ? "強化合体を一度すると、\n使えるようになります。"
+                                                                   : "冒険を進めると、\n使えるようになります。");
+        });
     };
     connect(_view->MemberListButton_, true,
             [] { slideTo<MemberListScene>(UserData::current().getAllMembersAsVector()); });

@@ -25,6 +25,8 @@ public:
     virtual void setCompanionVisible(bool visible) = 0;
     virtual void playCompanionWait() = 0;
 
+    /// While a window lies over the footer, which would show through its backdrop.
+    virtual void setFooterAside(bool aside) = 0;
     /// Also blacks out the footer's place, and hides the menu button and the arrows for good.
     virtual void hideHeaderAndFooter() = 0;
     virtual void showHeaderAndFooter() = 0;

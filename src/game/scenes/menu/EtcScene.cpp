@@ -66,7 +66,7 @@ public:
     }
 
     void initialize() override {
-        const auto list = addChild(make<ScrollList>(GlobalHeader::areaBelow()));
+        const auto list = _list = addChild(make<ScrollList>(GlobalHeader::areaBelow()));
         list->nextY = 14;
         if (const auto banner = SelfAdUtil::createAd(assets())) list->addRow(banner, 90, 20);
         for (const MenuEntry& entry : entries()) {
@@ -99,13 +99,18 @@ private:
         return {label, [this](TextButtonES&) { showWithoutBars(make<Task>(this)); }};
     }
 
+    /// The list goes with the bars, for its last rows would show under the window where the tab bar was.
     Future<> showWithoutBars(Ref<ModalTask<>> task) {
         GlobalHeader::instance()->hide();
         GlobalTab::instance()->hide();
+        _list->setVisible(false);
         co_await task->start();
+        _list->setVisible(true);
         GlobalHeader::instance()->show();
         GlobalTab::instance()->show();
     }
+
+    Ref<ScrollList> _list;
 };
 
 Scenes::Provider Scenes::otherMenu() {

@@ -175,9 +175,14 @@ Future<> SpotInfoDisplay::onPushEditButton(int slot) {
 
 void SpotInfoDisplay::editSupporters() {
     const auto backdrop = $(ScreenResolutionUtil::createScreenSizeQuad(0x000000)).alpha(0.75).addTo(parent());
-    parent()->addChild(make<EditSupporterDisplay>())->sigRemoved.add(backdrop.get(), [quad = backdrop.get()] {
-        quad->removeFromParent();
-    });
+    // The panel's party and its 戻る would show through the backdrop, between and below the editor's slots.
+    setVisible(false);
+    parent()
+        ->addChild(make<EditSupporterDisplay>())
+        ->sigRemoved.add(backdrop.get(), [quad = backdrop.get(), panel = WeakRef<SpotInfoDisplay>(this)] {
+            quad->removeFromParent();
+            if (panel) panel->setVisible(true);
+        });
 }
 
 // ---- Starting

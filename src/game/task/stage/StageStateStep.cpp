@@ -40,6 +40,7 @@ private:
         constexpr int FIRST_STAGE_ID = 1;  // Until it is cleared there is no world map to return to.
         const auto button = $(make<SmallTextButton>("あきらめる")).onPush(this, &ShowStageStateTask::askToGiveUp).get();
         button->setIsEnable(_stageState->stage->id != FIRST_STAGE_ID || _stageState->stage->isCleared());
+        button->sigRefused.add(this, [] { VelquinUi::toast("このステージは、まだあきらめられません", 1.5); });
         riseIn(button, {.x = 10, .to = ScreenResolutionUtil::bottomY() - 32});
         return button;
     }

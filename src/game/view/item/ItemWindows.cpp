@@ -28,11 +28,14 @@ void ItemWindow::addStack(const ItemPtr& stack) {
 }
 
 ValuablesWindow::ValuablesWindow() : ItemWIndowView("貴重品") {
-    for (const std::string& name : Valuables::getHasValuablesNames()) {
+    const std::vector<std::string> names = Valuables::getHasValuablesNames();
+    for (const std::string& name : names) {
         const auto row = $(make<ItemButton>()).untouchable().get();
         addRow(row);
         addName(row, name, nullptr, 7, 12);
     }
+    constexpr double FIRST_ROW_TOP = 40;
+    if (names.empty()) $label("貴重品はまだありません", 280, 16, 12).pos(PADDING, FIRST_ROW_TOP).addTo(this);
 }
 
 }  // namespace game

@@ -30,6 +30,19 @@ void FramedWindow::addCaption(const std::string& title, double fontSize, std::ui
                        .addTo(this);
 }
 
+void FramedWindow::setContentsVisible(bool visible) {
+    if (visible) {
+        for (const Ref<DisplayObject>& content : _hiddenContents) content->setVisible(true);
+        _hiddenContents.clear();
+        return;
+    }
+    for (const Ref<DisplayObject>& child : children()) {
+        if (child == window_bg || !child->visible()) continue;
+        child->setVisible(false);
+        _hiddenContents.push_back(child);
+    }
+}
+
 Ref<TextField> FramedWindow::addMessage(const std::string& text, double y, double fontSize, HAlign align) {
     return $label(text, width() - 2 * PADDING, fontSize, fontSize)
         .hAlign(align)

@@ -32,10 +32,17 @@ public:
     /// From `top` down to `bottomMargin` above the bottom edge, just inside the trim.
     Ref<ScrollList> addScrollList(double top, double bottomMargin = 4);
 
+    /// Hides all but the frame while a window that the contents opened lies over it, for they would show through its
+    /// backdrop; showing brings back what was hidden.
+    void setContentsVisible(bool visible);
+
     const Ref<Scale9Image> window_bg;
     // Null without a caption.
     Ref<Quad> quad_header_bg;
     Ref<TextField> header_label;
+
+private:
+    std::vector<Ref<DisplayObject>> _hiddenContents;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "kestrun/display/button/SpriteButton.h"
 
+#include <utility>
+
 #include "kestrun/display/util/DisplayObjectInitializer.h"
 #include "kestrun/display/util/Tint.h"
 #include "orvel/animation/OJuggler.h"
@@ -40,8 +42,19 @@ void SpriteButton::setIsEnable(bool enable) {
     setTouchable(enable);
 }
 
+DisplayObject* SpriteButton::hitTest(Point local) {
+    if (_isEnable || sigRefused.numListeners() == 0 || !visible()) return SdSprite::hitTest(local);
+    return getBounds(this).contains(local) ? this : nullptr;
+}
+
 void SpriteButton::onTouch(const TouchEvent& event) {
     const Touch& touch = event.touch;
+    if (!_isEnable && !_isDown) {
+        if (touch.phase == TouchPhase::BEGAN) _isRefusedDown = true;
+        if (touch.phase == TouchPhase::MOVED && hasStrayed(touch, *this, MAX_DRAG_DIST)) _isRefusedDown = false;
+        if (touch.phase == TouchPhase::ENDED && std::exchange(_isRefusedDown, false)) sigRefused.dispatch(this);
+        return;
+    }
     if (touch.phase == TouchPhase::BEGAN) {
         _isDown = true;
         refreshView();

@@ -51,7 +51,7 @@ public:
     void setButtonHeight(double height) { _buttonHeight = height; }
 
     bool isEnable() const { return _isEnable; }
-    /// A disabled button is darkened and untouchable.
+    /// A disabled button is darkened and untouchable, unless `sigRefused` has a listener to say why.
     void setIsEnable(bool enable);
     bool isDown() const { return _isDown; }
     /// Ends a press without a push.
@@ -90,6 +90,10 @@ public:
     Signal<Sprite*> sigUp;
     /// A tap has been completed: the look is restored and the sound has started.
     Signal<SpriteButton*> sigPush;
+    /// A tap has been completed on the button while it is disabled. It plays no sound and does not press the face.
+    Signal<SpriteButton*> sigRefused;
+
+    DisplayObject* hitTest(Point local) override;
 
 protected:
     virtual void onTouch(const TouchEvent& event);
@@ -111,6 +115,7 @@ private:
     double _buttonHeight = 0;
     bool _isDown = false;
     bool _isEnable = true;
+    bool _isRefusedDown = false;
     bool _isPivotCentred = false;
 };
 

@@ -1,9 +1,12 @@
 #include "game/command/Flags.h"
 #include "game/model/behavior/SkillUse.h"
 #include "game/model/flag/FlagId.h"
+#include "game/model/stage/Stage.h"
+#include "game/model/stage/StageState.h"
 #include "game/scenes/battle/ui/MemberStatusButtons.h"
 #include "game/scenes/battle/ui/PirukeAnime.h"
 #include "game/scenes/battle/ui/SkillButtonContainer.h"
+#include "game/scenes/battle/ui/WatchSupporterDisplay.h"
 #include "game/scenes/map/hud/MapEventSceneUi.h"
 #include "game/scenes/map/hud/MapItemButton.h"
 #include "game/scenes/map/hud/RouteRules.h"
@@ -153,6 +156,19 @@ TEST_F(MapHudTest, WhatAHealingPanelStandsOverStepsAsideUntilItCloses) {
     EXPECT_TRUE(hud().MapFooter_->visible());
 }
 
+TEST_F(MapHudTest, WhatTheMenuRowOpensStandsInTheFootersPlaceUntilItCloses) {
+    playInStage(1);
+    for (const char* button : {"アイテム", "マップ", "ステージ"}) {
+        phone().tap(button);
+        advance(0.5);
+        EXPECT_FALSE(hud().MapFooter_->visible()) << button;
+        if (std::string_view(button) == "ステージ") shot("map-hud-stage-panel");
+        phone().tap(std::string_view(button) == "ステージ" ? "OK" : "戻る");
+        advance(0.5);
+        EXPECT_TRUE(hud().MapFooter_->visible()) << button;
+    }
+}
+
 TEST_F(MapHudTest, ASupporterIsHealedFromTheSecondTab) {
     record().gflags.set(FlagId::UNLOCK_SUPPORTER);
     for (int i = 0; i < 2; ++i) addMember("なかま", JobHolder::SOURYO);
@@ -201,6 +217,21 @@ TEST_F(MapHudTest, TheCompanionStandsBesideTheHudAndTheSlotsAreTouchedOnTopOfIt)
     phone().tap(slots.back()->globalBounds().center());
     advance(1);
     EXPECT_TRUE(phone().shows("すえ"));
+}
+
+TEST_F(MapHudTest, TheMenusSupportersSayWhyAStageThatForbidsThemKeepsThemShut) {
+    record().gflags.set(FlagId::UNLOCK_SUPPORTER);
+    playInStage(1);
+    Stage forbidding = *$master().getStageById(1);
+    forbidding.disableSupporter = true;
+    record().currentStageState = std::make_shared<StageState>(&forbidding);
+    phone().tap("その他");
+    advance(0.5);
+    phone().tap("助っ人");
+    advance(0.3);
+    EXPECT_TRUE(phone().shows("このステージでは助っ人は無効です"));
+    EXPECT_TRUE(findAll<WatchSupporterDisplay>().empty());
+    shot("map-hud-supporters-forbidden");
 }
 
 TEST_F(MapHudTest, TheSlotsOfAHiddenHeaderTakeNoTaps) {

@@ -89,6 +89,24 @@ TEST_F(StageSteps, StageWindowsDropInFromTheSameHeight) {
     }
 }
 
+TEST_F(StageSteps, TheFirstStageSaysThatItCannotBeGivenUpBeforeItsFirstClear) {
+    const std::pair<int, const char*> cases[] = {{1, "このステージは、まだあきらめられません"},
+                                                 {2, "このステージをあきらめますか？"}};
+    for (const auto& [stageId, answer] : cases) {
+        tower.id = stageId;
+        const Future<bool> given = showStageState(record().currentStageState, &scene());
+        phone().wait(1);
+        phone().tap("あきらめる");
+        phone().wait(0.3);
+        EXPECT_TRUE(phone().shows(answer)) << stageId;
+        if (stageId == 1) shot("stage-state-first-stage");
+        if (phone().shows("いいえ")) phone().tap("いいえ");
+        phone().wait(2);
+        phone().tap("OK");
+        EXPECT_FALSE(finish(given)) << stageId;
+    }
+}
+
 TEST_F(StageSteps, TheIntermissionWindowStartsItsSlideAtTheLayoutsOwnHeight) {
     constexpr int SLIDE_FRAMES = 18;  // 0.3 s
     showIntermission(&scene(), Direction::UP);

@@ -26,7 +26,7 @@ BattleMenuPanel::BattleMenuPanel() : BattlePanel("MENU") {
         return $(make<TextButton>(ButtonFace::GRAY, label, 95, 36.25)).pos(x, 38).onPush(this, handler).addTo(this);
     };
     BattleTacticsButton_ = addButton("オートの作戦", 9, &BattleMenuPanel::chooseTactics);
-    BattleSupporterButton_ = addButton("助っ人", 112.5, [] { WatchSupporterDisplay::show($o()->topLayer()); });
+    BattleSupporterButton_ = addButton("助っ人", 112.5, &BattleMenuPanel::watchSupporters);
     BattleLogButton_ = addButton("ログ", 216, [] {
         $o()->container()->pushScene(Scenes::scrollText({.text = $log().getText(), .first_view_is_bottom = true}));
     });
@@ -35,13 +35,23 @@ BattleMenuPanel::BattleMenuPanel() : BattlePanel("MENU") {
 }
 
 void BattleMenuPanel::refresh() {
-    BattleSupporterButton_->setIsEnable(UserData::current().enableSupporter() &&
-                                        !Progress::stageState()->disableSupporter());
+    WatchSupporterDisplay::shutMenuButton(*BattleSupporterButton_);
+}
+
+// The windows that the buttons open hide the panel's buttons, which would show through their backdrops.
+
+Future<> BattleMenuPanel::watchSupporters() {
+    setContentsVisible(false);
+    co_await WatchSupporterDisplay::show($o()->topLayer());
+    setContentsVisible(true);
 }
 
 Future<> BattleMenuPanel::chooseTactics() {
     UserData& record = UserData::current();
-    if (const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(record.tactics())) record.tacticsId = chosen->id;
+    setContentsVisible(false);
+    const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(record.tactics());
+    setContentsVisible(true);
+    if (chosen) record.tacticsId = chosen->id;
 }
 
 SelectItemPanel::SelectItemPanel(DisplayObjectContainer* pickerContainer)

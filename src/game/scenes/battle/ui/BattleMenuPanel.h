@@ -27,6 +27,7 @@ public:
     Ref<TextButton> BattleLogButton_;
 
 private:
+    Future<> watchSupporters();
     Future<> chooseTactics();
 };
 

@@ -1,6 +1,8 @@
 #include "game/scenes/battle/ui/WatchSupporterDisplay.h"
 
+#include "game/model/flag/Progress.h"
 #include "game/model/record/UserData.h"
+#include "game/model/stage/StageState.h"
 #include "game/scenes/RpgVelquinBaseScene.h"
 #include "game/ui/Ui.h"
 
@@ -35,6 +37,18 @@ Future<bool> WatchSupporterDisplay::show(DisplayObjectContainer* container) {
         backdrop->removeFromParent();
         return display->isTacticsChanged;
     });
+}
+
+std::string WatchSupporterDisplay::refusal() {
+    if (!UserData::current().enableSupporter()) return "助っ人はまだいません";
+    const StageState* state = Progress::stageState();
+    return state && state->disableSupporter() ? "このステージでは助っ人は無効です" : "";
+}
+
+void WatchSupporterDisplay::shutMenuButton(SpriteButton& button) {
+    button.setIsEnable(refusal().empty());
+    button.sigRefused.removeAll();
+    button.sigRefused.add([] { VelquinUi::toast(refusal(), 1.5); });
 }
 
 }  // namespace game

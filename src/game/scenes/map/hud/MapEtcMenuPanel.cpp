@@ -28,18 +28,22 @@ MapEtcMenuPanel::MapEtcMenuPanel() : FramedWindow(320, 172.5, "その他", 10) {
     addButton(0, 1, "貴重品", &MapEtcMenuPanel::showValuables);
     addButton(1, 1, "設定", &MapEtcMenuPanel::showSettings, Atlas::icon_menu0000());
     $(make<ReturnButtonFix>()).pos(11, 126).onPush(this, [this] { sigClose.dispatch(); }).addTo(this);
-
-    const UserData& player = UserData::current();
-    const bool isForbidden = player.currentStageState && player.currentStageState->disableSupporter();
-    supporters->setIsEnable(player.enableSupporter() && !isForbidden);
+    WatchSupporterDisplay::shutMenuButton(*supporters);
 }
 
+// Each window that a button opens hides the panel's buttons, which would show through its backdrop.
+
 Future<> MapEtcMenuPanel::watchSupporters() {
-    if (co_await WatchSupporterDisplay::show($o()->topLayer())) $userData().save();
+    setContentsVisible(false);
+    const bool isChanged = co_await WatchSupporterDisplay::show($o()->topLayer());
+    setContentsVisible(true);
+    if (isChanged) $userData().save();
 }
 
 Future<> MapEtcMenuPanel::chooseTactics() {
+    setContentsVisible(false);
     const Tactics* chosen = co_await ChoiceTacticsDisplay::choice(UserData::current().tactics());
+    setContentsVisible(true);
     if (!chosen) co_return;
     UserData::current().tacticsId = chosen->id;
     $userData().save();
@@ -50,11 +54,16 @@ Future<> MapEtcMenuPanel::showLog() {
 }
 
 Future<> MapEtcMenuPanel::showValuables() {
-    return make<ShowValuablesWindowTask>($o()->topLayer())->start();
+    setContentsVisible(false);
+    co_await make<ShowValuablesWindowTask>($o()->topLayer())->start();
+    setContentsVisible(true);
 }
 
 Future<> MapEtcMenuPanel::showSettings() {
-    if (co_await showConfigWindow(as<MapEventScene>($o()->container()->currentScene()))) $userData().save();
+    setContentsVisible(false);
+    const bool isChanged = co_await showConfigWindow(as<MapEventScene>($o()->container()->currentScene()));
+    setContentsVisible(true);
+    if (isChanged) $userData().save();
 }
 
 }  // namespace game

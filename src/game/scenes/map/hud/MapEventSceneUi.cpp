@@ -143,6 +143,8 @@ void MapEventSceneUi::setArrowVisible(bool visible) {
             fadeMark(arrow, 0, Easing::EASE_IN);
         }
     }
+    // The tabs stand above the message window's top edge, beside the speaker's name, so they go with the arrows.
+    fadeMark(MapFooter_->tabs, visible ? 1 : 0, visible ? Easing::LINEAR : Easing::EASE_IN);
 }
 
 void MapEventSceneUi::onPushArrow(int direction) {

@@ -34,6 +34,7 @@ public:
     void setCompanionVisible(bool visible) override;
     void playCompanionWait() override;
 
+    void setFooterAside(bool aside) override { coverFooter(aside); }
     void hideHeaderAndFooter() override;
     void showHeaderAndFooter() override;
     void finalize() override;
@@ -67,6 +68,8 @@ private:
     void onHeal();
     void selectSkillOf(const MemberPtr& member);
     void coverFooter(bool isCovered);
+    /// Until what the footer's menu row has opened is closed.
+    Future<> withFooterAside(Future<> opened);
     Future<> offerGivingUp();
     Future<> showEtcMenuPanel();
     void setTouchableUnderPanel(bool touchable);

@@ -55,8 +55,12 @@ void MapEventSceneUi::setUpFooter(bool isFixed) {
     footer.sigPushMember.add(this, &MapEventSceneUi::selectSkillOf);
 
     const bool isStage = player.currentStageState && !player.currentStageState->isTown();
-    $(footer.MapFooterItemButton_).onPush([] { make<ShowItemWindowTask>($o()->topLayer())->start(); });
-    $(footer.MapFooterMapButton_).visible(isStage).onPush(this, [this] { make<ShowMiniMapTask>(_scene)->start(); });
+    $(footer.MapFooterItemButton_).onPush(this, [this] {
+        return withFooterAside(make<ShowItemWindowTask>($o()->topLayer())->start());
+    });
+    $(footer.MapFooterMapButton_).visible(isStage).onPush(this, [this] {
+        return withFooterAside(make<ShowMiniMapTask>(_scene)->start());
+    });
     $(footer.MapFooterStageButton_).visible(isStage).onPush(this, &MapEventSceneUi::offerGivingUp);
     $(footer.MapFooterEtcButton_).onPush(this, &MapEventSceneUi::showEtcMenuPanel);
 
@@ -98,7 +102,8 @@ void MapEventSceneUi::selectSkillOf(const MemberPtr& member) {
     coverFooter(true);
 }
 
-/// The skill cards and the panels of the quick items stand over the footer, which would show through their backdrops.
+/// The skill cards, the panels of the quick items and what the menu row opens stand over the footer, which would show
+/// through their backdrops.
 void MapEventSceneUi::coverFooter(bool isCovered) {
     if (std::exchange(_isFooterCovered, isCovered) == isCovered) return;
     const bool isHudShown = statusSet.view->visible();
@@ -109,9 +114,19 @@ void MapEventSceneUi::coverFooter(bool isCovered) {
     openMenuButton->setVisible(!isCovered && isHudShown && _wasMenuButtonShown);
 }
 
+Future<> MapEventSceneUi::withFooterAside(Future<> opened) {
+    coverFooter(true);
+    co_await opened;
+    coverFooter(false);
+}
+
 Future<> MapEventSceneUi::offerGivingUp() {
     const StageStatePtr state = UserData::current().currentStageState;
-    if (!state || !co_await showStageState(state, $o()->container())) co_return;
+    if (!state) co_return;
+    coverFooter(true);
+    const bool isGivenUp = co_await showStageState(state, $o()->container());
+    coverFooter(false);
+    if (!isGivenUp) co_return;
     const bool wasSubStage = state->stage && state->stage->isSubStage();
     $userData().loseStage();
     TransitionSceneUtil::transitHomeWhenEndStage(0.5, [] { $userData().save(); }, {}, wasSubStage);

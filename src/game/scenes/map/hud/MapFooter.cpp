@@ -2,7 +2,6 @@
 
 #include "game/model/record/UserData.h"
 #include "game/scenes/map/MapEventScene.h"
-#include "game/scenes/map/hud/GlowTab.h"
 #include "game/scenes/map/hud/MapItemButton.h"
 
 namespace game {
@@ -17,9 +16,8 @@ constexpr double MENU_TOP = 69.525;
 MapFooter::MapFooter(bool isFixed) {
     using Atlas = Atlas_component_new;
     constexpr double HEIGHT = MapEventScene::FOOTER_HEIGHT;
-    const auto tabs =
-        make<TabPair>(make<GlowTab>("道具", 10, Atlas::icon_item0000()),
-                      make<GlowTab>("魔法", 10, Atlas::icon_rod0000()), UserData::current().mapFooterMagicType);
+    tabs = make<TabPair>(make<GlowTab>("道具", 10, Atlas::icon_item0000()),
+                         make<GlowTab>("魔法", 10, Atlas::icon_rod0000()), UserData::current().mapFooterMagicType);
     $(tabs).pos(4, -GlowTab::HEIGHT).addTo(this)->sigChange.add(this, &MapFooter::onChangeTab);
     $quad(320, HEIGHT + ScreenResolutionUtil::BANNER_HEIGHT, 0x000000).addTo(this);
     $window(320, isFixed ? HEIGHT + 2 : 145).addTo(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/battler/BattlerFwd.h"
+#include "game/scenes/map/hud/GlowTab.h"
 #include "game/view/ui/Buttons.h"
 
 namespace game {
@@ -12,6 +13,8 @@ public:
 
     void addMemberButton(const MemberPtr& member);
 
+    /// 道具 and 魔法, above the footer's top edge.
+    Ref<TabPair> tabs;
     std::vector<Ref<SpriteButton>> itemButtons;
     const Ref<Sprite> memberButtonContainer = make<Sprite>();
     Ref<MapFooterItemButton> MapFooterItemButton_;
