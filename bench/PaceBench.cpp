@@ -52,23 +52,16 @@ std::shared_ptr<Crowd> mixed(const Stage& stage) {
         std::vector<std::shared_ptr<Crowd>>{uploaders<100, 100>(stage), readers<100, 100>(stage), std::move(trickle)});
 }
 
+/// Each crowd is sent at the plain server and at the TLS one.
 const CrowdKind PACE_CROWDS[] = {
-    {"alone", false, nullptr},
-    {"100from100", false, uploaders<100, 100>},
-    {"1000from100", false, uploaders<1000, 100>},
-    {"100from100atTwice", false, uploaders<100, 100, 2>},
-    {"300from300", false, uploaders<300, 300>},
-    {"1000from1000", false, uploaders<1000, 1000>},
-    {"readers100from100", false, readers<100, 100>},
-    {"mixed", false, mixed},
-    {"alone", true, nullptr},
-    {"100from100", true, uploaders<100, 100>},
-    {"1000from100", true, uploaders<1000, 100>},
-    {"100from100atTwice", true, uploaders<100, 100, 2>},
-    {"300from300", true, uploaders<300, 300>},
-    {"1000from1000", true, uploaders<1000, 1000>},
-    {"readers100from100", true, readers<100, 100>},
-    {"mixed", true, mixed},
+    {.name = "alone"},
+    {.name = "100from100", .make = uploaders<100, 100>},
+    {.name = "1000from100", .make = uploaders<1000, 100>},
+    {.name = "100from100atTwice", .make = uploaders<100, 100, 2>},
+    {.name = "300from300", .make = uploaders<300, 300>},
+    {.name = "1000from1000", .make = uploaders<1000, 1000>},
+    {.name = "readers100from100", .make = readers<100, 100>},
+    {.name = "mixed", .make = mixed},
 };
 
 /// A phone, the `made`th, through a link of its own at `pace` that reaches the server from 127.0.5.`made + 1`, logs in,
@@ -131,12 +124,15 @@ void honestPace(benchmark::State& state, const CrowdKind& kind) {
 
 /// `honestPace/tls/1000from100`, say.
 [[maybe_unused]] const bool ARE_REGISTERED = [] {
-    for (const CrowdKind& kind : PACE_CROWDS) {
-        benchmark::RegisterBenchmark(fmt::format("honestPace/{}/{}", kind.isTls ? "tls" : "plain", kind.name).c_str(),
-                                     [&kind](benchmark::State& state) { honestPace(state, kind); })
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kSecond);
+    for (const bool isTls : {false, true}) {
+        for (CrowdKind kind : PACE_CROWDS) {
+            kind.isTls = isTls;
+            benchmark::RegisterBenchmark(fmt::format("honestPace/{}/{}", isTls ? "tls" : "plain", kind.name).c_str(),
+                                         [kind](benchmark::State& state) { honestPace(state, kind); })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kSecond);
+        }
     }
     return true;
 }();
