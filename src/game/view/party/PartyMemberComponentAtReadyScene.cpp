@@ -11,11 +11,7 @@ PartyMemberComponentAtReadyScene::PartyMemberComponentAtReadyScene(MemberPtr cre
                         .point(BUTTON_PLACE)
                         .onPush(this, [this] { sigPushEditMemberButton.dispatch(index); })
                         .addTo(this);
-    _closedButtonArea = $(make<TransparentTouchQuad>(btnEditMember->width(), btnEditMember->height()))
-                            .point(BUTTON_PLACE)
-                            .visible(false)
-                            .onPush(this, [this] { sigPushClosedEditMemberButton.dispatch(index); })
-                            .addTo(this);
+    btnEditMember->sigRefused.add(this, [this] { sigPushClosedEditMemberButton.dispatch(index); });
     // From the name down to the button, wherever the name stands.
     const double top = std::min(tfName->y() + 1, 0.0);
     const auto area = $(make<TransparentSpriteButton>(90, 52 - top)).y(top).addTo(this);
@@ -24,11 +20,6 @@ PartyMemberComponentAtReadyScene::PartyMemberComponentAtReadyScene(MemberPtr cre
     area->sigPush.add(this, [this] {
         if (member) sigPushDetailInfoButton.dispatch(member);
     });
-}
-
-void PartyMemberComponentAtReadyScene::setButtonsEnable(bool enable) {
-    btnEditMember->setIsEnable(enable);
-    _closedButtonArea->setVisible(!enable);
 }
 
 void PartyMemberComponentAtReadyScene::tintFigure(bool isPressed) {

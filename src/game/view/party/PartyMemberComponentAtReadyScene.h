@@ -2,7 +2,6 @@
 
 #include "game/view/party/PartyMemberComponent.h"
 #include "kestrun/display/button/ExSpriteButton.h"
-#include "kestrun/display/button/TransparentTouchQuad.h"
 
 namespace game {
 
@@ -20,7 +19,7 @@ public:
     PartyMemberComponentAtReadyScene(MemberPtr creature, int slot, bool withGhost);
 
     /// A disabled replace button still hears a tap, to say why it is closed.
-    void setButtonsEnable(bool enable);
+    void setButtonsEnable(bool enable) { btnEditMember->setIsEnable(enable); }
 
     Ref<EditMemberButton> btnEditMember;
     /// Not from an empty card.
@@ -32,9 +31,6 @@ public:
 
 private:
     void tintFigure(bool isPressed);
-
-    /// Over the replace button, touchable only while that is disabled.
-    Ref<TransparentTouchQuad> _closedButtonArea;
 };
 
 }  // namespace game
