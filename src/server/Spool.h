@@ -43,7 +43,7 @@ public:
     class Body {
     public:
         /// Bytes read at a time from a body on disk.
-        static constexpr std::size_t PIECE_BYTES = 64 << 10;
+        static constexpr std::size_t PIECE_BYTES = 16 << 10;
 
         Body() = default;
         /// Held in memory, whole.
