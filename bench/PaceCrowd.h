@@ -88,7 +88,7 @@ private:
 
     /// Sends what is due of the member's request and takes what is due of its answer; false once the server has cut
     /// it or the transfer is done.
-    bool carryOn(Member& member) const {
+    bool carryOn(Member& member) {
         const std::string head =
             isReader() ? _asking
                        : fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", BODY);
@@ -106,6 +106,7 @@ private:
                 return member.tls ? SSL_get_error(member.tls, static_cast<int>(sent)) == SSL_ERROR_WANT_WRITE
                                   : errno == EAGAIN;
             member.sent += static_cast<std::size_t>(sent);
+            if (!isHead) _moved += static_cast<std::uint64_t>(sent);
             if (member.sent >= request) return isReader();
             if (member.sent >= head.size() + member.leavesAt) return false;
             if (!isHead) member.next += _every;
@@ -119,6 +120,7 @@ private:
                 return member.tls ? SSL_get_error(member.tls, static_cast<int>(got)) == SSL_ERROR_WANT_READ
                                   : errno == EAGAIN;
             member.taken += static_cast<std::size_t>(got);
+            _moved += static_cast<std::uint64_t>(got);
             member.next += _every;
         }
         return true;
@@ -189,6 +191,7 @@ public:
             while (!_isEnding) {
                 _held = _crowd->held();
                 _reopened = _crowd->reopened();
+                _moved = _crowd->moved();
                 std::this_thread::sleep_for(20ms);
             }
         });
@@ -208,9 +211,12 @@ public:
         _thread = std::thread([this] {
             while (!_isEnding) {
                 int held = 0, reopened = 0;
-                for (const auto& crowd : _crowds) held += crowd->held(), reopened += crowd->reopened();
+                std::uint64_t moved = 0;
+                for (const auto& crowd : _crowds)
+                    held += crowd->held(), reopened += crowd->reopened(), moved += crowd->moved();
                 _held = held;
                 _reopened = reopened;
+                _moved = moved;
                 std::this_thread::sleep_for(20ms);
             }
         });
