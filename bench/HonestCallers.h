@@ -304,6 +304,7 @@ void besideCrowd(benchmark::State& state, const CrowdKind& kind, Calls calls) {
         }
         state.counters["held"] = crowd ? crowd->held() : 0;
         state.counters["reopened"] = crowd ? crowd->reopened() : 0;
+        if (crowd && crowd->moved() > 0) state.counters["moved_MB"] = static_cast<double>(crowd->moved()) / 1e6;
         state.counters["idle_MB"] = idle;
         state.counters["end_MB"] = residentMegabytes(stage.server.id());
         state.counters["peak_MB"] = peakMegabytes(stage.server.id());

@@ -8,12 +8,14 @@
 #include <random>
 
 #include "HonestCallers.h"
+#include "PaceCrowd.h"
 #include "game/service/Services.h"
 #include "orvel/wobbix/Wobbix.h"
 #include "orvel/wobbix/model/JsonRpcError.h"
 #include "orvel/wobbix/model/Login.h"
 #include "platform/host/NativeApplication.h"
 #include "platform/net/HttpClient.h"
+#include "support/CuttingRelay.h"
 #include "support/DelayingLink.h"
 #include "support/rules/TestMaster.h"
 
@@ -302,6 +304,52 @@ void honestLogins(benchmark::State& state, const CrowdKind& kind) {
     });
 }
 
+/// Logins through a relay that cuts each one's first answer once the server has made it.
+constexpr int CUT_INSTALLS = 32;
+
+/// `CUT_INSTALLS` fresh installs, as in `honestLogins`, log in through a plain relay that cuts the first answer of
+/// each once the server has acted on it, so that the game's client sends it again beside the crowd. Counters: the
+/// logins, as there, and `accounts`, those that the server made for them: one a login.
+void honestLoginsCut(benchmark::State& state, const CrowdKind& kind) {
+    besideCrowd(state, kind, [&](const Stage& stage) {
+        Database stored(stage.files.path() / "server.db");
+        const auto before = stored.value("SELECT count(*) FROM users").get<std::int64_t>();
+        platform::CuttingRelay relay(stage.port, /*cuts=*/0, platform::CuttingRelay::Cut::ANSWERED);
+        Tally tally;
+        std::map<std::string, int> errors;
+        for (int made = 0; made < CUT_INSTALLS; ++made) {
+            FreshInstall install(stage.files.path() / fmt::format("cut{}", made), relay.url(), {});
+            relay.cutNext(1);
+            const auto sent = Clock::now();
+            const std::optional<std::string> error = install.logIn();
+            tally.add(Clock::now() - sent, !error                ? Outcome::ANSWERED
+                                           : *error == NOT_ENDED ? Outcome::UNANSWERED
+                                                                 : Outcome::RESET);
+            if (error) ++errors[*error];
+        }
+        tally.report(state);
+        state.counters["cuts"] = relay.cuts();
+        state.counters["accounts"] =
+            static_cast<double>(stored.value("SELECT count(*) FROM users").get<std::int64_t>() - before);
+        std::string label;
+        for (const auto& [error, count] : errors)
+            label += fmt::format("{}{} × {}", label.empty() ? "" : "; ", count, error);
+        state.SetLabel(label);
+        return true;
+    });
+}
+
+/// The crowds at a slow phone's pace beside which logins are cut (plain: the relay cuts plain HTTP).
+template <int CONNECTIONS, int ADDRESSES>
+std::shared_ptr<Crowd> paceUploaders(const Stage& stage) {
+    return std::make_shared<PaceCrowd>(stage.port, false, CONNECTIONS, ADDRESSES);
+}
+const CrowdKind CUT_LOGIN_CROWDS[] = {
+    {.name = "alone"},
+    {.name = "100from100", .make = paceUploaders<100, 100>},
+    {.name = "1000from100", .make = paceUploaders<1000, 100>},
+};
+
 struct Size {
     std::string_view name;
     std::size_t bytes;
@@ -349,6 +397,13 @@ constexpr int TLS_UPLOADS = 50, PLAIN_UPLOADS = 20;
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);
         }
+    }
+    for (const CrowdKind& kind : CUT_LOGIN_CROWDS) {
+        benchmark::RegisterBenchmark(fmt::format("honestLoginsCut/plain/{}", kind.name).c_str(),
+                                     [&kind](benchmark::State& state) { honestLoginsCut(state, kind); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
     }
     return true;
 }();

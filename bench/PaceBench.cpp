@@ -29,17 +29,24 @@ constexpr auto NORMAL_WITHIN = 5s;
 /// Between a player's normal calls.
 constexpr auto NORMAL_PAUSE = 500ms;
 
-template <int CONNECTIONS, int ADDRESSES, int TIMES_THE_PACE = 1>
+/// Uploaders at `PACE`, each of whom gives up after a random part of its body when `GIVES_UP`.
+template <int CONNECTIONS, int ADDRESSES, std::size_t PACE = PaceCrowd::PACE, bool GIVES_UP = false>
 std::shared_ptr<Crowd> uploaders(const Stage& stage) {
-    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, CONNECTIONS, ADDRESSES,
-                                       TIMES_THE_PACE * PaceCrowd::PACE);
+    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, CONNECTIONS, ADDRESSES, PACE, std::string(),
+                                       GIVES_UP);
 }
 
-/// Readers at the pace of a stored 4 MB block.
-template <int CONNECTIONS, int ADDRESSES>
+/// Readers at `PACE` of a stored 4 MB block.
+template <int CONNECTIONS, int ADDRESSES, std::size_t PACE = PaceCrowd::PACE>
 std::shared_ptr<Crowd> readers(const Stage& stage) {
-    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, CONNECTIONS, ADDRESSES, PaceCrowd::PACE,
+    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, CONNECTIONS, ADDRESSES, PACE,
                                        askForABlock(stage));
+}
+
+/// A crowd that lands all at once 8 s after the transfers have begun: well inside their uploads.
+template <std::shared_ptr<Crowd> (*MAKE)(const Stage&)>
+std::shared_ptr<Crowd> late(const Stage& stage) {
+    return std::make_shared<LateCrowd>([&stage] { return MAKE(stage); }, CROWD_LANDS + 8s);
 }
 
 /// 100 uploaders and 100 readers at the pace, and 1,000 trickling heads (over TLS, each after its handshake), from
@@ -57,10 +64,15 @@ const CrowdKind PACE_CROWDS[] = {
     {.name = "alone"},
     {.name = "100from100", .make = uploaders<100, 100>},
     {.name = "1000from100", .make = uploaders<1000, 100>},
-    {.name = "100from100atTwice", .make = uploaders<100, 100, 2>},
+    {.name = "100from100atTwice", .make = uploaders<100, 100, 2 * PaceCrowd::PACE>},
+    {.name = "1000from100atQuarter", .make = uploaders<1000, 100, PaceCrowd::PACE / 4>},
+    {.name = "givingUp1000from100", .make = uploaders<1000, 100, PaceCrowd::PACE, true>},
+    {.name = "late1000from100", .make = late<uploaders<1000, 100>>},
     {.name = "300from300", .make = uploaders<300, 300>},
     {.name = "1000from1000", .make = uploaders<1000, 1000>},
     {.name = "readers100from100", .make = readers<100, 100>},
+    {.name = "readers100from100atQuarter", .make = readers<100, 100, PaceCrowd::PACE / 4>},
+    {.name = "readers1000from100atQuarter", .make = readers<1000, 100, PaceCrowd::PACE / 4>},
     {.name = "mixed", .make = mixed},
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace server {
 /// cut or done: a crowd that never stalls and so is never cut for time.
 /// - An uploader posts a block of 4 MB a piece at a time; a reader sends `asking` (a request for a large block) and
 ///   takes its answer a piece at a time through a receive buffer of a second's worth.
+/// - An uploader that gives up (`givesUp`) leaves after a random part of its body and at once starts again.
 /// - The crowd is shared among several threads, each with its own transfers (and its own TLS).
 class PaceCrowd : public Crowd {
 public:
@@ -20,13 +23,15 @@ public:
     static constexpr int THREADS = 4;
 
     /// Uploaders at `pace`; readers of `asking` instead when it is given.
-    PaceCrowd(int port, bool isTls, int connections, int addresses, std::size_t pace = PACE, std::string asking = {})
+    PaceCrowd(int port, bool isTls, int connections, int addresses, std::size_t pace = PACE, std::string asking = {},
+              bool givesUp = false)
         : _port(port),
           _isTls(isTls),
           _addresses(addresses),
           _every(std::chrono::microseconds(1'000'000 * PIECE / pace)),
           _pace(pace),
           _asking(std::move(asking)),
+          _givesUp(givesUp),
           _members(connections) {
         // The server ends each answer, so that a reader knows where it ends.
         if (!_asking.empty()) _asking.insert(_asking.size() - 2, "Connection: close\r\n");
@@ -53,12 +58,15 @@ private:
         std::size_t sent = 0;
         /// Of the answer.
         std::size_t taken = 0;
+        /// Of the body, where an uploader leaves of its own accord.
+        std::size_t leavesAt = BODY;
         std::chrono::steady_clock::time_point next;
     };
 
     bool isReader() const { return !_asking.empty(); }
 
-    void open(Member& member, SSL_CTX* context, std::size_t made) const {
+    void open(Member& member, SSL_CTX* context, std::size_t made, std::mt19937& draw) const {
+        member.leavesAt = _givesUp ? std::uniform_int_distribution<std::size_t>(0, BODY - 1)(draw) : BODY;
         const std::string address = crowdAddress(static_cast<int>(made), _addresses);
         if (_isTls) {
             connectTlsMember(member, _port, address, context);
@@ -80,7 +88,7 @@ private:
 
     /// Sends what is due of the member's request and takes what is due of its answer; false once the server has cut
     /// it or the transfer is done.
-    bool carryOn(Member& member) const {
+    bool carryOn(Member& member) {
         const std::string head =
             isReader() ? _asking
                        : fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", BODY);
@@ -98,7 +106,9 @@ private:
                 return member.tls ? SSL_get_error(member.tls, static_cast<int>(sent)) == SSL_ERROR_WANT_WRITE
                                   : errno == EAGAIN;
             member.sent += static_cast<std::size_t>(sent);
+            if (!isHead) _moved += static_cast<std::uint64_t>(sent);
             if (member.sent >= request) return isReader();
+            if (member.sent >= head.size() + member.leavesAt) return false;
             if (!isHead) member.next += _every;
         }
         while (isReader() && member.sent >= request && member.next <= now) {
@@ -110,6 +120,7 @@ private:
                 return member.tls ? SSL_get_error(member.tls, static_cast<int>(got)) == SSL_ERROR_WANT_READ
                                   : errno == EAGAIN;
             member.taken += static_cast<std::size_t>(got);
+            _moved += static_cast<std::uint64_t>(got);
             member.next += _every;
         }
         return true;
@@ -118,8 +129,9 @@ private:
     /// The `part`th share of the transfers, from their opening.
     void run(int part) {
         const TlsClient client;
+        std::mt19937 draw(part);
         const std::size_t first = _members.size() * part / THREADS, end = _members.size() * (part + 1) / THREADS;
-        for (std::size_t made = first; made < end; ++made) open(_members[made], client.context(), made);
+        for (std::size_t made = first; made < end; ++made) open(_members[made], client.context(), made, draw);
         std::vector<pollfd> waiting(end - first);
         int held = 0;
         while (!_isEnding) {
@@ -145,10 +157,10 @@ private:
                 }
                 if (!isGone && member.isOpen) isGone = !carryOn(member);
                 if (isGone) {
-                    // Cut, or done: a new connection begins again.
-                    if (isReader() ? member.taken < BODY : member.sent < BODY) ++_reopened;
+                    // Cut, done or given up: a new connection begins again.
+                    if (isReader() ? member.taken < BODY : member.sent < member.leavesAt) ++_reopened;
                     closeTlsMember(member);
-                    open(member, client.context(), made);
+                    open(member, client.context(), made, draw);
                 }
                 nowHeld += member.isOpen;
             }
@@ -163,8 +175,33 @@ private:
     std::chrono::microseconds _every;
     std::size_t _pace;
     std::string _asking;
+    bool _givesUp;
     std::vector<Member> _members;
     std::vector<std::thread> _parts;
+};
+
+/// A crowd that comes all at once `after` its making, while the callers are under way; counted from then.
+class LateCrowd : public Crowd {
+public:
+    LateCrowd(std::function<std::shared_ptr<Crowd>()> make, std::chrono::steady_clock::duration after) {
+        _thread = std::thread([this, make = std::move(make), comes = std::chrono::steady_clock::now() + after] {
+            while (!_isEnding && std::chrono::steady_clock::now() < comes) std::this_thread::sleep_for(20ms);
+            if (_isEnding) return;
+            _crowd = make();
+            while (!_isEnding) {
+                _held = _crowd->held();
+                _reopened = _crowd->reopened();
+                _moved = _crowd->moved();
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~LateCrowd() { stop(); }
+    LateCrowd(const LateCrowd&) = delete;
+    LateCrowd& operator=(const LateCrowd&) = delete;
+
+private:
+    std::shared_ptr<Crowd> _crowd;
 };
 
 /// Several crowds at once, counted together.
@@ -174,9 +211,12 @@ public:
         _thread = std::thread([this] {
             while (!_isEnding) {
                 int held = 0, reopened = 0;
-                for (const auto& crowd : _crowds) held += crowd->held(), reopened += crowd->reopened();
+                std::uint64_t moved = 0;
+                for (const auto& crowd : _crowds)
+                    held += crowd->held(), reopened += crowd->reopened(), moved += crowd->moved();
                 _held = held;
                 _reopened = reopened;
+                _moved = moved;
                 std::this_thread::sleep_for(20ms);
             }
         });

@@ -56,6 +56,8 @@ class Crowd {
 public:
     int held() const { return _held; }
     int reopened() const { return _reopened; }
+    /// Bytes of bodies and answers that its members have moved, where it counts them.
+    std::uint64_t moved() const { return _moved; }
 
 protected:
     /// Ends the thread, before the crowd closes its connections.
@@ -65,6 +67,7 @@ protected:
     }
 
     std::atomic<int> _held = 0, _reopened = 0;
+    std::atomic<std::uint64_t> _moved = 0;
     std::atomic<bool> _isEnding = false;
     std::thread _thread;
 };

@@ -26,6 +26,7 @@
 #include "server/Handshaking.h"
 #include "server/RequestHead.h"
 #include "server/Spool.h"
+#include "server/SpooledAnswer.h"
 #include "server/TlsSocket.h"
 
 /// The connections of `HttpServer`, each from its opening to its end, and what they share.
@@ -50,7 +51,7 @@ constexpr int HANDSHAKERS = 6;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 
-using Response = http::response<http::vector_body<std::uint8_t>>;
+using Response = http::response<SpooledAnswer>;
 
 /// What every connection shares.
 struct Shared {
@@ -428,22 +429,23 @@ private:
             }
             HttpResponse response =
                 refused ? std::move(*refused) : answerOf(self->_shared.backend, request, self->address());
-            // As large as it has come, while it waits for the connection to send it.
-            self->_shared.limits.hold(*self, self->held(request.body.capacity() + response.body.capacity()));
             const std::size_t moved = request.body.size() + response.body.size();
-            asio::post(self->executor(),
-                       [self, response = std::move(response), isLast = refused.has_value()]() mutable {
-                           self->reply(std::move(response), isLast);
-                       });
+            Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
+            // As large as it has come, while it waits for the connection to send it.
+            self->_shared.limits.hold(*self, self->held(request.body.capacity() + SpooledAnswer::heldBytes(body)));
+            asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),
+                                          isLast = refused.has_value()]() mutable {
+                self->reply(std::move(response), std::move(body), isLast);
+            });
             return moved;
         });
     }
 
-    /// `isLast`: the connection ends after it.
-    void reply(HttpResponse answer, bool isLast) {
+    /// `answer` with `body` in place of its own; `isLast`: the connection ends after it.
+    void reply(HttpResponse answer, Spool::Body body, bool isLast) {
         _isBeingAnswered = false;
         if (isLast) _isKeptAlive = false;
-        compose(std::move(answer));
+        compose(std::move(answer), std::move(body));
         _shared.limits.endAnswer(*this);
         if constexpr (IS_TLS) {
             if (!std::exchange(_isAnswered, true)) {
@@ -452,7 +454,7 @@ private:
                 _shared.handshakes.recount(address(), _shared.handshaking.callers(address(), FairShare::Clock::now()));
             }
         }
-        if (_isEnding || !_shared.limits.hold(*this, held(_response.body().capacity()))) return close();
+        if (_isEnding || !_shared.limits.hold(*this, held(SpooledAnswer::heldBytes(_response.body())))) return close();
         // It waits for its client from now, and what the client acknowledged before this answer counts no more.
         _waitsForClient = ConnectionLimits::Clock::now();
         _acknowledged = platform::bytesAcknowledged(socket().native_handle());
@@ -460,16 +462,16 @@ private:
         send();
     }
 
-    /// `_response` as `answer` gives it, for this connection.
-    void compose(HttpResponse answer) {
+    /// `_response` as `answer` gives it, with `body` in place of its own, for this connection.
+    void compose(HttpResponse answer, Spool::Body body) {
         _response = {};
         _response.result(answer.status);
         _response.version(_version);
         for (const HttpHeader& header : answer.headers) _response.insert(header.name, header.value);
-        _response.body() = std::move(answer.body);
+        _response.body() = std::move(body);
         _response.keep_alive(_isKeptAlive);
         _response.prepare_payload();
-        if (_isHead) _response.body().clear();  // the head alone, with the length that a GET would bring
+        if (_isHead) _response.body() = {};  // the head alone, with the length that a GET would bring
     }
 
     /// Of a body that the spool had no room for, `why`: what it had put on disk has gone.
@@ -484,7 +486,8 @@ private:
     }
     void refuse(HttpResponse answer) {
         _isKeptAlive = false;
-        compose(std::move(answer));
+        Spool::Body body(std::move(answer.body));
+        compose(std::move(answer), std::move(body));
         send();
     }
 
@@ -495,19 +498,19 @@ private:
 
     /// A piece at a time, so that the limits see an answer that its client reads as one that is not waiting.
     void sendSome() {
-        http::async_write_some(_stream, *_serializer,
-                               [self = this->shared_from_this()](error_code error, std::size_t size) {
-                                   if (error) return self->close();
-                                   if (!self->_serializer->is_done()) {
-                                       const std::size_t held = self->held(self->_response.body().capacity());
-                                       if (self->_shared.limits.hold(*self, held, size)) self->sendSome();
-                                       return;
-                                   }
-                                   self->_serializer.reset();
-                                   if (!self->_isKeptAlive) return self->end();
-                                   self->_response.body() = {};
-                                   if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
-                               });
+        http::async_write_some(
+            _stream, *_serializer, [self = this->shared_from_this()](error_code error, std::size_t size) {
+                if (error) return self->close();
+                if (!self->_serializer->is_done()) {
+                    const std::size_t held = self->held(SpooledAnswer::heldBytes(self->_response.body()));
+                    if (self->_shared.limits.hold(*self, held, size)) self->sendSome();
+                    return;
+                }
+                self->_serializer.reset();
+                if (!self->_isKeptAlive) return self->end();
+                self->_response.body() = {};
+                if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
+            });
     }
 
     /// After the last answer, which the client reads to its end: TLS says so first.

@@ -25,8 +25,8 @@ struct Listening {
     /// only then is a waiting connection shut. The connections are held below what the process may open, too.
     int connectionsInAll = 4096;
     std::size_t bytesInAll = 64 << 20;
-    /// Where the bodies of requests on their way wait, past their first bytes (see `Spool`), and how much they may hold
-    /// there in all; none for a folder of the system's temporary one.
+    /// Where the bodies of requests on their way wait, past their first bytes, and large answers for their readers (see
+    /// `Spool`), and how much they may hold there in all; none for a folder of the system's temporary one.
     FilePath uploadFolder;
     std::size_t uploadBytes = Spool::DEFAULT_BOUND;
 };

@@ -122,6 +122,18 @@ Bytes Spool::Body::take() {
     return whole;
 }
 
+std::span<const std::uint8_t> Spool::Body::piece(std::size_t from, Bytes& buffer) const {
+    if (_file < 0) return std::span(_memory).subspan(std::min(from, _memory.size()));
+    buffer.resize(std::min(PIECE_BYTES, _size - std::min(from, _size)));
+    for (std::size_t read = 0; read < buffer.size();) {
+        const ssize_t got = ::pread(_file, buffer.data() + read, buffer.size() - read, static_cast<off_t>(from + read));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) throw IoError("cannot read an answer back from its file");
+        read += static_cast<std::size_t>(got);
+    }
+    return buffer;
+}
+
 void Spool::Body::clear() {
     if (_file >= 0) ::close(std::exchange(_file, -1));
     if (_reserved > 0) _spool->release(std::exchange(_reserved, 0));

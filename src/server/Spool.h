@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cstddef>
+#include <span>
 
 #include "server/Prelude.h"
 
 namespace server {
 
-/// Where the bodies of requests on their way wait on disk, so that a crowd of slow uploads holds little memory.
+/// Where the bodies of requests on their way, and large answers that wait for their readers, lie on disk, so that a
+/// crowd of slow uploads or slow readers holds little memory.
 /// - A body's first `IN_MEMORY_BYTES` stay in memory; past them the whole body goes to a nameless file of `directory`,
 ///   which only the process can open and which the system removes once it is closed, even after a crash.
 /// - The bodies on disk hold at most `bound` bytes together, and leave `keptFree` of the disk to the database: one that
@@ -37,10 +39,15 @@ public:
     /// written.
     Spool(FilePath directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE);
 
-    /// A request's body as it arrives; empty and in memory until given bytes.
+    /// A request's body as it arrives, or an answer as it goes; empty and in memory until given bytes.
     class Body {
     public:
+        /// Bytes read at a time from a body on disk.
+        static constexpr std::size_t PIECE_BYTES = 16 << 10;
+
         Body() = default;
+        /// Held in memory, whole.
+        explicit Body(Bytes whole) : _memory(std::move(whole)), _size(_memory.size()) {}
         ~Body() { clear(); }
         Body(Body&& other) noexcept;
         Body& operator=(Body&& other) noexcept;
@@ -55,6 +62,10 @@ public:
         std::size_t size() const { return _size; }
         /// What it holds in memory.
         std::size_t heldBytes() const { return _memory.capacity(); }
+        bool isOnDisk() const { return _file >= 0; }
+        /// Its bytes from `from` on: all of them when in memory, else up to `PIECE_BYTES` read into `buffer`. Throws
+        /// an IoError when the disk cannot give them back.
+        std::span<const std::uint8_t> piece(std::size_t from, Bytes& buffer) const;
         /// The whole body, in memory; what it had on disk goes. Throws an IoError when the disk cannot give it back.
         Bytes take();
 

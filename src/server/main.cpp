@@ -78,9 +78,10 @@ int main(int argc, char** argv) try {
         ->default_str(
             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(listening.requestDeadline).count()));
     number("--upload-bytes", "SIZE",
-           "What the bodies of requests on their way may hold on disk in all, past the first 16kB of each, in the "
-           "folder \"uploads\" beside the database: 1MB or more; one that would pass it, or leave less than 64MB of "
-           "the disk free for the database, is refused",
+           "What the bodies of requests on their way, past the first 16kB of each, and answers over 64kB that wait "
+           "for their readers may hold on disk in all, in the folder \"uploads\" beside the database: 1MB or more; a "
+           "body that would pass it, or leave less than 64MB of the disk free for the database, is refused, and such "
+           "an answer waits in memory",
            [&](const std::string& name, const std::string& text) {
                listening.uploadBytes = sizeOption(name, text, std::size_t{1} << 20, std::size_t{1} << 50);
            })

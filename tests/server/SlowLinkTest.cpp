@@ -179,5 +179,35 @@ TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
     for (auto& transfer : transfers) EXPECT_TRUE(transfer.get());
 }
 
+// Readers that take a large block side by side, each at its link's pace: were the answers held in memory as they
+// waited for their readers, they would come to twice the bound, and the readers would be cut to make room.
+TEST(CrowdAtThePaceTest, KeepsReadersOfALargeBlockThatKeepMovingPastTheBound) {
+    constexpr std::size_t BOUND = 4 << 20, BLOCK = 1 << 20;
+    constexpr int READERS = 8;
+    TlsServing tls{{.bytesInAll = BOUND}};
+    Backend backend{":memory:"};
+    HttpServer plain{backend, {.bytesInAll = BOUND}};
+    std::vector<std::future<testing::AssertionResult>> readers;
+    for (const bool isTls : {false, true}) {
+        const int port = portOf(isTls ? tls.http : plain);
+        const TlsClient* client = isTls ? &tls.client : nullptr;
+        const std::string authorization = logIn(port, client);
+        const std::string block = blockOf(BLOCK, 3);
+        const auto key = Uploader(port, client).call("POST", "/_rest/appData", authorization, block);
+        ASSERT_TRUE(key);
+        for (int made = 0; made < READERS; ++made) {
+            readers.push_back(std::async(std::launch::async, [=] {
+                const DelayingLink link(port, 256 << 10);
+                const auto back =
+                    Uploader(link.port(), client, 10s).call("GET", "/_rest/appData?key=" + *key, authorization);
+                if (back == block) return testing::AssertionSuccess();
+                return testing::AssertionFailure() << "reader " << made << (isTls ? ", TLS" : ", plain") << " got "
+                                                   << (back ? back->size() : 0) << " bytes";
+            }));
+        }
+    }
+    for (auto& reader : readers) EXPECT_TRUE(reader.get());
+}
+
 }  // namespace
 }  // namespace server

@@ -582,44 +582,54 @@ TEST(SocketTest, TheServerProgramOpensAConnectionThatCameBeforeACrowdBeforeItHas
     for (const int socket : crowd) close(socket);
 }
 
+// Answers that wait for readers who take none of them lie on disk, and their connections go at the deadline; where
+// the disk has no room for them they wait in memory, and the oldest make room.
 TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
-    Backend backend(":memory:");
-    const HttpServer http(backend, {.requestDeadline = 3s, .bytesInAll = 24 << 20});
-    const int port = portOf(http);
-    httplib::Client client(http.url().substr(0, http.url().size() - 1));
-    const auto login = client.Post("/_jsonrpc/account",
-                                   R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})", "text/plain");
-    ASSERT_TRUE(login);
-    const std::string authorization = "OAuth " + Json::parse(login->body)["result"]["accessToken"].get<std::string>();
-    client.set_default_headers({{"Authorization", authorization}});
-    const auto key = client.Post("/_rest/appData", std::string(4 << 20, 'x'), "application/octet-stream");
-    ASSERT_TRUE(key && key->status == 200);
+    const struct {
+        std::size_t uploadBytes;
+        bool areOnDisk;  ///< all but the first
+    } cases[] = {{Spool::DEFAULT_BOUND, true}, {4 << 20, false}};
+    for (const auto& [uploadBytes, areOnDisk] : cases) {
+        SCOPED_TRACE(fmt::format("{} MB for uploads and answers on disk", uploadBytes >> 20));
+        Backend backend(":memory:");
+        const HttpServer http(backend, {.requestDeadline = 3s, .bytesInAll = 24 << 20, .uploadBytes = uploadBytes});
+        const int port = portOf(http);
+        const std::string authorization = logIn(port, nullptr);
+        const auto key =
+            Uploader(port, nullptr).call("POST", "/_rest/appData", authorization, std::string(4 << 20, 'x'));
+        ASSERT_TRUE(key);
 
-    // Each asks for the 4 MB block and reads none of it.
-    const std::string asking = fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n",
-                                           key->body, authorization);
-    std::vector<int> readers;
-    for (int made = 0; made < 12; ++made) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int smallest = 1;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
-        sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(port)};
-        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
-        send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
-        readers.push_back(socket);
-        std::this_thread::sleep_for(50ms);
+        // Each asks for the 4 MB block and reads none of it.
+        const std::string asking = fmt::format(
+            "GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n", *key, authorization);
+        std::vector<int> readers;
+        for (int made = 0; made < 12; ++made) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            const int smallest = 1;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+            sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(port)};
+            place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
+            send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
+            readers.push_back(socket);
+            std::this_thread::sleep_for(50ms);
+        }
+        std::this_thread::sleep_for(500ms);
+
+        // Those in memory and those being made fit in 24 MB: the oldest readers make way.
+        EXPECT_THAT(exchange(port, "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
+        const auto cut = std::ranges::count_if(readers, isCut);
+        if (areOnDisk) {
+            EXPECT_EQ(cut, 0);
+        } else {
+            EXPECT_GE(cut, 6);
+        }
+        EXPECT_FALSE(isCut(readers.back()));
+        // Past the deadline none is left.
+        std::this_thread::sleep_for(3s);
+        EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
+        for (const int socket : readers) close(socket);
     }
-    std::this_thread::sleep_for(500ms);
-
-    // The answers that wait for their readers and those being made fit in 24 MB: the oldest readers make way.
-    EXPECT_THAT(exchange(port, "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
-    EXPECT_GE(std::ranges::count_if(readers, isCut), 6);
-    EXPECT_FALSE(isCut(readers.back()));
-    // Past the deadline none is left.
-    std::this_thread::sleep_for(3s);
-    EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
-    for (const int socket : readers) close(socket);
 }
 
 TEST(SocketTest, AnIdleServerTakesNoProcessorTime) {

@@ -12,6 +12,7 @@ Future<> ShowDisplayObjectTask::run() {
     const double height = displayObj->height();
     const double belowEdge = ScreenResolutionUtil::bottomY() + 10;
     const auto button = isOkButton ? Ref<SpriteButton>(make<ShortOkButton>()) : make<ReturnButtonShortFx>().get();
+    _button = button;
     dropIn(displayObj);
     riseIn(button, {.from = belowEdge, .to = middleFor(height) + height + 10});
     closeOn(button->sigPush);
@@ -23,6 +24,10 @@ Future<> ShowDisplayObjectTask::run() {
     co_await dropOut(displayObj, {.to = goal, .seconds = 0.3, .easing = Easing::EASE_OUT});
     co_await Futures::delayed(0.15);
     displayObj->setTouchable(true);  // The caller may show it again.
+}
+
+void ShowDisplayObjectTask::setButtonVisible(bool visible) {
+    if (_button) _button->setVisible(visible);
 }
 
 }  // namespace game

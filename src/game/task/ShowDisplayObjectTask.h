@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "game/task/ModalTask.h"
+#include "kestrun/display/button/SpriteButton.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ public:
         return make<ShowDisplayObjectTask>(Factory([] { return make<Window>(); }), container);
     }
 
+    /// While a window that the object opened lies over it, whose backdrop the button would show through.
+    void setButtonVisible(bool visible);
+
     double darkAlpha = 0.5;
     /// An OK button, which ignores the back key, in place of the return button.
     bool isOkButton = false;
@@ -30,6 +34,7 @@ private:
     Future<> run() override;
 
     Factory _factory;
+    Ref<SpriteButton> _button;
 };
 
 }  // namespace game

@@ -34,6 +34,15 @@ void setFooterAside(MapEventScene& scene, bool aside) {
     if (scene.ui) scene.ui->setFooterAside(aside);
 }
 
+/// For the smith's list, which also reaches the top of the screen, where its first row would half cover the party's
+/// status. The footer comes back only under a header that shows.
+void setHudAside(MapEventScene& scene, bool aside) {
+    if (!scene.ui) return;
+    if (aside) scene.ui->setFooterAside(true);
+    scene.ui->setHeaderAside(aside);
+    if (!aside) scene.ui->setFooterAside(false);
+}
+
 /// Throws for a treasure that holds nothing known, so it is made before the find is recorded.
 Ref<GetTreasurePopupTask> createFindPopup(const Treasure& treasure) {
     Sprite* layer = $o()->topLayer();
@@ -150,9 +159,9 @@ Future<> execute(MapEventScene& scene, const cmd::Blacksmith& command) {
         recipes.push_back($master().getItemInfoById<ItemInfoRecipe>(id));
         if (!recipes.back()) throw FormatError("There is no recipe " + std::to_string(id));
     }
-    setFooterAside(scene, true);
+    setHudAside(scene, true);
     co_await make<ShowBlacksmithTask>(&scene, recipes)->start();
-    setFooterAside(scene, false);
+    setHudAside(scene, false);
 }
 
 Future<> execute(MapEventScene& scene, const cmd::PirukeExp& command) {

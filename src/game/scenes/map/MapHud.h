@@ -27,6 +27,8 @@ public:
 
     /// While a window lies over the footer, which would show through its backdrop.
     virtual void setFooterAside(bool aside) = 0;
+    /// While a window that reaches the top of the screen half covers the party's status, seen through its backdrop.
+    virtual void setHeaderAside(bool aside) = 0;
     /// Also blacks out the footer's place, and hides the menu button and the arrows for good.
     virtual void hideHeaderAndFooter() = 0;
     virtual void showHeaderAndFooter() = 0;

@@ -32,11 +32,6 @@ MenuEntry pageEntry(const char* label, Arguments... arguments) {
             }};
 }
 
-template <class Task>
-MenuEntry popupEntry(const char* label) {
-    return {label, [](TextButtonES&) { make<Task>()->start(); }};
-}
-
 /// The save goes to the server first, so that whoever answers can look at it. An install without a web site still
 /// sends it, and then says that the page is not there.
 Future<> inquire() {
@@ -97,6 +92,20 @@ private:
     template <class Task>
     MenuEntry windowEntry(const char* label) {
         return {label, [this](TextButtonES&) { showWithoutBars(make<Task>(this)); }};
+    }
+
+    /// The list stands aside under a popup, whose backdrop its rows would show through on both sides of the window and
+    /// half covered between the window and its 戻る.
+    template <class Task>
+    MenuEntry popupEntry(const char* label) {
+        return {label, [this](TextButtonES&) { showOverHiddenList<Task>(); }};
+    }
+
+    template <class Task>
+    Future<> showOverHiddenList() {
+        _list->setVisible(false);
+        co_await make<Task>()->start();
+        _list->setVisible(true);
     }
 
     /// The list goes with the bars, for its last rows would show under the window where the tab bar was.

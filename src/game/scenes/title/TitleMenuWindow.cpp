@@ -48,12 +48,17 @@ TitleMenuWindow::TitleMenuWindow() : FramedWindow(310, 380, "メニュー") {
     const bool hasAchievements = OsUtil::isIos() && $achievement().isSupported();
     if (!hasAchievements) _nextY += 15;
 
-    addButton("データ引き継ぎ", [] { make<InputCodeTask>($o()->container()->currentScene())->start(); });
-    addButton("引き継ぎコードを発行する", [] { make<GenerateCodeTask>(nullptr)->start(); });
-    addButton("プレイ中のステージを中断", [] { abandonStageInPlay(); });
-    addButton("設定", [] { make<ShowConfigWindowTask>()->start(); });
-    if (hasAchievements) addButton("達成項目", [] { $achievement().showAchievements(); });
-    const auto accounts = addButton("公式アカウント", [] { make<ShowOfficialAccountTask>()->start(); });
+    addButton("データ引き継ぎ", [] { return make<InputCodeTask>($o()->container()->currentScene())->start(); });
+    addButton("引き継ぎコードを発行する", [] { return make<GenerateCodeTask>(nullptr)->start(); });
+    addButton("プレイ中のステージを中断", abandonStageInPlay);
+    addButton("設定", []() -> Future<> { co_await make<ShowConfigWindowTask>()->start(); });
+    if (hasAchievements) {
+        addButton("達成項目", [] {
+            $achievement().showAchievements();
+            return Future<>{};
+        });
+    }
+    const auto accounts = addButton("公式アカウント", [] { return make<ShowOfficialAccountTask>()->start(); });
     accounts->tfLabel->setX(accounts->tfLabel->x() + 22);
     $icon(Atlas_menu::platform_icon_twitter0000(), 18).pos(70, 7).addTo(accounts->upSprite());
     $icon(Atlas_menu::platform_icon_facebook0000(), 18).pos(92, 7).addTo(accounts->upSprite());
@@ -62,10 +67,21 @@ TitleMenuWindow::TitleMenuWindow() : FramedWindow(310, 380, "メニュー") {
         $(banner).pos(15, 288).addTo(this);
 }
 
-Ref<TextButton> TitleMenuWindow::addButton(const char* label, void (*action)()) {
+Ref<TextButton> TitleMenuWindow::addButton(const char* label, Opener open) {
     constexpr double PITCH = 40.45;
     const double y = std::exchange(_nextY, _nextY + PITCH);
-    return $(make<TextButton>(ButtonFace::GRAY, label, 280, 32)).pos(15, y).onPush(action).addTo(this);
+    return $(make<TextButton>(ButtonFace::GRAY, label, 280, 32))
+        .pos(15, y)
+        .onPush(this, [this, open] { openOver(open); })
+        .addTo(this);
+}
+
+Future<> TitleMenuWindow::openOver(Opener open) {
+    setContentsVisible(false);
+    sigCovered.dispatch(true);
+    co_await open();
+    setContentsVisible(true);
+    sigCovered.dispatch(false);
 }
 
 }  // namespace game

@@ -88,8 +88,10 @@ Future<> TitleScene::onPushStart() {
 }
 
 void TitleScene::openMenu() {
-    const auto task = ShowDisplayObjectTask::of<TitleMenuWindow>(this);
+    const auto menu = make<TitleMenuWindow>();
+    const auto task = make<ShowDisplayObjectTask>(Ref<DisplayObject>(menu), this);
     task->hideToBottom = false;
+    menu->sigCovered.add(task.get(), [step = task.get()](bool covered) { step->setButtonVisible(!covered); });
     task->start();
 }
 

@@ -186,10 +186,27 @@ Future<> StageSelectScene::sayWhyTheWayIsShut(int direction) {
 // ---- Spots
 
 void StageSelectScene::onTouchSpot(const SpotPtr& spot, bool isUnderfoot) {
-    if (isUnderfoot && !spot->isLocked())
+    if (spot->isLocked())
+        sayWhySpotIsShut(*spot);
+    else if (isUnderfoot)
         showSpotUi(spot);
     else
         sui->setButtonTouchable(false);
+}
+
+/// A locked spot is drawn grey and opens nothing: a tap on it names the open stage beside it on a road whose clear
+/// opens the way there, or else says that the story has not come so far.
+void StageSelectScene::sayWhySpotIsShut(const Spot& spot) {
+    const UserData& record = UserData::current();
+    for (const auto& route : mapEvent->routes) {
+        const auto& ends = route->spots;
+        if (!record.gflags.get(route->gflag) || (ends[0].get() != &spot && ends[1].get() != &spot)) continue;
+        const Spot& other = ends[0].get() == &spot ? *ends[1] : *ends[0];
+        if (!other.isStage() || other.isLocked() || other.isCleared() || !other.stage()) continue;
+        VelquinUi::showAlert("「" + other.stage()->name + "」をクリアすると\nここへ行けるようになります。");
+        return;
+    }
+    VelquinUi::showAlert("ここへは、まだ行けません。");
 }
 
 void StageSelectScene::onMovedToSpot(const SpotPtr& spot, bool showPanel) {

@@ -57,6 +57,7 @@ private:
     void walkAlongNewRoute(const std::vector<RoutePtr>& newRoutes);
 
     void onTouchSpot(const SpotPtr& spot, bool isUnderfoot);
+    void sayWhySpotIsShut(const Spot& spot);
     void onMovedToSpot(const SpotPtr& spot, bool showPanel);
     void leanViewTowardsParty(double seconds);
     void savePosition(const Spot& spot);

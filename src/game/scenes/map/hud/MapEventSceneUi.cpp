@@ -85,6 +85,17 @@ void MapEventSceneUi::playCompanionWait() {
     pirukeAnime->playWait();
 }
 
+void MapEventSceneUi::setHeaderAside(bool aside) {
+    if (std::exchange(_isHeaderAside, aside) == aside) return;
+    if (aside) {
+        _wasHeaderShown = statusSet.view->visible();
+        _wasCompanionShown = pirukeAnime->visible();
+    }
+    statusSet.view->setVisible(!aside && _wasHeaderShown);
+    for (const auto& quad : _statusTouchQuads) quad->setVisible(!aside && _wasHeaderShown);
+    pirukeAnime->setVisible(!aside && _wasCompanionShown);
+}
+
 void MapEventSceneUi::hideHeaderAndFooter() {
     setHeaderAndFooterVisible(false);
     if (openMenuButton) openMenuButton->setVisible(false);

@@ -35,6 +35,7 @@ public:
     void playCompanionWait() override;
 
     void setFooterAside(bool aside) override { coverFooter(aside); }
+    void setHeaderAside(bool aside) override;
     void hideHeaderAndFooter() override;
     void showHeaderAndFooter() override;
     void finalize() override;
@@ -83,6 +84,10 @@ private:
     Ref<MapEtcMenuPanel> _etcMenuPanel;
     bool _isFooterCovered = false;
     bool _wasMenuButtonShown = false;
+    bool _isHeaderAside = false;
+    // What the header showed before it stood aside: a story may have hidden either.
+    bool _wasHeaderShown = false;
+    bool _wasCompanionShown = false;
 };
 
 }  // namespace game

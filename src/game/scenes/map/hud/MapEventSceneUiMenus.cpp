@@ -123,8 +123,11 @@ Future<> MapEventSceneUi::withFooterAside(Future<> opened) {
 Future<> MapEventSceneUi::offerGivingUp() {
     const StageStatePtr state = UserData::current().currentStageState;
     if (!state) co_return;
+    // The stage's window reaches the top of the screen, where it would half cover the party's status.
     coverFooter(true);
+    setHeaderAside(true);
     const bool isGivenUp = co_await showStageState(state, $o()->container());
+    setHeaderAside(false);
     coverFooter(false);
     if (!isGivenUp) co_return;
     const bool wasSubStage = state->stage && state->stage->isSubStage();
