@@ -292,7 +292,8 @@ private:
 
     void onHandshake(TlsSocket::Step step) {
         _isHandshaking = false;
-        _shared.limits.endServersTurn(*this);
+        _shared.limits.endServersTurn(*this,
+                                      step == TlsSocket::Step::WANTS_READ || step == TlsSocket::Step::WANTS_WRITE);
         if (_isEnding) return close();
         // The handshake's state counts from its first whole record on, and those that wait longest make room for it.
         if (!_shared.limits.hold(*this, useTls([&] { return held(0); }))) return;

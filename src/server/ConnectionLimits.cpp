@@ -52,9 +52,10 @@ void ConnectionLimits::beginServersTurn(Member& member) {
     member._isServersTurn = true;
 }
 
-void ConnectionLimits::endServersTurn(Member& member) {
+void ConnectionLimits::endServersTurn(Member& member, bool isHandshakeOn) {
     const std::scoped_lock locked(_lock);
     member._isServersTurn = false;
+    member._isClientsStep = isHandshakeOn;
     member._since = member._waitsFrom = Clock::now();
 }
 
@@ -86,7 +87,8 @@ ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::tim
     const auto waited = now - waitsFrom(member);
     // A first request on its way goes with the callers, and so, past the connections' bound, does a newcomer, whether
     // it waits for its request or for its handshake's step. Past the bound for bytes, a first request is a caller's
-    // for its first second only: an upload under way of one never answered is a crowd's as much as a player's.
+    // for its first second only: an upload under way of one never answered is a crowd's as much as a player's, unless
+    // it is its address's one (`rankAlone`).
     const bool isNewRequest = member._isAsking && now - member._since < COUNTED_AFTER;
     if (!member._isServed && waited < NEWCOMER_GRACE && (isNewRequest || !isForBytes)) return Rank::CALLER;
     if (member._isServersTurn) return Rank::HANDSHAKE;
@@ -95,6 +97,18 @@ ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::tim
         return !member._isServed || member._isAsking || isLargeAnswer ? Rank::HOARDER : Rank::PLAYER;
     if (!member._isServed) return Rank::UNSERVED;
     return isForBytes && isLargeAnswer ? Rank::LARGE_ANSWER : Rank::CALLER;
+}
+
+ConnectionLimits::Rank ConnectionLimits::rankAlone(const Member& member) {
+    // A phone's link carries the server's step and brings its client's slowly, and its call on a new connection is a
+    // call as much as one on a connection kept: neither is a crowd's newcomer, whatever its TLS record holds.
+    if (member._isAsking) return Rank::CALLER;
+    return member._isClientsStep ? Rank::CLIENTS_STEP : Rank::UNSERVED;
+}
+
+std::size_t ConnectionLimits::neverAnswered(const std::vector<Member*>& members) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(members, [](const Member* member) { return !member->_isServed && !member->_isShut; }));
 }
 
 void ConnectionLimits::makeRoomForBytes() {
@@ -142,7 +156,7 @@ void ConnectionLimits::makeRoomForBytes() {
         Member* newestHandshake() const { return handshakesLeft() > 0 ? handshakes[handshakesGone] : nullptr; }
     };
     std::vector<Address> addresses;
-    std::vector<Member*> largeAnswers, unserved, callers;
+    std::vector<Member*> largeAnswers, unserved, clientsSteps, callers;
     /// Those never answered, with what their address holds in them: of the address that holds the most, first.
     std::vector<std::pair<Member*, std::size_t>> unservedOf;
     std::size_t newcomersHeld = 0;
@@ -169,7 +183,17 @@ void ConnectionLimits::makeRoomForBytes() {
                     unservedHeld += member->_bytes;
                     break;
                 case Rank::CALLER: callers.push_back(member); break;
+                case Rank::CLIENTS_STEP:  // from `rankAlone` below
                 case Rank::STAYS: break;
+            }
+        }
+        if (unservedOf.size() - unservedFrom == 1 && neverAnswered(members) == 1) {
+            Member* alone = unservedOf.back().first;
+            const Rank rank = rankAlone(*alone);
+            if (rank != Rank::UNSERVED) {
+                (rank == Rank::CALLER ? callers : clientsSteps).push_back(alone);
+                unservedOf.pop_back();
+                unservedHeld = 0;
             }
         }
         for (auto& each : unservedOf | std::views::drop(unservedFrom)) each.second = unservedHeld;
@@ -183,13 +207,13 @@ void ConnectionLimits::makeRoomForBytes() {
         std::ranges::sort(address.handshakes, std::ranges::greater(), &Member::_since);
         addresses.push_back(std::move(address));
     }
-    for (auto* longestFirst : {&largeAnswers, &callers})
+    for (auto* longestFirst : {&largeAnswers, &clientsSteps, &callers})
         std::ranges::sort(*longestFirst, {}, [](const Member* member) { return waitsFrom(*member); });
     std::ranges::sort(unservedOf, [](const auto& one, const auto& other) {
         return one.second != other.second ? one.second > other.second : waitsFrom(*one.first) < waitsFrom(*other.first);
     });
     for (const auto& each : unservedOf) unserved.push_back(each.first);
-    std::size_t largeAnswersGone = 0, unservedGone = 0, callersGone = 0;
+    std::size_t largeAnswersGone = 0, unservedGone = 0, clientsStepsGone = 0, callersGone = 0;
     const bool newcomersFirst = areNewcomersFirst(newcomersHeld);
     const auto firstOf = [](const std::vector<Member*>& members, std::size_t& gone) -> Member* {
         return gone < members.size() ? members[gone++] : nullptr;
@@ -221,12 +245,12 @@ void ConnectionLimits::makeRoomForBytes() {
         if (!next) {
             // A lone caller's handshake, or a caller, goes for the bound itself and for no more.
             if (_bytes <= _rules.bytesInAll) return;
-            if (loneHandshake) {
+            next = firstOf(clientsSteps, clientsStepsGone);
+            if (!next && loneHandshake) {
                 next = loneHandshake->newestHandshake();
                 ++loneHandshake->handshakesGone;
-            } else if (!(next = firstOf(callers, callersGone))) {
-                return;
             }
+            if (!next && !(next = firstOf(callers, callersGone))) return;
         }
         // Its request has come since the look above: it goes after the others, as one in the middle of a call.
         if (hasAsked(*next, now)) {
@@ -286,7 +310,7 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
     Waiting hoarder, unserved, player;
     // Of handshakes that wait for the server, the newest of a crowd and the newest of the others.
     Member *crowdsHandshake = nullptr, *loneHandshake = nullptr;
-    Member *largeAnswer = nullptr, *caller = nullptr;
+    Member *largeAnswer = nullptr, *clientsStep = nullptr, *caller = nullptr;
     std::size_t newcomersHeld = 0;
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || waitsFrom(*member) < waitsFrom(*than);
@@ -321,6 +345,13 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
             }
             if (first && isLonger(member, *first)) *first = member;
         }
+        if (isForBytes && unanswered.longest && neverAnswered(members) == 1) {
+            const Rank rank = rankAlone(*unanswered.longest);
+            if (Member** first = rank == Rank::CALLER ? &caller : rank == Rank::CLIENTS_STEP ? &clientsStep : nullptr) {
+                if (isLonger(unanswered.longest, *first)) *first = unanswered.longest;
+                unanswered = {};
+            }
+        }
         for (auto [of, most] :
              {std::pair{&hoarders, &hoarder}, std::pair{&unanswered, &unserved}, std::pair{&players, &player}}) {
             if (of->longest &&
@@ -337,7 +368,7 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
         *isOfTheRoom = hoarder.longest || crowdsHandshake || unserved.longest || largeAnswer || player.longest;
     Member* const largeAnswerFirst = isForBytes && !areNewcomersFirst(newcomersHeld) ? largeAnswer : nullptr;
     for (Member* member : {hoarder.longest, largeAnswerFirst, crowdsHandshake, unserved.longest, largeAnswer,
-                           player.longest, loneHandshake, caller}) {
+                           player.longest, clientsStep, loneHandshake, caller}) {
         if (member) return member;
     }
     return nullptr;

@@ -16,7 +16,9 @@ namespace server {
 /// - A connection waits from its opening, last answer or handshake step, or its next request's first bytes (once in
 ///   its socket); each second's worth at `MOVING` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
-///   `bytesInAll`, the ranks before `LONE_HANDSHAKE` go for a `ROOM_SHARE` more, the others for the bound alone.
+///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
+/// - Past `bytesInAll`, an address's one connection never answered is no crowd's while it has not waited a while: a
+///   phone's, whose link carries its handshake's steps and its calls slowly, one at a time.
 /// - Past `bytesInAll`, large answers go before a crowd's handshakes and those never answered when those hold less
 ///   together than the room to be made: they could not make it, and would be players cut as they come.
 /// - Safe from any thread.
@@ -31,8 +33,10 @@ public:
         UNSERVED,        ///< never answered; the address that holds the most in them first
         LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads
         PLAYER,          ///< waited a while between calls; the address that holds the most in them first
-        LONE_HANDSHAKE,  ///< the newest handshake of any other address
-        CALLER,          ///< a first request on its way, a newcomer past `connectionsInAll`, a call under way
+        CLIENTS_STEP,    ///< past `bytesInAll` only: a handshake on its client's step, its address's one never answered
+        LONE_HANDSHAKE,  ///< the newest handshake of any other address that waits for the server
+        CALLER,          ///< a first request on its way, a newcomer past `connectionsInAll`, a call under way; past
+                         ///< `bytesInAll`, a request on its way that is its address's one connection never answered
         STAYS,           ///< being answered; past `bytesInAll`, one that holds nothing
     };
 
@@ -89,6 +93,8 @@ public:
         Clock::time_point _since = Clock::now();
         bool _isAnswering = false;
         bool _isServersTurn = false;
+        /// Its handshake waits for its client's next step.
+        bool _isClientsStep = false;
         /// It has had an answer.
         bool _isServed = false;
         /// Its next request's first bytes have come.
@@ -115,9 +121,9 @@ public:
     void endAnswer(Member& member);
 
     /// Between these two a step of its handshake waits for the server or is being made: it is not its client that it
-    /// waits for. It waits for its client again from the end.
+    /// waits for. It waits for its client again from the end, for the handshake's next step while `isHandshakeOn`.
     void beginServersTurn(Member& member);
-    void endServersTurn(Member& member);
+    void endServersTurn(Member& member, bool isHandshakeOn);
 
     /// What the connection buffers now, `moved` bytes of its request or answer having gone since the last call. False
     /// when it has been shut to make room.
@@ -136,6 +142,10 @@ private:
     static void ask(Member& member, Clock::time_point now);
     /// Its rank as it stands at `now`, a handshake's as a crowd's; with `isForBytes`, past the bound for bytes.
     static Rank rankOf(const Member& member, Clock::time_point now, bool isForBytes);
+    /// The rank past the bound for bytes of one `UNSERVED`, when it is its address's one connection never answered.
+    static Rank rankAlone(const Member& member);
+    /// Of an address's connections, those never answered.
+    static std::size_t neverAnswered(const std::vector<Member*>& members);
     /// Whether bytes of its next request wait in its socket, or bytes of its body have reached it since the last look,
     /// found now: then it waits from then as they move it on, and is passed over.
     static bool hasAsked(Member& member, Clock::time_point now);

@@ -279,12 +279,94 @@ TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerIsNotCountedAsWaitin
     EXPECT_THAT(shut(), testing::ElementsAre("light.0"));
 
     // They wait for their clients from the end of the step, after the newcomer, and go once they have waited.
-    for (Connection* player : players) limits->endServersTurn(*player);
+    for (Connection* player : players) limits->endServersTurn(*player, true);
     open("fresh.1");
     EXPECT_THAT(shut(), testing::ElementsAre("fresh.0", "light.0"));
     waitAWhile();
     open("fresh.2");
     EXPECT_THAT(shut(), testing::ElementsAre("busy.00", "fresh.0", "light.0"));
+}
+
+TEST_F(ConnectionLimitsTest, AHandshakeAloneOfItsAddressOnItsClientsStepGoesAfterACrowdsUntilItHasWaitedAWhile) {
+    constexpr std::size_t KILOBYTE = 1 << 10;
+    for (const bool hasWaited : {false, true}) {
+        SCOPED_TRACE(hasWaited);
+        limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 1 << 20});
+        shutInTurn.clear();
+        // A crowd's uploads from ten addresses keep moving, and a phone's handshake, which counts more than any of
+        // them, waits for its client's step over a slow link; so does a crowd's, whose address has another.
+        std::vector<Connection*> crowd;
+        for (int made = 0; made < 20; ++made) {
+            crowd.push_back(&open(fmt::format("crowd{}.{}", made % 10, made / 10), 16 * KILOBYTE));
+            limits->beginRequest(*crowd.back());
+        }
+        const auto keepMoving = [&](std::chrono::milliseconds lasting) {
+            for (auto slept = 0ms; slept < lasting; slept += 100ms) {
+                std::this_thread::sleep_for(100ms);
+                for (Connection* uploading : crowd) limits->hold(*uploading, 16 * KILOBYTE, 2 * KILOBYTE);
+            }
+        };
+        keepMoving(ConnectionLimits::COUNTED_AFTER + 100ms);
+        Connection& phone = open("phone.0", 64 * KILOBYTE);
+        Connection& crowds = open("crowd0.2", 64 * KILOBYTE);
+        for (Connection* handshake : {&phone, &crowds}) {
+            limits->beginServersTurn(*handshake);
+            limits->endServersTurn(*handshake, true);
+        }
+        keepMoving(hasWaited ? ConnectionLimits::COUNTED_AFTER + 100ms : 500ms);
+        // An answer being made needs the room of some of them: the crowd's go, and the phone's once it has waited.
+        limits->hold(answering("worker.0"), (1 << 20) - 320 * KILOBYTE);
+        ASSERT_THAT(shutInTurn, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(phone.wasShut, hasWaited);
+        EXPECT_TRUE(crowds.wasShut);
+        EXPECT_THAT(shutInTurn, testing::Each(testing::AnyOf(testing::StartsWith("crowd"), "phone.0")));
+    }
+
+    // Of such handshakes, each alone of its address, the longest waiting go for a newcomer's first whole record, as
+    // its step waits for the server.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 4 * 64 * KILOBYTE});
+    shutInTurn.clear();
+    for (int made = 0; made < 6; ++made) {
+        Connection& handshake = open(fmt::format("phone{}.0", made), 0);
+        limits->beginServersTurn(handshake);
+        limits->hold(handshake, 64 * KILOBYTE);
+        limits->endServersTurn(handshake, true);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("phone0.0", "phone1.0"));
+}
+
+TEST_F(ConnectionLimitsTest, AnUploadAloneOfItsAddressOnANewConnectionGoesAfterACrowdsPastTheBoundForBytes) {
+    constexpr std::size_t KILOBYTE = 1 << 10;
+    // A phone's upload on a connection never answered, beside a crowd's from ten addresses that each hold another
+    // connection never answered: holding more than each of theirs, as a TLS record on its way does, or as much but
+    // behind them, as a phone at the poorest pace is.
+    const struct {
+        const char* phone;
+        std::size_t held, moved;
+    } cases[] = {{"holding more", 32 * KILOBYTE, 2 * KILOBYTE}, {"behind", 16 * KILOBYTE, 400}};
+    for (const auto& [phoneIs, held, moved] : cases) {
+        SCOPED_TRACE(phoneIs);
+        limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 1 << 20});
+        shutInTurn.clear();
+        std::vector<Connection*> crowd;
+        for (int made = 0; made < 10; ++made) {
+            crowd.push_back(&open(fmt::format("crowd{}.0", made), 16 * KILOBYTE));
+            limits->beginRequest(*crowd.back());
+            open(fmt::format("crowd{}.1", made), 512);
+        }
+        Connection& phone = open("phone.0", held);
+        limits->beginRequest(phone);
+        for (auto slept = 0ms; slept < ConnectionLimits::COUNTED_AFTER + 200ms; slept += 100ms) {
+            std::this_thread::sleep_for(100ms);
+            for (Connection* uploading : crowd) limits->hold(*uploading, 16 * KILOBYTE, 2 * KILOBYTE);
+            limits->hold(phone, held, moved);
+        }
+        // An answer being made needs the room of a few of them.
+        limits->hold(answering("worker.0"), (1 << 20) - 100 * KILOBYTE);
+        ASSERT_THAT(shutInTurn, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(shutInTurn, testing::Each(testing::StartsWith("crowd")));
+    }
 }
 
 TEST_F(ConnectionLimitsTest, AConnectionWhoseNextRequestHasComeWaitsFromItsFirstBytes) {
