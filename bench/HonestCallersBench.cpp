@@ -272,6 +272,28 @@ private:
     Runtime _runtime;
 };
 
+/// Logs in `installs` fresh installs one after another, each made by `install` (its number), and reports their
+/// times and outcomes, with a label that counts each error.
+template <typename MakeInstall>
+void logInFreshInstalls(benchmark::State& state, int installs, MakeInstall install) {
+    Tally tally;
+    std::map<std::string, int> errors;
+    for (int made = 0; made < installs; ++made) {
+        FreshInstall fresh = install(made);
+        const auto sent = Clock::now();
+        const std::optional<std::string> error = fresh.logIn();
+        tally.add(Clock::now() - sent, !error                ? Outcome::ANSWERED
+                                       : *error == NOT_ENDED ? Outcome::UNANSWERED
+                                                             : Outcome::RESET);
+        if (error) ++errors[*error];
+    }
+    tally.report(state);
+    std::string label;
+    for (const auto& [error, count] : errors)
+        label += fmt::format("{}{} × {}", label.empty() ? "" : "; ", count, error);
+    state.SetLabel(label);
+}
+
 /// `FRESH_INSTALLS` installs of the game, one after another, once the crowd has settled: each starts on an empty data
 /// directory and logs in with the platform client's own login (`Wobbix::connect`) through the game's HTTP client, which
 /// sends a call that got no answer at all once more, from 127.0.0.1, and ends. A call of the counters is a login, its
@@ -284,22 +306,9 @@ void honestLogins(benchmark::State& state, const CrowdKind& kind) {
         // The certificate names localhost, which the client resolves by itself.
         const std::string url = kind.isTls ? fmt::format("https://localhost:{}/", stage.port)
                                            : fmt::format("http://127.0.0.1:{}/", stage.port);
-        Tally tally;
-        std::map<std::string, int> errors;
-        for (int made = 0; made < FRESH_INSTALLS; ++made) {
-            FreshInstall install(stage.files.path() / fmt::format("install{}", made), url, stage.certificate);
-            const auto sent = Clock::now();
-            const std::optional<std::string> error = install.logIn();
-            tally.add(Clock::now() - sent, !error                ? Outcome::ANSWERED
-                                           : *error == NOT_ENDED ? Outcome::UNANSWERED
-                                                                 : Outcome::RESET);
-            if (error) ++errors[*error];
-        }
-        tally.report(state);
-        std::string label;
-        for (const auto& [error, count] : errors)
-            label += fmt::format("{}{} × {}", label.empty() ? "" : "; ", count, error);
-        state.SetLabel(label);
+        logInFreshInstalls(state, FRESH_INSTALLS, [&](int made) {
+            return FreshInstall(stage.files.path() / fmt::format("install{}", made), url, stage.certificate);
+        });
         return true;
     });
 }
@@ -315,26 +324,13 @@ void honestLoginsCut(benchmark::State& state, const CrowdKind& kind) {
         Database stored(stage.files.path() / "server.db");
         const auto before = stored.value("SELECT count(*) FROM users").get<std::int64_t>();
         platform::CuttingRelay relay(stage.port, /*cuts=*/0, platform::CuttingRelay::Cut::ANSWERED);
-        Tally tally;
-        std::map<std::string, int> errors;
-        for (int made = 0; made < CUT_INSTALLS; ++made) {
-            FreshInstall install(stage.files.path() / fmt::format("cut{}", made), relay.url(), {});
+        logInFreshInstalls(state, CUT_INSTALLS, [&](int made) {
             relay.cutNext(1);
-            const auto sent = Clock::now();
-            const std::optional<std::string> error = install.logIn();
-            tally.add(Clock::now() - sent, !error                ? Outcome::ANSWERED
-                                           : *error == NOT_ENDED ? Outcome::UNANSWERED
-                                                                 : Outcome::RESET);
-            if (error) ++errors[*error];
-        }
-        tally.report(state);
+            return FreshInstall(stage.files.path() / fmt::format("cut{}", made), relay.url(), {});
+        });
         state.counters["cuts"] = relay.cuts();
         state.counters["accounts"] =
             static_cast<double>(stored.value("SELECT count(*) FROM users").get<std::int64_t>() - before);
-        std::string label;
-        for (const auto& [error, count] : errors)
-            label += fmt::format("{}{} × {}", label.empty() ? "" : "; ", count, error);
-        state.SetLabel(label);
         return true;
     });
 }

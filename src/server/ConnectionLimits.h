@@ -17,10 +17,8 @@ namespace server {
 ///   its socket); each second's worth at `MOVING` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
-/// - Past `bytesInAll`, an address's one connection never answered is no crowd's while it has not waited a while: a
-///   phone's, whose link carries its handshake's steps and its calls slowly, one at a time.
-/// - Past `bytesInAll`, large answers go before a crowd's handshakes and those never answered when those hold less
-///   together than the room to be made: they could not make it, and would be players cut as they come.
+/// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's, not a
+///   crowd's; large answers go before a crowd's handshakes and unanswered when those hold too little to make room.
 /// - Safe from any thread.
 class ConnectionLimits {
 public:

@@ -157,14 +157,23 @@ private:
 /// bodies held in memory.
 constexpr std::size_t BYTES_IN_ALL = 1 << 20;
 
-TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
-    TlsServing tls{{.bytesInAll = BYTES_IN_ALL}};
+/// A plain server and a TLS one under the same rules, for a test that runs at both.
+struct PlainAndTls {
+    explicit PlainAndTls(const Listening& listening) : tls(listening), plain(backend, listening) {}
+    int portOf(bool isTls) const { return server::portOf(isTls ? tls.http : plain); }
+    const TlsClient* clientOf(bool isTls) const { return isTls ? &tls.client : nullptr; }
+
+    TlsServing tls;
     Backend backend{":memory:"};
-    HttpServer plain{backend, {.bytesInAll = BYTES_IN_ALL}};
+    HttpServer plain;
+};
+
+TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
+    const PlainAndTls servers({.bytesInAll = BYTES_IN_ALL});
     std::vector<std::future<testing::AssertionResult>> transfers;
     for (const bool isTls : {false, true}) {
-        const int port = portOf(isTls ? tls.http : plain);
-        const TlsClient* client = isTls ? &tls.client : nullptr;
+        const int port = servers.portOf(isTls);
+        const TlsClient* client = servers.clientOf(isTls);
         const std::string authorization = logIn(port, client);
         ASSERT_FALSE(authorization.empty());
         transfers.push_back(std::async(std::launch::async, [=] {
@@ -184,13 +193,11 @@ TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
 TEST(CrowdAtThePaceTest, KeepsReadersOfALargeBlockThatKeepMovingPastTheBound) {
     constexpr std::size_t BOUND = 4 << 20, BLOCK = 1 << 20;
     constexpr int READERS = 8;
-    TlsServing tls{{.bytesInAll = BOUND}};
-    Backend backend{":memory:"};
-    HttpServer plain{backend, {.bytesInAll = BOUND}};
+    const PlainAndTls servers({.bytesInAll = BOUND});
     std::vector<std::future<testing::AssertionResult>> readers;
     for (const bool isTls : {false, true}) {
-        const int port = portOf(isTls ? tls.http : plain);
-        const TlsClient* client = isTls ? &tls.client : nullptr;
+        const int port = servers.portOf(isTls);
+        const TlsClient* client = servers.clientOf(isTls);
         const std::string authorization = logIn(port, client);
         const std::string block = blockOf(BLOCK, 3);
         const auto key = Uploader(port, client).call("POST", "/_rest/appData", authorization, block);
