@@ -160,8 +160,24 @@ constexpr std::size_t BYTES_IN_ALL = 1 << 20;
 /// A plain server and a TLS one under the same rules, for a test that runs at both.
 struct PlainAndTls {
     explicit PlainAndTls(const Listening& listening) : tls(listening), plain(backend, listening) {}
-    int portOf(bool isTls) const { return server::portOf(isTls ? tls.http : plain); }
-    const TlsClient* clientOf(bool isTls) const { return isTls ? &tls.client : nullptr; }
+    /// Where a caller of one server talks to it, logged in.
+    struct Side {
+        int port;
+        const TlsClient* client;
+        std::string authorization, name;
+    };
+
+    /// The plain server's side, then the TLS one's.
+    std::vector<Side> loggedIn() const {
+        std::vector<Side> sides;
+        for (const bool isTls : {false, true}) {
+            const int port = server::portOf(isTls ? tls.http : plain);
+            const TlsClient* client = isTls ? &tls.client : nullptr;
+            sides.push_back({port, client, logIn(port, client), isTls ? "TLS" : "plain"});
+            EXPECT_FALSE(sides.back().authorization.empty()) << sides.back().name;
+        }
+        return sides;
+    }
 
     TlsServing tls;
     Backend backend{":memory:"};
@@ -171,18 +187,14 @@ struct PlainAndTls {
 TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
     const PlainAndTls servers({.bytesInAll = BYTES_IN_ALL});
     std::vector<std::future<testing::AssertionResult>> transfers;
-    for (const bool isTls : {false, true}) {
-        const int port = servers.portOf(isTls);
-        const TlsClient* client = servers.clientOf(isTls);
-        const std::string authorization = logIn(port, client);
-        ASSERT_FALSE(authorization.empty());
+    for (const auto& side : servers.loggedIn()) {
         transfers.push_back(std::async(std::launch::async, [=] {
             // Two dozen uploads of 4 MB, none of which ends while the transfer lasts: held in memory as they came,
             // they would fill the bound within three seconds.
-            const PacedUploads crowd(port, client, 24, 4 << 20);
-            const DelayingLink slow(port, SLOW_PHONE);
-            return storesAndGivesBack(slow.port(), client, authorization, 160 << 10, true, 1, 30s)
-                   << (isTls ? ", TLS" : ", plain");
+            const PacedUploads crowd(side.port, side.client, 24, 4 << 20);
+            const DelayingLink slow(side.port, SLOW_PHONE);
+            return storesAndGivesBack(slow.port(), side.client, side.authorization, 160 << 10, true, 1, 30s)
+                   << ", " << side.name;
         }));
     }
     for (auto& transfer : transfers) EXPECT_TRUE(transfer.get());
@@ -195,21 +207,18 @@ TEST(CrowdAtThePaceTest, KeepsReadersOfALargeBlockThatKeepMovingPastTheBound) {
     constexpr int READERS = 8;
     const PlainAndTls servers({.bytesInAll = BOUND});
     std::vector<std::future<testing::AssertionResult>> readers;
-    for (const bool isTls : {false, true}) {
-        const int port = servers.portOf(isTls);
-        const TlsClient* client = servers.clientOf(isTls);
-        const std::string authorization = logIn(port, client);
+    for (const auto& side : servers.loggedIn()) {
         const std::string block = blockOf(BLOCK, 3);
-        const auto key = Uploader(port, client).call("POST", "/_rest/appData", authorization, block);
+        const auto key = Uploader(side.port, side.client).call("POST", "/_rest/appData", side.authorization, block);
         ASSERT_TRUE(key);
         for (int made = 0; made < READERS; ++made) {
             readers.push_back(std::async(std::launch::async, [=] {
-                const DelayingLink link(port, 256 << 10);
-                const auto back =
-                    Uploader(link.port(), client, 10s).call("GET", "/_rest/appData?key=" + *key, authorization);
+                const DelayingLink link(side.port, 256 << 10);
+                const auto back = Uploader(link.port(), side.client, 10s)
+                                      .call("GET", "/_rest/appData?key=" + *key, side.authorization);
                 if (back == block) return testing::AssertionSuccess();
-                return testing::AssertionFailure() << "reader " << made << (isTls ? ", TLS" : ", plain") << " got "
-                                                   << (back ? back->size() : 0) << " bytes";
+                return testing::AssertionFailure()
+                       << "reader " << made << ", " << side.name << " got " << (back ? back->size() : 0) << " bytes";
             }));
         }
     }
