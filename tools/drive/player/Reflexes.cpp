@@ -212,6 +212,8 @@ bool Reflexes::needsCheer() {
 
 bool Reflexes::fight(const BattleScene& battle) {
     noteBattle();
+    // The offer after a fall comes first, however long the battle has lasted.
+    if (continueAfterDefeat()) return true;
     const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill || needsCheer();
     if (isCheerAwaited && _hand.tap(battle.pirukeAnime)) return true;
     // The cheer is given between turns, so the auto battle stops for it and starts again after.
@@ -238,7 +240,7 @@ bool Reflexes::fight(const BattleScene& battle) {
         _hand.tap(*point);
         return true;
     }
-    return _hand.push("戦う") || continueAfterDefeat();
+    return _hand.push("戦う");
 }
 
 /// Goes on as any player may: with crystals while they last, and else after a video, which heals less.
