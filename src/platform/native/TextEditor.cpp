@@ -29,7 +29,9 @@ std::u32string TextEditor::shownText() const {
 void TextEditor::insert(std::string_view text) {
     std::u32string characters = toUtf32(text);
     std::erase_if(characters,
-                  [this](char32_t c) { return c == U'\n' ? !_multiline : !isTypeable(c) && c != ZERO_WIDTH_JOINER; });
+                  [this](char32_t c) { return c == U'\n' ? !_multiline : c < U' ' || (c >= U'\x7F' && c <= U'\x9F'); });
+    const std::size_t visible = characters.size();
+    std::erase_if(characters, [](char32_t c) { return c != U'\n' && !isTypeable(c) && c != ZERO_WIDTH_JOINER; });
     compose("", 0);
     replaceSelection({});
     // A joiner stays between two emoji, which may be those on either side of the caret.
@@ -37,6 +39,7 @@ void TextEditor::insert(std::string_view text) {
     for (std::size_t at = characters.size(); at-- > 0;) {
         if (characters[at] == ZERO_WIDTH_JOINER && !joinsEmoji(joined, _caret + at)) characters.erase(at, 1);
     }
+    if (characters.size() < visible) ++_refusals;
     replaceSelection(characters.substr(0, MAX_TYPED_LENGTH - std::min(_text.size(), MAX_TYPED_LENGTH)));
 }
 
