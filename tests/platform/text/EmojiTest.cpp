@@ -7,6 +7,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/Typefaces.h"
 #include "support/StageTest.h"
+#include "support/TextLines.h"
 
 namespace platform {
 namespace {
@@ -28,17 +29,6 @@ long litPixels(const Bitmap& picture) {
     return std::ranges::count_if(picture.pixels(), [](Bitmap::Pixel pixel) {
         return pixel.alpha > 128 && std::max({pixel.red, pixel.green, pixel.blue}) > 100;
     });
-}
-
-/// The text with a bar wherever it goes on on a lower line.
-std::string brokenLines(const TextField& field) {
-    std::string text;
-    const auto& chars = field.layout().chars();
-    for (std::size_t index = 0; index < chars.size(); ++index) {
-        if (index > 0 && chars[index].corner.y > chars[index - 1].corner.y) text += "|";
-        text += toUtf8(chars[index].character);
-    }
-    return text;
 }
 
 TEST_F(EmojiTest, EachKindOfSequenceIsOnePictureInItsOwnColours) {
@@ -71,8 +61,7 @@ TEST_F(EmojiTest, ASequenceStaysWholeOnItsLineAndKeepsItsPlaceAmongText) {
         {"👍🏽👍🏽👍🏽👍🏽", "👍🏽👍🏽👍🏽|👍🏽"},
         {"🇯🇵🇯🇵🇯🇵🇯🇵", "🇯🇵🇯🇵🇯🇵|🇯🇵"},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(brokenLines(*make<TextField>(35, 100, text, "", 10)), expected);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(linesOf(*make<TextField>(35, 100, text, "", 10)), expected);
 
     // The kana after a picture stand where they would after a kanji of its width.
     const auto mixed = lineOf("くま🧸🥲た");
