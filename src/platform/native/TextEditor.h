@@ -8,7 +8,7 @@ namespace platform {
 enum class EditKey { LEFT, RIGHT, HOME, END, BACKSPACE, DELETE, ENTER, SELECT_ALL, COPY, CUT, PASTE };
 
 /// A text being typed: its caret, its selection and what the input method is still composing.
-/// Positions count characters of the shown text.
+/// Positions count characters of the shown text. The caret steps over an emoji sequence, one picture, as a whole.
 class TextEditor {
 public:
     struct Span {

@@ -83,6 +83,24 @@ TEST(TextEditor, KeepsAJoinerOnlyBetweenTwoEmoji) {
     }
 }
 
+TEST(TextEditor, StepsOverAnEmojiAndErasesItWhole) {
+    TextEditor editor(false);
+    editor.setText("あ👨\u200D👩\u200D👧🇯🇵1\uFE0F\u20E3");
+    editor.press(EditKey::BACKSPACE, false);
+    EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧🇯🇵");
+    editor.press(EditKey::LEFT, false);
+    EXPECT_EQ(editor.caret(), 6);
+    editor.press(EditKey::DELETE, false);
+    EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧");
+    editor.press(EditKey::LEFT, false);
+    editor.press(EditKey::RIGHT, true);
+    EXPECT_EQ(editor.selection().end, 6) << "a selection takes the family whole";
+    editor.moveCaret(3, false);
+    EXPECT_EQ(editor.caret(), 6) << "a tap inside the picture puts the caret after it";
+    editor.insert("い");
+    EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧い");
+}
+
 TEST_F(StageTextTest, SaysSoWhenItDropsWhatShowsNothingOrNoTypefaceDraws) {
     field->sigRefuse.add(&owner, [this] { events += "refused "; });
     field->assignFocus();
