@@ -165,6 +165,29 @@ TEST_F(HomeRoomTest, TheClockSlowsDownAgainWhenFastCreationExpiresDuringTheShow)
     EXPECT_TRUE(find<ResultNavigationButtons>()->touchable());
 }
 
+TEST_F(HomeRoomTest, ATapMeantToGoOnThroughTheRevealStartsNoNextNaming) {
+    for (const bool isFast : {false, true}) {
+        if (isFast) record().luckyEffects.setInfinityExpire(LuckyEffects::LUCKY_FAST_VELQUIN);
+        giveBalls(0, 1);
+        openInput();
+        phone().type(isFast ? "はやい" : "おそい");
+        phone().tap("これで決定");
+        const auto hasStopped = [] {
+            const ResultNavigationButtons* buttons = find<ResultNavigationButtons>();
+            return buttons && buttons->y() == 215;
+        };
+        ASSERT_TRUE(phone().waitUntil(hasStopped, 30));
+        // In the frame that they stop in, where a player's taps through the show land.
+        const ExSpriteButton* retry = find<ResultNavigationButtons>()->btnRetry;
+        tap(retry);
+        phone().wait(1);
+        EXPECT_TRUE(phone().shows("シェアする")) << "fast: " << isFast;
+
+        tap(retry);
+        EXPECT_TRUE(phone().waitUntil([] { return phone().shows("これで決定"); }, 5)) << "fast: " << isFast;
+    }
+}
+
 TEST_F(HomeRoomTest, AFamilyOfEmojiIsDiagnosedAsTyped) {
     const std::string family = "👨\u200D👩\u200D👧";
     giveBalls(0, 1);
