@@ -11,10 +11,12 @@
 #include "game/scenes/home/input/NameField.h"
 #include "game/scenes/home/show/ResultNavigationButtons.h"
 #include "game/scenes/home/show/StartVelquinTask.h"
+#include "game/scenes/home/show/VelquinScene.h"
 #include "game/service/diagnose/DiagnoseService.h"
 #include "game/ui/GlobalTab.h"
 #include "game/ui/GlobalUiManager.h"
 #include "orvel/time/DateSource.h"
+#include "platform/host/headless/ScreenText.h"
 #include "platform/native/StageText.h"
 #include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
@@ -186,6 +188,30 @@ TEST_F(HomeRoomTest, ATapMeantToGoOnThroughTheRevealStartsNoNextNaming) {
         tap(retry);
         EXPECT_TRUE(phone().waitUntil([] { return phone().shows("これで決定"); }, 5)) << "fast: " << isFast;
     }
+}
+
+TEST_F(HomeRoomTest, TheJobStandsClearOfTheLandedFigureUntilItMovesAway) {
+    giveBalls(0, 1);
+    const auto room = openInput();
+    phone().type("ガみ山のも");
+    phone().tap("これで決定");
+    const auto hasLanded = [&] {
+        const Image* figure = room->lastCharaImage;
+        return figure && figure->scaleX() == VelquinScene::LANDED_SCALE;
+    };
+    ASSERT_TRUE(phone().waitUntil(hasLanded, 30));
+    const std::string job = room->result->job->displayName;
+    const Point resting = room->jobTextField->position();
+    int looks = 0;
+    for (; room->jobTextField->position() == resting && looks < 200; ++looks) {
+        const auto label = platform::ScreenText::find(job);
+        ASSERT_TRUE(label) << phone().describe();
+        const Rectangle figure = room->lastCharaImage->globalBounds();
+        EXPECT_LE(figure.bottom(), label->rect.top()) << "look " << looks << ": the label lies over the figure's feet";
+        if (looks == 10) shot("home-landed-job");
+        phone().wait(0.05);
+    }
+    EXPECT_GT(looks, 20) << "the figure stands a while before the job moves to the corner";
 }
 
 TEST_F(HomeRoomTest, AFamilyOfEmojiIsDiagnosedAsTyped) {
