@@ -172,6 +172,9 @@ Future<> BattleController::lose() {
 }
 
 Future<> BattleController::continueBattle() {
+    // The defeat is undone, and its line with it.
+    _ui->message->clear();
+    _ui->message->setVisible(false);
     _ui->headerStatus->refresh();
     for (BattleMemberSprite* member : _scene->space->memberSprites) member->rise();
     co_await Futures::delayed(0.4);
