@@ -1,7 +1,6 @@
 #include "game/scenes/battle/result/ContinueTask.h"
 
 #include "game/phone/AdMovieUtil.h"
-#include "game/scenes/battle/BattleLayout.h"
 #include "game/scenes/battle/result/ContinueWindow.h"
 #include "game/service/BattleService.h"
 #include "game/task/stage/GameOverSteps.h"
@@ -10,7 +9,6 @@
 namespace game {
 
 Future<std::optional<ContinueResult>> ContinueTask::run() {
-    const double top = BattleLayout::screenTop();
     const double bottom = ScreenResolutionUtil::bottomY();
     fadeInBackdrop(0.7, 0.3);
 
@@ -21,18 +19,34 @@ Future<std::optional<ContinueResult>> ContinueTask::run() {
     closeOn(_window->NoContinueButton_->sigPush, std::optional<ContinueResult>());
 
     const auto foundItems = $(make<WatchFindItemButton>()).onPush([] { showFoundItems($o()->topLayer()); }).get();
-    riseIn(foundItems, {.x = 6, .from = bottom, .to = bottom - 30, .seconds = 0.4, .locked = true});
+    constexpr double MARGIN = 6;
+    const double foundItemsY = bottom - 30;
+    riseIn(foundItems, {.x = MARGIN, .from = bottom, .to = foundItemsY, .seconds = 0.4, .locked = true});
 
+    // Across from the found items, as far from the right edge as they are from the left, on a plate as tall as they
+    // are: the top right corner holds the companion's portrait, and on a short screen the status panels lie here.
+    constexpr double PADDING = 8;
     const auto crystals = make<HasCrystalDisplay>();
-    crystals->alignRight(314);
-    dropIn(crystals, {.x = crystals->x(), .from = top - 50, .to = top + 8, .seconds = 0.4});
+    const auto plate = $window(0, foundItems->height()).untouchable().get();
+    crystals->alignRight(ScreenResolutionUtil::VIEWPORT_WIDTH - MARGIN - PADDING);
+    // The display calls it, so it is alive then.
+    const auto fitPlate = [plate, crystals = crystals.get()] {
+        plate->setWidth(crystals->width() + 2 * PADDING);
+        plate->setX(crystals->x() - PADDING);
+    };
+    fitPlate();
+    crystals->sigRefresh.add(this, fitPlate);
+    // The plate's middle is that of the line, which is 18 high.
+    const double lineY = foundItemsY + (foundItems->height() - 18) / 2;
+    riseIn(plate, {.x = plate->x(), .from = bottom, .to = foundItemsY, .seconds = 0.4});
+    riseIn(crystals, {.x = crystals->x(), .from = bottom + lineY - foundItemsY, .to = lineY, .seconds = 0.4});
     crystals->sigRefresh.add(this, &ContinueTask::checkCrystals);
     checkCrystals();
 
     const std::optional<ContinueResult> result = co_await answer();
     const Exit downwards{.to = bottom + 10, .seconds = 0.3};
     co_await Futures::parallel(fadeOutBackdrop(0.3), dropOut(_window, downwards), dropOut(foundItems, downwards),
-                               liftOut(crystals, {.to = top - 50, .seconds = 0.3}));
+                               dropOut(plate, downwards), dropOut(crystals, downwards));
     co_return result;
 }
 
