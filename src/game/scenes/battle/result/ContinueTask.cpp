@@ -23,30 +23,18 @@ Future<std::optional<ContinueResult>> ContinueTask::run() {
     const double foundItemsY = bottom - 30;
     riseIn(foundItems, {.x = MARGIN, .from = bottom, .to = foundItemsY, .seconds = 0.4, .locked = true});
 
-    // Across from the found items, as far from the right edge as they are from the left, on a plate as tall as they
-    // are: the top right corner holds the companion's portrait, and on a short screen the status panels lie here.
-    constexpr double PADDING = 8;
-    const auto crystals = make<HasCrystalDisplay>();
-    const auto plate = $window(0, foundItems->height()).untouchable().get();
-    crystals->alignRight(ScreenResolutionUtil::VIEWPORT_WIDTH - MARGIN - PADDING);
-    // The display calls it, so it is alive then.
-    const auto fitPlate = [plate, crystals = crystals.get()] {
-        plate->setWidth(crystals->width() + 2 * PADDING);
-        plate->setX(crystals->x() - PADDING);
-    };
-    fitPlate();
-    crystals->sigRefresh.add(this, fitPlate);
-    // The plate's middle is that of the line, which is 18 high.
-    const double lineY = foundItemsY + (foundItems->height() - 18) / 2;
-    riseIn(plate, {.x = plate->x(), .from = bottom, .to = foundItemsY, .seconds = 0.4});
-    riseIn(crystals, {.x = crystals->x(), .from = bottom + lineY - foundItemsY, .to = lineY, .seconds = 0.4});
-    crystals->sigRefresh.add(this, &ContinueTask::checkCrystals);
+    // Across from the found items, as far from the right edge as they are from the left: the top right corner holds
+    // the companion's portrait.
+    const auto crystals =
+        make<PlatedCrystalDisplay>(ScreenResolutionUtil::VIEWPORT_WIDTH - MARGIN, foundItems->height());
+    riseIn(crystals, {.x = 0, .from = bottom, .to = foundItemsY, .seconds = 0.4});
+    crystals->display->sigRefresh.add(this, &ContinueTask::checkCrystals);
     checkCrystals();
 
     const std::optional<ContinueResult> result = co_await answer();
     const Exit downwards{.to = bottom + 10, .seconds = 0.3};
     co_await Futures::parallel(fadeOutBackdrop(0.3), dropOut(_window, downwards), dropOut(foundItems, downwards),
-                               dropOut(plate, downwards), dropOut(crystals, downwards));
+                               dropOut(crystals, downwards));
     co_return result;
 }
 
