@@ -17,6 +17,15 @@ public:
         /// The top left of its em square.
         Point corner;
         double advance;
+        /// Above 0, the picture of the colour emoji typeface that draws it with the characters after it that
+        /// `continuesEmoji`, in place of the character itself.
+        unsigned colorGlyph = 0;
+        /// It belongs to the emoji sequence begun before it, which a line never breaks. Drawn only if it has a
+        /// `colorGlyph` of its own.
+        bool continuesEmoji = false;
+
+        /// Whether it is drawn from the colour typeface or with the emoji before it, rather than on its own.
+        bool isInEmoji() const { return colorGlyph != 0 || continuesEmoji; }
     };
 
     TextLayout() = default;
@@ -49,6 +58,8 @@ private:
     };
 
     double advanceOf(char32_t character);
+    /// Adds the characters of an emoji sequence that the colour typeface draws, and whether it does.
+    bool addEmoji(std::u32string_view sequence);
     /// The line that starts at `begin` and ends at `end` at the latest.
     Line fillLine(std::size_t begin, std::size_t end, double width) const;
     std::vector<Line> breakLines(std::string_view text, double width);

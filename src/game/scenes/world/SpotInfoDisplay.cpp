@@ -52,6 +52,17 @@ std::optional<std::string> findPartyObjection(const Stage& stage) {
     return {};
 }
 
+/// Why a slot that the story has not opened takes nobody. Slots open where a soul joins the party.
+std::string closedSlotNotice(int slot) {
+    const UserData& player = UserData::current();
+    const bool hasSpare = !player.getAllMembersAsVector(player.partyMembers(), true).empty();
+    if (!hasSpare)
+        return "この枠に入る仲間が、まだいません。\n旅を進めて仲間がふえると、\nここにもヒトガタを入れられます。";
+    if (slot == 1)
+        return "この枠は、まだ閉じています。\nロランの城下町まで進むと開いて、\nヒトガタをもう1体つれていけます。";
+    return "この枠は、まだ閉じています。\nナザン地方のお屋敷まで進むと開いて、\nヒトガタをもう1体つれていけます。";
+}
+
 void transitStage(const Stage* stage) {
     constexpr int STAGE_WITH_PROLOGUE = 33;
     const auto suspended = $userData().getSuspendedStageData(stage->id);
@@ -71,10 +82,7 @@ SpotInfoDisplay::SpotInfoDisplay(SpotPtr shown, bool darken, bool returnButton)
         card->sigPushDetailInfoButton.add(
             [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
         card->sigPushEditMemberButton.add(this, &SpotInfoDisplay::onPushEditButton);
-        card->sigPushClosedEditMemberButton.add(this, [] {
-            VelquinUi::showAlert(
-                "この枠に入る仲間が、まだいません。\n旅を進めて仲間がふえると、\nここにもヒトガタを入れられます。");
-        });
+        card->sigPushClosedEditMemberButton.add(this, [](int slot) { VelquinUi::showAlert(closedSlotNotice(slot)); });
     }
     view->ButtonStartAdventure_->sigPush.add(this, [this] {
         if (passesStartChecks()) start();
