@@ -9,6 +9,7 @@
 #include "game/scenes/fusion/evolution/ConfirmEvolutionScene.h"
 #include "game/scenes/fusion/evolution/EvolutionComponent.h"
 #include "game/scenes/fusion/evolution/EvolutionListScene.h"
+#include "game/scenes/fusion/evolution/EvolutioningScene.h"
 #include "game/scenes/fusion/item/ChoiceItemScene.h"
 #include "game/scenes/fusion/item/ConfirmUseItemTasks.h"
 #include "game/scenes/fusion/strengthen/ChoiceStrengthenMaterialsMemberScene.h"
@@ -168,6 +169,22 @@ protected:
         return nullptr;
     }
 
+    /// Waits for the frame in which "完了" and the status button stop, where a player's taps through the show land.
+    static void waitForTheControlsToStop() {
+        const auto hasStopped = [] {
+            const ReturnButtonFix* done = find<ReturnButtonFix>();
+            return done && done->y() == 392;
+        };
+        if (!phone().waitUntil(hasStopped, 15)) throw Error("完了 never stopped");
+    }
+
+    /// The status button, which stops in the same frame as "完了".
+    static ImageButton* statusButton() {
+        for (ImageButton* button : findAll<ImageButton>())
+            if (button->x() == 235) return button;
+        return nullptr;
+    }
+
     std::optional<StrengthenResult> result;
     Ref<Show> show;
     StrengthenResultWin* window = nullptr;
@@ -211,6 +228,30 @@ TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
     EXPECT_FALSE(area && area->parent());
     phone().tap("完了");
     EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+}
+
+TEST_F(CountUp, ATapMeantToGoOnThroughTheShowLeavesNotFromCompleteAsItStops) {
+    waitForTheControlsToStop();
+    const ReturnButtonFix* done = find<ReturnButtonFix>();
+    tap(done);
+    phone().wait(1);
+    ASSERT_FALSE(phone().shows("所持ヒトガタの一覧"));
+
+    tap(done);
+    EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+}
+
+TEST_F(CountUp, ATapMeantToGoOnThroughTheShowOpensNoStatusAsItsButtonStops) {
+    waitForTheControlsToStop();
+    const ImageButton* status = statusButton();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->y(), 140) << "in the frame that it stops too";
+    tap(status);
+    phone().wait(1);
+    EXPECT_FALSE(phone().shows("ステータス"));
+
+    tap(status);
+    EXPECT_TRUE(comes("ステータス"));
 }
 
 TEST(CountUpStep, IsTheWholeNumberNearestToTheShareOfTheRateWithHalvesUp) {
@@ -477,6 +518,32 @@ TEST_F(Fusion, ARefusedBookGivesBackTheSkillThatWasForgottenForIt) {
     EXPECT_TRUE(comes(SkillLearnResultStatus::LIMIT_OVER));
     EXPECT_EQ(hero->skillUses, skillsBefore);
     EXPECT_EQ(record().getItems<ItemInfoBook>().size(), 1);
+}
+
+TEST_F(Fusion, ATapMeantToGoOnThroughAnEvolutionLeavesNotAsItsButtonsStop) {
+    const Evolution* recipe = MemberUtil::getEvolution(*hero);
+    MemberList materials;
+    for (std::size_t kind = 0; kind < recipe->materialJobs.size(); ++kind) {
+        for (int count = 0; count < recipe->materialNums[kind]; ++count)
+            materials.push_back(addReserve(fmt::format("そざい{}{}", kind, count), recipe->materialJobs[kind]));
+    }
+    const EvolutionResult result = $userData().evolve(recipe, hero, materials);
+    ASSERT_TRUE(result.isSuccess()) << result.status.value_or("");
+    push(make<EvolutioningScene>(result));
+    // 戻る, in the row of buttons that stops at y 204.
+    const auto back = [] {
+        for (CancelTextButton* button : findAll<CancelTextButton>())
+            if (button->parent() && button->parent()->y() == 204) return button;
+        return static_cast<CancelTextButton*>(nullptr);
+    };
+    ASSERT_TRUE(phone().waitUntil([&] { return back(); }, 30)) << phone().describe();
+    const auto isShown = [] { return as<EvolutioningScene>($o()->container()->currentScene()) != nullptr; };
+    tap(back());
+    phone().wait(1);
+    ASSERT_TRUE(isShown());
+
+    tap(back());
+    EXPECT_TRUE(phone().waitUntil([&] { return !isShown(); }, 5));
 }
 
 }  // namespace

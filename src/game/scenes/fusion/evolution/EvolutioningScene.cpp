@@ -8,6 +8,7 @@
 #include "game/scenes/fusion/FusionTutorials.h"
 #include "game/scenes/home/show/ResultViews.h"
 #include "game/task/member/UnlockHeroAndKenjaTask.h"
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "game/ui/notice/NoticeManager.h"
 #include "game/ui/widget/Fukidashi.h"
@@ -141,10 +142,10 @@ void EvolutionGattaiTask::showSerifu() {
 Future<> EvolutionGattaiTask::showButtons() {
     OSoundManager::instance().playBgmLoop(CommonAssets::instance()->noSoundBgm());
     const auto buttons = $(make<EvolutionResultButtons>(_result.evolutionMember)).y(568).untouchable().addTo(scene);
-    $o()->juggler()->otween(buttons, 0.5, Easing::EASE_OUT).y(204).play().then(this, [buttons] {
-        buttons->setTouchable(true);
-    });
-    co_await Futures::next(buttons->btnReturn->sigPush);
+    const Future<> pushed = Futures::next(buttons->btnReturn->sigPush);
+    co_await $o()->juggler()->otween(buttons, 0.5, Easing::EASE_OUT).y(204).play();
+    settleForTaps(*buttons);
+    co_await pushed;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/model/member/Member.h"
 #include "game/task/skill/ShowAddSkillExpTask.h"
 #include "game/task/skill/ShowLearnSkillTask.h"
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "game/view/member/MemberFigure.h"
 #include "orvel/sound/OSoundManager.h"
@@ -66,7 +67,7 @@ Future<> AbstractGattaiTask::showStatusButton() {
                             .onRButtonTouch(this, [this] { VelquinUi::showDetailStatus(helper->baseMember, scene); })
                             .addTo(scene);
     co_await $o()->juggler()->otween(button, 0.3, Easing::EASE_OUT).y(140).play();
-    button->setTouchable(true);
+    co_await settleForTaps(*button);
 }
 
 AbstractStrengthenGattaiTask::AbstractStrengthenGattaiTask(Scene* host, StrengthenResult result, OAssetManager* sounds)

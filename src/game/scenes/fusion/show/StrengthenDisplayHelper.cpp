@@ -4,6 +4,7 @@
 
 #include "game/model/member/Member.h"
 #include "game/task/member/ShowRemoveIndividualityWindowTask.h"
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "game/util/FutureUtil.h"
 #include "game/view/member/MemberFigure.h"
@@ -106,8 +107,9 @@ Ref<Image> StrengthenDisplayHelper::addWhitedBaseMember() {
 
 Future<> StrengthenDisplayHelper::addCompleteButtons() {
     const auto button = $(make<ReturnButtonFix>("完了")).pos(10, 536).addTo(_scene);
-    $o()->juggler()->otween(button, 0.3, Easing::EASE_OUT).y(392).play();
-    co_await Futures::next(button->sigPush);
+    const Future<> pushed = Futures::next(button->sigPush);
+    settleForTaps(*button, $o()->juggler()->otween(button, 0.3, Easing::EASE_OUT).y(392).play());
+    co_await pushed;
 }
 
 Ref<ExAnimClip> StrengthenDisplayHelper::getLevelupClip() {
