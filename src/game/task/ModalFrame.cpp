@@ -1,6 +1,7 @@
 #include "game/task/ModalFrame.h"
 
 #include "game/display/Kit.h"
+#include "game/ui/Settling.h"
 
 namespace game {
 
@@ -79,7 +80,9 @@ Future<> ModalFrame::enter(DisplayObject* object, const Entry& entry, double fro
         object->setTouchable(false);
         slide.onComplete(object, [object] { object->setTouchable(true); });
     }
-    return slide.play();
+    const Future<> arrival = slide.play();
+    if (entry.settles) settleForTaps(*object, arrival);
+    return arrival;
 }
 
 Future<> ModalFrame::liftOut(DisplayObject* object, const Exit& exit) {

@@ -25,6 +25,9 @@ public:
         Easing easing = Easing::EASE_OUT;
         /// Untouchable until it has come to rest.
         bool locked = false;
+        /// Covered from taps until it has stood still for SETTLE_SECONDS, while the back key reaches it: for what comes
+        /// in under a finger that has been tapping on through a show.
+        bool settles = false;
     };
 
     struct Exit {

@@ -5,20 +5,24 @@
 #include "game/model/progress/LuckyBonusUtil.h"
 #include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/phone/RateWindows.h"
+#include "game/scenes/fusion/show/GattaiShowScene.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
 #include "game/service/shop/ShopService.h"
+#include "game/task/ModalFrame.h"
 #include "game/task/popup/GetPopupTasks.h"
 #include "game/task/popup/LimitAlertTasks.h"
 #include "game/task/popup/LuckyBonusTasks.h"
 #include "game/task/popup/PresentBallWindowTask.h"
 #include "game/task/popup/PurchaseTasks.h"
+#include "game/task/skill/ShowLearnSkillTask.h"
 #include "game/view/item/IconPlate.h"
 #include "game/view/popup/ConfirmBuyItemWindow.h"
 #include "game/view/popup/GetWindows.h"
 #include "game/view/popup/LuckyBonusText.h"
 #include "game/view/popup/LuckyBonusWindows.h"
 #include "game/view/popup/RateWindowViews.h"
+#include "game/view/ui/Buttons.h"
 #include "orvel/time/DateSource.h"
 #include "platform/native/Desktop.h"
 #include "support/screens/GameScreenTest.h"
@@ -95,6 +99,54 @@ TEST_F(PopupsTest, EachKindOfGainIsAnnounced) {
     shot("popup-item-detail");
     phone().tap(Point{160, 20});
     read(closed, "2個", "popup-item");
+}
+
+TEST_F(PopupsTest, TapsMeantToGoOnThroughAShowCloseNoPopupThatHasJustStopped) {
+    const MemberPtr member = addMember("もらいもの", JobHolder::MAHOTSUKAI, 12);
+    const auto sounds = make<OAssetManager>();
+    finish(loadSounds(sounds.get(), {"se_learn_skill"}));
+    const auto getWindowStops = [] {
+        const GetWindow* window = find<GetWindow>();
+        return window && window->y() == ModalFrame::middleFor(window->height());
+    };
+    struct Case {
+        const char* name;
+        std::function<Future<>()> open;
+        std::function<bool()> hasStopped;
+    };
+    const Case cases[] = {
+        {"gold", [] { return VelquinUi::showGetGoldWindow(500, {}); }, getWindowStops},
+        {"item", [] { return VelquinUi::showGetItemWindow(Item::create(1002, 2)); }, getWindowStops},
+        {"member", [&] { return VelquinUi::showGetMemberWindow(member); }, getWindowStops},
+        {"members",
+         [&] { return make<ShowGetMultiMembersWindowTask>($o()->topLayer(), MemberList(2, member))->start(); },
+         getWindowStops},
+        {"learned skill",
+         [&] {
+             return make<ShowLearnSkillTask>($master().getSkillById(10000), true, sounds.get(), true, member)->start();
+         },
+         [] {
+             const ReturnButtonFix* ok = find<ReturnButtonFix>();
+             return ok && ok->y() == 330;
+         }},
+    };
+    for (const Case& popup : cases) {
+        SCOPED_TRACE(popup.name);
+        const Future<> closed = popup.open();
+        ASSERT_TRUE(phone().waitUntil(popup.hasStopped, 5));
+        const DisplayObject* button = find<ShortOkButton>();
+        if (!button) button = find<ReturnButtonFix>();
+        const Point ok = button->globalBounds().center();
+        // In the frame that it stops in, and once more as a player taps on through a show.
+        phone().tap(ok);
+        phone().wait(0.2);
+        phone().tap(ok);
+        phone().wait(1);
+        EXPECT_FALSE(closed.isCompleted());
+
+        phone().tap(ok);
+        finish(closed);
+    }
 }
 
 TEST_F(PopupsTest, ACardOpenedFromAPopupStandsInItsPlaceUntilItIsClosed) {

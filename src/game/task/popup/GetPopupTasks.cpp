@@ -7,10 +7,10 @@
 
 namespace game {
 
-Future<> GetPopupTask::dropOverBackdrop(GetWindow* window, bool locked) {
+Future<> GetPopupTask::dropOverBackdrop(GetWindow* window) {
     fadeInBackdrop();
     closeOn(window->sigPushOk);
-    return dropIn(window, {.from = -175, .locked = locked});
+    return dropIn(window, {.from = -175, .settles = true});
 }
 
 Future<> GetPopupTask::closeWhenRead(Ref<GetWindow> window) {
@@ -20,13 +20,11 @@ Future<> GetPopupTask::closeWhenRead(Ref<GetWindow> window) {
 }
 
 Future<> GetTreasurePopupTask::announce(Ref<GetWindow> window, std::string sound, double soundDelay) {
-    window->setTouchable(false);
     SoundUtil::playCommonSe(sound, soundDelay);
-    co_await dropOverBackdrop(window, false);
+    co_await dropOverBackdrop(window);
     co_await Futures::later();
     // A listener that fails to save must not take the popup with it.
     Runtime::current().guarded([this] { sigShowWindow.dispatch(); });
-    window->setTouchable(true);
     co_await closeWhenRead(window);
 }
 
@@ -45,14 +43,14 @@ Future<> ShowGetItemWindowTask::run() {
 Future<> ShowGetMemberWindowTask::run() {
     const auto window = make<GetMemberWindow>(_member, _title);
     SoundUtil::playCommonSe("se_get_item");
-    co_await dropOverBackdrop(window, true);
+    co_await dropOverBackdrop(window);
     co_await closeWhenRead(window);
 }
 
 Future<> ShowGetMultiMembersWindowTask::run() {
     const auto window = make<GetMultiMembersWindow>(_members, _title);
     SoundUtil::playCommonSe("se_get_item");
-    dropOverBackdrop(window, false);
+    dropOverBackdrop(window);
     co_await answer();
     co_await Futures::parallel(fadeOutBackdrop(), dropOut(window));
 }
@@ -70,7 +68,7 @@ Future<> ShowGetTreasureBoxWindowTask::run() {
     SoundUtil::playCommonSe("se_get_treasurebox", 0.1);
     const auto window = make<GetTreasureBoxWindow>(*_box, clip, _title);
     closeOn(window->sigPushOk);
-    co_await dropIn(window, {.seconds = 0.8, .easing = Easing::EASE_OUT_BOUNCE, .locked = true});
+    co_await dropIn(window, {.seconds = 0.8, .easing = Easing::EASE_OUT_BOUNCE, .settles = true});
     co_await closeWhenRead(window);
 }
 

@@ -18,8 +18,8 @@ public:
 protected:
     GetPopupTask(DisplayObjectContainer* container, Title title) : ModalTask(container), _title(std::move(title)) {}
 
-    /// Darkens the screen and drops the window in. Its OK button is wired at once.
-    Future<> dropOverBackdrop(GetWindow* window, bool locked);
+    /// Darkens the screen and drops the window in. Its OK button is wired at once and takes taps once it has settled.
+    Future<> dropOverBackdrop(GetWindow* window);
     /// Waits for OK or the back key, and lets the window fall out.
     Future<> closeWhenRead(Ref<GetWindow> window);
 

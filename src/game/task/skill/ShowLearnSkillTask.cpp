@@ -28,7 +28,7 @@ Future<> AnnounceSkillTask::announce(Announcement announcement) {
     fadeTo(words, 1, 0.3);
 
     const auto okButton = make<ReturnButtonFix>("OK");
-    riseIn(okButton, {.x = 10, .from = BELOW_SCREEN, .to = okY});
+    riseIn(okButton, {.x = 10, .from = BELOW_SCREEN, .to = okY, .settles = true});
     closeOn(okButton->sigPush);
     co_await answer();
     co_await Futures::parallel(dropOut(window, {.to = BELOW_SCREEN}), dropOut(okButton, {.to = BELOW_SCREEN}),

@@ -18,12 +18,12 @@ void lockMapScene(MapEventScene* scene) {
 
 /// Shows the window over an OK button, which stay on the scene once the player has pushed that.
 Future<> presentResult(Ref<StageClearWindow> window, ModalFrame* onScene) {
-    // The scene takes no touches any more. Nor do the window's items while it slides in: an item's detail opened
-    // then would lie under the OK button that comes after, which would leave it open.
+    // The scene takes no touches any more. Nor do the window's items while it slides in and settles: an item's detail
+    // opened then would lie under the OK button that comes after, which would leave it open.
     ModalFrame onTop(nullptr);
-    co_await onTop.dropIn(window, {.x = 15, .from = StageClearWindow::HIDDEN_Y, .to = 30, .locked = true});
+    co_await onTop.dropIn(window, {.x = 15, .from = StageClearWindow::HIDDEN_Y, .to = 30, .settles = true});
     const auto closeButton = make<ReturnButtonFix>("OK");
-    onTop.riseIn(closeButton, {.x = 10, .to = 380});
+    onTop.riseIn(closeButton, {.x = 10, .to = 380, .settles = true});
     co_await Futures::next(closeButton->sigPush);
 
     closeButton->enableBackKey = false;

@@ -1,3 +1,4 @@
+#include "game/scenes/battle/result/ContinueWindow.h"
 #include "support/screens/BattleScreenTest.h"
 
 namespace game {
@@ -54,6 +55,27 @@ TEST_F(BattleTurnsTest, AMemberWhoFallsInAnAutoBattleLosesHalfItsMpAtItsFallAndN
     ASSERT_TRUE(phone().waitUntil([&] { return mpAfterTheFall.size() >= 3; }, 60));
     EXPECT_EQ(mpAfterTheFall, (std::vector<int>{4, 4, 4}));
     $battle().sigStartTurn.removeAll();
+}
+
+TEST_F(BattleTurnsTest, ATapMeantToGoOnThroughTheFallAnswersNoContinueAsItsWindowStops) {
+    record().gflags.set(FlagId::DONE_EXPLAIN_STRENGTHEN);
+    openBattle({1});
+    makeTough(*enemy(0));
+    party[0]->hp = 1;
+    party[1]->hp = party[2]->hp = 0;
+    phone().tap("オートバトル");
+    const auto hasStopped = [] {
+        const ContinueWindow* window = find<ContinueWindow>();
+        return window && window->y() == 95;
+    };
+    ASSERT_TRUE(phone().waitUntil(hasStopped, 30));
+    const Point no = find<ContinueWindow>()->NoContinueButton_->globalBounds().center();
+    phone().tap(no);
+    phone().wait(1);
+    ASSERT_TRUE(phone().shows("コンティニューしますか？"));
+
+    phone().tap(no);
+    EXPECT_TRUE(phone().waitUntil([] { return !phone().shows("コンティニューしますか？"); }, 5));
 }
 
 }  // namespace

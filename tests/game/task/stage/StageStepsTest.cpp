@@ -1,6 +1,7 @@
 #include "game/model/DebugConfig.h"
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
+#include "game/scenes/map/MapEndings.h"
 #include "game/task/stage/GameOverSteps.h"
 #include "game/task/stage/Intermission.h"
 #include "game/task/stage/StageStateStep.h"
@@ -148,6 +149,22 @@ TEST_F(StageSteps, AfterAWipeAVideoSavesExactlyOneFind) {
     EXPECT_TRUE(finish(kept));
     EXPECT_EQ(record().getItemNum(LIFE_BALL), 1);
     EXPECT_EQ(record().crystal(), 0);
+}
+
+TEST_F(StageSteps, ATapMeantToGoOnThroughTheResultClosesItNotAsItsOKStops) {
+    const Future<> closed = showStageInterruptResult({.stageState = record().currentStageState}, &scene());
+    const auto hasStopped = [] {
+        const ReturnButtonFix* ok = find<ReturnButtonFix>();
+        return ok && ok->y() == 380;
+    };
+    ASSERT_TRUE(phone().waitUntil(hasStopped, 5));
+    const ReturnButtonFix* ok = find<ReturnButtonFix>();
+    tap(ok);
+    phone().wait(1);
+    EXPECT_FALSE(closed.isCompleted());
+
+    tap(ok);
+    finish(closed);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ Future<std::optional<ContinueResult>> ContinueTask::run() {
     fadeInBackdrop(0.7, 0.3);
 
     _window = make<ContinueWindow>();
-    dropIn(_window, {.to = 95, .seconds = 0.4, .locked = true});
+    dropIn(_window, {.to = 95, .seconds = 0.4, .settles = true});
     _window->CrystalContinueButton_->sigPush.add(this, [this] { settle($battle().continueBattleByCrystal()); });
     _window->AdMovieContinueButton_->sigPush.add(this, &ContinueTask::watchVideo);
     closeOn(_window->NoContinueButton_->sigPush, std::optional<ContinueResult>());
@@ -21,7 +21,7 @@ Future<std::optional<ContinueResult>> ContinueTask::run() {
     const auto foundItems = $(make<WatchFindItemButton>()).onPush([] { showFoundItems($o()->topLayer()); }).get();
     constexpr double MARGIN = 6;
     const double foundItemsY = bottom - 30;
-    riseIn(foundItems, {.x = MARGIN, .from = bottom, .to = foundItemsY, .seconds = 0.4, .locked = true});
+    riseIn(foundItems, {.x = MARGIN, .from = bottom, .to = foundItemsY, .seconds = 0.4, .settles = true});
 
     // Across from the found items, as far from the right edge as they are from the left: the top right corner holds
     // the companion's portrait.
