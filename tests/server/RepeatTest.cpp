@@ -145,7 +145,7 @@ TEST_F(RepeatTest, AWrongCodeSentAgainCountsOnceButEveryOtherCodeCounts) {
 TEST_F(RepeatTest, KeysAreForgottenAfterTheHourAndPastTheirBound) {
     const Write& log = WRITES[3];
     const Caller anybody{"", "crowd"};
-    for (int seed = 0; seed < KEYS_KEPT + 10; ++seed) send(anybody, log.method, log.url, log.body, keyOf(seed));
+    for (int seed = 0; seed < KEYS_KEPT + 10; ++seed, ++now) send(anybody, log.method, log.url, log.body, keyOf(seed));
     EXPECT_EQ(count("SELECT count(*) FROM callKeys"), KEYS_KEPT);
     EXPECT_EQ(count(log.count), KEYS_KEPT + 10);
 
