@@ -42,6 +42,9 @@ constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
 constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
 constexpr int WORKERS = 4;
+/// Workers besides, for the calls of addresses whose calls lately were small: a player's record read or stored waits
+/// for no crowd's large blocks to be made.
+constexpr int LIGHT_WORKERS = 1;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
@@ -68,7 +71,7 @@ struct Shared {
     /// Where the bodies wait while they come.
     Spool spool;
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};

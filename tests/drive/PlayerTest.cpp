@@ -8,13 +8,11 @@
 namespace drive {
 namespace {
 
-using testing::HasSubstr;
-
 /// What the driver prints while its player runs the first stage of the sixth area, once, with a party of beginners
-/// that falls at the first battle and, continued, at the next, holding that many crystals.
-std::string playBeatenRun(int crystals) {
+/// that falls at the first battle and, continued, at the next, holding that many crystals on that kind of device.
+std::string playBeatenRun(int crystals, DeviceKind device) {
     std::ostringstream output;
-    Driver driver({.launchGame = game::launch}, output);
+    Driver driver({.launchGame = game::launch, .launch = {.device = device}}, output);
     std::istringstream script(fmt::format(R"(
         include tests/scenarios/shared/past-the-fifth-area.drive
         party 1 よわい 1 1
@@ -32,19 +30,19 @@ std::string playBeatenRun(int crystals) {
 }
 
 TEST(Player, ReportsEachDefeatOfARunWithHowItWentOn) {
-    const std::pair<int, const char*> cases[] = {
-        {100, "continued with crystals"},
-        {99, "continued with a video"},
+    const std::string battle = "turn [0-9]+: [0-9 ]+ against [^;]+";
+    const std::string secondFall = "; defeat \\(not continued\\): " + battle;
+    const std::tuple<int, DeviceKind, std::string> cases[] = {
+        {100, DeviceKind::ANDROID, "; defeat \\(continued with crystals\\): " + battle + secondFall},
+        {99, DeviceKind::ANDROID, "; defeat \\(continued with a video\\): " + battle + secondFall},
+        // A desktop has no videos to show: the player refuses the offer once the video has failed.
+        {99, DeviceKind::DESKTOP, "; defeat \\(not continued\\): " + battle},
     };
-    for (const auto& [crystals, way] : cases) {
-        const std::string output = playBeatenRun(crystals);
+    for (const auto& [crystals, device, defeats] : cases) {
+        const std::string output = playBeatenRun(crystals, device);
         EXPECT_THAT(output, testing::StartsWith("LOST 6-1 ハゲタカ荒野: ")) << crystals;
-        // The game offers one continue a run; the second defeat ends it.
-        EXPECT_THAT(output, testing::ContainsRegex(
-                                fmt::format("; defeat \\({}\\): turn [0-9]+: [0-9 ]+ against [^;]+; "
-                                            "defeat \\(not continued\\): turn [0-9]+: [0-9 ]+ against [^;]+\n$",
-                                            way)))
-            << output;
+        // The game offers one continue a run; the fall after it ends the run.
+        EXPECT_THAT(output, testing::ContainsRegex(", rank [0-9]+" + defeats + "\n$")) << output;
     }
 }
 

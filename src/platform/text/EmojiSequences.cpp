@@ -76,7 +76,7 @@ std::size_t elementLength(std::u32string_view text, std::size_t at) {
 }  // namespace
 
 std::size_t emojiSequenceLength(std::u32string_view text, std::size_t at) {
-    if (at >= text.size()) return 0;
+    if (at >= text.size() || !mayBeginEmoji(text[at])) return 0;
     std::size_t length = elementLength(text, at);
     if (length == 0) return 0;
     // The emoji after a joiner is part of the picture whether or not it would be one alone, as ♀ in 🏃‍♀️.

@@ -59,11 +59,12 @@ std::vector<TextLayout::Line> TextLayout::breakLines(std::string_view text, doub
     for (std::size_t at = 0; at < characters.size(); ++at) {
         const char32_t character = characters[at];
         // A bitmap font's own picture of a character stands before the colour one.
-        const std::size_t emojiLength = _font->pictures.contains(character) ? 0 : emojiSequenceLength(characters, at);
+        const bool mayBeEmoji = mayBeginEmoji(character) && !_font->pictures.contains(character);
+        const std::size_t emojiLength = mayBeEmoji ? emojiSequenceLength(characters, at) : 0;
         if (emojiLength > 0 && addEmoji(std::u32string_view(characters).substr(at, emojiLength))) {
             at += emojiLength - 1;
         } else if (character != U'\r' && character != U'\n') {
-            _chars.push_back({character, {}, advanceOf(character)});
+            _chars.push_back({.character = character, .advance = advanceOf(character)});
         } else if (character == U'\r' || previous != U'\r') {
             endParagraph();
         }
@@ -79,7 +80,7 @@ bool TextLayout::addEmoji(std::u32string_view sequence) {
     if (glyphs.empty()) return false;
     const std::size_t first = _chars.size();
     for (std::size_t index = 0; index < sequence.size(); ++index)
-        _chars.push_back({sequence[index], {}, 0, 0, index > 0});
+        _chars.push_back({.character = sequence[index], .continuesEmoji = index > 0});
     // A picture goes to the character that it begins with, or to the next one free when two begin with one.
     std::size_t free = 0;
     for (const Typefaces::EmojiGlyph& glyph : glyphs) {
@@ -89,7 +90,7 @@ bool TextLayout::addEmoji(std::u32string_view sequence) {
             continue;
         }
         PlacedChar& placed = _chars[first + free++];
-        placed.colorGlyph = glyph.glyphIndex;
+        placed.colorGlyph = static_cast<std::uint16_t>(glyph.glyphIndex);
         placed.advance = (glyph.advance + _font->spacing) * _fontSize;
     }
     return true;

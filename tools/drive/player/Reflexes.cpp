@@ -243,8 +243,10 @@ bool Reflexes::fight(const BattleScene& battle) {
     return _hand.push("戦う");
 }
 
-/// Goes on as any player may: with crystals while they last, and else after a video, which heals less.
+/// Goes on as any player may: with crystals while they last, and else after a video, which heals less. A video that
+/// has failed once after a fall is not asked for again, and the offer is refused.
 bool Reflexes::continueAfterDefeat() {
+    if (_continueTapped == "a video") return false;
     if (UserData::current().crystal() >= BattleService::CONTINUE_PRICE &&
         _hand.push(fmt::format("{} でコンティニュー", BattleService::CONTINUE_PRICE))) {
         _continueTapped = "crystals";

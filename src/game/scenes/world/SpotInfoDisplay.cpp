@@ -52,15 +52,16 @@ std::optional<std::string> findPartyObjection(const Stage& stage) {
     return {};
 }
 
-/// Why a slot that the story has not opened takes nobody. Slots open where a soul joins the party.
+/// Why a slot that the story has not opened takes nobody: where a soul joins the party and opens it, by slot.
 std::string closedSlotNotice(int slot) {
+    constexpr std::array<const char*, UserData::MEMBER_PER_PARTY> OPENS_AT = {"", "ロランの城下町",
+                                                                              "ナザン地方のお屋敷"};
     const UserData& player = UserData::current();
     const bool hasSpare = !player.getAllMembersAsVector(player.partyMembers(), true).empty();
-    if (!hasSpare)
+    if (!hasSpare || slot <= 0 || slot >= std::ssize(OPENS_AT))
         return "この枠に入る仲間が、まだいません。\n旅を進めて仲間がふえると、\nここにもヒトガタを入れられます。";
-    if (slot == 1)
-        return "この枠は、まだ閉じています。\nロランの城下町まで進むと開いて、\nヒトガタをもう1体つれていけます。";
-    return "この枠は、まだ閉じています。\nナザン地方のお屋敷まで進むと開いて、\nヒトガタをもう1体つれていけます。";
+    return fmt::format("この枠は、まだ閉じています。\n{}まで進むと開いて、\nヒトガタをもう1体つれていけます。",
+                       OPENS_AT[slot]);
 }
 
 void transitStage(const Stage* stage) {
