@@ -49,9 +49,10 @@ Json answerOnce(Call& call, const Route& route) {
                 request, call.now, route.repeat == Repeat::ANSWER ? kept(answer) : Json());
     // The latest by moment stay; of keys made in the same millisecond, the last by digest.
     call.db.run(
-        "DELETE FROM callKeys WHERE scope = ?1 AND (moment, digest) < "
-        "(SELECT moment, digest FROM callKeys WHERE scope = ?1 ORDER BY moment DESC, digest DESC LIMIT 1 OFFSET ?2)",
-        scope, KEYS_KEPT - 1);
+        "DELETE FROM callKeys WHERE scope = ?1 AND (SELECT count(*) FROM callKeys WHERE scope = ?1) > ?3 AND "
+        "(moment, digest) < (SELECT moment, digest FROM callKeys WHERE scope = ?1 "
+        "ORDER BY moment DESC, digest DESC LIMIT 1 OFFSET ?2)",
+        scope, KEYS_KEPT - 1, KEYS_HELD);
     return answer;
 }
 
