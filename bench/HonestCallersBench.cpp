@@ -222,6 +222,103 @@ void honestSlowLinks(benchmark::State& state, const CrowdKind& kind, const SlowL
     });
 }
 
+/// How long the calls of a landing row go on, and how often each caller calls.
+constexpr auto LANDING_FOR = 6s;
+constexpr auto LANDING_EVERY = 100ms;
+/// The sizes of the fresh stores of a landing row, in turn, and how often one begins (or as soon as the last ends).
+constexpr std::size_t LANDING_STORES[] = {512 << 10, 1 << 20, 2 << 20};
+constexpr auto LANDING_STORES_EVERY = 500ms;
+
+/// A small call of the test service, answered with 3.
+constexpr std::string_view ADDING_CALL = R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})";
+
+/// A crowd that lands at once, made by the row itself, so that its calls meet it as it lands.
+struct Landing {
+    std::string_view name;
+    std::shared_ptr<Crowd> (*make)(const Stage&, const std::string& asking);
+};
+const Landing LANDINGS[] = {
+    // 200 requests for the block at once from 20 addresses, never read.
+    {"burst",
+     [](const Stage& stage, const std::string& asking) -> std::shared_ptr<Crowd> {
+         return std::make_shared<SlowReaders>(stage.port, 200, 20, false, asking);
+     }},
+    // 1,000 readers of the block at a phone's 16 kB/s from 100 addresses, each asking again once done.
+    {"readers",
+     [](const Stage& stage, const std::string& asking) -> std::shared_ptr<Crowd> {
+         return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 1000, 100, PaceCrowd::PACE, asking);
+     }},
+};
+
+/// Small calls and fresh stores that meet a crowd as it lands, each timed from its sending, for `LANDING_FOR`:
+/// - `player_`: a player from 127.0.5.1, logged in and with a 2 kB record stored before the crowd, on one keep-alive
+///   connection, reads its record back and stores another of 2 kB in turn, one call each `LANDING_EVERY`; its
+///   first call after the crowd is sent alone in `first_ms`;
+/// - `fresh_`: a call on a new connection from 127.0.3.1 each `LANDING_EVERY`, its own first call its first;
+/// - `store_`: a player from 127.0.7.1, logged in before the crowd, stores a block of 512 kB, 1 MB and 2 MB in turn,
+///   each on a new connection, one each `LANDING_STORES_EVERY`.
+void honestLanding(benchmark::State& state, bool isTls, const Landing& landing) {
+    besideCrowd(state, {.isTls = isTls}, [&](const Stage& stage) {
+        const std::string asking = askForABlock(stage);
+        Caller player(stage.port, stage.tls, "127.0.5.1", true), storer(stage.port, stage.tls, "127.0.7.1", false);
+        std::string record(2'000, 'r'), key;
+        if (player.logIn() == Outcome::ANSWERED && storer.logIn() == Outcome::ANSWERED) {
+            const Caller::Answer stored = player.call("POST", "/_rest/appData", record);
+            if (stored.outcome == Outcome::ANSWERED) key = stored.body;
+        }
+        if (key.empty()) {
+            state.SkipWithError("The players' logins or first store were refused");
+            return false;
+        }
+        Tally first, players, fresh, stores;
+        const std::shared_ptr<Crowd> crowd = landing.make(stage, asking);
+        const auto until = Clock::now() + LANDING_FOR;
+        std::thread freshCalls([&] {
+            for (auto next = Clock::now(); next < until; next += LANDING_EVERY) {
+                std::this_thread::sleep_until(next);
+                Caller newcomer(stage.port, stage.tls, "127.0.3.1", false);
+                const auto sent = Clock::now();
+                const Outcome outcome = newcomer.call("POST", "/_jsonrpc/jsonRpcTest", ADDING_CALL).outcome;
+                fresh.add(Clock::now() - sent, outcome);
+            }
+        });
+        std::thread storing([&] {
+            std::size_t made = 0;
+            for (auto next = Clock::now(); next < until; next += LANDING_STORES_EVERY) {
+                std::this_thread::sleep_until(next);
+                const std::string block(LANDING_STORES[made % std::size(LANDING_STORES)], static_cast<char>(made));
+                ++made;
+                const auto sent = Clock::now();
+                const Outcome outcome = storer.call("POST", "/_rest/appData", block).outcome;
+                stores.add(Clock::now() - sent, outcome);
+            }
+        });
+        for (int made = 0; Clock::now() < until; ++made) {
+            const auto sent = Clock::now();
+            Outcome outcome{};
+            if (made % 2 == 0) {
+                const Caller::Answer back = player.call("GET", "/_rest/appData?key=" + key, "");
+                outcome = back.outcome == Outcome::ANSWERED && back.body != record ? Outcome::WRONG : back.outcome;
+            } else {
+                record = fmt::format("{:2000}", made);
+                const Caller::Answer stored = player.call("POST", "/_rest/appData", record);
+                if ((outcome = stored.outcome) == Outcome::ANSWERED) key = stored.body;
+            }
+            (made == 0 ? first : players).add(Clock::now() - sent, outcome);
+            std::this_thread::sleep_until(sent + LANDING_EVERY);
+        }
+        freshCalls.join();
+        storing.join();
+        first.report(state, "first_");
+        players.report(state, "player_");
+        fresh.report(state, "fresh_");
+        stores.report(state, "store_");
+        state.counters["held"] = crowd->held();
+        state.counters["reopened"] = crowd->reopened();
+        return true;
+    });
+}
+
 /// Installs that log in, one after another, and how long a crowd has to settle before them.
 constexpr int FRESH_INSTALLS = 128;
 constexpr auto SETTLES_WITHIN = 60s;
@@ -389,6 +486,16 @@ constexpr int TLS_UPLOADS = 50, PLAIN_UPLOADS = 20;
             benchmark::RegisterBenchmark(
                 fmt::format("honestSlowLinks/{}/{}", transport, link.name).c_str(),
                 [&kind, &link](benchmark::State& state) { honestSlowLinks(state, kind, link); })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kSecond);
+        }
+    }
+    for (const bool isTls : {false, true}) {
+        for (const Landing& landing : LANDINGS) {
+            benchmark::RegisterBenchmark(
+                fmt::format("honestLanding/{}/{}", isTls ? "tls" : "plain", landing.name).c_str(),
+                [isTls, &landing](benchmark::State& state) { honestLanding(state, isTls, landing); })
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);

@@ -42,6 +42,9 @@ constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
 constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
 constexpr int WORKERS = 4;
+/// Workers besides, for the calls of addresses whose calls lately were small: a player's record read or stored waits
+/// for no crowd's large blocks to be made.
+constexpr int LIGHT_WORKERS = 1;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
@@ -52,6 +55,10 @@ constexpr int HANDSHAKERS = 6;
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 
 using Response = http::response<SpooledAnswer>;
+
+/// Seconds after which a caller whose answer the server had no room for may ask again: the answers that filled it go
+/// as fast as their readers take them.
+constexpr std::string_view RETRY_AFTER = "10";
 
 /// What every connection shares.
 struct Shared {
@@ -64,7 +71,7 @@ struct Shared {
     /// Where the bodies wait while they come.
     Spool spool;
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
@@ -238,7 +245,7 @@ private:
         keepDeadline();
     }
 
-    /// Bytes of a body or an answer have gone: the client was not waited for meanwhile, at `ConnectionLimits::MOVING`.
+    /// Bytes of a body or an answer have gone: the client was not waited for meanwhile, at `ConnectionLimits::FLOOR`.
     void moved(std::uint64_t bytes) {
         _waitsForClient =
             ConnectionLimits::movedOn(_waitsForClient, static_cast<std::size_t>(bytes), ConnectionLimits::Clock::now());
@@ -430,7 +437,16 @@ private:
             HttpResponse response =
                 refused ? std::move(*refused) : answerOf(self->_shared.backend, request, self->address());
             const std::size_t moved = request.body.size() + response.body.size();
+            const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;
             Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
+            // A large answer that the spool had no room for waits in memory only where it leaves room for the rest:
+            // one past it would be cut, without a word, as its reader takes it. It is refused before its first byte.
+            if (isLarge && !body.isOnDisk() &&
+                !self->_shared.limits.hasRoomToKeep(*self, self->held(request.body.capacity() + body.heldBytes()))) {
+                response = Backend::refusalOf(request.url, Refusal::answersFull(), platform::Clock().now());
+                response.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
+                body = Spool::Body(std::move(response.body));
+            }
             // As large as it has come, while it waits for the connection to send it.
             self->_shared.limits.hold(*self, self->held(request.body.capacity() + SpooledAnswer::heldBytes(body)));
             asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),

@@ -69,10 +69,23 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved
     return !member._isShut;
 }
 
+bool ConnectionLimits::hasRoomToKeep(const Member& member, std::size_t bytes) const {
+    const std::scoped_lock locked(_lock);
+    if (member._isShut) return false;
+    // The answers being made have the other half, and count as the largest until they are made.
+    std::size_t beingMade = 0;
+    for (const auto& [address, members] : _byAddress) {
+        for (const Member* other : members) {
+            if (other != &member && other->_isAnswering && !other->_isShut) beingMade += other->_bytes;
+        }
+    }
+    return _bytes - member._bytes - beingMade + bytes <= _rules.bytesInAll / ROOM_TO_KEEP;
+}
+
 ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point waitsFrom, std::size_t moved,
                                                               Clock::time_point now) {
     const auto paced =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / MOVING));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(moved) / FLOOR));
     return std::min(now, waitsFrom + paced);
 }
 

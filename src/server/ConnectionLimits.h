@@ -14,7 +14,7 @@ namespace server {
 /// Keeps slow or hoarding clients from holding what the others need, cutting a connection only to make room.
 /// - Room is made past `connectionsInAll` or `bytesInAll` alone, and never from a connection being answered.
 /// - A connection waits from its opening, last answer or handshake step, or its next request's first bytes (once in
-///   its socket); each second's worth at `MOVING` of its request or answer that goes moves that on, up to now.
+///   its socket); each second's worth at `FLOOR` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
 /// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's, not a
@@ -44,6 +44,10 @@ public:
     /// Bytes a second: a body or an answer that goes at least this fast, as a phone's on the poorest link does, is
     /// not waiting for its client, nor ever cut for time.
     static constexpr std::size_t MOVING = 4 << 10;
+    /// Bytes a second that a transfer is counted against, an eighth under `MOVING` (3,584): a phone that its link
+    /// carries at what its owner calls 4 kB/s, a few bytes under, never falls behind, while a trickle far below it
+    /// falls behind as fast as before.
+    static constexpr std::size_t FLOOR = MOVING - MOVING / 8;
     /// A first request on its way has this long for its next bytes, and past the connections' bound a new connection
     /// for its request or its handshake's step: newcomers get in by cutting players between calls, not one another.
     static constexpr auto NEWCOMER_GRACE = std::chrono::milliseconds(250);
@@ -52,6 +56,9 @@ public:
     static constexpr std::size_t LARGE_ANSWER_BYTES = 1 << 20;
     /// Past the bound for bytes, room is made for this share of it more: a 32nd, some dozens of handshakes' states.
     static constexpr std::size_t ROOM_SHARE = 32;
+    /// Of the bound for bytes, what answers kept in memory may come to with all the rest: half, the other half being
+    /// the answers that the workers make (`ANSWER_SHARE`).
+    static constexpr std::size_t ROOM_TO_KEEP = 2;
 
     struct Rules {
         int connectionsInAll;
@@ -127,7 +134,12 @@ public:
     /// when it has been shut to make room.
     bool hold(Member& member, std::size_t bytes, std::size_t moved = 0);
 
-    /// `waitsFrom` moved on by a second for each `MOVING` of `moved` bytes, up to `now`: how a request or an answer
+    /// Whether `member`, holding `bytes`, would leave what all connections but the answers being made hold within a
+    /// `ROOM_TO_KEEP` of the bound for bytes: a large answer that the spool has no room for waits in memory only then,
+    /// for one past it would be cut as its reader takes it, to make room for the next answers.
+    bool hasRoomToKeep(const Member& member, std::size_t bytes) const;
+
+    /// `waitsFrom` moved on by a second for each `FLOOR` of `moved` bytes, up to `now`: how a request or an answer
     /// that goes keeps its connection from waiting, here and in its deadline.
     static Clock::time_point movedOn(Clock::time_point waitsFrom, std::size_t moved, Clock::time_point now);
 

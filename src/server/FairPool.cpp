@@ -34,6 +34,7 @@ void FairPool::post(const std::string& address, Job job, std::size_t holds, bool
         _coming.push_back({address, std::move(job), holds, carriesOn, callers, FairShare::Clock::now()});
     }
     _arrived.release();
+    if (_hasLight) _lightArrived.release();
 }
 
 void FairPool::recount(const std::string& address, FairShare::Callers callers) {
@@ -53,6 +54,7 @@ void FairPool::stop() {
         if (std::exchange(_isStopping, true)) return;
     }
     _arrived.release(static_cast<std::ptrdiff_t>(_threads.size()));
+    _lightArrived.release(static_cast<std::ptrdiff_t>(_threads.size()));
     for (std::thread& thread : _threads) {
         if (thread.joinable()) thread.join();
     }
@@ -76,10 +78,10 @@ void FairPool::takeComing() {
     }
 }
 
-void FairPool::work() {
+void FairPool::work(bool isLight) {
     ignoreBrokenPipes();
     for (;;) {
-        _arrived.acquire();
+        (isLight ? _lightArrived : _arrived).acquire();
         FairShare::Ticket ticket = 0;
         Job job;
         {
@@ -89,7 +91,9 @@ void FairPool::work() {
                 if (_isStopping) return;
             }
             takeComing();
-            ticket = *_share.next(FairShare::Clock::now());
+            const std::optional<FairShare::Ticket> chosen = _share.next(FairShare::Clock::now(), {}, isLight);
+            if (!chosen) continue;
+            ticket = *chosen;
             const auto place = _jobs.find(ticket);
             job = std::move(place->second);
             _jobs.erase(place);
@@ -99,6 +103,8 @@ void FairPool::work() {
         const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
         const std::scoped_lock locked(_lock);
         _share.end(ticket, took, FairShare::Clock::now());
+        // Its address's next job may be light now.
+        if (_hasLight) _lightArrived.release();
     }
 }
 

@@ -19,10 +19,15 @@ void ignoreBrokenPipes();
 /// Threads that take jobs by the `FairShare` of their addresses, so that a crowd of costly jobs waits behind its own.
 /// - A job is charged the processor time that it took and the bytes that it says it moved.
 /// - Posting a job or counting callers never waits for the choice of the next, which looks over every address.
+/// - Its light threads take only the jobs of addresses whose jobs lately were small (`FairShare::LIGHT_TURN`), so that
+/// a
+///   small call never waits for a crowd's large ones to end; they wait idle rather than take another.
 class FairPool {
 public:
-    FairPool(int threads, std::size_t callers, FairShare::Seconds level) : _share(callers, level) {
-        for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(); });
+    FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0)
+        : _hasLight(lightThreads > 0), _share(callers, level) {
+        for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(false); });
+        for (int made = 0; made < lightThreads; ++made) _threads.emplace_back([this] { work(true); });
     }
     ~FairPool() { stop(); }
     FairPool(const FairPool&) = delete;
@@ -54,15 +59,19 @@ private:
         FairShare::Clock::time_point since;
     };
 
-    void work();
+    void work(bool isLight);
     /// Hands the share what has come, in the order in which it came. With `_lock`.
     void takeComing();
 
     /// Held for no more than a job's coming.
     std::mutex _comingLock;
     std::vector<Coming> _coming;
-    /// One for each job that has come, and one for each thread once the pool stops.
+    /// One for each job that has come, and one for each thread once the pool stops; a thread that finds no job that it
+    /// may take (a light one took it) waits again.
     std::counting_semaphore<> _arrived{0};
+    /// The same for the light threads, and one more for each job that ends, after which its address may be light.
+    std::counting_semaphore<> _lightArrived{0};
+    const bool _hasLight;
     std::mutex _lock;
     FairShare _share;
     std::unordered_map<FairShare::Ticket, Job> _jobs;

@@ -48,8 +48,9 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     return ticket;
 }
 
-std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll) {
+std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll, bool isLightOnly) {
     if (!_carryingOn.empty()) {
+        if (isLightOnly) return std::nullopt;
         const auto [ticket, name] = _carryingOn.front();
         _carryingOn.pop_front();
         const auto place = _addresses.find(name);
@@ -67,13 +68,23 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             place = isForgotten ? _addresses.erase(place) : std::next(place);
             continue;
         }
+        if (isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) {
+            ++place;
+            continue;
+        }
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
         const std::size_t here = state.waiting.size() + state.underWay;
         const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
         const double callers = callersOf(state, here, now);
         // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
-        // been charged).
-        const double asked = static_cast<double>(state.waiting.size()) * std::min(state.turnTakes, MOST_TURN.count());
+        // been charged). An address none of whose turns has ended, whose callers go by its turns, asks for its first
+        // for nothing and for the others as any address's turns lately took: a crowd's newcomers, ten turns each, do
+        // not all go before a player whose few small calls have been counted.
+        const std::size_t waiting = state.waiting.size();
+        const double asked =
+            state.hasTaken               ? static_cast<double>(waiting) * std::min(state.turnTakes, MOST_TURN.count())
+            : state.counted.sharing == 0 ? static_cast<double>(waiting - 1) * std::min(_turnTakes, MOST_TURN.count())
+                                         : 0;
         const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
         least = _standing.empty() ? share : std::min(least, share);
         _standing.push_back({&*place, share, asking, callers});

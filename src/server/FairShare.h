@@ -23,6 +23,8 @@ struct CountedCallers {
 /// Chooses which waiting turn goes next at one shared thing (a worker, a handshaker, the database), so none starves.
 /// - A turn that carries on one under way (a handshake's next step) goes before all that begin, in order of coming.
 /// - Otherwise the address with the least share goes: its use lately and its waiting turns' cost, over its callers.
+///   Where none of its turns has ended, its first costs nothing and, where its turns count its callers, the others
+///   what any address's turns lately took.
 /// - Its callers: as its owner counts them, or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
 /// - Each second that a turn waits past `GRACE` takes `AGING` seconds off its share, so that none waits for ever.
 /// - Of shares within `LEVEL` of the least, the fewer turns asked goes first, then the fewer held, then the first come.
@@ -49,6 +51,9 @@ public:
     static constexpr Seconds LEVEL{0.001};
     /// The callers of one address that count: a house's or a café's players, not a crowd's connections.
     static constexpr std::size_t MOST_CALLERS = 32;
+    /// An address whose turns lately took this little asks for small calls (a record read or stored, a login), and
+    /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
+    static constexpr Seconds LIGHT_TURN{0.005};
 
     /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE` and `AGING`; 1 caller counts every address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
@@ -64,7 +69,9 @@ public:
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns lately took, so that turns side by side count before they end. `inAll`, if given, counts the turns asked.
-    std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {});
+    /// With `isLightOnly`, of the addresses whose turns have ended and lately took at most `LIGHT_TURN`, and none
+    /// while a turn that carries on another waits.
+    std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false);
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
     void end(Ticket ticket, Seconds used, Clock::time_point now);

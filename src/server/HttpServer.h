@@ -16,9 +16,10 @@ struct Listening {
     FilePath certificate;
     FilePath key;
     /// A connection that has waited this long for its client, to bring a whole request or to read its answer, is cut.
-    /// It waits from its opening or its last answer, and each `ConnectionLimits::MOVING` of its body or its answer
+    /// It waits from its opening or its last answer, and each `ConnectionLimits::FLOOR` of its body or its answer
     /// that its client sends or takes moves that on by a second, up to now: a body or an answer that keeps moving at
-    /// that pace is never cut, and one that stalls or trickles is. A head must come whole within it.
+    /// `ConnectionLimits::MOVING`, or a few bytes under, is never cut, and one that stalls or trickles is. A head must
+    /// come whole within it.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(30);
     /// Open connections, and what they buffer of requests and answers (with each TLS handshake's state while it goes
     /// on, and each answer from before it is made), in all; past these room is made as `ConnectionLimits` tells, and

@@ -28,6 +28,8 @@ public:
     static constexpr Kind NOT_OFFERED{501, "Not offered", 501};
     /// Nothing of the call was kept, for the server's disk is full; what was stored before stays.
     static constexpr Kind INSUFFICIENT_STORAGE{507, "Insufficient storage", 507};
+    /// Nothing was done, for the server cannot hold the answer now; it says when to ask again (`Retry-After`).
+    static constexpr Kind UNAVAILABLE{503, "Service unavailable", 503};
     static constexpr Kind INVALID_MIXI_AUTH{1006, "Invalid mixi auth", 401};
     static constexpr Kind INVALID_TWITTER_AUTH{1007, "Invalid twitter auth", 401};
     static constexpr Kind INVALID_FACEBOOK_AUTH{1008, "Invalid facebook auth", 401};
@@ -46,6 +48,13 @@ public:
     static Refusal uploadsFull() {
         return {INSUFFICIENT_STORAGE,
                 "The server holds as many uploads on their way as it may, so nothing of the call was kept; send it "
+                "again in a while"};
+    }
+
+    /// Of a large answer that neither the disk nor the memory kept for answers has room for now.
+    static Refusal answersFull() {
+        return {UNAVAILABLE,
+                "The server holds as many answers waiting for their readers as it may, so this one was not sent; ask "
                 "again in a while"};
     }
 

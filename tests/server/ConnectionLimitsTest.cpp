@@ -481,5 +481,48 @@ TEST_F(ConnectionLimitsTest, PastTheBoundForBytesACrowdMakesRoomForManyOfItsStep
     EXPECT_THAT(shutInTurn, testing::ElementsAre("player.00"));
 }
 
+/// How far behind now a transfer at a steady `bytesPerSecond`, a tenth of a second's worth at a time, has fallen at its
+/// worst once it has gone on for `lasting`, as the limits and a connection's deadline count its wait: on a clock of
+/// its own.
+ConnectionLimits::Clock::duration mostBehind(std::size_t bytesPerSecond, std::chrono::seconds lasting) {
+    using Clock = ConnectionLimits::Clock;
+    constexpr int STEPS = 10;
+    const Clock::time_point start;
+    Clock::time_point waitsFrom = start;
+    Clock::duration most{};
+    for (std::int64_t step = 1; step <= lasting.count() * STEPS; ++step) {
+        const Clock::time_point now = start + std::chrono::milliseconds(1000 / STEPS) * step;
+        const auto moved =
+            static_cast<std::size_t>(step * bytesPerSecond / STEPS - (step - 1) * bytesPerSecond / STEPS);
+        waitsFrom = ConnectionLimits::movedOn(waitsFrom, moved, now);
+        most = std::max(most, now - waitsFrom);
+    }
+    return most;
+}
+
+TEST(ConnectionLimitsPaceTest, APhoneAFewBytesUnderItsPaceNeverWaitsAndATrickleStillFallsBehind) {
+    // The largest answer, 4 MB, at a phone's 4 kB/s takes some 1,030 s.
+    constexpr auto LARGEST = 1030s;
+    const struct {
+        std::size_t bytesPerSecond;
+        std::chrono::seconds lasting;
+        std::chrono::milliseconds least, most;
+    } paces[] = {
+        // What a person calls 4 kB/s, through a link that carries a few bytes less, never waits at all.
+        {4096, LARGEST, 0ms, 0ms},
+        {4080, LARGEST, 0ms, 0ms},
+        {3600, LARGEST, 0ms, 0ms},
+        // Half of it falls 30 s behind, and is cut by the server's deadline, some 70 s in; a byte every tenth of a
+        // second by the deadline itself.
+        {2048, 70s, 29s, 31s},
+        {10, 30s, 29900ms, 30s},
+    };
+    for (const auto& pace : paces) {
+        const auto behind = mostBehind(pace.bytesPerSecond, pace.lasting);
+        EXPECT_GE(behind, pace.least) << pace.bytesPerSecond << " B/s";
+        EXPECT_LE(behind, pace.most) << pace.bytesPerSecond << " B/s";
+    }
+}
+
 }  // namespace
 }  // namespace server

@@ -76,5 +76,35 @@ TEST(FairPoolTest, CallersCountedWhileAJobWaitsDecideItsTurnAndJobsOfOneAddressK
     }
 }
 
+TEST(FairPoolTest, AnAddresssSmallJobGoesOnALightThreadWhileTheOthersAreHeldByLargeOnes) {
+    // One thread and a light one. A player's first job, a small one, is counted; then a reader's large job holds the
+    // thread, and a newcomer's job waits for it.
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1);
+    const auto small = [](std::promise<void>& done) {
+        return [&done] {
+            done.set_value();
+            return std::size_t{2'000};
+        };
+    };
+    std::promise<void> first, begun, release, newcomer, next;
+    pool.post("player", small(first));
+    first.get_future().wait();
+    std::future<void> released = release.get_future();
+    pool.post("reader", [&] {
+        begun.set_value();
+        released.wait();
+        return std::size_t{4 << 20};
+    });
+    begun.get_future().wait();
+    pool.post("newcomer", small(newcomer));
+    pool.post("player", small(next));
+    // The player's next job goes while the reader's still holds the thread; the newcomer, not yet counted, waits.
+    EXPECT_EQ(next.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    std::future<void> newcomerDone = newcomer.get_future();
+    EXPECT_EQ(newcomerDone.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    release.set_value();
+    newcomerDone.wait();
+}
+
 }  // namespace
 }  // namespace server

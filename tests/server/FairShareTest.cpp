@@ -1,5 +1,6 @@
 #include "server/FairShare.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +87,24 @@ TEST_F(FairShareTest, TheAddressThatHasUsedLeastGoesFirstWhateverTheNumberOfItsT
     pass(FairShare::HALF_LIFE * 20);
     for (const char* address : {"costly", "cheap", "cheap"}) arrive(address);
     EXPECT_EQ(turns(), (std::vector<std::string>{"cheap", "cheap", "costly"}));
+}
+
+TEST_F(FairShareTest, ACrowdsNewcomersGoAfterAFreshAddressAndAPlayerWhoseSmallTurnsWereCounted) {
+    // A player has logged in and stored a record, and then large blocks have been made, 40 ms a turn.
+    use("player", 2ms);
+    use("player", 2ms);
+    for (int turn = 0; turn < 8; ++turn) use("reader", 40ms);
+    pass(10ms);
+    // A burst lands from 20 new addresses, 10 turns each, and the player and a fresh address each ask for one.
+    for (int address = 0; address < 20; ++address) {
+        for (int turn = 0; turn < 10; ++turn) arrive(fmt::format("crowd{}", address));
+    }
+    arrive("player");
+    arrive("fresh");
+    const std::vector<std::string> order = turns();
+    ASSERT_EQ(order.size(), 202U);
+    // The fresh address's one turn asks for nothing; the newcomers' other nine each count as turns lately took.
+    EXPECT_EQ(std::vector(order.begin(), order.begin() + 2), (std::vector<std::string>{"fresh", "player"}));
 }
 
 TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {

@@ -89,8 +89,12 @@ public:
             if (field > headEnds) return std::nullopt;
             length = std::stoul(answer.substr(field + 16));
         }
+        _head = answer.substr(0, headEnds);
         return answer.substr(headEnds + 4, length);
     }
+
+    /// The status line and fields of the last answer that `call` read whole.
+    const std::string& head() const { return _head; }
 
     /// Sends `bytes` whole; false when the connection fails first.
     bool send(std::string_view bytes) {
@@ -121,6 +125,7 @@ private:
 
     int _socket;
     TlsClient::Secured _tls;
+    std::string _head;
 };
 
 /// `size` bytes that differ from one place to the next and from one block to the next.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -223,6 +224,41 @@ TEST(CrowdAtThePaceTest, KeepsReadersOfALargeBlockThatKeepMovingPastTheBound) {
         }
     }
     for (auto& reader : readers) EXPECT_TRUE(reader.get());
+}
+
+// The same readers where the spool has no room for their answers: those that memory cannot hold beside the rest are
+// refused before their first byte, and told when to ask again, rather than cut as they read.
+TEST(CrowdAtThePaceTest, RefusesAtItsStartAReaderWhoseAnswerNeitherTheDiskNorTheBoundCanHold) {
+    constexpr std::size_t BOUND = 4 << 20, BLOCK = 1 << 20;
+    constexpr int READERS = 8;
+    // The spool holds the block as it is stored, and one answer of it.
+    const PlainAndTls servers({.bytesInAll = BOUND, .uploadBytes = BLOCK});
+    std::vector<std::future<std::string>> readers;
+    for (const auto& side : servers.loggedIn()) {
+        const std::string block = blockOf(BLOCK, 3);
+        const auto key = Uploader(side.port, side.client).call("POST", "/_rest/appData", side.authorization, block);
+        ASSERT_TRUE(key);
+        for (int made = 0; made < READERS; ++made) {
+            readers.push_back(std::async(std::launch::async, [=] {
+                const DelayingLink link(side.port, 256 << 10);
+                Uploader reader(link.port(), side.client, 10s);
+                const auto back = reader.call("GET", "/_rest/appData?key=" + *key, side.authorization);
+                if (back == block) return std::string("read");
+                if (!back) return "cut, " + side.name;
+                const bool isTold = !Json::parse(*back, nullptr, false).is_discarded() &&
+                                    back->find("as many answers waiting for their readers") != std::string::npos;
+                if (reader.head().starts_with("HTTP/1.1 503") &&
+                    reader.head().find("\r\nRetry-After: 10\r\n") != std::string::npos && isTold)
+                    return std::string("refused");
+                return reader.head() + "\n" + back->substr(0, 200) + ", " + side.name;
+            }));
+        }
+    }
+    std::map<std::string, int> outcomes;
+    for (auto& reader : readers) ++outcomes[reader.get()];
+    EXPECT_GT(outcomes["read"], 0);
+    EXPECT_GT(outcomes["refused"], 0);
+    EXPECT_EQ(outcomes["read"] + outcomes["refused"], 2 * READERS) << testing::PrintToString(outcomes);
 }
 
 }  // namespace

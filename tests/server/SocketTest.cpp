@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -583,7 +584,8 @@ TEST(SocketTest, TheServerProgramOpensAConnectionThatCameBeforeACrowdBeforeItHas
 }
 
 // Answers that wait for readers who take none of them lie on disk, and their connections go at the deadline; where
-// the disk has no room for them they wait in memory, and the oldest make room.
+// the disk has no room for them they wait in memory as far as half the bound holds them, and the others are refused
+// before their first byte, rather than cut as they wait.
 TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
     const struct {
         std::size_t uploadBytes;
@@ -616,15 +618,19 @@ TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
         }
         std::this_thread::sleep_for(500ms);
 
-        // Those in memory and those being made fit in 24 MB: the oldest readers make way.
+        // Those in memory and those being made fit in 24 MB: the readers past them were told so, and none is cut.
         EXPECT_THAT(exchange(port, "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
-        const auto cut = std::ranges::count_if(readers, isCut);
+        EXPECT_EQ(std::ranges::count_if(readers, isCut), 0);
+        const auto refused = std::ranges::count_if(readers, [](int socket) {
+            std::array<char, 12> status{};
+            return recv(socket, status.data(), status.size(), MSG_PEEK) == std::ssize(status) &&
+                   std::string_view(status.data(), status.size()) == "HTTP/1.1 503";
+        });
         if (areOnDisk) {
-            EXPECT_EQ(cut, 0);
+            EXPECT_EQ(refused, 0);
         } else {
-            EXPECT_GE(cut, 6);
+            EXPECT_GE(refused, 6);
         }
-        EXPECT_FALSE(isCut(readers.back()));
         // Past the deadline none is left.
         std::this_thread::sleep_for(3s);
         EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
