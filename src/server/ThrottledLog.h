@@ -12,7 +12,9 @@ namespace server {
 /// The log of errors that come again and again while one fault lasts, as each call refused on a full disk does, so
 /// that a fault of a minute costs the log a few lines and not thousands. Each line is written when it first comes;
 /// the same line again is counted, and written with its count once a minute at most; another line is written at once,
-/// and so is the fault's end. Safe from any thread.
+/// and so is the fault's end. A fault that comes and goes with each call, as on a disk that is nearly full, is said
+/// once a minute too: a line that comes back within a minute of its last writing is counted, and its end is said
+/// only once it has been said again. Safe from any thread.
 class ThrottledLog {
 public:
     /// The same line is written at most once in so long.
@@ -28,8 +30,8 @@ public:
 
     /// An error line at `now`, in milliseconds of any clock that never goes back.
     void error(const std::string& line, platform::Millis now);
-    /// The fault is over, as `how` says: what was counted is written with it, and every line is new again. Nothing is
-    /// written when no error has come since the last end.
+    /// The fault is over, as `how` says, which is written with what was counted; nothing is written unless an error
+    /// line has been written since the last end. Empty, it writes what was counted and not yet written.
     void end(std::string_view how);
 
 private:
@@ -40,6 +42,8 @@ private:
 
     std::mutex _lock;
     std::map<std::string, Counted, std::less<>> _lines;
+    /// Whether a line has been written since the last end.
+    bool _isOpen = false;
 };
 
 }  // namespace server

@@ -179,16 +179,20 @@ TEST_F(FullDiskTest, TheLogSaysThatTheDiskIsFullOnceAMinuteWithACountAndAtOnceWh
                                      testing::EndsWith("(1000 more like it in the last 60 s)")));
     EXPECT_EQ(store(61'000), INSUFFICIENT_STORAGE);
 
-    // Its end, and the next time, are said at once.
+    // Its end is said at once.
     disk.makeRoom();
     EXPECT_EQ(answer("GET", "_rest/appData?name=notes").status, 404) << "a read ends nothing";
     EXPECT_THAT(log.text, testing::Not(HasSubstr("room again")));
     EXPECT_EQ(store(62'000), 200);
     EXPECT_THAT(linesWith(log.text, "room again"),
                 testing::ElementsAre(HasSubstr("the calls that write are kept (1 more like the errors above")));
+    // A disk that fills again within the minute is counted, as a disk that is nearly full comes and goes.
     disk.fill();
     EXPECT_EQ(store(63'000), INSUFFICIENT_STORAGE);
-    EXPECT_EQ(linesWith(log.text, "disk is full").size(), 3u);
+    EXPECT_EQ(linesWith(log.text, "disk is full").size(), 2u);
+    EXPECT_EQ(store(130'000), INSUFFICIENT_STORAGE);
+    EXPECT_THAT(linesWith(log.text, "disk is full").back(),
+                testing::EndsWith("database or disk is full (2 more like it in the last 70 s)"));
 }
 
 // A wrong hand-over code on a full disk counts at once, though it cannot be written, and fails no later call.

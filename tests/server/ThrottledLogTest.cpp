@@ -32,11 +32,24 @@ TEST(ThrottledLogTest, SaysEachErrorAtOnceAndThenOnceAMinuteWithItsOwnCount) {
                                                "one (200 more like it in the last 61 s)"));
     failures.error("one", 62'000);
     failures.end("it is over");
-    failures.error("one", 63'000);
+    // The same fault a minute after it was last said is said again at once.
+    failures.error("two", 130'000);
     EXPECT_THAT(
         linesOf(log.text),
         ElementsAre("one", "two", "two (400 more like it in the last 60 s)", "one (200 more like it in the last 61 s)",
-                    "it is over (1 more like the errors above since they were written)", "one"));
+                    "it is over (1 more like the errors above since they were written)", "two"));
+}
+
+// On a disk that is nearly full, a small write is kept and a large one refused, call after call.
+TEST(ThrottledLogTest, SaysAFaultThatComesAndGoesWithEachCallOnceAMinute) {
+    const platform::LogCapture log;
+    ThrottledLog failures;
+    for (Millis at = 0; at < 120'000; at += 100) {
+        failures.error("full", at);
+        failures.end("room again");
+    }
+    EXPECT_THAT(linesOf(log.text),
+                ElementsAre("full", "room again", "full (600 more like it in the last 60 s)", "room again"));
 }
 
 // An error that names something of each call is a line of its own each time: past a few they are counted together.
