@@ -10,7 +10,7 @@ find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED CONFIG)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 egl freetype2 libmpg123 libzip zlib libpng libcurl libcrypto libssl)
+    sdl2 glesv2 egl freetype2 harfbuzz libmpg123 libzip zlib libpng libcurl libcrypto libssl)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET sqlite3)
 # The tests' and benchmarks' own HTTP clients, and the stand-in servers of the client's tests.
 pkg_check_modules(TestHttp REQUIRED IMPORTED_TARGET cpp-httplib)

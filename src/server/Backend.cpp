@@ -8,6 +8,7 @@
 #include "platform/host/OptionValues.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
+#include "server/Repeats.h"
 #include "server/Schema.h"
 #include "server/services/Accounts.h"
 #include "server/services/Services.h"
@@ -15,10 +16,10 @@
 namespace server {
 namespace {
 
-Handler findHandler(std::string_view service, std::string_view method) {
+const Route* findRoute(std::string_view service, std::string_view method) {
     for (const Routes routes : {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()}) {
         for (const Route& route : routes) {
-            if (route.service == service && route.method == method) return route.handler;
+            if (route.service == service && route.method == method) return &route;
         }
     }
     return nullptr;
@@ -149,7 +150,7 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
 
 HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
     checkSize(call.request, _largestBody);
-    if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findHandler(path, call.request.method)) {
+    if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findRoute(path, call.request.method)) {
         call.action = percentDecode(path.substr(slash + 1));
         path = path.substr(0, slash);
     }
@@ -161,8 +162,8 @@ HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
 }
 
 Json Backend::dispatch(Call& call, std::string_view service, std::string_view method) {
-    const Handler handler = findHandler(service, method);
-    if (!handler) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
+    const Route* route = findRoute(service, method);
+    if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         const FairLock::Held lock(_oneAtATime, call.address);
         std::unique_lock comingIn(_comingIn);
@@ -172,7 +173,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         // wrong tries) throws nothing.
         Json result;
         try {
-            result = _db.transaction([&] { return handler(call); });
+            result = _db.transaction([&] { return answerOnce(call, *route); });
         } catch (...) {
             _wrongTries.store(call.now);
             throw;

@@ -23,6 +23,11 @@ struct Call {
     /// REST: the decoded path below the service, and the query.
     std::string action;
     std::map<std::string, std::string> query;
+    /// Where the route tells repeats apart and the request carries a key: the digest of the caller, the key and the
+    /// request, by which a wrong try that the same request makes again counts once.
+    std::string onceDigest;
+    /// Whether the same caller's same request with the same key was kept before, within the hour.
+    bool isRepeat = false;
 
     const Json& param(std::size_t place) const;
     std::string text(std::size_t place) const;
@@ -42,12 +47,28 @@ struct Call {
 /// A binary value is sent as bytes, anything else as JSON.
 using Handler = Json (*)(Call&);
 
+/// What a request that comes again, with the key (`Idempotency-Key`) that the same caller sent it with before, is
+/// given. The client sends a write again when it has heard no byte of its answer, so the first may have been done.
+enum class Repeat {
+    /// The handler again: it only reads, or it does the same however often it runs, or it keeps its own key.
+    ANEW,
+    /// The first answer, and nothing is done. For answers of a few bytes: they are kept for the hour.
+    ANSWER,
+    /// The handler again, told by `Call::isRepeat`: what it answered cannot be kept (a code, which is kept only as its
+    /// digest).
+    TOLD,
+    /// The handler again, which does the same for the same caller; only a wrong try that it counts counts once, by
+    /// `Call::onceDigest`. Nothing is kept.
+    TRIED,
+};
+
 struct Route {
     /// The path below the base URL.
     std::string_view service;
     /// The JSON-RPC method, or the HTTP method of a REST service.
     std::string_view method;
     Handler handler;
+    Repeat repeat = Repeat::ANEW;
 };
 
 using Routes = std::span<const Route>;

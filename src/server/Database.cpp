@@ -1,7 +1,9 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "server/OwnFiles.h"
 
 namespace server {
 namespace {
@@ -39,6 +42,19 @@ Json columnValue(sqlite3_stmt* statement, int column) {
     const auto* first = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
     const ByteView bytes(first, sqlite3_column_bytes(statement, column));
     return type == SQLITE_TEXT ? Json(asText(bytes)) : Json::binary(Bytes(bytes.begin(), bytes.end()));
+}
+
+/// Makes `file` and its folders for the process's user alone, unless they are there; one that others may read is
+/// closed to them. SQLite gives its journals the mode of the file.
+void keepPrivate(const FilePath& file) {
+    if (file.has_parent_path()) makeOwnFolders(file.parent_path());
+    const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) ::close(made);
+    // Earlier versions made them 0644: whoever had an account on the machine could read every player's saves.
+    bool isClosed = false;
+    for (const char* beside : {"", "-wal", "-shm", "-journal"})
+        isClosed = keepToOwner(file.string() + beside) || isClosed;
+    if (isClosed) Log::warning("{}: others may no longer read it, nor its journals", file.string());
 }
 
 }  // namespace
@@ -141,8 +157,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const FilePath& file, Turn between) : _file(file) {
-    std::error_code reportedByOpen;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    if (file != ":memory:" && !file.empty()) keepPrivate(file);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

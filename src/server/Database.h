@@ -35,9 +35,10 @@ public:
     /// pages, what is left is copied in a `Turn`, so that it cannot grow without bound.
     static constexpr int MOST_PAGES = 8 * COPY_AT_PAGES;
 
-    /// Makes the file and its folder if need be; ":memory:" is no file. `between` is how the callers' transactions
-    /// are kept out (a lock that each of them holds, say); by default nothing keeps them out, and the journal starts
-    /// again only when its copy finds a gap between them.
+    /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
+    /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
+    /// the callers' transactions are kept out (a lock that each of them holds, say); by default nothing keeps them out,
+    /// and the journal starts again only when its copy finds a gap between them.
     explicit Database(const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); });
     /// The last connection to the file that closes leaves all that was committed in it, and no journal.
     ~Database();

@@ -71,9 +71,7 @@ public:
                                           .bytesInAll = listening.bytesInAll}),
               .deadline = listening.requestDeadline,
               .answerBytes = std::min(backend.largestBody() + ANSWER_HEAD_BYTES, listening.bytesInAll / ANSWER_SHARE),
-              .spool = Spool(listening.uploadFolder.empty() ? std::filesystem::temp_directory_path() / "velquin-uploads"
-                                                            : listening.uploadFolder,
-                             listening.uploadBytes)},
+              .spool = Spool(listening.uploadFolder, listening.uploadBytes)},
           _acceptor(_shared.io),
           _arriving(asio::make_strand(_shared.io)),
           _acceptAgain(_arriving),

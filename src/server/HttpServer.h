@@ -27,7 +27,8 @@ struct Listening {
     int connectionsInAll = 4096;
     std::size_t bytesInAll = 64 << 20;
     /// Where the bodies of requests on their way wait, past their first bytes, and large answers for their readers (see
-    /// `Spool`), and how much they may hold there in all; none for a folder of the system's temporary one.
+    /// `Spool`), and how much they may hold there in all; none for a fresh folder in the system's temporary one, which
+    /// goes when the server stops.
     FilePath uploadFolder;
     std::size_t uploadBytes = Spool::DEFAULT_BOUND;
 };

@@ -1,14 +1,19 @@
 #include "server/Spool.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <utility>
+
+#include "server/OwnFiles.h"
 
 namespace server {
 namespace {
@@ -30,31 +35,51 @@ bool writeAll(int file, const std::uint8_t* bytes, std::size_t size) {
 
 }  // namespace
 
-Spool::Spool(FilePath directory, std::size_t bound, std::size_t keptFree)
-    : _directory(std::move(directory)), _bound(bound), _keptFree(keptFree) {
-    std::error_code failed;
-    std::filesystem::create_directories(_directory, failed);
-    // Only the process reads what its callers upload.
-    std::filesystem::permissions(_directory, std::filesystem::perms::owner_all, failed);
-    if (failed) throw IoError("cannot make the folder for uploads, " + _directory.string() + ": " + failed.message());
-    for (const auto& entry : std::filesystem::directory_iterator(_directory, failed)) {
-        if (entry.path().filename().string().starts_with(NAMED)) std::filesystem::remove(entry.path(), failed);
+Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree)
+    : _directory(directory), _bound(bound), _keptFree(keptFree) {
+    if (_directory.empty()) {
+        // A name of its own that nobody could have planted before it, as any local user may write there.
+        std::string fresh = (std::filesystem::temp_directory_path() / "velquin-uploads-XXXXXX").string();
+        if (!::mkdtemp(fresh.data()))
+            throw IoError(fmt::format("cannot make a folder for uploads, {}: {}", fresh, std::strerror(errno)));
+        _directory = fresh;
+        _isFresh = true;
     }
+    try {
+        _folder = openOwnFolder(_directory, "the folder for uploads");
+    } catch (...) {
+        if (_isFresh) ::rmdir(_directory.c_str());
+        throw;
+    }
+    // Files of an earlier process that it had not yet unnamed.
+    DIR* const entries = ::fdopendir(::dup(_folder));
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::string_view(entry->d_name).starts_with(NAMED)) ::unlinkat(_folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+Spool::~Spool() {
+    ::close(_folder);
+    std::error_code failed;
+    if (_isFresh) std::filesystem::remove_all(_directory, failed);
 }
 
 int Spool::open() const {
-    const int file = ::open(_directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = ::openat(_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return file;
-    std::string name = (_directory / NAMED).string() + "XXXXXX";
-    const int named = mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0) ::unlink(name.c_str());
+    const std::string name = fmt::format("{}{}-{}", NAMED, ::getpid(), _named++);
+    const int named =
+        ::openat(_folder, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (named >= 0) ::unlinkat(_folder, name.c_str(), 0);
     return named;
 }
 
 Spool::Full Spool::reserve(std::size_t bytes) {
     // Bytes that the system keeps for its own users do not count: the database may not have them either.
     struct statvfs disk{};
-    if (::statvfs(_directory.c_str(), &disk) != 0 ||
+    if (::fstatvfs(_folder, &disk) != 0 ||
         static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < std::uint64_t{_keptFree} + bytes)
         return Full::DISK;
     std::size_t used = _used.load();

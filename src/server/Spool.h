@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "server/Prelude.h"
@@ -14,6 +15,8 @@ namespace server {
 ///   which only the process can open and which the system removes once it is closed, even after a crash.
 /// - The bodies on disk hold at most `bound` bytes together, and leave `keptFree` of the disk to the database: one that
 ///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
+/// - The folder is the process's alone (0700): a link, something that is no folder or another user's folder where it
+///   would be is refused by name, and never followed or changed.
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
@@ -35,9 +38,13 @@ public:
         DISK,
     };
 
-    /// Leftovers of an earlier process in `directory` (made if need be) go now. Throws an IoError when it cannot be
-    /// written.
-    Spool(FilePath directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE);
+    /// Leftovers of an earlier process in `directory` (made if need be) go now. With no `directory`, the spool makes a
+    /// fresh folder of its own in the system's temporary one, and removes it with what is left in it when it ends.
+    /// Throws an IoError when the folder is not the process's own, or cannot be written.
+    Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE);
+    ~Spool();
+    Spool(const Spool&) = delete;
+    Spool& operator=(const Spool&) = delete;
 
     /// A request's body as it arrives, or an answer as it goes; empty and in memory until given bytes.
     class Body {
@@ -83,6 +90,8 @@ public:
 
     /// Bytes of bodies on disk now.
     std::size_t used() const { return _used; }
+    /// Where the bodies lie.
+    const FilePath& directory() const { return _directory; }
 
 private:
     /// A file with no name in `_directory`, open for reading and writing; -1 when none can be made.
@@ -91,6 +100,12 @@ private:
     void release(std::size_t bytes) { _used -= bytes; }
 
     FilePath _directory;
+    /// Opened without following a link, so that the bodies go where it was checked to be.
+    int _folder = -1;
+    /// Whether it made `_directory` for itself alone, to remove it when it ends.
+    bool _isFresh = false;
+    /// Names the files that must have one for a moment.
+    mutable std::atomic<std::uint64_t> _named = 0;
     std::size_t _bound;
     std::size_t _keptFree;
     std::atomic<std::size_t> _used = 0;

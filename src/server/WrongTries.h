@@ -27,8 +27,9 @@ public:
 
     /// Whether the subject ("address " or "code " and a digest) has used up its tries. It only reads.
     bool isSpent(const std::string& subject, Millis now);
-    /// Kept when the request is refused, as a wrong code is.
-    void add(const std::string& subject, Millis now) { _waiting.emplace_back(subject, now); }
+    /// Kept when the request is refused, as a wrong code is. A try with the `once` (`Call::onceDigest`) of one that
+    /// counted within the period is that try sent again, and counts no more.
+    void add(const std::string& subject, Millis now, const std::string& once = "");
     /// Writes the tries that wait, once the request's own transaction has ended; throws nothing.
     void store(Millis now);
 
@@ -36,7 +37,13 @@ public:
 
 private:
     Database& _db;
-    std::vector<std::pair<std::string, Millis>> _waiting;
+    struct Try {
+        std::string subject;
+        Millis moment;
+        std::string once;
+    };
+
+    std::vector<Try> _waiting;
     /// Since the last store failed, until one succeeds: the operator's log tells each once.
     bool _isHeldBack = false;
 };

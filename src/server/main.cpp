@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -26,6 +27,8 @@ rlim_t openAsManyFilesAsAllowed() {
 
 int main(int argc, char** argv) try {
     using platform::fractionOption, platform::sizeOption, platform::wholeNumberOption;
+    // Whatever the server makes holds players' saves and uploads: its user's alone.
+    ::umask(S_IRWXG | S_IRWXO);
     const rlim_t files = openAsManyFilesAsAllowed();
     const int mostConnections = server::mostConnections();
     std::string database;
@@ -111,7 +114,7 @@ int main(int argc, char** argv) try {
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
-    // A database in memory leaves the uploads to the system's temporary folder.
+    // A database in memory leaves the uploads to a fresh folder of the system's temporary one.
     if (database != ":memory:") listening.uploadFolder = std::filesystem::absolute(database).parent_path() / "uploads";
 
     // Blocked before any thread starts, so that only sigwait takes them.

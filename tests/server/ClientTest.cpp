@@ -113,6 +113,37 @@ TEST_F(ClientTest, ALoginWhoseAnswersAreCutAfterItWasMadeIsOneAccountAndSpendsOn
     }
 }
 
+TEST_F(ClientTest, WritesWhoseAnswersAreCutAfterTheyWereDoneAreKeptOnce) {
+    CuttingRelay relay(portOf(http.url()), /*cuts=*/0, CuttingRelay::Cut::ANSWERED);
+    Install& phone = install.emplace(files.path() / "phone", relay.url());
+    phone.answer($w()->people.getSelf());
+    server::Database stored(files.path() / "server.db");
+    const std::tuple<const char*, std::function<Future<>()>, const char*> writes[] = {
+        {"a backup", [] { return Future<>($userData().uploadUserData()); },
+         "SELECT count(*) FROM blocks WHERE shelf = 'backup'"},
+        {"an app datum", [] { return Future<>($w()->appData.postData({1, 2, 3}, "save")); },
+         "SELECT count(*) FROM blocks WHERE shelf = 'appData'"},
+        {"a snapshot", [] { return Future<>(DebugService::current().uploadUserData()); },
+         "SELECT count(*) FROM blocks WHERE shelf = 'snapshot'"},
+        {"a log record",
+         [] { return Future<>($w()->systemLog.log(0, "Velquin", SystemLogLevel::ERROR, {}, "cut", Json())); },
+         "SELECT count(*) FROM log"},
+    };
+    for (const auto& [name, write, kept] : writes) {
+        relay.cutNext(1);
+        const int before = relay.cuts();
+        EXPECT_NO_THROW(phone.answer(write())) << name;
+        EXPECT_EQ(relay.cuts(), before + 1) << name;
+        EXPECT_EQ(stored.value(kept), 1) << name;
+    }
+
+    // The code that the player is shown is the one that the server keeps, beside one backup more.
+    relay.cutNext(1);
+    const std::string code = phone.answer($userData().uploadUserData(true));
+    EXPECT_EQ(stored.value("SELECT count(*) FROM blocks WHERE shelf = 'backup'"), 2);
+    EXPECT_NO_THROW(launch("other").answer($userData().downloadUserData(code)));
+}
+
 TEST_F(ClientTest, HandsAGameOverAndWipesTheOldDevice) {
     launch("old");
     record().heroName = "たろう&花";

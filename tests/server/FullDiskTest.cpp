@@ -8,7 +8,6 @@
 
 #include "platform/core/Log.h"
 #include "server/Backend.h"
-#include "server/Schema.h"
 
 namespace server {
 namespace {
@@ -176,8 +175,8 @@ TEST_F(FullDiskTest, AWrongCodeCountsUntilItCanBeWrittenAndFailsNoOtherCall) {
 TEST(FullDiskTriesTest, SoManyTriesWaitingForRoomStopEveryGuess) {
     const TemporaryDirectory files;
     FullDisk disk(files.path());
+    Backend(files.path() / "server.db");  // The tables as the server makes them.
     Database db(files.path() / "server.db");
-    db.execute(SCHEMA);
     WrongTries tries(db);
     disk.fill();
     const LogCapture log;

@@ -1,12 +1,15 @@
 // Bodies of requests kept in memory while short and on disk past that, within the bound of the disk.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "server/Spool.h"
+#include "support/TemporaryTmpdir.h"
 
 namespace server {
 namespace {
@@ -88,6 +91,86 @@ TEST_F(SpoolTest, ClearsWhatAnEarlierProcessLeftAndKeepsItsFolderPrivate) {
     EXPECT_FALSE(std::filesystem::exists(folder / ".upload-x1Y2z3"));
     EXPECT_TRUE(std::filesystem::exists(folder / "other"));
     EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+}
+
+/// The permission bits of `path`, not following a link.
+std::filesystem::perms modeOf(const FilePath& path) {
+    return std::filesystem::symlink_status(path).permissions();
+}
+
+// Anybody on the machine may have planted what stands where the folder would be: it is never followed or changed.
+TEST_F(SpoolTest, RefusesByNameALinkAFileOrAnotherUsersFolderWhereItsFolderWouldBe) {
+    using std::filesystem::perms;
+    const FilePath elsewhere = files.path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::permissions(
+        elsewhere, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+    std::ofstream(elsewhere / ".upload-planted") << "theirs";
+    const struct {
+        const char* name;
+        std::function<void(const FilePath&)> plant;
+        const char* refusal;
+    } planted[] = {
+        {"link", [&](const FilePath& at) { std::filesystem::create_directory_symlink(elsewhere, at); },
+         "is a link, which the server does not follow"},
+        {"dangling", [&](const FilePath& at) { std::filesystem::create_symlink(files.path() / "none", at); },
+         "is a link"},
+        {"file", [](const FilePath& at) { std::ofstream(at) << "a file"; }, "is no folder"},
+        // Only root may give a folder away; elsewhere the row is left out.
+        {"theirs",
+         [](const FilePath& at) {
+             std::filesystem::create_directory(at);
+             EXPECT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+         },
+         "belongs to another user (65534)"},
+    };
+    for (const auto& [name, plant, refusal] : planted) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) == "theirs" && ::geteuid() != 0) continue;
+        const FilePath at = files.path() / name / "uploads";
+        std::filesystem::create_directory(at.parent_path());
+        plant(at);
+        const perms before = modeOf(at);
+        try {
+            const Spool spool(at, 1 << 20, 0);
+            ADD_FAILURE() << "taken";
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("the folder for uploads, " + at.string() + ", " + refusal));
+        }
+        EXPECT_EQ(modeOf(at), before);
+    }
+    EXPECT_EQ(modeOf(elsewhere),
+              perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / ".upload-planted"));
+}
+
+// Without a folder of its own, the system's temporary folder is shared with every local user.
+TEST_F(SpoolTest, WithoutAFolderMakesAFreshOneOfItsOwnAndRemovesItWithWhatIsLeft) {
+    const TemporaryTmpdir temporary;
+    const FilePath shared = temporary.path();
+    std::filesystem::create_directory(shared / "theirs");
+    std::filesystem::create_directory_symlink(shared / "theirs", shared / "velquin-uploads");
+    const auto sharedMode = modeOf(shared / "theirs");
+    FilePath made;
+    {
+        Spool fresh({}, 1 << 20, 0);
+        made = fresh.directory();
+        EXPECT_EQ(made.parent_path(), shared);
+        EXPECT_EQ(modeOf(made), std::filesystem::perms::owner_all);
+        Spool::Body body;
+        body.spoolTo(fresh);
+        const Bytes piece(Spool::IN_MEMORY_BYTES + 1, 7);
+        EXPECT_EQ(body.append(piece.data(), piece.size()), Spool::Full::NONE);
+        EXPECT_EQ(fresh.used(), piece.size());
+        std::ofstream(made / "left") << "left";
+        // A second one beside it has a folder of its own.
+        const Spool beside({}, 1 << 20, 0);
+        EXPECT_NE(beside.directory(), made);
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
+    EXPECT_EQ(modeOf(shared / "theirs"), sharedMode);
+    EXPECT_TRUE(std::filesystem::is_symlink(shared / "velquin-uploads"));
+    EXPECT_TRUE(std::filesystem::is_empty(shared / "theirs"));
 }
 
 }  // namespace

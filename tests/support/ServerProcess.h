@@ -35,9 +35,10 @@ public:
         }
     }
 
-    /// Asks it to end, as a system that shuts down does, and waits for it: true when it ended well.
-    bool stop() {
-        kill(_id, SIGTERM);
+    /// Asks it to end with `ending`, as a system that shuts down does, or as Ctrl-C does, and waits for it: true when
+    /// it ended well.
+    bool stop(int ending = SIGTERM) {
+        kill(_id, ending);
         const int status = pclose(std::exchange(_output, nullptr));
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }

@@ -9,6 +9,7 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
 #include "game/scenes/map/MapEventScene.h"
+#include "kestrun/display/Toast.h"
 #include "orvel/core/Orvel.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void EventController::setUp() {
     addPlacedEvents();
     updateEvents();
     _mapController->sigTalk.add(this, &EventController::onTalk);
+    _mapController->sigOutOfReach.add(this, &EventController::onOutOfReach);
     _mapController->sigTouch.add(this, &EventController::onTouch);
     $o()->container()->sigChangeFailed.add(this, [this](const Failure& failure) { _failedChange = failure; });
 }
@@ -138,6 +140,12 @@ void EventController::onTalk(MapObject* object) {
     turnToFace(_mapController->player(), object);
     if (auto* character = as<Character>(object)) turnToFace(character, _mapController->player());
     trigger(object->event);
+}
+
+/// What would have answered a tap from beside it says why it did not.
+void EventController::onOutOfReach(MapObject* object) {
+    if (canTrigger() && isActive(object->event) && object->event->isTalkBoot())
+        Toast::show("ここからは行けないようだ", 1.5);
 }
 
 void EventController::onTouch(MapObject* object) {

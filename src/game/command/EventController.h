@@ -107,6 +107,7 @@ private:
     bool canTrigger() const;
     EventPtr findDueEvent() const;
     void onTalk(MapObject* object);
+    void onOutOfReach(MapObject* object);
     void onTouch(MapObject* object);
     void trigger(const EventPtr& event);
 

@@ -28,6 +28,7 @@ void AbstractXStageText::createStageText() {
     _field = StageTextHelper::creaate(_text, area, _style);
     _field->sigChange.add(this, [this] { sigChangeText.dispatch(); });
     _field->sigShownChange.add(this, [this] { sigChangeShown.dispatch(); });
+    _field->sigRefuse.add(this, [this] { sigRefuseText.dispatch(); });
     _field->sigSoftKeyboardActivating.add(this, [this] { sigKeybordActivating.dispatch(); });
     _field->sigSoftKeyboardActivate.add(this, [this] { sigKeybordActive.dispatch(); });
     _field->sigSoftKeyboardDeactivate.add(this, [this] { sigKeybordDeactive.dispatch(); });

@@ -45,6 +45,8 @@ public:
     void setVisible(bool visible) override;
 
     Signal<> sigChangeText;
+    /// Typing or a paste held characters that the field drops (StageText::sigRefuse).
+    Signal<> sigRefuseText;
     /// What the field shows has changed, by the text or by a composition.
     Signal<> sigChangeShown;
     Signal<> sigKeybordActivating;

@@ -7,7 +7,6 @@
 #include "orvel/wobbix/WobbixConfig.h"
 #include "orvel/wobbix/WobbixWebUrl.h"
 #include "platform/core/Log.h"
-#include "platform/io/Digest.h"
 
 namespace orvel {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 constexpr std::string_view OWN_PROJECT_APP_ID = "Velquin";
 constexpr std::string_view APPLICATION_ROOT_DIR = "jp.co.zorvek";
 constexpr Millis CLOCK_TOLERANCE = 3 * MILLIS_PER_MINUTE;
-constexpr std::size_t LOGIN_KEY_BYTES = 16;
 
 std::string projectIdOf(const Setting& setting) {
     if (setting.id == OWN_PROJECT_APP_ID) return "velquin";
@@ -115,7 +113,7 @@ Future<Person> Wobbix::logIn() {
 
 Future<> Wobbix::publishTokens() {
     std::string& key = _connecting->loginKey;
-    if (key.empty()) key = toHex(secureRandomBytes(LOGIN_KEY_BYTES));
+    if (key.empty()) key = WobbixRpc::newKey();
     _config->storeTokens(co_await account.publishTokens(_setting.id, key));
     key.clear();
 }

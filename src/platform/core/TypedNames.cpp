@@ -3,7 +3,6 @@
 #include "platform/core/Unicode.h"
 
 namespace platform {
-namespace {
 
 bool isEmoji(char32_t character) {
     const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
@@ -11,10 +10,9 @@ bool isEmoji(char32_t character) {
     return within(U'\U0001F000', U'\U0001FAFF') || within(U'\u2600', U'\u27BF') || within(U'\u2300', U'\u23FF') ||
            within(U'\u2190', U'\u21FF') || within(U'\u2B00', U'\u2BFF') || within(U'\u25A0', U'\u25FF') ||
            character == U'\u00A9' || character == U'\u00AE' || character == U'\u203C' || character == U'\u2049' ||
-           character == U'\u2122' || character == U'\u2139';
+           character == U'\u2122' || character == U'\u2139' || character == U'\u24C2' || within(U'\u2934', U'\u2935') ||
+           character == U'\u3030' || character == U'\u303D' || character == U'\u3297' || character == U'\u3299';
 }
-
-}  // namespace
 
 bool isTypeable(char32_t character) {
     const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
@@ -22,7 +20,10 @@ bool isTypeable(char32_t character) {
     // Marks of direction, embeddings, overrides and isolates; joiners and the byte-order mark, which show nothing.
     const bool isInvisible = within(U'\u200B', U'\u200F') || within(U'\u202A', U'\u202E') ||
                              within(U'\u2060', U'\u206F') || character == U'\uFEFF' || within(U'\uFFF9', U'\uFFFB');
-    return !isControl && !isInvisible && !within(U'\xD800', U'\xDFFF') && character <= U'\U0010FFFF';
+    // No typeface draws the private uses, and the noncharacters are never text.
+    const bool isUndrawable = within(U'\uE000', U'\uF8FF') || character >= U'\U000F0000' ||
+                              within(U'\uFDD0', U'\uFDEF') || (character & 0xFFFE) == 0xFFFE;
+    return !isControl && !isInvisible && !isUndrawable && !within(U'\xD800', U'\xDFFF') && character <= U'\U0010FFFF';
 }
 
 bool joinsEmoji(std::u32string_view text, std::size_t at) {

@@ -17,9 +17,13 @@ inline constexpr int MAX_TYPED_NAME_LENGTH = 10;
 inline constexpr std::string_view IGNORED_NAME_SIGNS = " \t\n\v\f\r=-_.";
 inline constexpr std::string_view IGNORED_MIDDLE_DOT = "・";
 
-/// Whether a text field keeps the character when it is typed or pasted. It drops control characters, and the
-/// invisible ones that turn the text around them right to left or hide it.
+/// Whether a text field keeps the character when it is typed or pasted. It drops control characters, the invisible
+/// ones that turn the text around them right to left or hide it, and those that no typeface draws: the private uses
+/// and the noncharacters.
 bool isTypeable(char32_t character);
+
+/// Whether the character is a pictograph, or a symbol, arrow or dingbat that has an emoji form.
+bool isEmoji(char32_t character);
 
 /// Joins emoji into one picture, as in 👨‍👩‍👧; anywhere else it only hides itself.
 inline constexpr char32_t ZERO_WIDTH_JOINER = U'\u200D';

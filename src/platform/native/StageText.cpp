@@ -167,10 +167,12 @@ void StageText::edit(const std::function<void()>& change) {
     assignFocus();
     const std::string before = text();
     const std::u32string shownBefore = _editor.shownText();
+    const int refusalsBefore = _editor.refusals();
     change();
     refresh();
     if (text() != before) sigChange.dispatch();
     if (_editor.shownText() != shownBefore) sigShownChange.dispatch();
+    if (_editor.refusals() != refusalsBefore) sigRefuse.dispatch();
 }
 
 void StageText::refresh() {

@@ -66,6 +66,9 @@ public:
     Signal<> sigChange;
     /// What the field shows has changed: the text, or an input method's composition.
     Signal<> sigShownChange;
+    /// What was typed or pasted held characters that the field does not keep: ones that show nothing, or that no
+    /// typeface draws (TextEditor::refusals).
+    Signal<> sigRefuse;
     /// The enter key ends the editing of a single line.
     Signal<> sigEnter;
     Signal<> sigSoftKeyboardActivating;

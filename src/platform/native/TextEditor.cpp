@@ -3,12 +3,28 @@
 #include "platform/core/TypedNames.h"
 #include "platform/core/Unicode.h"
 #include "platform/native/Desktop.h"
+#include "platform/text/EmojiSequences.h"
 
 namespace platform {
 namespace {
 
 /// Keeps a careless paste from stalling the frames.
 constexpr std::size_t MAX_TYPED_LENGTH = 2000;
+
+/// The first place at or after `at` where the caret may stand: never inside an emoji, which is one picture.
+std::size_t caretStopFrom(std::u32string_view text, std::size_t at) {
+    std::size_t stop = 0;
+    while (stop < at && stop < text.size()) stop += std::max<std::size_t>(1, emojiSequenceLength(text, stop));
+    return std::min(stop, text.size());
+}
+
+/// The last place before `at` where the caret may stand.
+std::size_t caretStopBefore(std::u32string_view text, std::size_t at) {
+    std::size_t last = 0;
+    for (std::size_t stop = 0; stop < at; stop += std::max<std::size_t>(1, emojiSequenceLength(text, stop)))
+        last = stop;
+    return last;
+}
 
 }  // namespace
 
@@ -29,7 +45,9 @@ std::u32string TextEditor::shownText() const {
 void TextEditor::insert(std::string_view text) {
     std::u32string characters = toUtf32(text);
     std::erase_if(characters,
-                  [this](char32_t c) { return c == U'\n' ? !_multiline : !isTypeable(c) && c != ZERO_WIDTH_JOINER; });
+                  [this](char32_t c) { return c == U'\n' ? !_multiline : c < U' ' || (c >= U'\x7F' && c <= U'\x9F'); });
+    const std::size_t visible = characters.size();
+    std::erase_if(characters, [](char32_t c) { return c != U'\n' && !isTypeable(c) && c != ZERO_WIDTH_JOINER; });
     compose("", 0);
     replaceSelection({});
     // A joiner stays between two emoji, which may be those on either side of the caret.
@@ -37,6 +55,7 @@ void TextEditor::insert(std::string_view text) {
     for (std::size_t at = characters.size(); at-- > 0;) {
         if (characters[at] == ZERO_WIDTH_JOINER && !joinsEmoji(joined, _caret + at)) characters.erase(at, 1);
     }
+    if (characters.size() < visible) ++_refusals;
     replaceSelection(characters.substr(0, MAX_TYPED_LENGTH - std::min(_text.size(), MAX_TYPED_LENGTH)));
 }
 
@@ -52,7 +71,7 @@ void TextEditor::commitComposition() {
 
 void TextEditor::moveCaret(std::size_t position, bool extendsSelection) {
     commitComposition();
-    _caret = std::min(position, _text.size());
+    _caret = caretStopFrom(_text, position);
     if (!extendsSelection) _anchor = _caret;
 }
 
@@ -75,7 +94,7 @@ void TextEditor::press(EditKey key, bool shift) {
 
 void TextEditor::step(bool forward, bool shift) {
     if (!shift && !selection().isEmpty()) return moveCaret(forward ? selection().end : selection().begin, false);
-    moveCaret(forward ? _caret + 1 : _caret - (_caret > 0), shift);
+    moveCaret(forward ? _caret + 1 : caretStopBefore(_text, _caret), shift);
 }
 
 void TextEditor::erase(bool forward) {

@@ -8,7 +8,7 @@ namespace platform {
 enum class EditKey { LEFT, RIGHT, HOME, END, BACKSPACE, DELETE, ENTER, SELECT_ALL, COPY, CUT, PASTE };
 
 /// A text being typed: its caret, its selection and what the input method is still composing.
-/// Positions count characters of the shown text.
+/// Positions count characters of the shown text. The caret steps over an emoji sequence, one picture, as a whole.
 class TextEditor {
 public:
     struct Span {
@@ -33,6 +33,9 @@ public:
     /// Replaces the selection and the composition. What cannot be typed (isTypeable) is dropped, but for a
     /// joiner between emoji.
     void insert(std::string_view text);
+    /// Rises with each insert() that dropped a character which shows nothing or which no typeface draws; line ends
+    /// and other control characters are dropped without a word.
+    int refusals() const { return _refusals; }
     /// An empty text ends the composition.
     void compose(std::string_view text, std::size_t caret);
     void commitComposition();
@@ -52,6 +55,7 @@ private:
     std::size_t _caret = 0;
     std::size_t _anchor = 0;
     std::size_t _compositionCaret = 0;
+    int _refusals = 0;
 };
 
 }  // namespace platform

@@ -24,14 +24,18 @@ GlyphCache::Glyph GlyphCache::get(const GlyphRequest& request) {
     if (const auto found = _glyphs.find(request); found != _glyphs.end()) return found->second;
     const GlyphImage image = Typefaces::current().rasterize(request);
     Glyph glyph;
-    if (!image.pixels.pixels().empty()) glyph = {pack(framed(image.pixels)), image.offset - Point{1, 1}};
+    // The sheet holds coverage alone: a picture in colour has a texture of its own.
+    if (!image.pixels.pixels().empty()) {
+        const Bitmap pixels = framed(image.pixels);
+        glyph = {image.isColor ? Texture::fromBitmap(pixels) : pack(pixels), image.offset - Point{1, 1}};
+    }
     return _glyphs[request] = glyph;
 }
 
 Bitmap GlyphCache::redraw(const GlyphRequest& request) {
     const GlyphImage image = Typefaces::current().rasterize(request);
     if (image.pixels.pixels().empty()) return {};
-    // As a sheet of coverage gives it back.
+    // As a sheet gives it back.
     Bitmap pixels = framed(image.pixels);
     pixels.premultiply();
     pixels.unpremultiply();

@@ -21,7 +21,7 @@ public:
 
     Glyph get(const GlyphRequest& request);
     /// The pixels of the glyph's texture, drawn afresh for a glyph whose sheet only the graphics card holds by now:
-    /// white, with the coverage as alpha, and nothing where there is none.
+    /// white, with the coverage as alpha, and nothing where there is none; an emoji in its colours.
     static Bitmap redraw(const GlyphRequest& request);
     /// Rises with every fresh sheet. A text whose glyphs were gathered before the latest two sheets were begun
     /// gathers them again when it is next drawn, so that the old sheet can go.

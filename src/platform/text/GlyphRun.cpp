@@ -43,14 +43,15 @@ void GlyphRun::addRims(const TextLayout& layout) {
                             static_cast<float>(font.outlineAlpha * rimVisibility(_color, font.outlineColor))};
     if (rimPixels <= 0 || ink.alpha <= 0) return;
     for (const TextLayout::PlacedChar& placed : layout.chars()) {
-        if (font.pictures.contains(placed.character)) continue;
+        if (!placed.isInEmoji() && font.pictures.contains(placed.character)) continue;
         if (Facet* rim = addGlyph(layout, placed, rimPixels)) rim->corners.fill(ink);
     }
 }
 
 void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedChar& placed) {
     const Font& font = layout.font();
-    if (const auto picture = font.pictures.find(placed.character); picture != font.pictures.end()) {
+    const auto picture = placed.isInEmoji() ? font.pictures.end() : font.pictures.find(placed.character);
+    if (picture != font.pictures.end()) {
         const Rectangle area = picture->second.area.scaled(layout.fontSize()).translated(placed.corner);
         _facets.push_back({Matrix::scaling(_scale.x, _scale.y).boundsOf(area).rounded(), picture->second.texture});
         _requests.emplace_back();
@@ -59,6 +60,8 @@ void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedCh
 
     Facet* glyph = addGlyph(layout, placed, 0);
     if (!glyph) return;
+    // An emoji is drawn in its own colours.
+    if (placed.colorGlyph != 0) return glyph->setColor(0xFFFFFF);
     const auto inkAt = [&](double pixelY) {
         const double depth = std::clamp((pixelY / _scale.y - placed.corner.y) / layout.fontSize(), 0.0, 1.0);
         return Facet::Corner{multiplyColors(mixColors(font.fillTop, font.fillBottom, depth), _color)};
@@ -69,15 +72,22 @@ void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedCh
 }
 
 Facet* GlyphRun::addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels) {
-    if (isBlank(placed.character)) return nullptr;
+    if (placed.colorGlyph == 0 && (placed.continuesEmoji || isBlank(placed.character))) return nullptr;
     const double emSize = roundToSteps(layout.fontSize() * _scale.y, 8);
-    const double steps = emSize <= LARGEST_FINELY_PLACED_EM ? PEN_STEPS : 1;
+    // A picture in colour is not hinted, and gains nothing from finer placing.
+    const double steps = emSize <= LARGEST_FINELY_PLACED_EM && placed.colorGlyph == 0 ? PEN_STEPS : 1;
     const double penSteps = std::round(placed.corner.x * _scale.x * steps);
     const Point pen{std::floor(penSteps / steps),
                     std::round((placed.corner.y + Typefaces::ASCENT * layout.fontSize()) * _scale.y)};
     GlyphCache& cache = GlyphCache::current();
-    const GlyphRequest request{placed.character, layout.weight(), emSize, (penSteps - pen.x * steps) / steps,
-                               rimPixels};
+    // A picture in colour is the same at every weight.
+    const bool isColor = placed.colorGlyph != 0;
+    const GlyphRequest request{isColor ? 0 : placed.character,
+                               isColor ? FontWeight::REGULAR : layout.weight(),
+                               emSize,
+                               (penSteps - pen.x * steps) / steps,
+                               rimPixels,
+                               placed.colorGlyph};
     const auto [texture, offset] = cache.get(request);
     if (!texture) return nullptr;
     _oldestSheet = std::min(_oldestSheet, cache.sheetsBegun());

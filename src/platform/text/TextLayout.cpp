@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/Unicode.h"
+#include "platform/text/EmojiSequences.h"
 #include "platform/text/LineBreaking.h"
 #include "platform/text/Typefaces.h"
 
@@ -53,18 +54,46 @@ std::vector<TextLayout::Line> TextLayout::breakLines(std::string_view text, doub
         } while (begin < _chars.size());
     };
 
+    const std::u32string characters = toUtf32(text);
     char32_t previous = 0;
-    for (const char32_t character : toUtf32(text)) {
-        if (character != U'\r' && character != U'\n') {
-            _chars.push_back({character, {}, advanceOf(character)});
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
+        // A bitmap font's own picture of a character stands before the colour one.
+        const bool mayBeEmoji = mayBeginEmoji(character) && !_font->pictures.contains(character);
+        const std::size_t emojiLength = mayBeEmoji ? emojiSequenceLength(characters, at) : 0;
+        if (emojiLength > 0 && addEmoji(std::u32string_view(characters).substr(at, emojiLength))) {
+            at += emojiLength - 1;
+        } else if (character != U'\r' && character != U'\n') {
+            _chars.push_back({.character = character, .advance = advanceOf(character)});
         } else if (character == U'\r' || previous != U'\r') {
             endParagraph();
         }
-        previous = character;
+        previous = characters[at];
     }
     // A line break at the very end starts no further line.
     if (begin < _chars.size()) endParagraph();
     return lines;
+}
+
+bool TextLayout::addEmoji(std::u32string_view sequence) {
+    const std::vector<Typefaces::EmojiGlyph>& glyphs = Typefaces::current().shapeEmoji(sequence);
+    if (glyphs.empty()) return false;
+    const std::size_t first = _chars.size();
+    for (std::size_t index = 0; index < sequence.size(); ++index)
+        _chars.push_back({.character = sequence[index], .continuesEmoji = index > 0});
+    // A picture goes to the character that it begins with, or to the next one free when two begin with one.
+    std::size_t free = 0;
+    for (const Typefaces::EmojiGlyph& glyph : glyphs) {
+        free = std::max(free, glyph.cluster);
+        if (free >= sequence.size()) {
+            _chars.back().advance += glyph.advance * _fontSize;
+            continue;
+        }
+        PlacedChar& placed = _chars[first + free++];
+        placed.colorGlyph = static_cast<std::uint16_t>(glyph.glyphIndex);
+        placed.advance = (glyph.advance + _font->spacing) * _fontSize;
+    }
+    return true;
 }
 
 TextLayout::Line TextLayout::fillLine(std::size_t begin, std::size_t end, double width) const {
@@ -74,7 +103,8 @@ TextLayout::Line TextLayout::fillLine(std::size_t begin, std::size_t end, double
     for (std::size_t index = begin; index < end; ++index) {
         const PlacedChar& placed = _chars[index];
         const Line upToHere{begin, index, inked};
-        if (index > begin && canBreakBetween(_chars[index - 1].character, placed.character)) upToLastBreak = upToHere;
+        if (index > begin && !placed.continuesEmoji && canBreakBetween(_chars[index - 1].character, placed.character))
+            upToLastBreak = upToHere;
         pen += placed.advance;
         if (isBlank(placed.character)) continue;
         if (index > begin && pen > width + WIDTH_SLACK) return upToLastBreak.value_or(upToHere);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,18 @@ class TextLayout {
 public:
     struct PlacedChar {
         char32_t character;
+        /// Above 0, the picture of the colour emoji typeface that draws it with the characters after it that
+        /// `continuesEmoji`, in place of the character itself. A typeface numbers its pictures in 16 bits.
+        std::uint16_t colorGlyph = 0;
+        /// It belongs to the emoji sequence begun before it, which a line never breaks. Drawn only if it has a
+        /// `colorGlyph` of its own.
+        bool continuesEmoji = false;
         /// The top left of its em square.
         Point corner;
-        double advance;
+        double advance = 0;
+
+        /// Whether it is drawn from the colour typeface or with the emoji before it, rather than on its own.
+        bool isInEmoji() const { return colorGlyph != 0 || continuesEmoji; }
     };
 
     TextLayout() = default;
@@ -49,6 +59,8 @@ private:
     };
 
     double advanceOf(char32_t character);
+    /// Adds the characters of an emoji sequence that the colour typeface draws, and whether it does.
+    bool addEmoji(std::u32string_view sequence);
     /// The line that starts at `begin` and ends at `end` at the latest.
     Line fillLine(std::size_t begin, std::size_t end, double width) const;
     std::vector<Line> breakLines(std::string_view text, double width);

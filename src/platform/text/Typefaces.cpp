@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/core/Runtime.h"
+#include "platform/text/HarfBuzz.h"
 
 namespace platform {
 
@@ -35,6 +36,9 @@ constexpr std::array<std::array<std::string_view, 3>, 5> TYPEFACE_FILES{{
     {"truetype/hanazono/HanaMinA.ttf", "truetype/hanazono/HanaMinA.ttf", "truetype/hanazono/HanaMinA.ttf"},
     {"truetype/hanazono/HanaMinB.ttf", "truetype/hanazono/HanaMinB.ttf", "truetype/hanazono/HanaMinB.ttf"},
 }};
+
+/// Pictures in colour, in one size of 109 pixels to the em; opened only for a text that holds an emoji.
+constexpr std::string_view EMOJI_FILE = "truetype/noto/NotoColorEmoji.ttf";
 
 /// Japanese sets these at full width and in the middle of the line, as the second typeface does and the first does not.
 constexpr std::u32string_view FULL_WIDTH_SIGNS = U"…‥―×÷±";
@@ -59,6 +63,54 @@ Bitmap coverageOf(const FT_Bitmap& source) {
     Bitmap pixels(static_cast<int>(source.width), static_cast<int>(source.rows), 0x00FFFFFF);
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y).alpha = LIFTED[source.buffer[y * source.pitch + x]];
+    }
+    return pixels;
+}
+
+/// The colour picture, its premultiplied BGRA averaged over each pixel's footprint: shrunk eight times or more,
+/// sampling only the nearest pixels would lose its fine lines. `factor` is at most 1.
+Bitmap shrunk(const FT_Bitmap& source, double factor) {
+    const int sourceWidth = static_cast<int>(source.width);
+    const int sourceHeight = static_cast<int>(source.rows);
+    const int width = std::max(1, static_cast<int>(std::ceil(sourceWidth * factor)));
+    const int height = std::max(1, static_cast<int>(std::ceil(sourceHeight * factor)));
+    // How much of each source pixel falls on each target pixel along one axis, to each side of a whole pixel.
+    const auto spread = [factor](int sourceLength, int targetLength) {
+        std::vector<std::array<std::pair<int, double>, 2>> shares(sourceLength);
+        for (int at = 0; at < sourceLength; ++at) {
+            const double from = at * factor;
+            const double to = std::min((at + 1) * factor, static_cast<double>(targetLength));
+            const int first = std::min(static_cast<int>(from), targetLength - 1);
+            const double split = std::clamp(first + 1.0, from, to);
+            shares[at] = {{{first, split - from}, {std::min(first + 1, targetLength - 1), to - split}}};
+        }
+        return shares;
+    };
+    const auto across = spread(sourceWidth, width);
+    const auto down = spread(sourceHeight, height);
+    std::vector<std::array<double, 4>> sums(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < sourceHeight; ++y) {
+        const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        for (int x = 0; x < sourceWidth; ++x) {
+            const unsigned char* bgra = row + 4 * x;
+            if (bgra[3] == 0) continue;
+            for (const auto& [targetY, shareY] : down[y]) {
+                for (const auto& [targetX, shareX] : across[x]) {
+                    std::array<double, 4>& sum = sums[static_cast<std::size_t>(targetY) * width + targetX];
+                    for (int channel = 0; channel < 4; ++channel) sum[channel] += bgra[channel] * shareX * shareY;
+                }
+            }
+        }
+    }
+    Bitmap pixels(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto& [blue, green, red, alpha] = sums[static_cast<std::size_t>(y) * width + x];
+            const auto toByte = [](double value) {
+                return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            };
+            pixels.at(x, y) = Bitmap::Pixel{toByte(red), toByte(green), toByte(blue), toByte(alpha)}.unpremultiplied();
+        }
     }
     return pixels;
 }
@@ -143,10 +195,27 @@ public:
     Library() {
         if (FT_Init_FreeType(&_handle) != 0) throw Error("FreeType cannot be started");
     }
-    ~Library() { FT_Done_FreeType(_handle); }
+    ~Library() {
+        if (_emojiShaper) harfBuzz().font_destroy(_emojiShaper);
+        FT_Done_FreeType(_handle);
+    }
 
-    FT_Face face(int rank, FontWeight weight) {
-        const std::string_view file = TYPEFACE_FILES[rank][static_cast<int>(weight)];
+    FT_Face face(int rank, FontWeight weight) { return open(TYPEFACE_FILES[rank][static_cast<int>(weight)]); }
+    FT_Face emojiFace() { return open(EMOJI_FILE); }
+    /// Reads the colour typeface's tables through FreeType, which reads only what it is asked for.
+    hb_font_t* emojiShaper() {
+        if (_emojiShaper) return _emojiShaper;
+        const HarfBuzz& hb = harfBuzz();
+        hb_face_t* face = hb.ft_face_create_referenced(emojiFace());
+        _emojiShaper = hb.font_create(face);
+        const auto unitsPerEm = static_cast<int>(hb.face_get_upem(face));
+        hb.face_destroy(face);
+        hb.font_set_scale(_emojiShaper, unitsPerEm, unitsPerEm);
+        return _emojiShaper;
+    }
+
+private:
+    FT_Face open(std::string_view file) {
         FT_Face& face = _faces[file];
         if (face) return face;
         const std::string path = fmt::format("{}{}", FONT_FOLDER, file);
@@ -162,8 +231,8 @@ public:
         return face;
     }
 
-private:
     FT_Library _handle = nullptr;
+    hb_font_t* _emojiShaper = nullptr;
     /// Outlive the faces, which FreeType closes as it ends.
     std::map<std::string_view, std::unique_ptr<TypefaceFile>> _files;
     std::map<std::string_view, FT_Face> _faces;
@@ -192,7 +261,64 @@ const Typefaces::CharInfo& Typefaces::lookUp(char32_t character, FontWeight weig
     return _known[{character, weight}] = info;
 }
 
+const std::vector<Typefaces::EmojiGlyph>& Typefaces::shapeEmoji(std::u32string_view sequence) {
+    if (const auto known = _emoji.find(sequence); known != _emoji.end()) return known->second;
+    hb_font_t* font = nullptr;
+    try {
+        font = _library->emojiShaper();
+    } catch (const Error&) {
+        // Without the colour typeface or the shaper, emoji fall back on the text typefaces, which report what they
+        // lack as any text does.
+        return _emoji[std::u32string(sequence)];
+    }
+    const HarfBuzz& hb = harfBuzz();
+    hb_buffer_t* buffer = hb.buffer_create();
+    hb.buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(sequence.data()),
+                        static_cast<int>(sequence.size()), 0, static_cast<int>(sequence.size()));
+    hb.buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb.buffer_set_script(buffer, HB_SCRIPT_COMMON);
+    hb.buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    // Joiners and selectors that no picture took in are dropped, not drawn as boxes.
+    hb.buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb.shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb.buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb.buffer_get_glyph_positions(buffer, nullptr);
+    const double unitsPerEm = hb.face_get_upem(hb.font_get_face(font));
+    std::vector<EmojiGlyph> glyphs;
+    for (unsigned index = 0; index < count; ++index)
+        glyphs.push_back(
+            {infos[index].cluster, infos[index].codepoint, positions[index].x_advance / unitsPerEm * EMOJI_SCALE});
+    hb.buffer_destroy(buffer);
+    if (std::ranges::any_of(glyphs, [](const EmojiGlyph& glyph) { return glyph.glyphIndex == 0; })) glyphs.clear();
+    return _emoji.emplace(sequence, std::move(glyphs)).first->second;
+}
+
+GlyphImage Typefaces::rasterizeEmoji(const GlyphRequest& request) {
+    const FT_Face face = _library->emojiFace();
+    if (face->num_fixed_sizes == 0 || FT_Select_Size(face, 0) != 0 ||
+        FT_Load_Glyph(face, request.colorGlyph, FT_LOAD_COLOR) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+        return {};
+    const FT_GlyphSlot glyph = face->glyph;
+    const double factor = request.emSize * EMOJI_SCALE / face->size->metrics.y_ppem;
+    Bitmap pixels = shrunk(glyph->bitmap, std::min(factor, 1.0));
+    if (factor > 1) {
+        pixels = pixels.resized(static_cast<int>(std::ceil(pixels.width() * factor)),
+                                static_cast<int>(std::ceil(pixels.height() * factor)), true);
+    }
+    // Centred on its advance and on the em square, as the kanji beside it are.
+    const double advance = static_cast<double>(glyph->advance.x) / 64 * factor;
+    const Point offset{std::round((advance - pixels.width()) / 2),
+                       std::round((request.emSize - pixels.height()) / 2 - ASCENT * request.emSize)};
+    return {std::move(pixels), offset, true};
+}
+
 GlyphImage Typefaces::rasterize(const GlyphRequest& request) {
+    if (request.colorGlyph != 0) {
+        const GlyphImage image = rasterizeEmoji(request);
+        return request.rim > 0 && !image.pixels.pixels().empty() ? grown(image, request.rim) : image;
+    }
     const CharInfo& info = lookUp(request.character, request.weight);
     const FT_Face face = _library->face(info.rank, request.weight);
     // Light hinting sharpens horizontal strokes and leaves the widths alone.

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/display/texture/Bitmap.h"
 #include "platform/text/Font.h"
@@ -18,15 +20,19 @@ struct GlyphRequest {
     double penFraction = 0;
     /// Above 0, the character's silhouette grown by this much.
     double rim = 0;
+    /// Above 0, a picture of the colour emoji typeface (Typefaces::shapeEmoji) in place of the character.
+    unsigned colorGlyph = 0;
 
     auto operator<=>(const GlyphRequest&) const = default;
 };
 
 struct GlyphImage {
-    /// White, with the coverage as its alpha; empty for a blank.
+    /// White, with the coverage as its alpha, or in its own colours for an emoji; empty for a blank.
     Bitmap pixels;
     /// From the pen on the baseline to the picture's top left.
     Point offset;
+    /// Drawn as it is, rather than in the text's colour.
+    bool isColor = false;
 };
 
 /// The installed typefaces, each opened when it is first needed. A character comes from the first one that has it.
@@ -48,18 +54,37 @@ public:
         bool isMissing() const { return glyphIndex == 0; }
     };
 
+    /// An emoji is drawn this large against the colour typeface's em, which makes it fill about an em square as a
+    /// kanji does.
+    static constexpr double EMOJI_SCALE = 0.85;
+
+    /// One picture of an emoji sequence, as the colour typeface shapes it.
+    struct EmojiGlyph {
+        /// The index, in the sequence, of the character that it stands for with those after it.
+        std::size_t cluster = 0;
+        unsigned glyphIndex = 0;
+        /// In ems of the text.
+        double advance = 0;
+    };
+
     Typefaces();
     ~Typefaces();
     static Typefaces& current();
 
     const CharInfo& lookUp(char32_t character, FontWeight weight);
+    /// The pictures that draw an emoji sequence (emojiSequenceLength), mostly one; none when the colour typeface
+    /// lacks any part of it. The typeface is opened on the first call.
+    const std::vector<EmojiGlyph>& shapeEmoji(std::u32string_view sequence);
     GlyphImage rasterize(const GlyphRequest& request);
 
 private:
     class Library;
 
+    GlyphImage rasterizeEmoji(const GlyphRequest& request);
+
     std::unique_ptr<Library> _library;
     std::map<std::pair<char32_t, FontWeight>, CharInfo> _known;
+    std::map<std::u32string, std::vector<EmojiGlyph>, std::less<>> _emoji;
 };
 
 }  // namespace platform

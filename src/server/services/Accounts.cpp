@@ -2,12 +2,10 @@
 
 #include "platform/core/TypedNames.h"
 #include "platform/io/Digest.h"
+#include "server/Repeats.h"
 
 namespace server {
 namespace {
-
-constexpr std::size_t LEAST_LOGIN_KEY_SIZE = 32;
-constexpr std::size_t MOST_LOGIN_KEY_SIZE = 128;
 
 /// The client reads the digits before the dash as a number.
 std::string newToken() {
@@ -31,9 +29,9 @@ Json tokensOf(Call& call, const std::string& userId, const std::string& refreshT
 /// The digest of the key that the client sends with a login, or empty without one. The key is as secret as a token,
 /// and as hard to guess.
 std::string loginKeyDigest(const Call& call) {
-    const std::string key = findHeader(call.request.headers, "Idempotency-Key").value_or("");
+    const std::string key = findHeader(call.request.headers, KEY_HEADER).value_or("");
     if (key.empty()) return {};
-    if (key.size() < LEAST_LOGIN_KEY_SIZE || key.size() > MOST_LOGIN_KEY_SIZE)
+    if (key.size() < LEAST_KEY_SIZE || key.size() > MOST_KEY_SIZE)
         throw Refusal(Refusal::INVALID_PARAMS, "A login key has 32 to 128 signs");
     return digestOf(key);
 }

@@ -70,7 +70,7 @@ constexpr Route PLATFORM_ROUTES[] = {
     {"_jsonrpc/applications", "listApplications", [](Call& call) { return Json::array({gameRecord(call)}); }},
     {"_jsonrpc/information", "listPublicAppInfo", listAnnouncements},
     {"_jsonrpc/information", "listCachedPublicAppInfo", listAnnouncements},
-    {"_jsonrpc/systemLog", "log", storeLogRecord},
+    {"_jsonrpc/systemLog", "log", storeLogRecord, Repeat::ANSWER},
     {"_jsonrpc/jsonRpcTest", "add", [](Call& call) { return Json(call.number(0) + call.number(1)); }},
     {"_jsonrpc/jsonRpcTest", "echo", [](Call& call) { return call.param(0); }},
     {"_jsonrpc/jsonRpcTest", "error", failOnRequest},

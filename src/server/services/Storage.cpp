@@ -85,18 +85,19 @@ Json findHandOver(Call& call) {
         return handOver;
     }
     if (call.wrongTries.isSpent(addressSubject, call.now)) throw WrongTries::tooMany();
-    call.wrongTries.add(addressSubject, call.now);
+    call.wrongTries.add(addressSubject, call.now, call.onceDigest);
     if (!call.db.value("SELECT 1 FROM handOvers WHERE nameDigest = ?", codeSubject.substr(5)).is_null())
-        call.wrongTries.add(codeSubject, call.now);
+        call.wrongTries.add(codeSubject, call.now, call.onceDigest);
     throw Refusal(Refusal::NOT_FOUND, "There is no such code");
 }
 
-/// A player whose game has gone to another device has nothing left to give, whatever its device brings back.
+/// A player whose game has gone to another device has nothing left to give, whatever its device brings back. A repeat
+/// has its backup already; its code, which nobody heard, is issued anew in place of the first.
 Json uploadRecord(Call& call) {
     const bool withCode = call.queryValue("code") == "true";
     if (withCode && call.db.value("SELECT handedOver FROM users WHERE id = ?", call.userId()) != 0)
         throw Refusal(Refusal::FORBIDDEN, "The game has been handed over to another device");
-    shelve(call, BACKUPS, findHeader(call.request.headers, "X-TAG").value_or(""));
+    if (!call.isRepeat) shelve(call, BACKUPS, findHeader(call.request.headers, "X-TAG").value_or(""));
     return withCode ? Json(issueCode(call)) : Json(true);
 }
 
@@ -159,13 +160,13 @@ Json getAppData(Call& call) {
 }
 
 constexpr Route STORAGE_ROUTES[] = {
-    {"_rest/velquin/userData", "POST", uploadRecord},
-    {"_rest/velquin/userData", "GET", trackOrDownload},
-    {"_rest/velquin/userData", "DELETE", completeHandOver},
+    {"_rest/velquin/userData", "POST", uploadRecord, Repeat::TOLD},
+    {"_rest/velquin/userData", "GET", trackOrDownload, Repeat::TRIED},
+    {"_rest/velquin/userData", "DELETE", completeHandOver, Repeat::TRIED},
     {"_rest/velquin/userData", "PUT", reportClear},
-    {"_rest/velquin/debugData", "POST", [](Call& call) { return Json(shelve(call, SNAPSHOTS, "")); }},
+    {"_rest/velquin/debugData", "POST", [](Call& call) { return Json(shelve(call, SNAPSHOTS, "")); }, Repeat::ANSWER},
     {"_rest/velquin/debugData", "GET", getSnapshots},
-    {"_rest/appData", "POST", postAppData},
+    {"_rest/appData", "POST", postAppData, Repeat::ANSWER},
     {"_rest/appData", "GET", getAppData},
 };
 

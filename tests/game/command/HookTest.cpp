@@ -5,8 +5,12 @@
 #include "game/command/shows/StaffCredit.h"
 #include "game/command/shows/TownExpComponentView.h"
 #include "game/display/anim/ExAnimClip.h"
+#include "game/model/flag/FlagId.h"
 #include "game/model/member/LevelupExp.h"
+#include "game/model/member/Member.h"
 #include "game/model/town/TownHelper.h"
+#include "game/scenes/map/hud/MapItemButton.h"
+#include "game/service/BattleService.h"
 #include "game/ui/message/UiManager.h"
 #include "game/ui/message/UiMessageSet.h"
 #include "support/screens/ScriptTest.h"
@@ -68,6 +72,28 @@ TEST_F(HookTest, ThePartyGrowsFallsAndIsLockedAway) {
     hook("release_locked_member");
     EXPECT_FALSE(leader->isLockedMember());
     EXPECT_THAT(record().partyMembers(), testing::IsEmpty());
+}
+
+TEST_F(HookTest, ASoulWhoJoinsOnTheWayCastsFromTheMagicTabAtOnce) {
+    record().gflags.set(FlagId::UNLOCK_SURBAN, false);
+    record().gflags.set(FlagId::UNLOCK_CHLOE, false);
+    record().addMember(Member::create("いやし", JobHolder::SOURYO, 5), true, true);
+    addEvent(1, {6, 4}, BootCondition::TALK, makeScript(cmd::Generic{"choice_member1"}));
+    playInStage(1);
+    phone().tap("魔法");
+    ASSERT_EQ(findAll<SelectMemberButton>().size(), 1u);
+
+    phone().tap(screenPointOf({6, 4}));
+    ASSERT_TRUE(phone().waitUntil([] { return phone().shows("サーバンのヒトガタを選んでください"); }, 5));
+    phone().tap("いやし");
+    advance(2);
+    const auto casters = findAll<SelectMemberButton>();
+    ASSERT_EQ(casters.size(), 2u) << "the footer was built before the second soul joined";
+    EXPECT_EQ(casters[1]->member->displayName, "いやし");
+    shot("hook-joined-casters");
+    tap(casters[1]);
+    advance(0.3);
+    EXPECT_EQ($battle().currentBattler, casters[1]->member) << "her spells are offered";
 }
 
 TEST_F(HookTest, BallsArePresentedOneKindAtATime) {

@@ -83,6 +83,42 @@ TEST(TextEditor, KeepsAJoinerOnlyBetweenTwoEmoji) {
     }
 }
 
+TEST(TextEditor, StepsOverAnEmojiAndErasesItWhole) {
+    TextEditor editor(false);
+    editor.setText("あ👨\u200D👩\u200D👧🇯🇵1\uFE0F\u20E3");
+    editor.press(EditKey::BACKSPACE, false);
+    EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧🇯🇵");
+    editor.press(EditKey::LEFT, false);
+    EXPECT_EQ(editor.caret(), 6);
+    editor.press(EditKey::DELETE, false);
+    EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧");
+    editor.press(EditKey::LEFT, false);
+    editor.press(EditKey::RIGHT, true);
+    EXPECT_EQ(editor.selection().end, 6) << "a selection takes the family whole";
+    editor.moveCaret(3, false);
+    EXPECT_EQ(editor.caret(), 6) << "a tap inside the picture puts the caret after it";
+    editor.insert("い");
+    EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧い");
+}
+
+TEST_F(StageTextTest, SaysSoWhenItDropsWhatShowsNothingOrNoTypefaceDraws) {
+    field->sigRefuse.add(&owner, [this] { events += "refused "; });
+    field->assignFocus();
+    events.clear();
+    const std::pair<const char*, const char*> typings[] = {
+        {"た\uE000", "change refused "},   // a private use, which no typeface draws
+        {"\U000F0001\u202E", "refused "},  // another, and a mark that turns the text around
+        {"ろ\uFFFF", "change refused "},   // a noncharacter
+        {"う\r\n", "change "},             // line ends are dropped without a word
+        {"🫠👨\u200D👩", "change "},       // a joiner between emoji is kept
+    };
+    for (const auto& [typed, heard] : typings) {
+        field->type(typed);
+        EXPECT_EQ(std::exchange(events, ""), heard) << typed;
+    }
+    EXPECT_EQ(field->text(), "たろう🫠👨\u200D👩");
+}
+
 TEST_F(StageTextTest, ALongTextScrollsToKeepTheCaretInTheBox) {
     const Rectangle box{20, 20, 150, 24};
     phone().type("じゅげむじゅげむごこうのすりきれかいじゃりすいぎょの");

@@ -10,6 +10,7 @@
 #include "platform/text/Typefaces.h"
 #include "platform/text/VisibleTexts.h"
 #include "support/StageTest.h"
+#include "support/TextLines.h"
 
 namespace platform {
 namespace {
@@ -18,17 +19,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using TextFieldTest = StageTest;
-
-/// The text with a bar wherever it goes on on a lower line.
-std::string linesOf(const TextField& field) {
-    std::string text;
-    const auto& chars = field.layout().chars();
-    for (std::size_t index = 0; index < chars.size(); ++index) {
-        if (index > 0 && chars[index].corner.y > chars[index - 1].corner.y) text += "|";
-        text += toUtf8(chars[index].character);
-    }
-    return text;
-}
 
 TEST_F(TextFieldTest, LinesBreakByTheJapaneseRules) {
     const std::pair<const char*, const char*> cases[] = {

@@ -78,6 +78,17 @@ bool sells(const game::Event& event, int ballId) {
     return std::ranges::any_of(event.script, takesGold) && std::ranges::any_of(event.script, givesBall);
 }
 
+/// "; defeat (continued with a video): turn T: ID HP ... against ..." for each, or "(not continued)".
+std::string describe(const std::vector<Reflexes::Defeat>& defeats) {
+    std::string text;
+    for (const Reflexes::Defeat& defeat : defeats) {
+        const std::string way =
+            defeat.continuedWith.empty() ? "not continued" : "continued with " + defeat.continuedWith;
+        text += fmt::format("; defeat ({}): {}", way, defeat.battle);
+    }
+    return text;
+}
+
 template <class Row>
 Row* findRow(const std::function<bool(const Row&)>& isWanted) {
     Row* found = nullptr;
@@ -103,6 +114,9 @@ void Player::playUntilCleared(int stageId) {
     while (true) {
         try {
             playMap();
+            // The story's own maps, as the opening, are played outside any visit.
+            if (const std::string lost = defeats(); !lost.empty())
+                _hand.driver().output() << "a map of the story" << lost << std::endl;
             if (_reflexes.haltsWhen() || Progress::hasCleared(stageId)) return;
             takeTurn();
         } catch (const Interrupted&) {
@@ -241,7 +255,7 @@ void Player::fetchFairy(const game::Stage& forest) {
     const MemberList all = UserData::current().getAllMembersAsVector({}, true);
     const auto fairies =
         std::ranges::count_if(all, [](const MemberPtr& member) { return member->job == JobHolder::FAIRY; });
-    _hand.driver().output() << fmt::format("{}: {} fairies", forest.name, fairies) << std::endl;
+    _hand.driver().output() << fmt::format("{}: {} fairies", forest.name, fairies) << defeats() << std::endl;
 }
 
 /// Balls lie about the ghost mountain on every visit, those of the lower kinds on its easiest stage. The shop stops
@@ -255,7 +269,7 @@ void Player::fetchBalls(const game::Stage& mountain, int ballId) {
     const int held = record.getItemNum(itemId);
     if (held <= heldBefore) _vainBallTrips[ballId] = isWon ? MOST_VAIN_BALL_TRIPS : _vainBallTrips[ballId] + 1;
     _hand.driver().output() << fmt::format("{}: {} {}", mountain.name, held, CrystalBall::getItemInfo(ballId)->name)
-                            << std::endl;
+                            << defeats() << std::endl;
 }
 
 /// One pack from a trader met before, who is found again by what its talk does.
@@ -340,7 +354,7 @@ void Player::visit(const Spot& spot, int rounds, std::function<bool(const Lead&)
         playMap();
     }
     if (!stage) _townsSeen.insert(spot.name());
-    report(spot, !stage || UserData::current().getClearStageCount(stage->id) > clearsBefore);
+    report(spot, stage && UserData::current().getClearStageCount(stage->id) > clearsBefore);
 }
 
 /// Ends with the spot's panel open.
@@ -389,7 +403,13 @@ void Player::awaitStamina(const game::Stage& stage) {
     _hand.wait(2);
 }
 
-void Player::report(const Spot& spot, bool isWon) const {
+/// A visit is won when its stage has been cleared once more, or when the town has been left without a defeat that
+/// ended the visit.
+void Player::report(const Spot& spot, bool isCleared) {
+    const std::vector<Reflexes::Defeat> lost = _reflexes.takeDefeats();
+    const bool isGivenUp =
+        std::ranges::any_of(lost, [](const Reflexes::Defeat& defeat) { return defeat.continuedWith.empty(); });
+    const bool isWon = spot.stage() ? isCleared : !isGivenUp;
     const UserData& record = UserData::current();
     std::string party;
     for (const MemberPtr& member : record.partyMembers())
@@ -398,7 +418,12 @@ void Player::report(const Spot& spot, bool isWon) const {
         party += fmt::format(" and {} supporters", supporters.size());
     _hand.driver().output() << fmt::format("{}{}:{}; {} G, rank {}", isWon ? "" : "LOST ", spot.name(), party,
                                            record.money(), record.rank())
-                            << (isWon ? "" : "; " + _reflexes.lastBattle()) << std::endl;
+                            << describe(lost) << (isWon || !lost.empty() ? "" : "; " + _reflexes.lastBattle())
+                            << std::endl;
+}
+
+std::string Player::defeats() {
+    return describe(_reflexes.takeDefeats());
 }
 
 }  // namespace drive

@@ -48,7 +48,9 @@ private:
     /// Remembers the traders of the town's map on the screen.
     void noteTraders();
     void awaitStamina(const game::Stage& stage);
-    void report(const Spot& spot, bool isWon) const;
+    void report(const Spot& spot, bool isCleared);
+    /// The defeats since the last report, as play-campaign reads them.
+    std::string defeats();
 
     Hand _hand;
     Reflexes _reflexes;

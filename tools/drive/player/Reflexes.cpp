@@ -11,11 +11,13 @@
 #include "game/model/member/MemberUtil.h"
 #include "game/model/party/EnemyParty.h"
 #include "game/model/party/MemberParty.h"
+#include "game/model/stage/StageState.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/scenes/picker/ChoiceJobMemberScene.h"
 #include "game/scenes/picker/ChoiceMemberScene.h"
+#include "game/scenes/video/AdMovieScene.h"
 #include "game/scenes/world/SpotInfoDisplay.h"
 #include "game/service/BattleService.h"
 #include "game/ui/frame/GlobalTabView.h"
@@ -97,7 +99,9 @@ void Reflexes::answer() {
     if (!scene && (_hand.push("OK") || _hand.push("キャンセル"))) return;
     if (!scene || isFree() || (map && Sight::isOpen(*map))) return _hand.wait(0.1);
     if (tickEntries() || followFinger() || chooseAnswer() || enterName() || makeRoomInTheBag()) return _hand.wait(0.3);
-    if (!as<BattleScene>(scene)) _battleBegan.clear();
+    // A video that continues a battle plays over it, in a scene of its own.
+    if (!as<BattleScene>(scene) && !as<VideoScene>(scene)) _battleBegan.clear();
+    if (const auto* battle = as<BattleScene>(scene)) watchForDefeat(*battle);
     if (const auto* battle = as<BattleScene>(scene); battle && fight(*battle)) return;
     if (const auto* picker = as<ChoiceMemberScene>(scene); picker && pickForStory(*picker)) return;
     if (TutorialHelper::needSubStageTutorial() && _hand.push("冒険に出発する")) return;
@@ -208,6 +212,8 @@ bool Reflexes::needsCheer() {
 
 bool Reflexes::fight(const BattleScene& battle) {
     noteBattle();
+    // The offer after a fall comes first, however long the battle has lasted.
+    if (continueAfterDefeat()) return true;
     const bool isCheerAwaited = BattleUi::isCheerLessonDue() || $battle().specialPirukeSkill || needsCheer();
     if (isCheerAwaited && _hand.tap(battle.pirukeAnime)) return true;
     // The cheer is given between turns, so the auto battle stops for it and starts again after.
@@ -234,9 +240,38 @@ bool Reflexes::fight(const BattleScene& battle) {
         _hand.tap(*point);
         return true;
     }
-    const bool canContinue = UserData::current().crystal() >= BattleService::CONTINUE_PRICE;
-    return _hand.push("戦う") ||
-           (canContinue && _hand.push(fmt::format("{} でコンティニュー", BattleService::CONTINUE_PRICE)));
+    return _hand.push("戦う");
+}
+
+/// Goes on as any player may: with crystals while they last, and else after a video, which heals less. A video that
+/// has failed once after a fall is not asked for again, and the offer is refused.
+bool Reflexes::continueAfterDefeat() {
+    if (_continueTapped == "a video") return false;
+    if (UserData::current().crystal() >= BattleService::CONTINUE_PRICE &&
+        _hand.push(fmt::format("{} でコンティニュー", BattleService::CONTINUE_PRICE))) {
+        _continueTapped = "crystals";
+        return true;
+    }
+    if (!_hand.push("動画広告を見てコンティニュー")) return false;
+    _continueTapped = "a video";
+    return true;
+}
+
+/// Notes each fall of the party as the game announces it, and whether the run went on after it. The game offers one
+/// continue a run, and counts it in the run's state.
+void Reflexes::watchForDefeat(const BattleScene& battle) {
+    const StageStatePtr& run = UserData::current().currentStageState;
+    const int continues = run ? run->continueCount : 0;
+    if (!_defeats.empty() && _defeats.back().continuedWith.empty() && continues > _continuesBefore)
+        _defeats.back().continuedWith = _continueTapped.empty() ? "an unknown way" : _continueTapped;
+    const bool isShown = !battle.data->allowLose && _hand.driver().phone().shows("やられてしまった…");
+    if (isShown && !_isDefeatShown) {
+        noteBattle();
+        _defeats.push_back({.battle = _lastBattle, .continuedWith = {}});
+        _continuesBefore = continues;
+        _continueTapped.clear();
+    }
+    _isDefeatShown = isShown;
 }
 
 bool Reflexes::pick(const MemberPtr& member) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "drive/player/EverydayNames.h"
 #include "drive/player/Hand.h"
@@ -48,6 +49,16 @@ public:
     /// The enemies and the turn of the battle last seen, with the party's HP, for the report of a defeat.
     const std::string& lastBattle() const { return _lastBattle; }
 
+    /// A battle that the party lost, though the story did not mean it to, and how the player went on from it.
+    struct Defeat {
+        /// As `lastBattle` gave it when the party fell.
+        std::string battle;
+        /// "crystals" or "a video" when the player continued, else empty.
+        std::string continuedWith;
+    };
+    /// The defeats since the last call, which forgets them.
+    std::vector<Defeat> takeDefeats() { return std::exchange(_defeats, {}); }
+
 private:
     void answer();
     bool followFinger();
@@ -59,6 +70,8 @@ private:
     bool fight(const BattleScene& battle);
     static bool needsCheer();
     void noteBattle();
+    void watchForDefeat(const BattleScene& battle);
+    bool continueAfterDefeat();
     bool pickForStory(const ChoiceMemberScene& picker);
     void tapAside();
 
@@ -69,6 +82,13 @@ private:
     std::size_t _picks = 0;
     std::string _lastBattle;
     std::string _battleBegan;
+    std::vector<Defeat> _defeats;
+    /// The game's message of a defeat is on the screen.
+    bool _isDefeatShown = false;
+    /// Continues of the run in play when the party last fell.
+    int _continuesBefore = 0;
+    /// The way of going on that it last tapped.
+    std::string _continueTapped;
     std::optional<EverydayNames> _everydayNames;
 };
 

@@ -1,5 +1,8 @@
 #include "game/scenes/battle/BattleController.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "game/hint/HintHolder.h"
 #include "game/model/behavior/SkillHolder.h"
 #include "game/model/behavior/SkillUse.h"
@@ -55,6 +58,12 @@ void chooseHintAfterDefeat(int stageId, const std::string& eventFile) {
     if (eventFile == "town5_monstil.event" && !Progress::isOn(DONE_PLUCK_YURUBE)) hint = &HintHolder::MONSTER_JOB;
 }
 
+/// Treasure boxes and items have popups; an item that is missing or blank is passed over in silence.
+bool hasPopup(const DropItemResult& drop) {
+    const ItemInfo* item = drop.itemInfo();
+    return item && (dynamic_cast<const ItemInfoTreasureBox*>(item) || !item->isBlankItem());
+}
+
 void endStageAsLost() {
     const StageStatePtr run = UserData::current().currentStageState;
     const bool isSubStage = run->stage && run->stage->isSubStage();
@@ -105,6 +114,7 @@ Future<> BattleController::win() {
     const auto gains = _scene->addChild(make<ResultExpDisplay>(_scene->space, result));
     gains->sigLevelup.add(_ui->headerStatus.get(), &BattleStatusSet::refreshByLevelupResult);
     co_await gains->start();
+    if (std::ranges::any_of(result.dropItem, hasPopup)) co_await gains->stepAside();
     co_await showDropItemResult(result);
     co_await showBattleResult(result);
     transitMapEventScene();
@@ -122,12 +132,11 @@ Future<> BattleController::showEarnMessage(BattleResult result) {
 }
 
 Future<> BattleController::showDropItemResult(BattleResult result) {
-    for (const DropItemResult& drop : result.dropItem) {
-        const ItemInfo* item = drop.itemInfo();
+    for (const DropItemResult& drop : result.dropItem | std::views::filter(hasPopup)) {
         const std::string& owner = drop.enemy->displayName;
-        if (const auto* box = dynamic_cast<const ItemInfoTreasureBox*>(item))
+        if (const auto* box = dynamic_cast<const ItemInfoTreasureBox*>(drop.itemInfo()))
             co_await make<ShowGetTreasureBoxWindowTask>($o()->topLayer(), box, owner + "は宝箱を持っていた")->start();
-        else if (item && !item->isBlankItem())
+        else
             co_await make<ShowGetItemWindowTask>(_scene, drop.createItem(), owner + "はアイテムを持っていた")->start();
     }
 }
@@ -163,6 +172,9 @@ Future<> BattleController::lose() {
 }
 
 Future<> BattleController::continueBattle() {
+    // The defeat is undone, and its line with it.
+    _ui->message->clear();
+    _ui->message->setVisible(false);
     _ui->headerStatus->refresh();
     for (BattleMemberSprite* member : _scene->space->memberSprites) member->rise();
     co_await Futures::delayed(0.4);

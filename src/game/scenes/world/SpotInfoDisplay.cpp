@@ -52,6 +52,18 @@ std::optional<std::string> findPartyObjection(const Stage& stage) {
     return {};
 }
 
+/// Why a slot that the story has not opened takes nobody: where a soul joins the party and opens it, by slot.
+std::string closedSlotNotice(int slot) {
+    constexpr std::array<const char*, UserData::MEMBER_PER_PARTY> OPENS_AT = {"", "ロランの城下町",
+                                                                              "ナザン地方のお屋敷"};
+    const UserData& player = UserData::current();
+    const bool hasSpare = !player.getAllMembersAsVector(player.partyMembers(), true).empty();
+    if (!hasSpare || slot <= 0 || slot >= std::ssize(OPENS_AT))
+        return "この枠に入る仲間が、まだいません。\n旅を進めて仲間がふえると、\nここにもヒトガタを入れられます。";
+    return fmt::format("この枠は、まだ閉じています。\n{}まで進むと開いて、\nヒトガタをもう1体つれていけます。",
+                       OPENS_AT[slot]);
+}
+
 void transitStage(const Stage* stage) {
     constexpr int STAGE_WITH_PROLOGUE = 33;
     const auto suspended = $userData().getSuspendedStageData(stage->id);
@@ -71,10 +83,7 @@ SpotInfoDisplay::SpotInfoDisplay(SpotPtr shown, bool darken, bool returnButton)
         card->sigPushDetailInfoButton.add(
             [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
         card->sigPushEditMemberButton.add(this, &SpotInfoDisplay::onPushEditButton);
-        card->sigPushClosedEditMemberButton.add(this, [] {
-            VelquinUi::showAlert(
-                "この枠に入る仲間が、まだいません。\n旅を進めて仲間がふえると、\nここにもヒトガタを入れられます。");
-        });
+        card->sigPushClosedEditMemberButton.add(this, [](int slot) { VelquinUi::showAlert(closedSlotNotice(slot)); });
     }
     view->ButtonStartAdventure_->sigPush.add(this, [this] {
         if (passesStartChecks()) start();

@@ -7,6 +7,7 @@
 #include "game/view/skill/ActionInfoWindow.h"
 #include "game/view/skill/SkillLevelBonuslWindow.h"
 #include "game/view/skill/SkillLevelWindow.h"
+#include "game/view/ui/FramedWindow.h"
 
 namespace game {
 
@@ -28,14 +29,17 @@ Future<> ShowAddSkillExpTask::run() {
     dropIn(_win, {.x = 12, .from = hiddenY, .to = 180});
     const auto levelWindow = make<SkillLevelWindow>(_before, false, _assets);
     const Future<> arrival = dropIn(levelWindow, {.x = 12, .from = hiddenY, .to = 250});
-    _tfBonus = show($label("", 320, 40, 11).center().y(330).visible(false).toTextField());
+    // Its box keeps what the screen shows below from reading through.
+    _bonus = show($(make<Sprite>()).untouchable().visible(false).get());
+    $(make<FramedWindow>(296, 50)).pos(12, 322).addTo(_bonus);
+    _tfBonus = $label("", 320, 40, 11).center().y(330).addTo(_bonus);
     const auto skipArea = show(ScreenResolutionUtil::createScreenSizeTransparentTouchQuad());
     // The clip and the taps belong above the header and the tab bar, wherever the rest is drawn.
-    for (DisplayObject* object : std::initializer_list<DisplayObject*>{levelWindow, _tfBonus, skipArea})
+    for (DisplayObject* object : std::initializer_list<DisplayObject*>{levelWindow, _bonus, skipArea})
         $o()->topLayer()->addChild(object);
     skipArea->sigPush.add(levelWindow.get(), &SkillLevelWindow::skip);
     levelWindow->sigShowLevelupClip.add(this, &ShowAddSkillExpTask::onLevelup);
-    levelWindow->sigHideLevelupClip.add(this, [this] { _tfBonus->setVisible(false); });
+    levelWindow->sigHideLevelupClip.add(this, [this] { _bonus->setVisible(false); });
 
     co_await arrival;
     co_await Futures::delayed(0.3);
@@ -55,8 +59,8 @@ Ref<DisplayObject> ShowAddSkillExpTask::createInfoWindow() const {
 void ShowAddSkillExpTask::onLevelup(int level) {
     SoundUtil::playSe("se_skill_levelup", _assets);
     _tfBonus->setText("【ボーナス】\n" + SkillLevelBonuslWindow::bonusText(_after.skill, level));
-    $(_tfBonus).alpha(0).visible(true);
-    fadeTo(_tfBonus, 1, 0.3);
+    $(_bonus).alpha(0).visible(true);
+    fadeTo(_bonus, 1, 0.3);
     if (_after.isAbility())
         as<AbilityInfoWindow>(_win)->replace(LearnedAbility(_after), level);
     else

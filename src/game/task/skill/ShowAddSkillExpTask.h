@@ -29,6 +29,8 @@ private:
     MemberPtr _base;
     Ref<DisplayObject> _win;
     Ref<TextField> _tfBonus;
+    /// The bonus text on a box of its own, shown while a level-up is.
+    Ref<Sprite> _bonus;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/view/member/MemberFigure.h"
 #include "game/view/skill/SkillInfoWindows.h"
 #include "game/view/ui/Cells.h"
+#include "game/view/ui/FramedWindow.h"
 
 namespace game {
 
@@ -17,13 +18,17 @@ Future<> AnnounceSkillTask::announce(Announcement announcement) {
     dropIn(window, {.x = 12, .from = -100, .to = 180 - leadRoom});
 
     const auto words = show($(make<Sprite>()).untouchable().get());
-    const auto line = $label(text, 320, 50, 14).color(color).center().autoScale().y(lead ? 275 : 260).addTo(words);
-    line->setAlpha(0);
+    const double okY = 330 + leadRoom;
+    // A box of their own, between the skill's window and OK: what the screen shows below must not read through.
+    const double boxTop = lead ? 245 : 252;
+    $(make<FramedWindow>(296, okY - 8 - boxTop)).pos(12, boxTop).addTo(words);
+    $label(text, 320, 50, 14).color(color).center().middle().autoScale().y(lead ? 275 : 260).addTo(words);
     if (lead) $(lead).centerX().y(253).addTo(words);
-    fadeTo(line, 1, 0.3);
+    words->setAlpha(0);
+    fadeTo(words, 1, 0.3);
 
     const auto okButton = make<ReturnButtonFix>("OK");
-    riseIn(okButton, {.x = 10, .from = BELOW_SCREEN, .to = 330 + leadRoom});
+    riseIn(okButton, {.x = 10, .from = BELOW_SCREEN, .to = okY});
     closeOn(okButton->sigPush);
     co_await answer();
     co_await Futures::parallel(dropOut(window, {.to = BELOW_SCREEN}), dropOut(okButton, {.to = BELOW_SCREEN}),

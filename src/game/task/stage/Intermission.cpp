@@ -21,12 +21,13 @@ public:
         : ModalTask(scene), _scene(scene), _direction(direction) {}
 
 private:
-    static constexpr int BUTTON_ORIGIN_X = 314;
+    static constexpr int SHOP_DISPLAY_RIGHT = 314;
+    /// Between the screen's edges and the buttons at the bottom.
+    static constexpr double MARGIN = 6;
     /// Where the window starts its slide, on every screen.
     static constexpr double WINDOW_START_Y = -320;
 
     Future<> run() override {
-        const double top = -ScreenResolutionUtil::offsetY();
         const double bottom = ScreenResolutionUtil::bottomY();
         const Stage* stage = Progress::stageInPlay();
         const int floorIndex = stage->getFloorIndexByEvent(_scene->mapEvent->fileName);
@@ -40,15 +41,16 @@ private:
         window->sigReturnLandByAdMovie.add(this, &ShowIntermissionStageTask::returnByVideo);
         closeOn(window->sigNextFloor);
 
-        const auto crystals = createCrystalDisplay();
-        dropIn(crystals, {.x = crystals->x(), .from = top - 45, .to = top + 8, .seconds = 0.4});
         const auto finds = $(make<WatchFindItemButton>()).onPush([] { showFoundItems($o()->topLayer()); }).get();
-        riseIn(finds, {.x = 6, .to = bottom - 30, .seconds = 0.4, .locked = true});
+        riseIn(finds, {.x = MARGIN, .to = bottom - 30, .seconds = 0.4, .locked = true});
+        // Across from the found items: the top right corner holds the companion's portrait.
+        const auto crystals = createCrystalDisplay(finds->height());
+        riseIn(crystals, {.x = 0, .to = bottom - 30, .seconds = 0.4});
 
         co_await answer();
-        co_await Futures::parallel(dropOut(window, {.to = bottom, .seconds = 0.3}),
-                                   dropOut(finds, {.to = BELOW_SCREEN, .seconds = 0.3}),
-                                   liftOut(crystals, {.to = top - 45, .seconds = 0.3}));
+        const Exit downwards{.to = BELOW_SCREEN, .seconds = 0.3};
+        co_await Futures::parallel(dropOut(window, {.to = bottom, .seconds = 0.3}), dropOut(finds, downwards),
+                                   dropOut(crystals, downwards));
         removeAllObject();
         if (_suspension) {
             co_await Futures::delayed(0.4);
@@ -58,13 +60,13 @@ private:
         }
     }
 
-    Ref<HasCrystalDisplay> createCrystalDisplay() const {
-        const auto display = make<HasCrystalDisplay>();
-        display->alignRight(BUTTON_ORIGIN_X);
-        display->buttonOriginX = BUTTON_ORIGIN_X;
-        display->buttonOriginY = 8;
-        display->createBgFunction = [scene = _scene] { return scene->createFullScreenBg(); };
-        return display;
+    Ref<PlatedCrystalDisplay> createCrystalDisplay(double height) const {
+        const auto crystals = make<PlatedCrystalDisplay>(ScreenResolutionUtil::VIEWPORT_WIDTH - MARGIN, height);
+        // Where the shop's own display stands, from which it comes.
+        crystals->display->buttonOriginX = SHOP_DISPLAY_RIGHT;
+        crystals->display->buttonOriginY = 8;
+        crystals->display->createBgFunction = [scene = _scene] { return scene->createFullScreenBg(); };
+        return crystals;
     }
 
     Future<> returnByVideo() {

@@ -34,6 +34,28 @@ void HasCrystalDisplay::dispose() {
     Sprite::dispose();
 }
 
+namespace {
+
+constexpr double PLATE_PADDING = 8;
+/// That of the balance's texts.
+constexpr double LINE_HEIGHT = 18;
+
+}  // namespace
+
+PlatedCrystalDisplay::PlatedCrystalDisplay(double right, double height)
+    : _plate($window(0, height).untouchable().addTo(this)) {
+    $(display).y((height - LINE_HEIGHT) / 2).addTo(this);
+    display->alignRight(right - PLATE_PADDING);
+    // After the alignment, which the display made its first listener.
+    display->sigRefresh.add(this, &PlatedCrystalDisplay::fitPlate);
+    fitPlate();
+}
+
+void PlatedCrystalDisplay::fitPlate() {
+    _plate->setWidth(display->width() + 2 * PLATE_PADDING);
+    _plate->setX(display->x() - PLATE_PADDING);
+}
+
 void HasCrystalDisplay::openShop() {
     const ShopAtMapData data{buttonOriginX, buttonOriginY, createBgFunction ? createBgFunction() : nullptr};
     $o()->container()->pushScene(Scenes::shopAtMap(data), make<DravoniFadeTransition>(0.3, 0, 0.2));

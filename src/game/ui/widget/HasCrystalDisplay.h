@@ -31,4 +31,18 @@ private:
     void openShop();
 };
 
+/// The balance on a window plate, for where it would stand over other things: its right edge stays at `right`.
+class PlatedCrystalDisplay : public Sprite {
+public:
+    /// The plate is as high as `height`, and the balance's line in its middle.
+    PlatedCrystalDisplay(double right, double height);
+
+    const Ref<HasCrystalDisplay> display = make<HasCrystalDisplay>();
+
+private:
+    void fitPlate();
+
+    const Ref<Scale9Image> _plate;
+};
+
 }  // namespace game

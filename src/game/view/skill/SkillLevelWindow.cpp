@@ -95,12 +95,13 @@ Future<bool> SkillLevelWindow::replaceWithAnimation(LearnedSkill after, Ref<ExAn
         }
 
         sounds.stopBgm();
+        // What the clip cheers is shown with it: the new level, and its meter from empty.
+        tfLevel->setText(std::to_string(++level));
+        showExp(0, tenthsOfLevel(after.skill, level));
         $(levelupClip).pos(-10, -346).addTo(this)->gotoAndPlay(1);
-        sigShowLevelupClip.dispatch(++level);
+        sigShowLevelupClip.dispatch(level);
         co_await waitOutLevelup();
         if (counted < goal) _skipped = false;
-        tfLevel->setText(std::to_string(level));
-        showExp(0, tenthsOfLevel(after.skill, level));
         levelupClip->removeFromParent();
         sigHideLevelupClip.dispatch();
     }

@@ -5,7 +5,7 @@
 namespace orvel {
 
 Future<AppTokens> AccountRpc::publishTokens(const std::string& appId, const std::string& loginKey) {
-    const Policy policy{.withAuth = false, .headers = {{"Idempotency-Key", loginKey}}};
+    const Policy policy{.withAuth = false, .headers = {{KEY_HEADER, loginKey}}};
     return readAs(send(JsonRpcRequest("publishTokens", appId), policy), &AppTokens::parse);
 }
 

@@ -4,9 +4,12 @@
 #include "orvel/wobbix/WobbixConfig.h"
 #include "orvel/wobbix/model/JsonRpcResponse.h"
 #include "platform/core/Log.h"
+#include "platform/io/Digest.h"
 
 namespace orvel {
 namespace {
+
+constexpr std::size_t KEY_BYTES = 16;
 
 struct RpcSwitches {
     bool debugMode = false;
@@ -50,6 +53,10 @@ struct WobbixRpc::Call {
     Completer<Json> outcome;
 };
 
+std::string WobbixRpc::newKey() {
+    return toHex(secureRandomBytes(KEY_BYTES));
+}
+
 bool& WobbixRpc::DEBUG_MODE() {
     return single<RpcSwitches>().debugMode;
 }
@@ -79,11 +86,14 @@ Future<Json> WobbixRpc::send(const JsonRpcRequest& request, Policy policy) {
     if (!wobbix) return Futures::error<Json>(JsonRpcError::internal("The platform client has not been started"));
     Call call{request.id, request.toURLRequest(endPoint)};
     std::ranges::move(policy.headers, std::back_inserter(call.request.headers));
-    // The server makes every call safe to send twice: reads and tracking change nothing; a name, a crystal record, a
-    // clear and a finished hand-over are kept once however often they come; a login sent again with its key is the
-    // same account; a renewal or a hand-over code sent again gives a fresh one in place of the one that nobody heard
-    // of; a backup or a log record sent twice is kept twice, as one more generation or line; a code is redeemed again
-    // by the device that redeemed it.
+    // Every call is safe to send twice. Each carries a key, the same each time that it is sent, by which the server
+    // does a write once: a backup, an app datum, a snapshot or a log record is kept once, a hand-over code sent again
+    // replaces the first, which nobody heard, with no second backup, and a wrong code counts as one wrong try. Reads
+    // and tracking change nothing; a name, a crystal record, a score, a clear and a finished hand-over are kept once
+    // however often they come; a login keeps its key until its tokens have come, and sent again it is the same account;
+    // a renewal sent again gives a fresh one in place of the one that nobody heard of; a code is redeemed again by the
+    // device that redeemed it.
+    if (!findHeader(call.request.headers, KEY_HEADER)) call.request.headers.push_back({KEY_HEADER, newKey()});
     call.request.isRepeatable = true;
     if (DEBUG_MODE()) {
         call.printedForm = fmt::format("JsonRpcRequest{{method={},params={}}}", request.method,

@@ -20,6 +20,11 @@ public:
     /// On: a social sign-in that has become void is done again, and the call repeated.
     static bool& SNS_AUTO_RECONNECT();
 
+    /// The head that makes a call sent again the same call to the server: the login's, and each other call's.
+    static constexpr const char* KEY_HEADER = "Idempotency-Key";
+    /// 128 random bits, in hex.
+    static std::string newKey();
+
     /// The last segment of the service's address.
     virtual std::string name() const = 0;
     /// Sets `wobbix` and `endPoint`: the client's base for this kind of service, then `prefix`, then the name.
@@ -47,7 +52,7 @@ protected:
         int retryCount = 2;
         /// Off for the calls that renew the tokens themselves.
         bool renewsTokens = true;
-        /// Go with the request each time that it is sent.
+        /// Go with the request each time that it is sent. Without a `KEY_HEADER`, the call gets a new key of its own.
         HttpHeaders headers;
     };
 

@@ -108,6 +108,33 @@ TEST_F(MapControllerTest, ATapOnAFigureWalksUpToItAndTalks) {
     EXPECT_EQ(events().getEventChara(1)->direction(), Direction::LEFT);
 }
 
+TEST_F(MapControllerTest, ATapOnWhatNoWayLeadsBesideSaysSoAndWhatCanBeReachedDoesNot) {
+    sketched = maps.draw("moat", {".........",  //
+                                  "...~~~...",  //
+                                  "..#####..",  //
+                                  "..#...#..",  //
+                                  "..#...#..",  //
+                                  "..#####..",  //
+                                  ".........",  //
+                                  ".........",  //
+                                  "........."});
+    addEvent(1, {4, 3}, BootCondition::TALK, makeScript(cmd::ViewText{.text = "やあ"}));
+    addEvent(2, {1, 7}, BootCondition::TALK, makeScript(cmd::ViewText{.text = "こんにちは"}));
+    play({.x = 4, .y = 7});
+    const PointInt start = player().tile();
+    phone().tap(screenPointOf({4, 3}));
+    advance(0.5);
+    EXPECT_TRUE(phone().shows("ここからは行けないようだ"));
+    EXPECT_FALSE(phone().shows("やあ"));
+    EXPECT_EQ(player().tile(), start);
+    shot("map-out-of-reach");
+    advance(2);
+
+    walkTo({1, 7});
+    EXPECT_TRUE(phone().shows("こんにちは"));
+    EXPECT_FALSE(phone().shows("ここからは行けないようだ"));
+}
+
 TEST_F(MapControllerTest, HoldingWalksTowardsTheFingerAndAPressBetweenTapAndHoldDoesNothing) {
     play();
     scene().ui->setTouchable(false);  // The arrows lie over the tiles at the edges.

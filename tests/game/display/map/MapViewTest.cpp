@@ -63,14 +63,14 @@ TEST_F(MapViewTest, ACharacterTurnsAlongTheLongerAxisUnlessItIsFixed) {
     EXPECT_EQ(character->height(), 24);
 }
 
-TEST_F(MapViewTest, ASparkleCanBeTappedWhileItShowsNothing) {
+TEST_F(MapViewTest, ASparkleStaysInSightAndTappableBetweenItsTwinkles) {
     const auto sparkle = make<TreasureMapObject>(true, Direction::DOWN);
     sparkle->startAnimation($o()->juggler());
     EXPECT_EQ(sparkle->numQuads(), 1);
     advance(1);
-    EXPECT_EQ(sparkle->numQuads(), 0);
+    EXPECT_EQ(sparkle->numQuads(), 1) << "a find that vanished would seem to bar its tile for nothing";
     EXPECT_EQ(sparkle->bounds(), (Rectangle{0, 0, 24, 24}));
-    EXPECT_TRUE(phone().waitUntil([&] { return sparkle->numQuads() == 1; }, 8));
+    EXPECT_FALSE(phone().waitUntil([&] { return sparkle->numQuads() != 1; }, 8)) << "through a whole twinkle";
 }
 
 TEST_F(MapViewTest, AnimationsAreAlignedInTheirCellAndRestartWithTheLifeThatIsLeft) {

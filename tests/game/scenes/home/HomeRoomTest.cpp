@@ -11,10 +11,12 @@
 #include "game/scenes/home/input/NameField.h"
 #include "game/scenes/home/show/ResultNavigationButtons.h"
 #include "game/scenes/home/show/StartVelquinTask.h"
+#include "game/scenes/home/show/VelquinScene.h"
 #include "game/service/diagnose/DiagnoseService.h"
 #include "game/ui/GlobalTab.h"
 #include "game/ui/GlobalUiManager.h"
 #include "orvel/time/DateSource.h"
+#include "platform/host/headless/ScreenText.h"
 #include "platform/native/StageText.h"
 #include "support/screens/DamagedInstall.h"
 #include "support/screens/GameScreenTest.h"
@@ -163,6 +165,53 @@ TEST_F(HomeRoomTest, TheClockSlowsDownAgainWhenFastCreationExpiresDuringTheShow)
     EXPECT_EQ(room->jobTextField->text().find(room->result->job->displayName), 0u);
     EXPECT_TRUE(phone().shows(std::to_string(room->result->computeBattlePower())));
     EXPECT_TRUE(find<ResultNavigationButtons>()->touchable());
+}
+
+TEST_F(HomeRoomTest, ATapMeantToGoOnThroughTheRevealStartsNoNextNaming) {
+    for (const bool isFast : {false, true}) {
+        if (isFast) record().luckyEffects.setInfinityExpire(LuckyEffects::LUCKY_FAST_VELQUIN);
+        giveBalls(0, 1);
+        openInput();
+        phone().type(isFast ? "はやい" : "おそい");
+        phone().tap("これで決定");
+        const auto hasStopped = [] {
+            const ResultNavigationButtons* buttons = find<ResultNavigationButtons>();
+            return buttons && buttons->y() == 215;
+        };
+        ASSERT_TRUE(phone().waitUntil(hasStopped, 30));
+        // In the frame that they stop in, where a player's taps through the show land.
+        const ExSpriteButton* retry = find<ResultNavigationButtons>()->btnRetry;
+        tap(retry);
+        phone().wait(1);
+        EXPECT_TRUE(phone().shows("シェアする")) << "fast: " << isFast;
+
+        tap(retry);
+        EXPECT_TRUE(phone().waitUntil([] { return phone().shows("これで決定"); }, 5)) << "fast: " << isFast;
+    }
+}
+
+TEST_F(HomeRoomTest, TheJobStandsClearOfTheLandedFigureUntilItMovesAway) {
+    giveBalls(0, 1);
+    const auto room = openInput();
+    phone().type("ガみ山のも");
+    phone().tap("これで決定");
+    const auto hasLanded = [&] {
+        const Image* figure = room->lastCharaImage;
+        return figure && figure->scaleX() == VelquinScene::LANDED_SCALE;
+    };
+    ASSERT_TRUE(phone().waitUntil(hasLanded, 30));
+    const std::string job = room->result->job->displayName;
+    const Point resting = room->jobTextField->position();
+    int looks = 0;
+    for (; room->jobTextField->position() == resting && looks < 200; ++looks) {
+        const auto label = platform::ScreenText::find(job);
+        ASSERT_TRUE(label) << phone().describe();
+        const Rectangle figure = room->lastCharaImage->globalBounds();
+        EXPECT_LE(figure.bottom(), label->rect.top()) << "look " << looks << ": the label lies over the figure's feet";
+        if (looks == 10) shot("home-landed-job");
+        phone().wait(0.05);
+    }
+    EXPECT_GT(looks, 20) << "the figure stands a while before the job moves to the corner";
 }
 
 TEST_F(HomeRoomTest, AFamilyOfEmojiIsDiagnosedAsTyped) {

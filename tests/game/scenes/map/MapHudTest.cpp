@@ -137,6 +137,23 @@ TEST_F(MapHudTest, TheCardsTakeTheFootersPlaceAndWhatTheyRefuseIsDimAndToldAbove
     EXPECT_TRUE(phone().shows("アイテム"));
 }
 
+TEST_F(MapHudTest, NothingOfTheMapOrItsArrowsShowsBehindTheSkillCards) {
+    openSkillCards({HEAL});
+    advance(0.5);
+    const Rectangle panel = find<SkillButtonContainer>()->globalBounds();
+    ASSERT_LT(panel.top(), scene().map->globalBounds().bottom()) << "the cards stand over the map's bottom rows";
+    const Bitmap seen = platform::Stage::current().drawToBitmap();
+    scene().map->setVisible(false);
+    for (const auto& arrow : hud().buttons) arrow->setVisible(false);
+    const Bitmap bare = platform::Stage::current().drawToBitmap();
+
+    const double scale = seen.width() / platform::Stage::current().stageWidth();
+    int differing = 0;
+    for (int y = static_cast<int>(panel.top() * scale); y < static_cast<int>(panel.bottom() * scale); ++y)
+        for (int x = 0; x < seen.width(); ++x) differing += seen.pixel(x, y) != bare.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the panel " << panel.top() << " to " << panel.bottom();
+}
+
 TEST_F(MapHudTest, WhatAHealingPanelStandsOverStepsAsideUntilItCloses) {
     record().addItem(1, 2);
     openSkillCards({HEAL});

@@ -48,23 +48,40 @@ TEST_F(SpotPanel, RefusesAPartyThatTheStageDoesNotAdmit) {
     shot("panel-no-supporters");
 }
 
-TEST_F(SpotPanel, ASlotThatTheStoryHasNotOpenedSaysWhyItIsClosed) {
-    // Alone on the way, with a second creature caught.
+TEST_F(SpotPanel, ASlotThatTheStoryHasNotOpenedSaysWhereItOpens) {
+    // Alone on the way, with a second creature caught, and then without it.
     record().gflags.set(FlagId::UNLOCK_CHLOE, false);
+    const MemberPtr spare = record().partyMembers().at(1);
     record().setPartyMemberId(-1, 1);
-    prepareFor(501);
-    const auto cards = findAll<PartyMemberComponentAtReadyScene>();
-    ASSERT_EQ(cards.size(), 3u);
-    for (const PartyMemberComponentAtReadyScene* card : {cards[1], cards[2]}) {
-        EXPECT_FALSE(card->btnEditMember->isEnable());
-        tap(card->btnEditMember);
-        phone().wait(0.5);
-        EXPECT_TRUE(phone().shows("この枠に入る仲間が、まだいません。")) << card->index;
-        shot(fmt::format("panel-closed-slot-{}", card->index + 1));
-        phone().tap("OK");
-        phone().wait(0.5);
+    const struct {
+        bool hasSpare;
+        bool secondOpen;
+        const char* second;
+        const char* third;
+    } rows[] = {
+        {true, false, "ロランの城下町まで進むと開いて", "ナザン地方のお屋敷まで進むと開いて"},
+        {true, true, nullptr, "ナザン地方のお屋敷まで進むと開いて"},
+        {false, false, "この枠に入る仲間が、まだいません。", "この枠に入る仲間が、まだいません。"},
+    };
+    for (const auto& row : rows) {
+        if (!row.hasSpare) record().removeMember(spare);
+        record().gflags.set(FlagId::UNLOCK_SURBAN, row.secondOpen);
+        prepareFor(501);
+        const auto cards = findAll<PartyMemberComponentAtReadyScene>();
+        ASSERT_EQ(cards.size(), 3u);
+        for (const PartyMemberComponentAtReadyScene* card : {cards[1], cards[2]}) {
+            const char* notice = card->index == 1 ? row.second : row.third;
+            if (!notice) continue;
+            EXPECT_FALSE(card->btnEditMember->isEnable());
+            tap(card->btnEditMember);
+            phone().wait(0.5);
+            EXPECT_TRUE(phone().shows(notice)) << card->index << " " << phone().describe();
+            shot(fmt::format("panel-closed-slot-{}{}", card->index + 1, row.hasSpare ? "-spare" : ""));
+            phone().tap("OK");
+            phone().wait(0.5);
+        }
     }
-    tap(cards[0]->btnEditMember);
+    tap(findAll<PartyMemberComponentAtReadyScene>().at(0)->btnEditMember);
     phone().wait(1);
     EXPECT_TRUE(phone().shows("メンバーの入れ替え"));
 }

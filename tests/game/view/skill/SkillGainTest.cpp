@@ -53,6 +53,17 @@ TEST_F(SkillGainTest, TheCountStopsForEachLevelAndEndsByItself) {
     EXPECT_EQ($o()->topLayer()->numChildren(), 0);
 }
 
+TEST_F(SkillGainTest, TheLevelWindowShowsWhatTheClipCheers) {
+    const Future<> done = startGain();
+    SkillLevelWindow* window = find<SkillLevelWindow>();
+    std::vector<std::string> shownWithClip;
+    window->sigShowLevelupClip.add(&owner, [&](int) {
+        shownWithClip.push_back("スキルレベル " + window->tfLevel->text() + ", " + window->tfExp->text());
+    });
+    finish(done, 10);
+    EXPECT_THAT(shownWithClip, testing::ElementsAre("スキルレベル 3, 0 / 30", "スキルレベル 4, 0 / 40"));
+}
+
 TEST_F(SkillGainTest, TapsHurryTheCountButSkipNoLevel) {
     const Future<> done = startGain();
     advance(0.65);

@@ -25,6 +25,7 @@ void MapController::dispose() {
     _isDisposed = true;
     sigCharaMoved.removeAll();
     sigTalk.removeAll();
+    sigOutOfReach.removeAll();
     _map->mapContainer->signals().touch.remove(this);
     damageCallback = nullptr;
     _juggler->stop();

@@ -133,6 +133,8 @@ public:
     Path path;
     /// A walk has ended beside the object that was tapped last.
     Signal<MapObject*> sigTalk;
+    /// The object tapped last stands where no way leads beside it.
+    Signal<MapObject*> sigOutOfReach;
     /// An object with `touchEvent` was tapped; only on the world map.
     Signal<MapObject*> sigTouch;
     /// With the point of the screen, for every tap and every step towards a held finger.

@@ -88,7 +88,11 @@ void MapController::interruptMoveTo(PointInt tile, bool nearGoal) {
         return;
     }
     moveTo(tile, WALK_SPEED, true, nearGoal).then(this, [=, this] {
-        if (nearGoal) _player->setDirection(getFacing(tile, _player->tile()));
+        if (!nearGoal) return;
+        _player->setDirection(getFacing(tile, _player->tile()));
+        // No way led beside what was tapped, so nothing answered the tap.
+        if (touchObj && touchObj->tile() == tile && tile != _player->tile() && !areAdjacent(tile, _player->tile()))
+            sigOutOfReach.dispatch(touchObj);
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A treasure on the ground, which shows only as a sparkle every few seconds.
+/// A treasure on the ground: a small spark that bursts into a twinkle every few seconds, so that it is never lost.
 class TreasureMapObject : public Character {
 public:
     TreasureMapObject(bool isFixed, int direction);

@@ -1,7 +1,6 @@
 #include "game/scenes/battle/result/ContinueTask.h"
 
 #include "game/phone/AdMovieUtil.h"
-#include "game/scenes/battle/BattleLayout.h"
 #include "game/scenes/battle/result/ContinueWindow.h"
 #include "game/service/BattleService.h"
 #include "game/task/stage/GameOverSteps.h"
@@ -10,7 +9,6 @@
 namespace game {
 
 Future<std::optional<ContinueResult>> ContinueTask::run() {
-    const double top = BattleLayout::screenTop();
     const double bottom = ScreenResolutionUtil::bottomY();
     fadeInBackdrop(0.7, 0.3);
 
@@ -21,18 +19,22 @@ Future<std::optional<ContinueResult>> ContinueTask::run() {
     closeOn(_window->NoContinueButton_->sigPush, std::optional<ContinueResult>());
 
     const auto foundItems = $(make<WatchFindItemButton>()).onPush([] { showFoundItems($o()->topLayer()); }).get();
-    riseIn(foundItems, {.x = 6, .from = bottom, .to = bottom - 30, .seconds = 0.4, .locked = true});
+    constexpr double MARGIN = 6;
+    const double foundItemsY = bottom - 30;
+    riseIn(foundItems, {.x = MARGIN, .from = bottom, .to = foundItemsY, .seconds = 0.4, .locked = true});
 
-    const auto crystals = make<HasCrystalDisplay>();
-    crystals->alignRight(314);
-    dropIn(crystals, {.x = crystals->x(), .from = top - 50, .to = top + 8, .seconds = 0.4});
-    crystals->sigRefresh.add(this, &ContinueTask::checkCrystals);
+    // Across from the found items, as far from the right edge as they are from the left: the top right corner holds
+    // the companion's portrait.
+    const auto crystals =
+        make<PlatedCrystalDisplay>(ScreenResolutionUtil::VIEWPORT_WIDTH - MARGIN, foundItems->height());
+    riseIn(crystals, {.x = 0, .from = bottom, .to = foundItemsY, .seconds = 0.4});
+    crystals->display->sigRefresh.add(this, &ContinueTask::checkCrystals);
     checkCrystals();
 
     const std::optional<ContinueResult> result = co_await answer();
     const Exit downwards{.to = bottom + 10, .seconds = 0.3};
     co_await Futures::parallel(fadeOutBackdrop(0.3), dropOut(_window, downwards), dropOut(foundItems, downwards),
-                               liftOut(crystals, {.to = top - 50, .seconds = 0.3}));
+                               dropOut(crystals, downwards));
     co_return result;
 }
 

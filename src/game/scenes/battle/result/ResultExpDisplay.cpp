@@ -76,6 +76,13 @@ Future<> ResultExpDisplay::start() {
     }
 }
 
+Future<> ResultExpDisplay::stepAside() {
+    constexpr double READING_SECONDS = 0.6;
+    co_await Futures::delayed(READING_SECONDS);
+    co_await $o()->juggler()->otween(this, 0.2).alpha(0).play();
+    setVisible(false);
+}
+
 Future<double> ResultExpDisplay::nextFrame() {
     const Completer<double> frame;
     setUpdateFunc(this, [this, frame](double dt) {

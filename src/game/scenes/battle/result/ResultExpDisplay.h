@@ -20,6 +20,9 @@ public:
 
     /// Completes when the gauges are filled and every level has been announced.
     Future<> start();
+    /// Lets the full gauges be read for a moment, then fades them out, so that a popup over the middle of the screen
+    /// does not stand over half of them.
+    Future<> stepAside();
 
     Signal<const LevelupResult&> sigLevelup;
 

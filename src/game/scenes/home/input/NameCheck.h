@@ -12,6 +12,9 @@ struct NameCheck {
 
     NameCheck() = delete;
 
+    /// The name field drops a character that shows nothing or that no typeface draws, and says so in these words.
+    static constexpr const char* UNUSABLE_CHARACTER = "名前に使えない文字は入力できません";
+
     static Refusal refuseHero(const std::string& name);
     /// Whether the player holds the ball is not tested.
     static Refusal refuseCreature(const std::string& name, int ballId);

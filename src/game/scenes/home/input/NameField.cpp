@@ -1,6 +1,7 @@
 #include "game/scenes/home/input/NameField.h"
 
 #include "game/assets/Atlases.h"
+#include "game/scenes/home/input/NameCheck.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ NameField::NameField(int width) : XStageText("", 14, width, HEIGHT) {
     sigKeybordDeactive.add(this, &NameField::refreshPrompt);
     sigChangeText.add(this, &NameField::refreshPrompt);
     sigChangeShown.add(this, &NameField::refreshPrompt);
+    sigRefuseText.add(this, [] { NameCheck::tell(NameCheck::UNUSABLE_CHARACTER); });
 }
 
 void NameField::fillIn(const std::string& name) {

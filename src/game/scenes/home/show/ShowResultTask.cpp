@@ -202,11 +202,14 @@ Future<> ShowResultTask::finishInRoom(RuzavuRoomScene* room) {
 }
 
 Future<> ShowResultTask::showNavigationButton() {
+    // Long enough to see what has stopped under the finger: taps meant to go on through the show come this often.
+    constexpr double SETTLE_SECONDS = 0.4;
     const auto buttons = $(make<ResultNavigationButtons>(_member)).y(568).untouchable().addTo(_scene);
     co_await glide(buttons, 0.5).y(215).play();
-    buttons->setTouchable(true);
     // Whatever the mode is by now: the lucky effect may have run out during the show.
     $o()->juggler()->speed = 1;
+    co_await _scene->juggler()->delay(SETTLE_SECONDS);
+    buttons->setTouchable(true);
     RandomNameHelper::dispose();
     AchivementUtil::reportCreateHitogata(UserData::current().totalCreate);
 }

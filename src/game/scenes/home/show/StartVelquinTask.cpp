@@ -63,7 +63,7 @@ Future<> StartVelquinTask::rollSlot() {
 void StartVelquinTask::roll(Image* figure, const Job* job) {
     OJuggler* clock = _scene->juggler();
     clock->removeTweens(figure);
-    centreFigure(figure, job, {160, 209});
+    centreFigure(figure, job, VelquinScene::FIGURE_CENTRE);
     _scene->lastCharaImage = $(figure).alpha(0.9).scale(2).addToAt(_scene->charaContainer, 0);
     clock->otween(figure, 0.4).scale(20).play();
     clock->otween(figure, 0.4, Easing::EASE_IN).alpha(0).play();
@@ -75,7 +75,10 @@ Future<> StartVelquinTask::lastRoll() {
     clock->removeTweens(_scene->lastCharaImage);
     OSoundManager::instance().stopBgm();
     SoundUtil::playSe("se_job_anime_near", _scene->assets());
-    co_await clock->otween(_scene->lastCharaImage, 0.4, Easing::EASE_OUT_BOUNCE).scale(10).alpha(0.8).play();
+    co_await clock->otween(_scene->lastCharaImage, 0.4, Easing::EASE_OUT_BOUNCE)
+        .scale(VelquinScene::LANDED_SCALE)
+        .alpha(0.8)
+        .play();
     SoundUtil::playSe("se_job_anime_stop", _scene->assets());
 }
 

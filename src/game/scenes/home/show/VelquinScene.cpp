@@ -15,7 +15,9 @@ Image* VelquinScene::normalBallImage() const {
 }
 
 void VelquinScene::addNameText(const std::string& name) {
-    jobTextField = $label("", 160, 28, 14).center().vAlign(VAlign::BOTTOM).pos(80, 255).addTo(this);
+    constexpr double HALF_FIGURE = 6;
+    const double belowFigure = FIGURE_CENTRE.y + HALF_FIGURE * LANDED_SCALE;
+    jobTextField = $label("", 160, 24, 14).center().vAlign(VAlign::BOTTOM).pos(80, belowFigure + 1).addTo(this);
     nameTextField = $label(name, 160, 20, 14).fontName(FontNames::GOTHIC).center().autoScale().pos(80, 89).addTo(this);
     nameTextField->setAlpha(0);
 }

@@ -16,7 +16,11 @@ public:
     virtual Image* shingBallImage() const;
     virtual Image* normalBallImage() const;
 
-    /// The name over the ball, still transparent, and the empty field for the job below it.
+    /// Where the slot's figures stand, 12 pixels square, and how large the one that it lands on is drawn.
+    static constexpr Point FIGURE_CENTRE{160, 209};
+    static constexpr double LANDED_SCALE = 10;
+
+    /// The name over the ball, still transparent, and the empty field for the job below the landed figure.
     void addNameText(const std::string& name);
     void showNameText();
     /// Until a tap anywhere.

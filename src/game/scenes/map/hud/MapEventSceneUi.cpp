@@ -71,6 +71,7 @@ void MapEventSceneUi::addMemberStatusTouchQuad(int slot) {
 void MapEventSceneUi::addMemberStatus(const MemberPtr& member, int slot) {
     statusSet.addMember(member, slot);
     addMemberStatusTouchQuad(slot);
+    MapFooter_->showMembers(UserData::current().partyMembers());
 }
 
 bool MapEventSceneUi::companionVisible() const {

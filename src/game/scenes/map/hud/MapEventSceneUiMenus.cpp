@@ -51,7 +51,7 @@ void MapEventSceneUi::setUpFooter(bool isFixed) {
     _itemUseUi->sigHeal.add(this, &MapEventSceneUi::onHeal);
     _itemUseUi->sigPanelShown.add(this, &MapEventSceneUi::coverFooter);
     player.sigAddItem.add(_itemUseUi.get(), &ItemUseUi::refresh);
-    for (const MemberPtr& member : player.partyMembers()) footer.addMemberButton(member);
+    footer.showMembers(player.partyMembers());
     footer.sigPushMember.add(this, &MapEventSceneUi::selectSkillOf);
 
     const bool isStage = player.currentStageState && !player.currentStageState->isTown();

@@ -46,11 +46,14 @@ Ref<Button> MapFooter::addMenuButton(int column, const std::string& label) {
     return button;
 }
 
-void MapFooter::addMemberButton(const MemberPtr& member) {
-    $(make<SelectMemberButton>(member))
-        .pos(27 + 97 * memberButtonContainer->numChildren(), CARDS_TOP)
-        .onPush(this, [this, member] { sigPushMember.dispatch(member); })
-        .addTo(memberButtonContainer);
+void MapFooter::showMembers(const MemberList& party) {
+    memberButtonContainer->removeChildren();
+    for (const MemberPtr& member : party) {
+        $(make<SelectMemberButton>(member))
+            .pos(27 + 97 * memberButtonContainer->numChildren(), CARDS_TOP)
+            .onPush(this, [this, member] { sigPushMember.dispatch(member); })
+            .addTo(memberButtonContainer);
+    }
 }
 
 void MapFooter::onChangeTab(bool isMagic) {

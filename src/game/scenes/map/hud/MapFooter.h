@@ -11,7 +11,8 @@ class MapFooter : public Sprite {
 public:
     explicit MapFooter(bool isFixed);
 
-    void addMemberButton(const MemberPtr& member);
+    /// The casters of the 魔法 tab, one a party member in order; called again whenever somebody joins on the way.
+    void showMembers(const MemberList& party);
 
     /// 道具 and 魔法, above the footer's top edge.
     Ref<TabPair> tabs;

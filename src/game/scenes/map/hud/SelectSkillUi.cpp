@@ -37,7 +37,9 @@ SelectSkillUi::SelectSkillUi(AnimHelper* effectAnim) : _effectAnim(effectAnim) {
     _cards->isDimmed = [](const SkillUse* skill) { return !isCastableOnTheWay(skill); };
     _cards->tellsAbove = true;
     _cards->sigSelected.add(this, &SelectSkillUi::onSelect);
-    $quad(320, SKILL_BUTTON_HEIGHT, 0x000000).alpha(0.8).y(-MARGIN).addToAt(_cards, 0);
+    // A window as the footer's, which hides the map's bottom rows and their arrow as the footer does.
+    $quad(320, SKILL_BUTTON_HEIGHT, 0x000000).y(-MARGIN).addToAt(_cards, 0);
+    $window(320, SKILL_BUTTON_HEIGHT).y(-MARGIN).addToAt(_cards, 1);
 
     const auto returnButton = make<ReturnButtonFix>();
     returnButton->enableBackKey = false;  // It never leaves the stage, so it would answer only once.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/Prelude.h"
+
+namespace server {
+
+/// The server's files are its user's alone: saves and uploads are nobody else's to read. Folders that it makes are
+/// 0700, and the database and its journals 0600.
+
+/// Makes `folder` and whatever of its parents is missing, each 0700. Throws an IoError that names it.
+void makeOwnFolders(const FilePath& folder);
+
+/// A descriptor of the folder `path`, made 0700 if it is missing, and set to 0700 otherwise. Its last name is never
+/// followed: a link there, something that is no folder, or a folder of another user is refused by name with an
+/// IoError that says it is `what`, and left as it is.
+int openOwnFolder(const FilePath& path, std::string_view what);
+
+/// Where `file` (a database, say) is the process user's and others may read or write it, they may no more; a missing
+/// file, a link or another user's file is left as it is. True when it was changed.
+bool keepToOwner(const FilePath& file);
+
+}  // namespace server

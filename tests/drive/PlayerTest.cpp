@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "drive/Driver.h"
+#include "game/Main.h"
+
+namespace drive {
+namespace {
+
+/// What the driver prints while its player runs the first stage of the sixth area, once, with a party of beginners
+/// that falls at the first battle and, continued, at the next, holding that many crystals on that kind of device.
+std::string playBeatenRun(int crystals, DeviceKind device) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch, .launch = {.device = device}}, output);
+    std::istringstream script(fmt::format(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 よわい 1 1
+        party 2 もろい 2 1
+        party 3 はかない 3 1
+        set crystal {}
+        save
+        restart
+        open world
+        play-stage 106)",
+                                          crystals));
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    return output.str();
+}
+
+TEST(Player, ReportsEachDefeatOfARunWithHowItWentOn) {
+    const std::string battle = "turn [0-9]+: [0-9 ]+ against [^;]+";
+    const std::string secondFall = "; defeat \\(not continued\\): " + battle;
+    const std::tuple<int, DeviceKind, std::string> cases[] = {
+        {100, DeviceKind::ANDROID, "; defeat \\(continued with crystals\\): " + battle + secondFall},
+        {99, DeviceKind::ANDROID, "; defeat \\(continued with a video\\): " + battle + secondFall},
+        // A desktop has no videos to show: the player refuses the offer once the video has failed.
+        {99, DeviceKind::DESKTOP, "; defeat \\(not continued\\): " + battle},
+    };
+    for (const auto& [crystals, device, defeats] : cases) {
+        const std::string output = playBeatenRun(crystals, device);
+        EXPECT_THAT(output, testing::StartsWith("LOST 6-1 ハゲタカ荒野: ")) << crystals;
+        // The game offers one continue a run; the fall after it ends the run.
+        EXPECT_THAT(output, testing::ContainsRegex(", rank [0-9]+" + defeats + "\n$")) << output;
+    }
+}
+
+}  // namespace
+}  // namespace drive

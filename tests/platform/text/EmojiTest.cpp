@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "platform/core/TypedNames.h"
+#include "platform/core/Unicode.h"
+#include "platform/text/LineBreaking.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Typefaces.h"
+#include "support/StageTest.h"
+#include "support/TextLines.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+using EmojiTest = StageTest;
+
+constexpr double SIZE = 20;
+
+Ref<TextField> lineOf(const char* text, std::uint32_t color = 0x000000) {
+    auto field = make<TextField>(0, 0, text, "", SIZE, color);
+    field->setAutoSize(TextFieldAutoSize::BOTH_DIRECTIONS);
+    return field;
+}
+
+/// Pixels, plainly shown, that a glyph in a black text's colour would not have: a picture's own colours.
+long litPixels(const Bitmap& picture) {
+    return std::ranges::count_if(picture.pixels(), [](Bitmap::Pixel pixel) {
+        return pixel.alpha > 128 && std::max({pixel.red, pixel.green, pixel.blue}) > 100;
+    });
+}
+
+TEST_F(EmojiTest, EachKindOfSequenceIsOnePictureInItsOwnColours) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a lone emoji", "😀"},
+        {"a flag", "🇯🇵"},
+        {"a skin tone", "👍🏽"},
+        {"a keycap", "1️⃣"},
+        {"a family joined into one", "👨‍👩‍👧"},
+        {"one of the newest", "🫨"},
+        {"one that the text typefaces lack", "🧸"},
+        {"a symbol that asks for its picture", "☀️"},
+        {"a flag of a part of a country", "🏴󠁧󠁢󠁳󠁣󠁴󠁿"},
+    };
+    for (const auto& [kind, text] : cases) {
+        const auto black = lineOf(text);
+        // About an em square, as a kanji: pieces side by side would be two or three.
+        EXPECT_GE(black->textWidth(), 0.9 * SIZE) << kind;
+        EXPECT_LE(black->textWidth(), 1.2 * SIZE) << kind;
+        const Bitmap picture = black->drawToBitmap(2);
+        EXPECT_GT(litPixels(picture), 100) << kind;
+        EXPECT_EQ(picture, lineOf(text, 0x2040FF)->drawToBitmap(2)) << kind << " is not tinted by the text's colour";
+    }
+    EXPECT_THAT(defects, ElementsAre());
+}
+
+TEST_F(EmojiTest, ASequenceStaysWholeOnItsLineAndKeepsItsPlaceAmongText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"あいう👨‍👩‍👧", "あいう|👨‍👩‍👧"},
+        {"👍🏽👍🏽👍🏽👍🏽", "👍🏽👍🏽👍🏽|👍🏽"},
+        {"🇯🇵🇯🇵🇯🇵🇯🇵", "🇯🇵🇯🇵🇯🇵|🇯🇵"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(linesOf(*make<TextField>(35, 100, text, "", 10)), expected);
+
+    // The kana after a picture stand where they would after a kanji of its width.
+    const auto mixed = lineOf("くま🧸🥲た");
+    const auto& chars = mixed->layout().chars();
+    ASSERT_EQ(chars.size(), 5);
+    EXPECT_EQ(chars[2].corner.x, 2 * SIZE);
+    EXPECT_DOUBLE_EQ(chars[4].corner.x, chars[2].corner.x + chars[2].advance + chars[3].advance);
+    EXPECT_EQ(mixed->textWidth(), chars[4].corner.x + SIZE);
+}
+
+TEST_F(EmojiTest, SymbolsThatAreTextUnlessAskedStayAsTheTextTypefacesSetThem) {
+    // Each of these has an emoji form; the game's own texts use several of them.
+    for (const char* text : {"☀★♪→©™#1↔✂☺♥", "⚠︎❤︎", "勇者ミョルネ Lv.99 HP/MP", "※×÷±…〒"}) {
+        const auto field = lineOf(text);
+        double pen = 0;
+        for (const TextLayout::PlacedChar& placed : field->layout().chars()) {
+            EXPECT_EQ(placed.corner.x, pen) << text;
+            const double advance =
+                isZeroWidth(placed.character) ? 0 : Typefaces::current().lookUp(placed.character, {}).advance * SIZE;
+            EXPECT_DOUBLE_EQ(placed.advance, advance) << toUtf8(placed.character);
+            pen += placed.advance;
+        }
+        EXPECT_EQ(litPixels(field->drawToBitmap(2)), 0) << text;
+    }
+}
+
+TEST(TypedNames, PrivateUsesAndNoncharactersAreNeitherTypedNorStored) {
+    for (const char* name : {"た\uE000", "\U000F0001", "\U0010FFFD", "あ\uFDD0", "\U0001FFFE"}) {
+        EXPECT_FALSE(isTypedText(name, MAX_TYPED_NAME_LENGTH)) << name;
+        EXPECT_FALSE(isDiagnosisName(name)) << name;
+    }
+    for (const char* name : {"🫠", "くま🧸🥲", "🇯🇵たろう", "1️⃣", "👍🏽", "👨‍👩‍👧"}) {
+        EXPECT_TRUE(isTypedText(name, MAX_TYPED_NAME_LENGTH)) << name;
+        EXPECT_TRUE(isDiagnosisName(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace platform
