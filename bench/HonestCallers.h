@@ -72,6 +72,11 @@ public:
     }
 
     const std::string& token() const { return _token; }
+    /// Calls from now on as the player whose `token` it is, logged in elsewhere.
+    void logInAs(const std::string& token) {
+        _token = token;
+        _authorization = "Authorization: OAuth " + _token + "\r\n";
+    }
 
     /// Stores `record` and reads it back.
     Outcome storeAndReadBack(const std::string& record) {
