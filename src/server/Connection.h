@@ -47,7 +47,7 @@ constexpr int WORKERS = 4;
 constexpr int LIGHT_WORKERS = 1;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
-constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
+constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
 /// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
 /// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
 constexpr int HANDSHAKERS = 6;
