@@ -47,7 +47,7 @@ constexpr int WORKERS = 4;
 constexpr int LIGHT_WORKERS = 1;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
-constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
+constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
 /// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
 /// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
 constexpr int HANDSHAKERS = 6;
@@ -363,6 +363,8 @@ private:
 
     /// Its request's first bytes have been read: it no longer waits idle for its client.
     void beginRequest() {
+        // The last answer's end may still have been on its way to its client until now.
+        _answerSocket = -1;
         if (_awaited.exchange(-1) >= 0) _shared.limits.beginRequest(*this);
     }
 
@@ -533,7 +535,6 @@ private:
                     return;
                 }
                 self->_serializer.reset();
-                self->_answerSocket = -1;
                 if (!self->_isKeptAlive) return self->end();
                 self->_response.body() = {};
                 if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
@@ -588,8 +589,9 @@ private:
     /// makes room.
     std::atomic<int> _bodySocket = -1;
     std::atomic<std::uint64_t> _bodyFrom = 0;
-    /// Its socket while an answer goes, and what the socket's client had acknowledged before it; read by the thread
-    /// that makes room.
+    /// Its socket from an answer until its next request (the answer's end may lie in the socket and on the link for
+    /// seconds after its last write), and what the socket's client had acknowledged before it; read by the thread that
+    /// makes room.
     std::atomic<int> _answerSocket = -1;
     std::atomic<std::uint64_t> _answerFrom = 0;
     asio::steady_timer _deadline;

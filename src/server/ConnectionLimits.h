@@ -91,8 +91,8 @@ public:
         /// Bytes of its request's body that have reached its socket, read or not (a TLS record not yet whole, say);
         /// 0 before the body. Called from any thread, with the limits locked.
         virtual std::uint64_t bodyBytesReceived() const { return 0; }
-        /// Bytes of its answer that its client's system has acknowledged, since the answer began to go; 0 before
-        /// and after. Called from any thread, with the limits locked.
+        /// Bytes of its last answer that its client's system has acknowledged, since the answer began to go, until
+        /// its next request; 0 before. Called from any thread, with the limits locked.
         virtual std::uint64_t answerBytesAcknowledged() const { return 0; }
 
     private:
