@@ -8,10 +8,11 @@
 
 namespace game {
 
-/// Lets the header's gauge run. The queue does not wait for that.
+/// Lets the header's gauge run, and then says what the experience was for. The queue does not wait for that, unless the
+/// rank rose: its window would come over them.
 class AddExpNotice : public Notice {
 public:
-    /// The reason may be empty. With `needHide` the header may leave again afterwards.
+    /// The reason may be empty. With `needHide` the rank stayed, and the header may leave again afterwards.
     AddExpNotice(int value, std::string reason, bool needHide)
         : _value(value), _reason(std::move(reason)), _needHide(needHide) {}
 
