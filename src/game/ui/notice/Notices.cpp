@@ -17,6 +17,11 @@ namespace {
 /// How long the line that says what the experience was for stays, in seconds.
 constexpr double REASON_SECONDS = 2;
 
+/// The gauge and the line of the latest gain, as long as they are on the screen.
+struct ExpOnShow {
+    Future<> last;
+};
+
 /// On a tall screen the header stands above the layout, and can stay.
 bool headerCoversLayout() {
     return ScreenResolutionUtil::offsetY() < 40;
@@ -55,13 +60,14 @@ Future<Ref<ExAnimClip>> playRankUpClip() {
 }  // namespace
 
 Future<> AddExpNotice::start() {
+    const Future<> shown = animate().keep(GlobalHeader::instance(), this);
+    single<ExpOnShow>().last = shown;
     // A risen rank's window comes next, where the reason's line would lie over its OK: it waits for the line to go.
-    if (!_needHide) {
-        co_await animate();
-        if (!_reason.empty()) co_await Futures::delayed(REASON_SECONDS);
-        co_return;
-    }
-    animate().keep(GlobalHeader::instance(), this);
+    return _needHide ? Futures::later() : shown;
+}
+
+Future<> AddExpNotice::settled() {
+    return single<ExpOnShow>().last;
 }
 
 Future<> AddExpNotice::animate() {
@@ -73,7 +79,9 @@ Future<> AddExpNotice::animate() {
     const auto gain = $(make<JumpTextField>(fmt::format("+{}", _value), 9, 0xFFFF00, 2)).pos(96, -1).addTo(header);
     if (_needHide && headerCoversLayout()) header->delayHide(2.2);
     co_await Futures::parallel(gauge, Futures::next(gain->sigRemoved));
-    if (!_reason.empty()) Toast::show(_reason, REASON_SECONDS);
+    if (_reason.empty()) co_return;
+    Toast::show(_reason, REASON_SECONDS);
+    co_await Futures::delayed(REASON_SECONDS);
 }
 
 Future<> RankUpNotice::start() {

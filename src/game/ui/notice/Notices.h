@@ -19,6 +19,10 @@ public:
     int priority() const override { return 10000; }
     Future<> start() override;
 
+    /// Settles once the latest gain's gauge has filled and its line has gone, for a window that should not come over
+    /// them; at once when none is on the screen.
+    static Future<> settled();
+
 private:
     Future<> animate();
 
