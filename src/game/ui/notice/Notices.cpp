@@ -17,7 +17,7 @@ namespace {
 /// How long the line that says what the experience was for stays, in seconds.
 constexpr double REASON_SECONDS = 2;
 
-/// The gauge and the line of the latest gain, as long as they are on the screen.
+/// The gauge and the line of the latest gain that has a line, as long as they are on the screen.
 struct ExpOnShow {
     Future<> last;
 };
@@ -61,7 +61,7 @@ Future<Ref<ExAnimClip>> playRankUpClip() {
 
 Future<> AddExpNotice::start() {
     const Future<> shown = animate().keep(GlobalHeader::instance(), this);
-    single<ExpOnShow>().last = shown;
+    if (!_reason.empty()) single<ExpOnShow>().last = shown;
     // A risen rank's window comes next, where the reason's line would lie over its OK: it waits for the line to go.
     return _needHide ? Futures::later() : shown;
 }

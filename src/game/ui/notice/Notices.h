@@ -19,8 +19,8 @@ public:
     int priority() const override { return 10000; }
     Future<> start() override;
 
-    /// Settles once the latest gain's gauge has filled and its line has gone, for a window that should not come over
-    /// them; at once when none is on the screen.
+    /// Settles once the latest gain with a reason has filled its gauge and its line has gone, for a window that should
+    /// not come over them; at once when none is on the screen. A bare gain's gauge is not waited for.
     static Future<> settled();
 
 private:
