@@ -163,6 +163,13 @@ protected:
         return waiting >= 0 && ioctl(waiting, FIONREAD, &bytes) == 0 && bytes > 0;
     }
 
+    std::uint64_t answerBytesAcknowledged() const override {
+        const int answer = _answerSocket;
+        if (answer < 0) return 0;
+        const std::uint64_t acknowledged = platform::bytesAcknowledged(answer), from = _answerFrom;
+        return acknowledged > from ? acknowledged - from : 0;
+    }
+
     std::uint64_t bodyBytesReceived() const override {
         const int body = _bodySocket;
         if (body < 0) return 0;
@@ -184,6 +191,7 @@ private:
         _isEnding = true;
         _awaited = -1;
         _bodySocket = -1;
+        _answerSocket = -1;
         _deadline.cancel();
         // A step that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
         // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
@@ -474,6 +482,8 @@ private:
         // It waits for its client from now, and what the client acknowledged before this answer counts no more.
         _waitsForClient = ConnectionLimits::Clock::now();
         _acknowledged = platform::bytesAcknowledged(socket().native_handle());
+        _answerFrom = _acknowledged;
+        _answerSocket = socket().native_handle();
         keepDeadline();
         send();
     }
@@ -523,6 +533,7 @@ private:
                     return;
                 }
                 self->_serializer.reset();
+                self->_answerSocket = -1;
                 if (!self->_isKeptAlive) return self->end();
                 self->_response.body() = {};
                 if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
@@ -577,6 +588,10 @@ private:
     /// makes room.
     std::atomic<int> _bodySocket = -1;
     std::atomic<std::uint64_t> _bodyFrom = 0;
+    /// Its socket while an answer goes, and what the socket's client had acknowledged before it; read by the thread
+    /// that makes room.
+    std::atomic<int> _answerSocket = -1;
+    std::atomic<std::uint64_t> _answerFrom = 0;
     asio::steady_timer _deadline;
     /// When it began to wait for its client, as its deadline counts: its opening or its last answer, moved on by what
     /// the client has sent and taken since.
