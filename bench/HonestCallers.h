@@ -72,6 +72,11 @@ public:
     }
 
     const std::string& token() const { return _token; }
+    /// Calls from now on as the player whose `token` it is, logged in elsewhere.
+    void logInAs(const std::string& token) {
+        _token = token;
+        _authorization = "Authorization: OAuth " + _token + "\r\n";
+    }
 
     /// Stores `record` and reads it back.
     Outcome storeAndReadBack(const std::string& record) {
@@ -242,19 +247,22 @@ private:
 /// A server program of its own for a row, plain or over TLS, that lets an address log in as often as a row does.
 struct Stage {
     std::string options() const {
-        std::string options = "--logins-an-hour 100000";
+        std::string options = "--logins-an-hour 100000" + more;
         if (!certificate.empty()) options += fmt::format(" --cert '{0}' --key '{0}'", certificate.string());
         return options;
     }
 
-    explicit Stage(bool isTls)
+    /// With `more` options of the server's, after a blank.
+    explicit Stage(bool isTls, std::string more = {})
         : certificate(isTls ? TlsServerProcess::certified(files) : FilePath()),
+          more(std::move(more)),
           server(files.path() / "server.db", options(), serverProgram()),
           tls(isTls ? &client : nullptr) {}
 
     TemporaryDirectory files;
     /// The server's certificate and key, which name localhost; none for plain HTTP.
     FilePath certificate;
+    std::string more;
     ServerProcess server;
     int port = portOf(server.url);
     TlsClient client;

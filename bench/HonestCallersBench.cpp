@@ -319,6 +319,79 @@ void honestLanding(benchmark::State& state, bool isTls, const Landing& landing) 
     });
 }
 
+/// Readers of a large block where the spool has no room for its answers, and how fast each takes its answer.
+constexpr int CROWDED_READERS = 100;
+constexpr std::size_t CROWDED_READ_PIECE = 64 << 10;
+constexpr auto CROWDED_READ_EVERY = 250ms;
+
+/// How a reader's large answer ended.
+enum class Read { WHOLE, REFUSED, CUT };
+
+/// One reader from `address` that asks for a block with `asking` on a new plain connection and takes its answer a
+/// `CROWDED_READ_PIECE` each `CROWDED_READ_EVERY`, through a receive buffer of that size.
+Read readSlowly(int port, const std::string& address, const std::string& asking) {
+    const int socket = connectFrom(port, address);
+    if (socket < 0) return Read::CUT;
+    const int buffer = CROWDED_READ_PIECE;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    const timeval patience{.tv_sec = 30};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string answer;
+    std::size_t headEnds = std::string::npos, length = 0;
+    bool isSent = send(socket, asking.data(), asking.size(), MSG_NOSIGNAL) == std::ssize(asking);
+    while (isSent && (headEnds == std::string::npos || answer.size() < headEnds + 4 + length)) {
+        std::this_thread::sleep_for(CROWDED_READ_EVERY);
+        std::string piece(CROWDED_READ_PIECE, '\0');
+        const long got = recv(socket, piece.data(), piece.size(), 0);
+        if (got <= 0) break;
+        answer.append(piece.data(), static_cast<std::size_t>(got));
+        if (headEnds != std::string::npos || (headEnds = answer.find("\r\n\r\n")) == std::string::npos) continue;
+        const std::size_t field = answer.find("Content-Length: ");
+        if (field > headEnds) break;
+        length = std::stoul(answer.substr(field + 16));
+    }
+    close(socket);
+    if (headEnds == std::string::npos || answer.size() < headEnds + 4 + length) return Read::CUT;
+    if (answer.starts_with("HTTP/1.1 200 ")) return Read::WHOLE;
+    const bool isTold = answer.starts_with("HTTP/1.1 503 ") && answer.find("\r\nRetry-After: ") < headEnds;
+    return isTold ? Read::REFUSED : Read::CUT;
+}
+
+/// `CROWDED_READERS` readers of a 4 MB block, from 10 addresses at once, each taking its answer at 256 kB/s, on a
+/// server whose spool holds no more than one such answer (`--upload-bytes 4MB`), so that their answers wait
+/// in memory. Counters: `read` whole, `refused` (503 with `Retry-After`), `cut` (reset, or ended without a whole answer
+/// or a refusal); the server's memory as the other rows give it.
+void honestCrowdedSpool(benchmark::State& state) {
+    openAllDescriptors();
+    try {
+        const Stage stage(false, " --upload-bytes 4MB");
+        const double idle = residentMegabytes(stage.server.id());
+        const std::string asking = askForABlock(stage);
+        std::array<std::atomic<int>, 3> outcomes{};
+        for ([[maybe_unused]] auto iteration : state) {
+            const auto start = Clock::now();
+            std::vector<std::thread> readers;
+            for (int made = 0; made < CROWDED_READERS; ++made) {
+                readers.emplace_back([&, made] {
+                    const Read read = readSlowly(stage.port, crowdAddress(made, 10), asking);
+                    ++outcomes[static_cast<std::size_t>(read)];
+                });
+            }
+            for (std::thread& reader : readers) reader.join();
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.counters["read"] = outcomes[static_cast<std::size_t>(Read::WHOLE)].load();
+        state.counters["refused"] = outcomes[static_cast<std::size_t>(Read::REFUSED)].load();
+        state.counters["cut"] = outcomes[static_cast<std::size_t>(Read::CUT)].load();
+        state.counters["idle_MB"] = idle;
+        state.counters["peak_MB"] = peakMegabytes(stage.server.id());
+        state.counters["over_idle_MB"] = state.counters["peak_MB"] - idle;
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(honestCrowdedSpool)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 /// Installs that log in, one after another, and how long a crowd has to settle before them.
 constexpr int FRESH_INSTALLS = 128;
 constexpr auto SETTLES_WITHIN = 60s;

@@ -134,9 +134,53 @@ void honestPace(benchmark::State& state, const CrowdKind& kind) {
     });
 }
 
+/// What a phone's link carries at what its owner calls 4 kB/s, a few bytes under, and the block that it reads so.
+constexpr std::size_t UNDER_THE_PACE = 4'080;
+constexpr std::size_t UNDER_THE_PACE_BYTES = 1 << 20;
+
+/// 500 uploaders at the pace and 500 readers of the 4 MB block at a quarter of it, from 100 addresses each.
+std::shared_ptr<Crowd> uploadersAndSlowReaders(const Stage& stage) {
+    return std::make_shared<MixedCrowd>(
+        std::vector<std::shared_ptr<Crowd>>{uploaders<500, 100>(stage), readers<500, 100, PaceCrowd::PACE / 4>(stage)});
+}
+
+/// Beside `uploadersAndSlowReaders`, a player from 127.0.5.1 logs in and stores `UNDER_THE_PACE_BYTES` at full speed,
+/// and then reads them back through a link of its own at `UNDER_THE_PACE` (each piece held 100 to 300 ms), with twice
+/// their time on it and 10 s more, some 4 minutes in all. Counters: the read's, and those of the crowd.
+void honestUnderThePace(benchmark::State& state, bool isTls) {
+    besideCrowd(state, {.isTls = isTls, .make = uploadersAndSlowReaders}, [&](const Stage& stage) {
+        Caller storer(stage.port, stage.tls, "127.0.5.1", true);
+        std::string record(UNDER_THE_PACE_BYTES, '\0');
+        std::ranges::generate(record, std::mt19937(5));
+        const Caller::Answer key =
+            storer.logIn() == Outcome::ANSWERED ? storer.call("POST", "/_rest/appData", record) : Caller::Answer{};
+        if (key.outcome != Outcome::ANSWERED || key.body.empty()) {
+            state.SkipWithError("The login or the store was refused");
+            return false;
+        }
+        const auto takes = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+            static_cast<double>(UNDER_THE_PACE_BYTES) / static_cast<double>(UNDER_THE_PACE)));
+        const platform::DelayingLink slow(stage.port, UNDER_THE_PACE, 1, "127.0.5.2");
+        Caller phone(slow.port(), stage.tls, "127.0.5.1", true, 2 * takes + CALL_DEADLINE);
+        phone.logInAs(storer.token());
+        Tally read;
+        const auto sent = Clock::now();
+        const Caller::Answer back = phone.call("GET", "/_rest/appData?key=" + key.body, "");
+        read.add(Clock::now() - sent,
+                 back.outcome == Outcome::ANSWERED && back.body != record ? Outcome::WRONG : back.outcome);
+        read.report(state);
+        return true;
+    });
+}
+
 /// `honestPace/tls/1000from100`, say.
 [[maybe_unused]] const bool ARE_REGISTERED = [] {
     for (const bool isTls : {false, true}) {
+        benchmark::RegisterBenchmark(fmt::format("honestUnderThePace/{}", isTls ? "tls" : "plain").c_str(),
+                                     [isTls](benchmark::State& state) { honestUnderThePace(state, isTls); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
         for (CrowdKind kind : PACE_CROWDS) {
             kind.isTls = isTls;
             benchmark::RegisterBenchmark(fmt::format("honestPace/{}/{}", isTls ? "tls" : "plain", kind.name).c_str(),

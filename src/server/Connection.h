@@ -47,7 +47,7 @@ constexpr int WORKERS = 4;
 constexpr int LIGHT_WORKERS = 1;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
-constexpr std::size_t ANSWER_SHARE = 2 * WORKERS;
+constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
 /// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
 /// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
 constexpr int HANDSHAKERS = 6;
@@ -163,6 +163,13 @@ protected:
         return waiting >= 0 && ioctl(waiting, FIONREAD, &bytes) == 0 && bytes > 0;
     }
 
+    std::uint64_t answerBytesAcknowledged() const override {
+        const int answer = _answerSocket;
+        if (answer < 0) return 0;
+        const std::uint64_t acknowledged = platform::bytesAcknowledged(answer), from = _answerFrom;
+        return acknowledged > from ? acknowledged - from : 0;
+    }
+
     std::uint64_t bodyBytesReceived() const override {
         const int body = _bodySocket;
         if (body < 0) return 0;
@@ -184,6 +191,7 @@ private:
         _isEnding = true;
         _awaited = -1;
         _bodySocket = -1;
+        _answerSocket = -1;
         _deadline.cancel();
         // A step that still waits for a handshaker lets go of the state of TLS now, rather than when its turn comes:
         // the handshakes of a crowd that are shut to make room would otherwise hold it, uncounted, as they wait.
@@ -355,6 +363,8 @@ private:
 
     /// Its request's first bytes have been read: it no longer waits idle for its client.
     void beginRequest() {
+        // The last answer's end may still have been on its way to its client until now.
+        _answerSocket = -1;
         if (_awaited.exchange(-1) >= 0) _shared.limits.beginRequest(*this);
     }
 
@@ -474,6 +484,8 @@ private:
         // It waits for its client from now, and what the client acknowledged before this answer counts no more.
         _waitsForClient = ConnectionLimits::Clock::now();
         _acknowledged = platform::bytesAcknowledged(socket().native_handle());
+        _answerFrom = _acknowledged;
+        _answerSocket = socket().native_handle();
         keepDeadline();
         send();
     }
@@ -577,6 +589,11 @@ private:
     /// makes room.
     std::atomic<int> _bodySocket = -1;
     std::atomic<std::uint64_t> _bodyFrom = 0;
+    /// Its socket from an answer until its next request (the answer's end may lie in the socket and on the link for
+    /// seconds after its last write), and what the socket's client had acknowledged before it; read by the thread that
+    /// makes room.
+    std::atomic<int> _answerSocket = -1;
+    std::atomic<std::uint64_t> _answerFrom = 0;
     asio::steady_timer _deadline;
     /// When it began to wait for its client, as its deadline counts: its opening or its last answer, moved on by what
     /// the client has sent and taken since.

@@ -44,6 +44,7 @@ void ConnectionLimits::endAnswer(Member& member) {
     member._isAnswering = false;
     member._isAsking = false;
     member._isServed = true;
+    member._acknowledged = 0;
     member._since = member._waitsFrom = Clock::now();
 }
 
@@ -295,6 +296,11 @@ bool ConnectionLimits::hasAsked(Member& member, Clock::time_point now) {
         const std::uint64_t received = member.bodyBytesReceived();
         if (received <= member._received) return false;
         const auto moved = static_cast<std::size_t>(received - std::exchange(member._received, received));
+        member._waitsFrom = movedOn(member._waitsFrom, moved, now);
+        return now - member._waitsFrom < COUNTED_AFTER;
+    }
+    if (const std::uint64_t acknowledged = member.answerBytesAcknowledged(); acknowledged > member._acknowledged) {
+        const auto moved = static_cast<std::size_t>(acknowledged - std::exchange(member._acknowledged, acknowledged));
         member._waitsFrom = movedOn(member._waitsFrom, moved, now);
         return now - member._waitsFrom < COUNTED_AFTER;
     }

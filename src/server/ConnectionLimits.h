@@ -91,6 +91,9 @@ public:
         /// Bytes of its request's body that have reached its socket, read or not (a TLS record not yet whole, say);
         /// 0 before the body. Called from any thread, with the limits locked.
         virtual std::uint64_t bodyBytesReceived() const { return 0; }
+        /// Bytes of its last answer that its client's system has acknowledged, since the answer began to go, until
+        /// its next request; 0 before. Called from any thread, with the limits locked.
+        virtual std::uint64_t answerBytesAcknowledged() const { return 0; }
 
     private:
         friend class ConnectionLimits;
@@ -110,6 +113,8 @@ public:
         std::size_t _bytes = 0;
         /// Of `bodyBytesReceived`, at the last look.
         std::uint64_t _received = 0;
+        /// Of `answerBytesAcknowledged`, at the last look.
+        std::uint64_t _acknowledged = 0;
     };
 
     explicit ConnectionLimits(Rules rules) : _rules(rules) {}
@@ -156,8 +161,10 @@ private:
     static Rank rankAlone(const Member& member);
     /// Of an address's connections, those never answered.
     static std::size_t neverAnswered(const std::vector<Member*>& members);
-    /// Whether bytes of its next request wait in its socket, or bytes of its body have reached it since the last look,
-    /// found now: then it waits from then as they move it on, and is passed over.
+    /// Whether bytes of its next request wait in its socket, or bytes of its body have reached it or of its answer its
+    /// client since the last look, found now: then it waits from then as they move it on, and is passed over. An
+    /// answer's writes come seldom to a slow reader, once its socket's buffer has half emptied, so what its client
+    /// acknowledged tells.
     static bool hasAsked(Member& member, Clock::time_point now);
     /// The one that goes first to make room (see above), if any; with `isForBytes`, of those that hold some.
     /// `isOfTheRoom`, when given, tells whether it is of those that go for more than the bound.

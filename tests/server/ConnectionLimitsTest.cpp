@@ -24,8 +24,11 @@ public:
     bool hasBytes = false;
     /// Bytes of its body that have reached its socket.
     std::uint64_t received = 0;
+    /// Bytes of its answer that its client has acknowledged.
+    std::uint64_t acknowledged = 0;
 
     std::uint64_t bodyBytesReceived() const override { return received; }
+    std::uint64_t answerBytesAcknowledged() const override { return acknowledged; }
 
 protected:
     void shut() override {
@@ -212,6 +215,24 @@ TEST_F(ConnectionLimitsTest, ABodyWhoseBytesReachItsSocketUnreadIsNotWaitingForI
     waitAWhile();
     limits->hold(answering("worker.1"), 40);
     EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "player.0"));
+}
+
+TEST_F(ConnectionLimitsTest, AnAnswerWhoseClientKeepsTakingItIsNotWaitingThoughItsWritesComeSeldom) {
+    // A slow reader's socket takes more of its answer only once its buffer has half emptied, seconds apart: what its
+    // client acknowledges tells that it reads.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
+    Connection& phone = served("phone.0");
+    limits->hold(phone, 40, 64 << 10);
+    Connection& stalled = served("crowd.0");
+    limits->hold(stalled, 30, 64 << 10);
+    waitAWhile();
+    phone.acknowledged = 8 << 10;
+    limits->hold(answering("worker.0"), 40);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    // Nothing more acknowledged since: it has waited again.
+    waitAWhile();
+    limits->hold(answering("worker.1"), 40);
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "phone.0"));
 }
 
 TEST_F(ConnectionLimitsTest, PlayersBetweenCallsGoAfterThoseThatHoardAndThoseNeverAnswered) {

@@ -201,64 +201,64 @@ TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
     for (auto& transfer : transfers) EXPECT_TRUE(transfer.get());
 }
 
-// Readers that take a large block side by side, each at its link's pace: were the answers held in memory as they
-// waited for their readers, they would come to twice the bound, and the readers would be cut to make room.
-TEST(CrowdAtThePaceTest, KeepsReadersOfALargeBlockThatKeepMovingPastTheBound) {
-    constexpr std::size_t BOUND = 4 << 20, BLOCK = 1 << 20;
+/// What the readers of a stored 1 MB block made of their answers: 8 at each server (of `listening`, with 4 MB of
+/// bytes in all), side by side, each through a link of its own at 256 kB/s. `verdict` tells each, from its connection
+/// and what it read of its answer's body (none when it did not come whole); "read" for the block whole.
+template <class Verdict>
+std::vector<std::string> slowReadersOfABlock(Listening listening, Verdict verdict) {
+    constexpr std::size_t BLOCK = 1 << 20;
     constexpr int READERS = 8;
-    const PlainAndTls servers({.bytesInAll = BOUND});
-    std::vector<std::future<testing::AssertionResult>> readers;
-    for (const auto& side : servers.loggedIn()) {
-        const std::string block = blockOf(BLOCK, 3);
-        const auto key = Uploader(side.port, side.client).call("POST", "/_rest/appData", side.authorization, block);
-        ASSERT_TRUE(key);
-        for (int made = 0; made < READERS; ++made) {
-            readers.push_back(std::async(std::launch::async, [=] {
-                const DelayingLink link(side.port, 256 << 10);
-                const auto back = Uploader(link.port(), side.client, 10s)
-                                      .call("GET", "/_rest/appData?key=" + *key, side.authorization);
-                if (back == block) return testing::AssertionSuccess();
-                return testing::AssertionFailure()
-                       << "reader " << made << ", " << side.name << " got " << (back ? back->size() : 0) << " bytes";
-            }));
-        }
-    }
-    for (auto& reader : readers) EXPECT_TRUE(reader.get());
-}
-
-// The same readers where the spool has no room for their answers: those that memory cannot hold beside the rest are
-// refused before their first byte, and told when to ask again, rather than cut as they read.
-TEST(CrowdAtThePaceTest, RefusesAtItsStartAReaderWhoseAnswerNeitherTheDiskNorTheBoundCanHold) {
-    constexpr std::size_t BOUND = 4 << 20, BLOCK = 1 << 20;
-    constexpr int READERS = 8;
-    // The spool holds the block as it is stored, and one answer of it.
-    const PlainAndTls servers({.bytesInAll = BOUND, .uploadBytes = BLOCK});
+    listening.bytesInAll = 4 << 20;
+    const PlainAndTls servers(listening);
     std::vector<std::future<std::string>> readers;
     for (const auto& side : servers.loggedIn()) {
         const std::string block = blockOf(BLOCK, 3);
         const auto key = Uploader(side.port, side.client).call("POST", "/_rest/appData", side.authorization, block);
-        ASSERT_TRUE(key);
+        EXPECT_TRUE(key) << side.name;
+        if (!key) continue;
         for (int made = 0; made < READERS; ++made) {
             readers.push_back(std::async(std::launch::async, [=] {
                 const DelayingLink link(side.port, 256 << 10);
                 Uploader reader(link.port(), side.client, 10s);
                 const auto back = reader.call("GET", "/_rest/appData?key=" + *key, side.authorization);
-                if (back == block) return std::string("read");
-                if (!back) return "cut, " + side.name;
-                const bool isTold = !Json::parse(*back, nullptr, false).is_discarded() &&
-                                    back->find("as many answers waiting for their readers") != std::string::npos;
-                if (reader.head().starts_with("HTTP/1.1 503") &&
-                    reader.head().find("\r\nRetry-After: 10\r\n") != std::string::npos && isTold)
-                    return std::string("refused");
-                return reader.head() + "\n" + back->substr(0, 200) + ", " + side.name;
+                return back == block ? std::string("read") : verdict(reader, back) + ", " + side.name;
             }));
         }
     }
+    std::vector<std::string> verdicts;
+    for (auto& reader : readers) verdicts.push_back(reader.get());
+    return verdicts;
+}
+
+// Readers that take a large block side by side, each at its link's pace: were the answers held in memory as they
+// waited for their readers, they would come to twice the bound, and the readers would be cut to make room.
+TEST(CrowdAtThePaceTest, KeepsReadersOfALargeBlockThatKeepMovingPastTheBound) {
+    const auto verdicts = slowReadersOfABlock({}, [](const Uploader&, const std::optional<std::string>& back) {
+        return fmt::format("got {} bytes", back ? back->size() : 0);
+    });
+    EXPECT_EQ(verdicts.size(), 16U);
+    EXPECT_THAT(verdicts, testing::Each(testing::Eq("read")));
+}
+
+// The same readers where the spool has no room for their answers: those that memory cannot hold beside the rest are
+// refused before their first byte, and told when to ask again, rather than cut as they read.
+TEST(CrowdAtThePaceTest, RefusesAtItsStartAReaderWhoseAnswerNeitherTheDiskNorTheBoundCanHold) {
+    // The spool holds the block as it is stored, and one answer of it.
+    const auto verdicts = slowReadersOfABlock(
+        {.uploadBytes = 1 << 20}, [](const Uploader& reader, const std::optional<std::string>& back) {
+            if (!back) return std::string("cut");
+            const bool isTold = !Json::parse(*back, nullptr, false).is_discarded() &&
+                                back->find("as many answers waiting for their readers") != std::string::npos;
+            if (reader.head().starts_with("HTTP/1.1 503") &&
+                reader.head().find("\r\nRetry-After: 10") != std::string::npos && isTold)
+                return std::string("refused");
+            return reader.head() + "\n" + back->substr(0, 200);
+        });
     std::map<std::string, int> outcomes;
-    for (auto& reader : readers) ++outcomes[reader.get()];
+    for (const std::string& verdict : verdicts) ++outcomes[verdict.substr(0, verdict.find(", "))];
     EXPECT_GT(outcomes["read"], 0);
     EXPECT_GT(outcomes["refused"], 0);
-    EXPECT_EQ(outcomes["read"] + outcomes["refused"], 2 * READERS) << testing::PrintToString(outcomes);
+    EXPECT_EQ(outcomes["read"] + outcomes["refused"], 16) << testing::PrintToString(verdicts);
 }
 
 }  // namespace
