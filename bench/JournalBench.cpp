@@ -15,8 +15,9 @@ using namespace std::chrono_literals;
 
 /// 32 players store 20 kB each, over and over, for `range(0)` seconds, straight into a backend inside the benchmark:
 /// with no network between, the stores come as fast as the database takes them, which is the hardest case for its
-/// journal. The journal's file is looked at every 10 ms. Counters: stores a second, a store's p50, p99 and most, the
-/// journal's most and its length at the end, and the database file's length.
+/// journal. With `range(1)` each store carries a key of its own, as the game's client sends it, so that the server
+/// keeps it to tell a repeat. The journal's file is looked at every 10 ms. Counters: stores a second, a store's p50,
+/// p99 and most, the journal's most and its length at the end, and the database file's length.
 void storesAgainstTheJournal(benchmark::State& state) {
     constexpr int PLAYERS = 32;
     for ([[maybe_unused]] auto iteration : state) {
@@ -24,8 +25,10 @@ void storesAgainstTheJournal(benchmark::State& state) {
         const FilePath file = files.path() / "server.db";
         const std::string journal = file.string() + "-wal";
         Backend backend(file, PLAYERS);
-        const auto post = [&](const std::string& url, std::string_view body, const std::string& authorization) {
-            const HttpRequest request{url, "POST", {{"authorization", authorization}}, toBytes(body), 0, 0};
+        const auto post = [&](const std::string& url, std::string_view body, const std::string& authorization,
+                              const std::string& key = "") {
+            HttpRequest request{url, "POST", {{"authorization", authorization}}, toBytes(body), 0, 0};
+            if (!key.empty()) request.headers.push_back({"Idempotency-Key", key});
             return backend.answer(request, "127.0.0.1");
         };
 
@@ -42,7 +45,8 @@ void storesAgainstTheJournal(benchmark::State& state) {
                 for (int count = 0; !isEnding;) {
                     const std::string record = std::string(20'000, 'x') + fmt::format("{}.{}", made, ++count);
                     const auto start = std::chrono::steady_clock::now();
-                    post("_rest/appData", record, authorization);
+                    post("_rest/appData", record, authorization,
+                         state.range(1) != 0 ? fmt::format("{:016}{:016}", made, count) : "");
                     took[made].push_back(
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 }
@@ -79,7 +83,12 @@ void storesAgainstTheJournal(benchmark::State& state) {
         state.counters["database_MB"] = bytes(file);
     }
 }
-BENCHMARK(storesAgainstTheJournal)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(storesAgainstTheJournal)
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace server

@@ -4,7 +4,6 @@
 
 #include <ranges>
 
-#include "platform/core/Log.h"
 #include "platform/host/OptionValues.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
@@ -172,21 +171,24 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         // The call's own transaction alone tells whether something of it was kept: what is written after it (the
         // wrong tries) throws nothing.
         Json result;
+        const std::int64_t changed = _db.changes();
         try {
             result = _db.transaction([&] { return answerOnce(call, *route); });
         } catch (...) {
             _wrongTries.store(call.now);
             throw;
         }
+        // A call that only reads is answered on a full disk too: only one whose writes were kept ends it.
+        if (_db.changes() != changed) _diskFull.end("the disk has room again: the calls that write are kept");
         _wrongTries.store(call.now);
         return result;
     } catch (const Refusal&) {
         throw;
     } catch (const DiskFull& error) {
-        Log::error("{} {}: {}", service, method, error.what());
+        _diskFull.error(fmt::format("the calls that write are refused: {}", error.what()), call.now);
         throw Refusal::diskFull();
     } catch (const std::exception& error) {
-        Log::error("{} {}: {}", service, method, error.what());
+        _failures.error(fmt::format("{} {}: {}", service, method, error.what()), call.now);
         throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");
     }
 }

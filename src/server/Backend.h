@@ -5,6 +5,7 @@
 #include "server/Call.h"
 #include "server/FairLock.h"
 #include "server/Refusal.h"
+#include "server/ThrottledLog.h"
 #include "server/services/Accounts.h"
 
 namespace server {
@@ -51,6 +52,9 @@ private:
     std::mutex _transacting;
     Database _db;
     WrongTries _wrongTries;
+    /// Each refused call would write its line: on a full disk, thousands a minute.
+    ThrottledLog _diskFull;
+    ThrottledLog _failures;
     int _signUpsAnHour;
     std::size_t _largestBody;
 };

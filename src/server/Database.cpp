@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -14,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "server/OwnFiles.h"
+#include "server/ThrottledLog.h"
 
 namespace server {
 namespace {
@@ -132,8 +134,14 @@ private:
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
         // Busy while another connection copies it, or while a reader keeps the journal from starting again.
-        if (status != SQLITE_OK && status != SQLITE_BUSY)
-            Log::error("{}: the journal was not copied: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+        if (status == SQLITE_OK) {
+            _failures.end(fmt::format("{}: the journal is copied again", _file.string()));
+        } else if (status != SQLITE_BUSY) {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            _failures.error(
+                fmt::format("{}: the journal was not copied: {}", _file.string(), sqlite3_errmsg(_connection.get())),
+                std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+        }
         return {pages, copied};
     }
 
@@ -145,6 +153,7 @@ private:
     bool _isDue = false, _isEnding = false;
     /// In the journal after the last commit.
     std::atomic<int> _pages = 0;
+    ThrottledLog _failures;
     std::thread _thread;
 };
 
@@ -178,6 +187,10 @@ Database::~Database() {
     // No commit tells the copier any more; it ends first, so that this connection's closing, the last, leaves all
     // in the file.
     if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
+}
+
+std::int64_t Database::changes() const {
+    return sqlite3_total_changes64(_connection.get());
 }
 
 void Database::execute(const char* script) {

@@ -68,6 +68,9 @@ public:
         rows(sql, arguments...);
     }
 
+    /// Rows that the statements of this connection have inserted, updated or deleted since it was opened.
+    std::int64_t changes() const;
+
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>
     auto transaction(Work work) {

@@ -48,7 +48,7 @@ int openOwnFolder(const FilePath& path, std::string_view what) {
     const bool isLink =
         folder < 0 && ::fstatat(above, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode);
     ::close(above);
-    if (isLink) refuse(path, what, "is a link, which the server does not follow: remove it");
+    if (isLink) refuse(path, what, "is a link, which is never followed: remove it");
     if (folder < 0 && opened == ENOTDIR) refuse(path, what, "is no folder: remove it");
     if (folder < 0) {
         refuse(path, what,
@@ -57,8 +57,7 @@ int openOwnFolder(const FilePath& path, std::string_view what) {
     if (::fstat(folder, &found) != 0 || found.st_uid != ::geteuid()) {
         ::close(folder);
         refuse(path, what,
-               fmt::format("belongs to another user ({}), so the server leaves it alone: remove it, or run the "
-                           "server as its owner",
+               fmt::format("belongs to another user ({}), and is left alone: remove it, or run as its owner",
                            found.st_uid));
     }
     if ((found.st_mode & 07777) != OWN_FOLDER && ::fchmod(folder, OWN_FOLDER) != 0) {

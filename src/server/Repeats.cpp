@@ -36,7 +36,8 @@ Json answerOnce(Call& call, const Route& route) {
     if (route.repeat == Repeat::TRIED) return route.handler(call);
 
     call.db.run("DELETE FROM callKeys WHERE moment <= ?", call.now - KEY_LIFE);
-    const Json earlier = call.db.row("SELECT request, answer FROM callKeys WHERE digest = ?", digest);
+    const Json earlier =
+        call.db.row("SELECT request, answer FROM callKeys WHERE scope = ? AND digest = ?", scope, digest);
     if (!earlier.is_null()) {
         if (earlier["request"] != request) throw Refusal(Refusal::INVALID_PARAMS, "The key came with another request");
         if (route.repeat == Repeat::ANSWER) return fromKept(earlier["answer"]);
@@ -44,12 +45,14 @@ Json answerOnce(Call& call, const Route& route) {
         return route.handler(call);
     }
     Json answer = route.handler(call);
-    call.db.run("INSERT INTO callKeys (digest, scope, request, moment, answer) VALUES (?, ?, ?, ?, ?)", digest, scope,
+    call.db.run("INSERT INTO callKeys (scope, digest, request, moment, answer) VALUES (?, ?, ?, ?, ?)", scope, digest,
                 request, call.now, route.repeat == Repeat::ANSWER ? kept(answer) : Json());
+    // The latest by moment stay; of keys made in the same millisecond, the last by digest.
     call.db.run(
-        "DELETE FROM callKeys WHERE rowid IN "
-        "(SELECT rowid FROM callKeys WHERE scope = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        scope, KEYS_KEPT);
+        "DELETE FROM callKeys WHERE scope = ?1 AND (SELECT count(*) FROM callKeys WHERE scope = ?1) > ?3 AND "
+        "(moment, digest) < (SELECT moment, digest FROM callKeys WHERE scope = ?1 "
+        "ORDER BY moment DESC, digest DESC LIMIT 1 OFFSET ?2)",
+        scope, KEYS_KEPT - 1, KEYS_HELD);
     return answer;
 }
 

@@ -9,8 +9,10 @@ inline constexpr const char* KEY_HEADER = "Idempotency-Key";
 /// A key, a login's too, is 128 random bits or more, and nothing that a head of its size would not hold.
 inline constexpr std::size_t LEAST_KEY_SIZE = 32;
 inline constexpr std::size_t MOST_KEY_SIZE = 128;
-/// Keys that one caller's requests leave: past them the oldest is forgotten, long after its request could come again.
+/// Keys that one caller's requests leave: past `KEYS_HELD` its oldest are forgotten down to `KEYS_KEPT`, long after
+/// their requests could come again. A batch at a time, so that most writes write no more than their own key.
 inline constexpr int KEYS_KEPT = 100;
+inline constexpr int KEYS_HELD = KEYS_KEPT + KEYS_KEPT / 4;
 /// How long a key tells a repeat.
 inline constexpr Millis KEY_LIFE = MILLIS_PER_HOUR;
 

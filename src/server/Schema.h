@@ -64,13 +64,13 @@ ALTER TABLE log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX blocksBySize ON blocks (userId, shelf, id, bytes);
 CREATE INDEX logBySize ON log (id, bytes);
 )",
-    // A write that the client sends again with its key is done once: the key is known by the digest of the caller and
-    // the key, with the digest of its request and, where it is small, the first answer. A wrong code that the same
-    // request tries again counts once.
+    // A write that the client sends again with its key is done once: the key is known by its caller and the digest of
+    // the two, with the digest of its request and, where it is small, the first answer; two trees in all, for every
+    // keyed write writes to each. A wrong code that the same request tries again counts once.
     R"(
 CREATE TABLE callKeys (
-    digest TEXT PRIMARY KEY, scope TEXT NOT NULL, request TEXT NOT NULL, moment INTEGER NOT NULL, answer);
-CREATE INDEX callKeysByScope ON callKeys (scope);
+    scope TEXT NOT NULL, digest TEXT NOT NULL, request TEXT NOT NULL, moment INTEGER NOT NULL, answer,
+    PRIMARY KEY (scope, digest)) WITHOUT ROWID;
 CREATE INDEX callKeysByTime ON callKeys (moment);
 ALTER TABLE wrongTries ADD COLUMN once TEXT;
 CREATE INDEX wrongTriesOnce ON wrongTries (once) WHERE once IS NOT NULL;

@@ -52,8 +52,12 @@ Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree)
         throw;
     }
     // Files of an earlier process that it had not yet unnamed.
-    DIR* const entries = ::fdopendir(::dup(_folder));
-    if (!entries) return;
+    const int listed = ::fcntl(_folder, F_DUPFD_CLOEXEC, 0);
+    DIR* const entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0) ::close(listed);
+        return;
+    }
     while (const dirent* entry = ::readdir(entries)) {
         if (std::string_view(entry->d_name).starts_with(NAMED)) ::unlinkat(_folder, entry->d_name, 0);
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <limits>
@@ -30,7 +31,12 @@ int main(int argc, char** argv) try {
     // Whatever the server makes holds players' saves and uploads: its user's alone.
     ::umask(S_IRWXG | S_IRWXO);
     const rlim_t files = openAsManyFilesAsAllowed();
-    const int mostConnections = server::mostConnections();
+    constexpr int MOST_CONNECTIONS = 1 << 20;
+    const int mostConnections = std::min(server::mostConnections(), MOST_CONNECTIONS);
+    const std::string mostConnectionsWhy =
+        mostConnections < MOST_CONNECTIONS
+            ? fmt::format("the most that the process's limit of {} open files allows", files)
+            : "the most that the server holds";
     std::string database;
     server::Listening listening{.port = 8888};
     int signUps = server::SIGN_UPS_AN_HOUR;
@@ -62,7 +68,17 @@ int main(int argc, char** argv) try {
                fmt::format("Open connections in all: 1 to what the process's limit of open files allows ({} here)",
                            mostConnections),
                [&](const std::string& name, const std::string& text) {
-                   listening.connectionsInAll = static_cast<int>(wholeNumberOption(name, text, 1, 1 << 20));
+                   // Both ends of the range are told, for the upper one depends on the machine.
+                   const auto value = platform::decimalDigits(text);
+                   if (value == 0u) {
+                       throw CLI::ValidationError(
+                           name, fmt::format("Value 0 below 1: 1 to {}, {}", mostConnections, mostConnectionsWhy));
+                   }
+                   if (value > static_cast<std::uint64_t>(mostConnections)) {
+                       throw CLI::ValidationError(
+                           name, fmt::format("Value {} above {}, {}", text, mostConnections, mostConnectionsWhy));
+                   }
+                   listening.connectionsInAll = static_cast<int>(wholeNumberOption(name, text, 1, mostConnections));
                });
     connections->default_str(std::to_string(listening.connectionsInAll));
     number("--connection-bytes", "SIZE",
@@ -89,26 +105,33 @@ int main(int argc, char** argv) try {
                listening.uploadBytes = sizeOption(name, text, std::size_t{1} << 20, std::size_t{1} << 50);
            })
         ->default_str(platform::sizeText(listening.uploadBytes));
-    number("--largest-body", "SIZE",
-           "The largest body of a request, as sent and uncompressed: 1kB to a quarter of --connection-bytes",
-           [&](const std::string& name, const std::string& text) {
-               largestBody = sizeOption(name, text, std::size_t{1} << 10, std::size_t{1} << 30);
-           })
-        ->default_str(platform::sizeText(largestBody));
+    auto* largest = number("--largest-body", "SIZE",
+                           "The largest body of a request, as sent and uncompressed: 1kB to a quarter of "
+                           "--connection-bytes, which it is by default where that is less than the default",
+                           [&](const std::string& name, const std::string& text) {
+                               largestBody = sizeOption(name, text, std::size_t{1} << 10, std::size_t{1} << 30);
+                           });
+    largest->default_str(platform::sizeText(largestBody));
     try {
         app.parse(argc, argv);
         // A body is held whole with its answer: past a quarter of the bytes in all, a few would shut everyone else.
-        if (largestBody > listening.bytesInAll / 4)
-            throw CLI::ValidationError("--largest-body", "at most a quarter of --connection-bytes");
-        if (listening.connectionsInAll > mostConnections) {
-            const std::string why = fmt::format("the most that the process's limit of {} open files allows", files);
-            if (connections->count() > 0) {
+        // The default follows fewer bytes in all; a bound that was given is refused with what to change.
+        if (const std::size_t quarter = listening.bytesInAll / 4; largestBody > quarter) {
+            if (largest->count() > 0) {
                 throw CLI::ValidationError(
-                    "--connections",
-                    fmt::format("Value {} above {}, {}", listening.connectionsInAll, mostConnections, why));
+                    "--largest-body",
+                    fmt::format("at most a quarter of --connection-bytes, {} of {}: lower it, or raise "
+                                "--connection-bytes to {}",
+                                platform::sizeText(quarter), platform::sizeText(listening.bytesInAll),
+                                platform::sizeText(4 * largestBody)));
             }
+            fmt::print(stderr, "velquin-server: --largest-body {} in place of {}: a quarter of --connection-bytes\n",
+                       platform::sizeText(quarter), platform::sizeText(largestBody));
+            largestBody = quarter;
+        }
+        if (listening.connectionsInAll > mostConnections) {
             fmt::print(stderr, "velquin-server: --connections {} in place of {}: {}\n", mostConnections,
-                       listening.connectionsInAll, why);
+                       listening.connectionsInAll, mostConnectionsWhy);
             listening.connectionsInAll = mostConnections;
         }
     } catch (const CLI::ParseError& error) {

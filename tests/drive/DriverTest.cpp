@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include <unistd.h>
+
 #include "game/Main.h"
 #include "orvel/core/Orvel.h"
 #include "platform/core/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/native/NativeStage.h"
 #include "platform/native/StageText.h"
 #include "platform/text/TextField.h"
+#include "support/TemporaryTmpdir.h"
 
 namespace drive {
 namespace {
@@ -284,7 +287,7 @@ TEST(Driver, ATapIsTriedAgainUntilTheSceneChanges) {
 
 TEST(Driver, KeepsScreenshotsOutOfTheCurrentDirectoryUnlessTold) {
     const FilePath name = "driver-test-shot.png";
-    const FilePath temporary = std::filesystem::temp_directory_path() / "velquin-drive" / name;
+    const FilePath temporary = defaultShotsFolder() / name;
     Files::remove(temporary);
     EXPECT_EQ(playToy("shot " + name.string() + "\n"), "");
     EXPECT_TRUE(Files::exists(temporary));
@@ -297,6 +300,18 @@ TEST(Driver, KeepsScreenshotsOutOfTheCurrentDirectoryUnlessTold) {
     EXPECT_EQ(playToy("shot " + name.string() + "\n", options), "");
     EXPECT_TRUE(Files::exists(chosen.path() / name));
     EXPECT_FALSE(Files::exists(temporary));
+}
+
+TEST(Driver, NeverFollowsALinkPlantedWhereItsScreenshotsGo) {
+    const TemporaryTmpdir shared;
+    const FilePath elsewhere = shared.path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::permissions(elsewhere, std::filesystem::perms(0755));
+    std::filesystem::create_directory_symlink(elsewhere, shared.path() / fmt::format("velquin-drive-{}", ::geteuid()));
+
+    EXPECT_THAT(playToy("shot planted.png\n"), HasSubstr("is a link, which is never followed"));
+    EXPECT_FALSE(Files::exists(elsewhere / "planted.png"));
+    EXPECT_EQ(std::filesystem::status(elsewhere).permissions(), std::filesystem::perms(0755));
 }
 
 TEST(Driver, AnObjectThatOutlivesTheRunFailsIt) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <sstream>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "server/Backend.h"
@@ -141,6 +143,56 @@ TEST_F(FullDiskTest, EveryCallThatWritesIsAnsweredThatTheDiskIsFullAndWhatWasSto
         envelope(answer("POST", "_jsonrpc/velquin/history", call("getHistories", Json::array({nullptr, 20}))))["result"]
             .size(),
         1u);
+}
+
+/// The lines of `text` that hold `part`.
+std::vector<std::string> linesWith(const std::string& text, std::string_view part) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    }
+    return found;
+}
+
+// Each refused call would log its line: a full disk under a crowd wrote thousands a minute.
+TEST_F(FullDiskTest, TheLogSaysThatTheDiskIsFullOnceAMinuteWithACountAndAtOnceWhenItHasRoom) {
+    const LogCapture log;
+    const auto store = [&](Millis at) {
+        HttpRequest request{.url = "_rest/appData?name=notes",
+                            .method = "POST",
+                            .headers = {{"Authorization", authorization}},
+                            .body = toBytes("stored"),
+                            .sentAt = at};
+        return backend.answer(request).status;
+    };
+    disk.fill();
+    for (Millis at = 0; at < 1000; ++at) ASSERT_EQ(store(at * 50), INSUFFICIENT_STORAGE) << at;
+    EXPECT_THAT(linesWith(log.text, "disk is full"),
+                testing::ElementsAre(HasSubstr("the calls that write are refused: ")));
+    EXPECT_THAT(log.text, HasSubstr("server.db: database or disk is full")) << "the operator's log says which file";
+
+    // The 1,000th at 49.95 s; a minute after the first line, the next tells how many came since.
+    EXPECT_EQ(store(60'000), INSUFFICIENT_STORAGE);
+    EXPECT_THAT(linesWith(log.text, "disk is full"),
+                testing::ElementsAre(testing::EndsWith("database or disk is full"),
+                                     testing::EndsWith("(1000 more like it in the last 60 s)")));
+    EXPECT_EQ(store(61'000), INSUFFICIENT_STORAGE);
+
+    // Its end is said at once.
+    disk.makeRoom();
+    EXPECT_EQ(answer("GET", "_rest/appData?name=notes").status, 404) << "a read ends nothing";
+    EXPECT_THAT(log.text, testing::Not(HasSubstr("room again")));
+    EXPECT_EQ(store(62'000), 200);
+    EXPECT_THAT(linesWith(log.text, "room again"),
+                testing::ElementsAre(HasSubstr("the calls that write are kept (1 more like the errors above")));
+    // A disk that fills again within the minute is counted, as a disk that is nearly full comes and goes.
+    disk.fill();
+    EXPECT_EQ(store(63'000), INSUFFICIENT_STORAGE);
+    EXPECT_EQ(linesWith(log.text, "disk is full").size(), 2u);
+    EXPECT_EQ(store(130'000), INSUFFICIENT_STORAGE);
+    EXPECT_THAT(linesWith(log.text, "disk is full").back(),
+                testing::EndsWith("database or disk is full (2 more like it in the last 70 s)"));
 }
 
 // A wrong hand-over code on a full disk counts at once, though it cannot be written, and fails no later call.

@@ -145,17 +145,20 @@ TEST_F(RepeatTest, AWrongCodeSentAgainCountsOnceButEveryOtherCodeCounts) {
 TEST_F(RepeatTest, KeysAreForgottenAfterTheHourAndPastTheirBound) {
     const Write& log = WRITES[3];
     const Caller anybody{"", "crowd"};
-    for (int seed = 0; seed < KEYS_KEPT + 10; ++seed) send(anybody, log.method, log.url, log.body, keyOf(seed));
+    const auto store = [&](int seed) { send(anybody, log.method, log.url, log.body, keyOf(seed)); };
+    for (int seed = 0; seed < KEYS_HELD; ++seed, ++now) store(seed);
+    EXPECT_EQ(count("SELECT count(*) FROM callKeys"), KEYS_HELD);
+    store(KEYS_HELD);
     EXPECT_EQ(count("SELECT count(*) FROM callKeys"), KEYS_KEPT);
-    EXPECT_EQ(count(log.count), KEYS_KEPT + 10);
+    EXPECT_EQ(count(log.count), KEYS_HELD + 1);
 
-    send(anybody, log.method, log.url, log.body, keyOf(0));
-    EXPECT_EQ(count(log.count), KEYS_KEPT + 11) << "the oldest key made way";
-    send(anybody, log.method, log.url, log.body, keyOf(KEYS_KEPT + 9));
-    EXPECT_EQ(count(log.count), KEYS_KEPT + 11);
+    store(KEYS_HELD - KEYS_KEPT);
+    EXPECT_EQ(count(log.count), KEYS_HELD + 2) << "the oldest keys made way";
+    store(KEYS_HELD - KEYS_KEPT + 1);
+    EXPECT_EQ(count(log.count), KEYS_HELD + 2);
     now += KEY_LIFE;
-    send(anybody, log.method, log.url, log.body, keyOf(KEYS_KEPT + 9));
-    EXPECT_EQ(count(log.count), KEYS_KEPT + 12);
+    store(KEYS_HELD - KEYS_KEPT + 1);
+    EXPECT_EQ(count(log.count), KEYS_HELD + 3);
     EXPECT_EQ(count("SELECT count(*) FROM callKeys"), 1);
 
     EXPECT_EQ(refusal(send(anybody, log.method, log.url, log.body, "short")), -32602);

@@ -120,8 +120,8 @@ TEST(ServerFilesTest, AServerDoesNotStartOnALinkWhereItsFolderForUploadsWouldBeA
     for (std::size_t size = 0; (size = fread(bytes, 1, sizeof bytes, output)) > 0;) said.append(bytes, size);
     const int status = pclose(output);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-    EXPECT_EQ(said, fmt::format("velquin-server: the folder for uploads, {}, is a link, which the server does not "
-                                "follow: remove it\n",
+    EXPECT_EQ(said, fmt::format("velquin-server: the folder for uploads, {}, is a link, which is never followed: "
+                                "remove it\n",
                                 (files.path() / "uploads").string()));
     EXPECT_EQ(modeOf(files.path() / "elsewhere"), 0755u);
 }

@@ -64,7 +64,7 @@ TEST(ServerOptionsTest, RefusesABadValueByTheOptionsName) {
         const char* options;
         const char* refusal;
     } bad[] = {
-        {"--connections 0", "--connections: Value 0 not in range 1 to 1048576"},
+        {"--connections 0", "--connections: Value 0 below 1: 1 to "},
         {"--connections 99999999999999999999", "--connections: Value 99999999999999999999 not in range"},
         {"--connections many", "--connections: many is not a whole number in decimal digits"},
         // Numbers are decimal digits alone: no prefix, sign or blank.
@@ -86,7 +86,10 @@ TEST(ServerOptionsTest, RefusesABadValueByTheOptionsName) {
         {"--upload-bytes 512kB", "--upload-bytes: Value 512kB not in range 1MB to 1024TB"},
         // A body is held whole: past a quarter of the bytes in all, a few uploads would cut every other connection.
         {"--largest-body 17MB", "--largest-body: at most a quarter of --connection-bytes"},
-        {"--connection-bytes 8MB --largest-body 4MB", "--largest-body: at most a quarter of --connection-bytes"},
+        {"--connection-bytes 8MB --largest-body 4MB",
+         "--largest-body: at most a quarter of --connection-bytes, 2MB of 8MB: lower it, or raise --connection-bytes "
+         "to 16MB"},
+        {"--largest-body 4MB --connection-bytes 1MB", "--largest-body: at most a quarter of --connection-bytes, 256kB"},
     };
     for (const auto& [options, refusal] : bad) {
         const Ended ended = run(options);
@@ -106,6 +109,20 @@ TEST(ServerOptionsTest, HoldsNoMoreConnectionsThanTheProcessMayOpenAndSaysSo) {
     EXPECT_THAT(byDefault.output, testing::HasSubstr("velquin-server: --connections 468 in place of 4096"));
     EXPECT_THAT(byDefault.output, testing::HasSubstr("listening on"));
     EXPECT_THAT(run("--help", fewFiles).output, testing::HasSubstr("(468 here)"));
+    // Too few says the machine's bound too.
+    EXPECT_THAT(run("--connections 0", fewFiles).output,
+                testing::StartsWith("--connections: Value 0 below 1: 1 to 468, the most that the process's limit of "
+                                    "1000 open files allows"));
+    EXPECT_THAT(run("--connections 99999999999999999999", fewFiles).output,
+                testing::StartsWith("--connections: Value 99999999999999999999 not in range 1 to 468"));
+}
+
+// Fewer bytes in all alone would have a body that its default bound lets in shut every other connection.
+TEST(ServerOptionsTest, TheLargestBodyByDefaultFollowsFewerBytesInAllAndSaysSo) {
+    const Ended started = run("--connection-bytes 1MB", "", 1);
+    EXPECT_THAT(started.output, testing::HasSubstr("velquin-server: --largest-body 256kB in place of 4MB: a quarter of "
+                                                   "--connection-bytes"));
+    EXPECT_THAT(started.output, testing::HasSubstr("listening on"));
 }
 
 /// A call to the test service with `spaces` more bytes of its JSON after the call.

@@ -112,7 +112,7 @@ TEST_F(SpoolTest, RefusesByNameALinkAFileOrAnotherUsersFolderWhereItsFolderWould
         const char* refusal;
     } planted[] = {
         {"link", [&](const FilePath& at) { std::filesystem::create_directory_symlink(elsewhere, at); },
-         "is a link, which the server does not follow"},
+         "is a link, which is never followed"},
         {"dangling", [&](const FilePath& at) { std::filesystem::create_symlink(files.path() / "none", at); },
          "is a link"},
         {"file", [](const FilePath& at) { std::ofstream(at) << "a file"; }, "is no folder"},

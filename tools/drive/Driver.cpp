@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "drive/Command.h"
 #include "drive/ShownWindow.h"
 #include "drive/player/Player.h"
@@ -17,8 +19,15 @@
 #include "platform/net/HttpClient.h"
 #include "platform/text/VisibleTexts.h"
 #include "server/Backend.h"
+#include "server/OwnFiles.h"
 
 namespace drive {
+
+FilePath defaultShotsFolder() {
+    const FilePath folder = std::filesystem::temp_directory_path() / fmt::format("velquin-drive-{}", ::geteuid());
+    ::close(server::openOwnFolder(folder, "the folder for screenshots"));
+    return folder;
+}
 
 Driver::Driver(DriverOptions options, std::ostream& output)
     : _options(std::move(options)), _output(output), _random(~_options.seed), _player(std::make_unique<Player>(*this)) {
@@ -103,8 +112,7 @@ void Driver::look() const {
 }
 
 FilePath Driver::saveShot(const FilePath& name) const {
-    const FilePath folder = _options.shotsDirectory.empty() ? std::filesystem::temp_directory_path() / "velquin-drive"
-                                                            : _options.shotsDirectory;
+    const FilePath folder = _options.shotsDirectory.empty() ? defaultShotsFolder() : _options.shotsDirectory;
     const FilePath file = folder / name;
     phone().saveScreenshot(file);
     return file;

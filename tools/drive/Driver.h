@@ -17,6 +17,10 @@ namespace drive {
 class Player;
 class ShownWindow;
 
+/// velquin-drive-UID in the temporary directory, the user's alone (0700): made when missing, and refused by name when
+/// a link, or another user's folder, stands there, for anybody may plant one in a shared temporary directory.
+FilePath defaultShotsFolder();
+
 struct DriverOptions {
     /// Noon in Japan on a Monday, the first of April 2024.
     static constexpr Millis DEFAULT_DATE = 1'711'940'400'000;
@@ -26,8 +30,8 @@ struct DriverOptions {
     LaunchOptions launch;
     /// Empty for a temporary one.
     FilePath dataDirectory;
-    /// What the file names of screenshots are relative to; when empty, velquin-drive in the temporary directory, never
-    /// the current one, which may be anybody's.
+    /// What the file names of screenshots are relative to; when empty, `defaultShotsFolder`, never the current
+    /// directory, which may be anybody's.
     FilePath shotsDirectory;
     std::uint64_t seed = 1;
     Millis date = DEFAULT_DATE;

@@ -11,6 +11,8 @@ Toast::Toast(const std::string& message, double seconds, double top) {
     $label(message, 320, HEIGHT, 14).middle().autoScale().pos(6, 1).addTo(this);
     setY(top);
     life = seconds;
+    // It only tells: a tap meant for what lies under it goes through.
+    setTouchable(false);
 }
 
 void Toast::show(const std::string& message, double seconds, double top) {

@@ -7,7 +7,8 @@
 
 namespace kestrun {
 
-/// A short message in a dark strip, which leaves by itself. Several at one height lie on top of each other.
+/// A short message in a dark strip, which leaves by itself and takes no touch. Several at one height lie on top of each
+/// other.
 class Toast : public ActorSprite {
 public:
     static constexpr double DEFAULT_TOP = 400;

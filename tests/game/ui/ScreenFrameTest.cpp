@@ -121,13 +121,17 @@ TEST_F(ScreenFrameTest, ARankUpRunsTheGaugeAndWaitsForItsOk) {
 
     const Future<> notices = NoticeManager::startNotice();
     phone().wait(1.5);
-    shot("frame-rank-up-clip");
     EXPECT_TRUE(phone().shows(fmt::format("あと{}", SoulRank::getNextExp(2) - 1)));
-    phone().wait(2);
+    // What the experience was for is said before the rank's window, and not over its OK.
+    ASSERT_TRUE(phone().waitUntil([&] { return phone().shows("はじめての職業"); }, 5));
+    EXPECT_FALSE(phone().shows("ランクが2"));
+    ASSERT_TRUE(phone().waitUntil([&] { return phone().shows("ランクが2になりました"); }, 10));
+    phone().wait(1);
     shot("frame-rank-up");
     for (const char* text :
-         {"ランクが2になりました", "初期レベル上限が、7になった。", "救いたさの上限が、22になった。", "はじめての職業"})
+         {"ランクが2になりました", "初期レベル上限が、7になった。", "救いたさの上限が、22になった。"})
         EXPECT_TRUE(phone().shows(text)) << text;
+    EXPECT_FALSE(phone().shows("はじめての職業"));
     EXPECT_FALSE(notices.isCompleted());
     phone().tap("OK");
     finish(notices);

@@ -98,6 +98,16 @@ TEST_F(WidgetsTest, ToastsLeaveAfterTheirOwnTimeOrOldestFirst) {
     EXPECT_TRUE(phone().shows("さん"));
 }
 
+TEST_F(WidgetsTest, AToastLetsATapThroughToWhatLiesUnderIt) {
+    pushEmptyScene();
+    scene()->addChild(WobbixUi::createReturnButton());
+    const Point returnButton{40, 400};
+    Toast::show("経験値+100", 3, returnButton.y - Toast::HEIGHT / 2);
+    phone().tap(returnButton);
+    EXPECT_EQ(scenes()->sceneNum(), 1);
+    EXPECT_TRUE(phone().shows("経験値+100"));
+}
+
 TEST_F(WidgetsTest, TheBusyOverlayBlocksTouchesAndTheBackKeyUntilTheLastHide) {
     pushEmptyScene();
     scene()->addChild(WobbixUi::createReturnButton());

@@ -14,6 +14,14 @@
 namespace game {
 namespace {
 
+/// How long the line that says what the experience was for stays, in seconds.
+constexpr double REASON_SECONDS = 2;
+
+/// The gauge and the line of the latest gain that has a line, as long as they are on the screen.
+struct ExpOnShow {
+    Future<> last;
+};
+
 /// On a tall screen the header stands above the layout, and can stay.
 bool headerCoversLayout() {
     return ScreenResolutionUtil::offsetY() < 40;
@@ -52,8 +60,14 @@ Future<Ref<ExAnimClip>> playRankUpClip() {
 }  // namespace
 
 Future<> AddExpNotice::start() {
-    animate().keep(GlobalHeader::instance(), this);
-    return Futures::later();
+    const Future<> shown = animate().keep(GlobalHeader::instance(), this);
+    if (!_reason.empty()) single<ExpOnShow>().last = shown;
+    // A risen rank's window comes next, where the reason's line would lie over its OK: it waits for the line to go.
+    return _needHide ? Futures::later() : shown;
+}
+
+Future<> AddExpNotice::settled() {
+    return single<ExpOnShow>().last;
 }
 
 Future<> AddExpNotice::animate() {
@@ -65,7 +79,9 @@ Future<> AddExpNotice::animate() {
     const auto gain = $(make<JumpTextField>(fmt::format("+{}", _value), 9, 0xFFFF00, 2)).pos(96, -1).addTo(header);
     if (_needHide && headerCoversLayout()) header->delayHide(2.2);
     co_await Futures::parallel(gauge, Futures::next(gain->sigRemoved));
-    if (!_reason.empty()) Toast::show(_reason, 2);
+    if (_reason.empty()) co_return;
+    Toast::show(_reason, REASON_SECONDS);
+    co_await Futures::delayed(REASON_SECONDS);
 }
 
 Future<> RankUpNotice::start() {

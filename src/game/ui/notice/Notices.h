@@ -8,15 +8,20 @@
 
 namespace game {
 
-/// Lets the header's gauge run. The queue does not wait for that.
+/// Lets the header's gauge run, and then says what the experience was for. The queue does not wait for that, unless the
+/// rank rose: its window would come over them.
 class AddExpNotice : public Notice {
 public:
-    /// The reason may be empty. With `needHide` the header may leave again afterwards.
+    /// The reason may be empty. With `needHide` the rank stayed, and the header may leave again afterwards.
     AddExpNotice(int value, std::string reason, bool needHide)
         : _value(value), _reason(std::move(reason)), _needHide(needHide) {}
 
     int priority() const override { return 10000; }
     Future<> start() override;
+
+    /// Settles once the latest gain with a reason has filled its gauge and its line has gone, for a window that should
+    /// not come over them; at once when none is on the screen. A bare gain's gauge is not waited for.
+    static Future<> settled();
 
 private:
     Future<> animate();

@@ -10,6 +10,7 @@
 #include "game/task/member/UnlockHeroAndKenjaTask.h"
 #include "game/ui/Ui.h"
 #include "game/ui/notice/NoticeManager.h"
+#include "game/ui/notice/Notices.h"
 #include "game/ui/widget/Fukidashi.h"
 #include "game/util/FutureUtil.h"
 #include "game/view/member/MemberFigure.h"
@@ -72,6 +73,9 @@ Future<> EvolutionGattaiTask::start() {
     showSerifu();
 
     co_await NoticeManager::startNotice();
+    // A window of its own waits until the first evolution's experience has been told.
+    if (_result.unlockHeroAndKenja || TutorialStatus::current().needAfterEvolutionExplain)
+        co_await AddExpNotice::settled();
     if (_result.unlockHeroAndKenja) co_await make<UnlockHeroAndKenjaTask>(nullptr)->start();
     if (TutorialStatus::current().needAfterEvolutionExplain) co_await make<TutorialEvolutionTask2>(scene)->start();
     co_await showButtons();

@@ -23,6 +23,7 @@
 #include "game/ui/IconCreator.h"
 #include "game/ui/Ui.h"
 #include "game/ui/notice/NoticeManager.h"
+#include "game/ui/notice/Notices.h"
 #include "game/ui/widget/Fukidashi.h"
 #include "game/view/skill/SkillDetailInfo.h"
 #include "orvel/sound/OSoundManager.h"
@@ -194,7 +195,11 @@ Future<> ShowResultTask::showTutorialIfNeed() {
 
 Future<> ShowResultTask::finishInRoom(RuzavuRoomScene* room) {
     co_await NoticeManager::startNotice();
-    if (!room->isFirstLesson()) co_return co_await showNavigationButton();
+    if (!room->isFirstLesson()) {
+        // The line of a new job's experience would lie over the buttons' labels.
+        co_await AddExpNotice::settled();
+        co_return co_await showNavigationButton();
+    }
 
     co_await room->waitTouch();
     if (_fukidashi) _fukidashi->removeFromParent();
