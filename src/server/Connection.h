@@ -452,7 +452,7 @@ private:
             // A large answer that the spool had no room for waits in memory only where it leaves room for the rest:
             // one past it would be cut, without a word, as its reader takes it. It is refused before its first byte.
             if (isLarge && !body.isOnDisk() &&
-                !self->_shared.limits.hasRoomToKeep(*self, self->held(request.body.capacity() + body.heldBytes()))) {
+                !self->_shared.limits.keepsInMemory(*self, self->held(request.body.capacity() + body.heldBytes()))) {
                 response = Backend::refusalOf(request.url, Refusal::answersFull(), platform::Clock().now());
                 response.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
                 body = Spool::Body(std::move(response.body));

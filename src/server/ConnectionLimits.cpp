@@ -42,6 +42,7 @@ void ConnectionLimits::beginAnswer(Member& member) {
 void ConnectionLimits::endAnswer(Member& member) {
     const std::scoped_lock locked(_lock);
     member._isAnswering = false;
+    member._isKeeping = false;
     member._isAsking = false;
     member._isServed = true;
     member._acknowledged = 0;
@@ -70,17 +71,23 @@ bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved
     return !member._isShut;
 }
 
-bool ConnectionLimits::hasRoomToKeep(const Member& member, std::size_t bytes) const {
+bool ConnectionLimits::keepsInMemory(Member& member, std::size_t bytes) {
     const std::scoped_lock locked(_lock);
     if (member._isShut) return false;
-    // The answers being made have the other half, and count as the largest until they are made.
+    // The answers being made have the other half, and count as the largest until they are made; those already kept
+    // count as what they are.
     std::size_t beingMade = 0;
     for (const auto& [address, members] : _byAddress) {
         for (const Member* other : members) {
-            if (other != &member && other->_isAnswering && !other->_isShut) beingMade += other->_bytes;
+            if (other != &member && other->_isAnswering && !other->_isKeeping && !other->_isShut)
+                beingMade += other->_bytes;
         }
     }
-    return _bytes - member._bytes - beingMade + bytes <= _rules.bytesInAll / ROOM_TO_KEEP;
+    if (_bytes - member._bytes - beingMade + bytes > _rules.bytesInAll / ROOM_TO_KEEP) return false;
+    _bytes = _bytes - member._bytes + bytes;
+    member._bytes = bytes;
+    member._isKeeping = true;
+    return true;
 }
 
 ConnectionLimits::Clock::time_point ConnectionLimits::movedOn(Clock::time_point waitsFrom, std::size_t moved,

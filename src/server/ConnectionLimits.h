@@ -100,6 +100,8 @@ public:
         std::string _address;
         Clock::time_point _since = Clock::now();
         bool _isAnswering = false;
+        /// Being answered, with an answer that `keepsInMemory` let wait in memory.
+        bool _isKeeping = false;
         bool _isServersTurn = false;
         /// Its handshake waits for its client's next step.
         bool _isClientsStep = false;
@@ -141,8 +143,9 @@ public:
 
     /// Whether `member`, holding `bytes`, would leave what all connections but the answers being made hold within a
     /// `ROOM_TO_KEEP` of the bound for bytes: a large answer that the spool has no room for waits in memory only then,
-    /// for one past it would be cut as its reader takes it, to make room for the next answers.
-    bool hasRoomToKeep(const Member& member, std::size_t bytes) const;
+    /// for one past it would be cut as its reader takes it, to make room for the next answers. When it does, it holds
+    /// them from now, and counts for the others as they ask the same, though it is still being answered.
+    bool keepsInMemory(Member& member, std::size_t bytes);
 
     /// `waitsFrom` moved on by a second for each `FLOOR` of `moved` bytes, up to `now`: how a request or an answer
     /// that goes keeps its connection from waiting, here and in its deadline.

@@ -63,7 +63,7 @@ Future<> AddExpNotice::start() {
     const Future<> shown = animate().keep(GlobalHeader::instance(), this);
     if (!_reason.empty()) single<ExpOnShow>().last = shown;
     // A risen rank's window comes next, where the reason's line would lie over its OK: it waits for the line to go.
-    return _needHide ? Futures::later() : shown;
+    return _needHide || _reason.empty() ? Futures::later() : shown;
 }
 
 Future<> AddExpNotice::settled() {
