@@ -1,0 +1,99 @@
+#pragma once
+
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/io/Zlib.h"
+#include "server/Backend.h"
+#include "server/ConnectionLimits.h"
+#include "server/FairPool.h"
+#include "server/FairShare.h"
+#include "server/Handshaking.h"
+#include "server/Spool.h"
+#include "server/SpooledAnswer.h"
+#include "server/TlsSocket.h"
+
+/// What the connections of `HttpServer` share: their threads, their bounds, and how a request becomes an answer.
+namespace server::serving {
+
+namespace http = boost::beast::http;
+
+/// A head's lines together. The body is bounded by `Backend::largestBody`.
+constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
+/// What an answer may come to besides a body: a stored block is at most a body long.
+constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
+/// Threads that carry the connections: they read, write and keep deadlines, and never wait.
+constexpr int IO_THREADS = 2;
+/// The backend answers one call at a time; the others parse and write JSON meanwhile.
+constexpr int WORKERS = 4;
+/// Workers besides, for the calls of addresses whose calls lately were small: a player's record read or stored waits
+/// for no crowd's large blocks to be made.
+constexpr int LIGHT_WORKERS = 1;
+/// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
+/// workers' answers together never take more than half of them.
+constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
+/// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
+/// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
+constexpr int HANDSHAKERS = 6;
+/// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
+constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
+
+using Response = http::response<SpooledAnswer>;
+
+/// Seconds after which a caller whose answer the server had no room for may ask again: the answers that filled it go
+/// as fast as their readers take them.
+constexpr std::string_view RETRY_AFTER = "10";
+
+/// What every connection shares.
+struct Shared {
+    Backend& backend;
+    Handshaking handshaking;
+    ConnectionLimits limits;
+    std::chrono::milliseconds deadline;
+    /// What an answer being made counts for.
+    std::size_t answerBytes;
+    /// Where the bodies wait while they come.
+    Spool spool;
+    asio::io_context io{IO_THREADS};
+    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
+    /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
+    /// server has answered goes on before those that begin.
+    FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
+};
+
+/// The body as its client had it before it compressed it; the status of the refusal otherwise.
+inline std::optional<http::status> decode(std::string_view encoding, Bytes& body, std::size_t largest) {
+    if (encoding.empty() || encoding == "identity") return std::nullopt;
+    if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate")
+        return http::status::unsupported_media_type;
+    try {
+        std::optional<Bytes> plain = gzipOrZlibUncompress(body, "the body", largest);
+        if (!plain) return http::status::payload_too_large;
+        body = std::move(*plain);
+        return std::nullopt;
+    } catch (const FormatError&) {
+        return http::status::bad_request;
+    }
+}
+
+/// What a client is told of a request that cannot be read; none when its connection failed or it ended it.
+inline std::optional<http::status> refusalOf(error_code error) {
+    if (error == http::error::body_limit) return http::status::payload_too_large;
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return http::status::request_header_fields_too_large;
+    const bool isMalformed = error.category() == http::make_error_code(http::error::bad_target).category() &&
+                             error != http::error::end_of_stream && error != http::error::partial_message;
+    return isMalformed ? std::optional(http::status::bad_request) : std::nullopt;
+}
+
+/// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
+inline HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
+    return backend.answer(request, address);
+} catch (const std::exception&) {
+    return {.status = 500};
+}
+
+}  // namespace server::serving
