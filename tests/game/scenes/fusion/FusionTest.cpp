@@ -178,6 +178,15 @@ protected:
         if (!phone().waitUntil(hasStopped, 15)) throw Error("完了 never stopped");
     }
 
+    /// A tap on `button` in the frame that it stops in opens nothing; a later one opens what shows `opened`.
+    static void expectATapAsItStopsToOpenNothing(const DisplayObject* button, std::string_view opened) {
+        tap(button);
+        phone().wait(1);
+        EXPECT_FALSE(phone().shows(opened));
+        tap(button);
+        EXPECT_TRUE(comes(opened));
+    }
+
     /// The status button, which stops in the same frame as "完了".
     static ImageButton* statusButton() {
         for (ImageButton* button : findAll<ImageButton>())
@@ -232,13 +241,7 @@ TEST_F(CountUp, ACountThatRanToItsEndLeavesItsAreaUntilATouch) {
 
 TEST_F(CountUp, ATapMeantToGoOnThroughTheShowLeavesNotFromCompleteAsItStops) {
     waitForTheControlsToStop();
-    const ReturnButtonFix* done = find<ReturnButtonFix>();
-    tap(done);
-    phone().wait(1);
-    ASSERT_FALSE(phone().shows("所持ヒトガタの一覧"));
-
-    tap(done);
-    EXPECT_TRUE(comes("所持ヒトガタの一覧"));
+    expectATapAsItStopsToOpenNothing(find<ReturnButtonFix>(), "所持ヒトガタの一覧");
 }
 
 TEST_F(CountUp, ATapMeantToGoOnThroughTheShowOpensNoStatusAsItsButtonStops) {
@@ -246,12 +249,7 @@ TEST_F(CountUp, ATapMeantToGoOnThroughTheShowOpensNoStatusAsItsButtonStops) {
     const ImageButton* status = statusButton();
     ASSERT_TRUE(status);
     EXPECT_EQ(status->y(), 140) << "in the frame that it stops too";
-    tap(status);
-    phone().wait(1);
-    EXPECT_FALSE(phone().shows("ステータス"));
-
-    tap(status);
-    EXPECT_TRUE(comes("ステータス"));
+    expectATapAsItStopsToOpenNothing(status, "ステータス");
 }
 
 TEST(CountUpStep, IsTheWholeNumberNearestToTheShareOfTheRateWithHalvesUp) {
