@@ -133,20 +133,19 @@ Spool::Full Spool::reserve(std::size_t bytes) {
 std::optional<Spool::Body> Spool::answerOf(std::span<const std::uint8_t> whole) {
     const std::size_t digest =
         std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(whole.data()), whole.size()));
-    // Held while they are compared, outside the lock: the last one to go takes it.
+    // Held, and compared, outside the lock: the last one of a file to go takes the lock as the file goes.
     std::vector<std::shared_ptr<const Body::Shared>> alike;
     {
         const std::scoped_lock locked(_answersLock);
         for (auto [place, end] = _answers.equal_range(digest); place != end; ++place) {
-            if (auto shared = place->second.lock(); shared && shared->size == whole.size())
-                alike.push_back(std::move(shared));
+            if (auto shared = place->second.lock()) alike.push_back(std::move(shared));
         }
     }
     Body body;
     body._spool = this;
     body._size = whole.size();
     for (std::shared_ptr<const Body::Shared>& shared : alike) {
-        if (!holds(shared->file, whole)) continue;
+        if (shared->size != whole.size() || !holds(shared->file, whole)) continue;
         body._shared = std::move(shared);
         return body;
     }
