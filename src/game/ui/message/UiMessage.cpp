@@ -32,13 +32,6 @@ private:
     double _time = 0;
 };
 
-std::string blanksCovering(double width) {
-    std::string blanks;
-    for (; width >= 2 * HALF_WIDTH; width -= 2 * HALF_WIDTH) blanks += "\u3000";
-    for (; width > 0; width -= HALF_WIDTH) blanks += " ";
-    return blanks;
-}
-
 }  // namespace
 
 UiMessage::UiMessage() {
@@ -101,9 +94,13 @@ void UiMessage::act(const TokenTalkerName& token) {
 
 void UiMessage::act(const TokenNameImage& token) {
     if (const Ref<Image> image = NameImageHolder::getNameImageByKey(token.nameKey)) {
-        $(image).pos(_field->x() + _pos * COLUMN_PITCH, _field->y() + _line * LINE_PITCH + 4).addTo(this);
+        const NameImageHolder::Blanks blanks =
+            NameImageHolder::blanksFor(NameImageHolder::lettersWidth(*image), HALF_WIDTH);
+        $(image)
+            .pos(_field->x() + _pos * COLUMN_PITCH + blanks.indent, _field->y() + _line * LINE_PITCH + 4)
+            .addTo(this);
         nameImages.push_back(image);
-        append(blanksCovering(NameImageHolder::lettersWidth(*image)));
+        append(blanks.spaces);
     } else {
         append(UserData::current().heroName);
     }
