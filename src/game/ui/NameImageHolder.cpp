@@ -150,14 +150,6 @@ double NameImageHolder::lettersWidth(const Image& image) {
     return std::max(image.width() - image.scaleX() * RIM_PIXELS / NAME_PIXELS_PER_UNIT, 0.0);
 }
 
-NameImageHolder::Blanks NameImageHolder::blanksFor(double width, double halfWidth) {
-    const long halves = std::lround(width / halfWidth);
-    Blanks blanks{.spaces = {}, .indent = (static_cast<double>(halves) * halfWidth - width) / 2};
-    for (long pair = 0; pair < halves / 2; ++pair) blanks.spaces += "\u3000";
-    if (halves % 2 == 1) blanks.spaces += ' ';
-    return blanks;
-}
-
 Ref<Image> NameImageHolder::getImageByName(const std::string& name) {
     const NameSheet& sheet = NameSheet::current();
     return sheet.imageOf(sheet.regionOfName, name);

@@ -38,17 +38,6 @@ struct NameImageHolder {
     static Ref<Image> getImageByName(const std::string& name);
     /// How wide the letters of such an image stand: the image takes in a strip of their rim on the right.
     static double lettersWidth(const Image& image);
-
-    /// The spaces that a line holds in place of a name whose picture is laid over them.
-    struct Blanks {
-        std::string spaces;
-        /// From the first blank to the picture's left, so that the picture stands in the middle of them.
-        double indent;
-    };
-    /// For letters `width` wide, in a line whose half-width characters are `halfWidth` wide: the whole number of
-    /// half widths nearest to the letters. A name of letters fills them exactly; one with emoji, which fill no whole
-    /// number of them, so leaves no gap after it.
-    static Blanks blanksFor(double width, double halfWidth);
 };
 
 }  // namespace game

@@ -15,8 +15,6 @@
 #include "game/util/BigCharaHelper.h"
 #include "orvel/assets/AnimUtil.h"
 #include "orvel/util/StringUtil.h"
-#include "platform/text/TextLayout.h"
-#include "platform/text/VisibleTexts.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -129,27 +127,6 @@ TEST_F(MessageWindowTest, TheTextGoesOnRightAfterTheLettersOfAName) {
         const int columns = StringUtil::getLengthIn2byteChar(shown.substr(3, shown.size() - 6));
         EXPECT_GE(columns * 7.2, letters) << name;
         EXPECT_LT(columns * 7.2, letters + 7) << name;
-        window().uiMessage->removeNameImages();
-    }
-}
-
-TEST_F(MessageWindowTest, ANameOfEmojiLeavesNoGapBeforeTheTextAfterIt) {
-    for (const char* name : {"山ジ山", "🫎🪿", "ガみ🪼z", "たろうさんち🫎", "🏳️‍⚧️"}) {
-        record().heroName = name;
-        NameImageHolder::createForParty();
-        say("の$hero。");
-        const Image& picture = *window().uiMessage->nameImages.back();
-        const std::vector<VisibleText> texts = findVisibleTexts(platform::Stage::current());
-        const auto shown = std::ranges::find(texts, page(), &VisibleText::text);
-        ASSERT_NE(shown, texts.end()) << page();
-        const TextField& field = *shown->field;
-        const auto next = std::ranges::find(field.layout().chars(), U'。', &TextLayout::PlacedChar::character);
-        ASSERT_NE(next, field.layout().chars().end()) << page();
-        // The characters stand on a grid wider than themselves by 0.2 a half column, up to 3.2 after a long name.
-        const double gap =
-            field.x() + next->corner.x * field.scaleX() - picture.x() - NameImageHolder::lettersWidth(picture);
-        EXPECT_GT(gap, -1.5) << name;
-        EXPECT_LT(gap, 3.5) << name;
         window().uiMessage->removeNameImages();
     }
 }

@@ -32,6 +32,13 @@ private:
     double _time = 0;
 };
 
+std::string blanksCovering(double width) {
+    std::string blanks;
+    for (; width >= 2 * HALF_WIDTH; width -= 2 * HALF_WIDTH) blanks += "\u3000";
+    for (; width > 0; width -= HALF_WIDTH) blanks += " ";
+    return blanks;
+}
+
 }  // namespace
 
 UiMessage::UiMessage() {
@@ -94,13 +101,9 @@ void UiMessage::act(const TokenTalkerName& token) {
 
 void UiMessage::act(const TokenNameImage& token) {
     if (const Ref<Image> image = NameImageHolder::getNameImageByKey(token.nameKey)) {
-        const NameImageHolder::Blanks blanks =
-            NameImageHolder::blanksFor(NameImageHolder::lettersWidth(*image), HALF_WIDTH);
-        $(image)
-            .pos(_field->x() + _pos * COLUMN_PITCH + blanks.indent, _field->y() + _line * LINE_PITCH + 4)
-            .addTo(this);
+        $(image).pos(_field->x() + _pos * COLUMN_PITCH, _field->y() + _line * LINE_PITCH + 4).addTo(this);
         nameImages.push_back(image);
-        append(blanks.spaces);
+        append(blanksCovering(NameImageHolder::lettersWidth(*image)));
     } else {
         append(UserData::current().heroName);
     }

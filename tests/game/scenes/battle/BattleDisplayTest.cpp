@@ -11,9 +11,7 @@
 #include "game/scenes/battle/ui/SpecialSupporterNameImageHolder.h"
 #include "game/service/LogService.h"
 #include "game/service/UserDataService.h"
-#include "game/ui/NameImageHolder.h"
 #include "platform/host/headless/ScreenText.h"
-#include "platform/text/TextLayout.h"
 #include "platform/text/VisibleTexts.h"
 
 namespace game {
@@ -207,26 +205,6 @@ TEST_F(BattleDisplayTest, AnEmptySlotOfThePanelHasNoLabels) {
                                                      [&](const VisibleText& text) { return text.text == label; });
             EXPECT_EQ(shown, members) << label << " with " << members << " in the party";
         }
-        abandonBattle();
-    }
-}
-
-TEST_F(BattleDisplayTest, TheWordsAfterANameFollowItsLastPicture) {
-    // Emoji fill no whole number of half widths, as letters do.
-    for (const char* name : {"たろう", "abcd", "🫎🪿", "ガみ🪼z", "🇯🇵たろう", "#️⃣☺️✌🏽"}) {
-        party[0]->displayName = name;
-        openBattle({2});
-        BattleMessage& box = *scene->ui->message;
-        const TextField& field = *scene->ui->view->tfMessage;
-        box.clear();
-        box.add("member1の攻撃!!\n");
-        const ImageOverBattleMessage& over = *box.nameImages.at(0);
-        const double nameEnd =
-            over.x() + NameImageHolder::lettersWidth(*dynamic_cast<const Image*>(over.getChildAt(0))) * over.scaleX();
-        const auto next = std::ranges::find(field.layout().chars(), U'の', &TextLayout::PlacedChar::character);
-        ASSERT_NE(next, field.layout().chars().end()) << field.text();
-        EXPECT_NEAR(field.x() + next->corner.x, nameEnd, 1.5) << name;
-        EXPECT_NEAR(over.x(), field.x(), 1.5) << name;
         abandonBattle();
     }
 }

@@ -22,6 +22,13 @@ std::size_t findNumbered(const std::string& text, std::string_view word) {
     return at;
 }
 
+std::string blanksAsWideAs(double width) {
+    std::string blanks;
+    for (; width >= 2 * HALF_WIDTH; width -= 2 * HALF_WIDTH) blanks += "　";
+    for (; width > 0; width -= HALF_WIDTH) blanks += ' ';
+    return blanks;
+}
+
 }  // namespace
 
 BattleMessage::BattleMessage(TextField* field, DisplayObject* background, DisplayObjectContainer* container)
@@ -76,14 +83,10 @@ void BattleMessage::layNameOver(std::string& text, std::size_t at, std::size_t l
                                 int line) {
     constexpr double NAME_SCALE = 6.0 / 7;
     const double indent = at == 0 ? 0 : HALF_WIDTH * StringUtil::getLengthIn2byteChar(text.substr(0, at)) + 3;
-    const NameImageHolder::Blanks blanks = NameImageHolder::blanksFor(letters * NAME_SCALE, HALF_WIDTH);
     const auto name = make<ImageOverBattleMessage>(image, line);
-    nameImages.push_back($(name)
-                             .pos(_field->x() + indent + blanks.indent, yOfLine(line))
-                             .scale(NAME_SCALE)
-                             .untouchable()
-                             .addTo(_container));
-    text.replace(at, length, blanks.spaces);
+    nameImages.push_back(
+        $(name).pos(_field->x() + indent, yOfLine(line)).scale(NAME_SCALE).untouchable().addTo(_container));
+    text.replace(at, length, blanksAsWideAs(letters * NAME_SCALE));
 }
 
 double BattleMessage::yOfLine(int line) const {
