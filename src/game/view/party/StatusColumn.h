@@ -16,9 +16,6 @@ struct StatusColumn {
     GaugeFrame* spGuageBg = nullptr;
     /// Null in battle.
     TextField* tfLevel = nullptr;
-    /// The column's own "HP" and "MP", in battle; null on the field map, whose two labels serve every column.
-    TextField* tfLabelHp = nullptr;
-    TextField* tfLabelSp = nullptr;
 };
 
 /// Puts a full gauge into its frame, whose parent lies at the origin of `parent`.

@@ -19,11 +19,11 @@ StatusComponentView::StatusComponentView() {
         // Below every text, so that the panel is drawn in few batches.
         for (DisplayObject* gauge : std::initializer_list<DisplayObject*>{hpGuage, spGuage}) setChildIndex(gauge, 1);
         const auto tfName = $cell("", left, 3, StatusComponentBg::COLUMN_PITCH, 9).center().addTo(this);
-        const auto tfLabelHp = $cell("HP", left + 10, hpFrame->y() - 1, 14, 9).addTo(this);
-        const auto tfLabelSp = $cell("MP", left + 10, spFrame->y() - 1, 14, 9).addTo(this);
+        $cell("HP", left + 10, hpFrame->y() - 1, 14, 9).addTo(this);
+        $cell("MP", left + 10, spFrame->y() - 1, 14, 9).addTo(this);
         const auto tfHp = addFiguresOver(hpFrame, 70, this);
         const auto tfSp = addFiguresOver(spFrame, 70, this);
-        _columns.push_back({tfName, tfHp, tfSp, hpGuage, spGuage, hpFrame, spFrame, nullptr, tfLabelHp, tfLabelSp});
+        _columns.push_back({tfName, tfHp, tfSp, hpGuage, spGuage, hpFrame, spFrame});
         return std::tuple(hpGuage, spGuage, tfName, tfHp, tfSp);
     };
     std::tie(hpGuageKenju, spGuageKenju, tfNameKenju, tfHpKenju, tfSpKenju) =

@@ -12,7 +12,6 @@
 #include "game/service/LogService.h"
 #include "game/service/UserDataService.h"
 #include "platform/host/headless/ScreenText.h"
-#include "platform/text/VisibleTexts.h"
 
 namespace game {
 
@@ -193,20 +192,6 @@ TEST_F(BattleDisplayTest, TheLevelUpWordsStandClearOfTheGaugesLabel) {
         for (const Rectangle& layer : layers) EXPECT_FALSE(layer.intersects(label.rect)) << label.rect.y;
     }
     EXPECT_EQ(labels, 3);
-}
-
-TEST_F(BattleDisplayTest, AnEmptySlotOfThePanelHasNoLabels) {
-    for (const int members : {1, 2, 3}) {
-        for (int slot = 0; slot < UserData::MEMBER_PER_PARTY; ++slot)
-            record().setPartyMemberId(slot < members ? party[slot]->memberId : 0, slot);
-        openBattle({2});
-        for (const char* label : {"HP", "MP"}) {
-            const auto shown = std::ranges::count_if(findVisibleTexts(platform::Stage::current()),
-                                                     [&](const VisibleText& text) { return text.text == label; });
-            EXPECT_EQ(shown, members) << label << " with " << members << " in the party";
-        }
-        abandonBattle();
-    }
 }
 
 }  // namespace

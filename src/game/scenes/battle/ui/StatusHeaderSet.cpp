@@ -20,9 +20,8 @@ StatusHeaderSet::StatusHeaderSet(MemberPtr shown, const StatusColumn& controls)
 }
 
 void StatusHeaderSet::refresh() {
-    const std::initializer_list<DisplayObject*> controls{column.tfHp,    column.tfSp,      column.hpGuage,
-                                                         column.spGuage, column.hpGuageBg, column.spGuageBg,
-                                                         column.tfLevel, column.tfLabelHp, column.tfLabelSp};
+    const std::initializer_list<DisplayObject*> controls{
+        column.tfHp, column.tfSp, column.hpGuage, column.spGuage, column.hpGuageBg, column.spGuageBg, column.tfLevel};
     for (DisplayObject* control : controls)
         if (control) control->setVisible(member != nullptr);
     if (member) show(member->parameter());
