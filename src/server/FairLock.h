@@ -10,8 +10,7 @@
 namespace server {
 
 /// A lock taken by the `FairShare` of its callers' addresses, so that a crowd waits behind its own turns.
-/// - The address that has held it least lately goes first; one that has waited past `GRACE`, and been passed over
-///   `PASSES` times, gains.
+/// - The address that has held it least lately goes first; one that has waited past `GRACE` gains.
 /// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them.
 /// - An address's callers go in the order of their coming.
 class FairLock {
@@ -22,11 +21,6 @@ public:
     /// second has been passed over many times, and from then on each second waited outweighs a second of use.
     static constexpr FairShare::Seconds GRACE{0.1};
     static constexpr double AGING = 1.0;
-    /// A turn gains so only once this many turns that came after it have gone before it. A 4 MB store, 30 ms, waits
-    /// some 100 ms for the other workers' stores, and a few small calls go before it meanwhile: had it gained from
-    /// the grace on, it would go before every small call that came after it, and the lock would go in the order of
-    /// coming, each small call behind four stores.
-    static constexpr std::size_t PASSES = 8;
 
     /// How many turns each waiting address asks for in all now: its requests in hand, say. Asked with the lock
     /// locked, so it must not take the lock itself.
@@ -79,7 +73,7 @@ public:
 private:
     std::mutex _lock;
     std::condition_variable _freed;
-    FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING, PASSES};
+    FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
     FairShare::Asking _inAll;
     /// The turn that the lock has gone to, which has not woken yet.
     std::optional<FairShare::Ticket> _granted;

@@ -36,10 +36,7 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
                                     bool carriesOn, Callers callers) {
     Address& state = _addresses.try_emplace(address).first->second;
-    if (state.waiting.empty()) {
-        state.firstSince = now;
-        state.passedOver = 0;
-    }
+    if (state.waiting.empty()) state.firstSince = now;
     state.holds = holds;
     state.counted = callers;
     const Ticket ticket = _coming++;
@@ -75,9 +72,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             ++place;
             continue;
         }
-        const double waited = state.passedOver < _passes
-                                  ? 0
-                                  : std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
+        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
         const std::size_t here = state.waiting.size() + state.underWay;
         const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
         const double callers = callersOf(state, here, now);
@@ -126,15 +121,7 @@ void FairShare::recount(const std::string& address, Callers callers) {
 
 void FairShare::give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now) {
     const auto place = std::ranges::find(address.waiting, ticket);
-    if (place == address.waiting.begin()) {
-        address.firstSince = now;
-        address.passedOver = 0;
-    }
-    if (_passes > 0) {
-        for (auto& [name, other] : _addresses) {
-            if (&other != &address && !other.waiting.empty() && other.waiting.front() < ticket) ++other.passedOver;
-        }
-    }
+    if (place == address.waiting.begin()) address.firstSince = now;
     address.waiting.erase(place);
     --_waiting;
     ++address.underWay;

@@ -26,8 +26,7 @@ struct CountedCallers {
 ///   Where none of its turns has ended, its first costs nothing and, where its turns count its callers, the others
 ///   what any address's turns lately took.
 /// - Its callers: as its owner counts them, or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
-/// - Each second that a turn waits past `GRACE` takes `AGING` seconds off its share, so that none waits for ever; where
-///   the owner names a number of turns `passes`, only once that many that came after it have gone before it.
+/// - Each second that a turn waits past `GRACE` takes `AGING` seconds off its share, so that none waits for ever.
 /// - Of shares within `LEVEL` of the least, the fewer turns asked goes first, then the fewer held, then the first come.
 /// - With callers counted: the fewer turns for each caller goes first, then the lesser share, fewer held, first come.
 /// - An address's own turns go in the order of their coming. Not safe across threads: its owner locks it.
@@ -56,11 +55,10 @@ public:
     /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
     static constexpr Seconds LIGHT_TURN{0.005};
 
-    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING` and turns passed before a turn gains; 1 caller counts
-    /// every address as one.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE` and `AGING`; 1 caller counts every address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
-                       double aging = AGING, std::size_t passes = 0)
-        : _callers(callers), _level(level), _grace(grace), _aging(aging), _passes(passes) {}
+                       double aging = AGING)
+        : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
@@ -100,9 +98,8 @@ private:
         /// The most turns that it has asked for at once, as it stands at `callersAt`, halving as its use does.
         double callers = 0;
         Clock::time_point callersAt;
-        /// When its first waiting turn began to be first, and the turns that came after it that have gone since.
+        /// When its first waiting turn began to be first.
         Clock::time_point firstSince;
-        std::size_t passedOver = 0;
         int underWay = 0;
         /// As its latest turn told.
         std::size_t holds = 0;
@@ -125,7 +122,6 @@ private:
     Seconds _level;
     Seconds _grace;
     double _aging;
-    std::size_t _passes;
     /// An address that waits, as `next` weighs it.
     struct Standing {
         std::pair<const std::string, Address>* place;

@@ -369,7 +369,7 @@ TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) 
 TEST(FairShareAgingTest, AtTheDatabaseATurnThatHasBeenPassedOverForATenthOfASecondSoonGoes) {
     // As at the end of a house's play: it has held the database for 200 ms, its last player asks, and the turns that
     // the workers let through from a crowd come one every 10 ms, each taking 1 ms.
-    FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairLock::GRACE, FairLock::AGING, FairLock::PASSES);
+    FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairLock::GRACE, FairLock::AGING);
     FairShare::Clock::time_point now;
     share.arrive("house", now);
     share.end(*share.next(now), 200ms, now);
@@ -379,30 +379,6 @@ TEST(FairShareAgingTest, AtTheDatabaseATurnThatHasBeenPassedOverForATenthOfASeco
     ASSERT_TRUE(waited) << "the house's last turn never came";
     EXPECT_GT(*waited, FairLock::GRACE);
     EXPECT_LT(*waited, 500ms) << "the workers' grace of 2 s would have kept it some 4 s";
-}
-
-TEST(FairShareAgingTest, AtTheDatabaseAStoreThatWaitsForOtherStoresGoesAfterASmallCallThatCameLater) {
-    // As 1,000 uploads of 4 MB end together: the workers bring the stores of three of the crowd's addresses, 30 ms
-    // each, to the database while a fourth holds it for 300 ms, and a player's call, 1 ms, comes 250 ms after them.
-    FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairLock::GRACE, FairLock::AGING, FairLock::PASSES);
-    FairShare::Clock::time_point now;
-    const auto pass = [&](Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); };
-    const auto take = [&](const std::string& address, Seconds time) {
-        share.arrive(address, now);
-        const FairShare::Ticket ticket = *share.next(now);
-        pass(time);
-        share.end(ticket, time, now);
-    };
-    for (const char* address : {"crowd0", "crowd1", "crowd2", "crowd3"}) take(address, 30ms);
-    for (int call = 0; call < 5; ++call) take("player", 1ms);
-    share.arrive("crowd0", now);
-    const FairShare::Ticket holding = *share.next(now);
-    for (const char* address : {"crowd1", "crowd2", "crowd3"}) share.arrive(address, now);
-    pass(250ms);
-    const FairShare::Ticket player = share.arrive("player", now);
-    pass(50ms);
-    share.end(holding, 300ms, now);
-    EXPECT_EQ(share.next(now), player) << "the stores that waited for each other went first";
 }
 
 /// One thing that serves a turn at a time, as the database does, for `seconds`: forty addresses that always have five
