@@ -334,8 +334,11 @@ void besideCrowd(benchmark::State& state, const CrowdKind& kind, Calls calls) {
             if (!goesOn) break;
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         }
-        state.counters["held"] = crowd ? crowd->held() : 0;
-        state.counters["reopened"] = crowd ? crowd->reopened() : 0;
+        // A row that makes its crowd itself has counted it.
+        if (crowd || state.counters.count("held") == 0) {
+            state.counters["held"] = crowd ? crowd->held() : 0;
+            state.counters["reopened"] = crowd ? crowd->reopened() : 0;
+        }
         if (crowd && crowd->moved() > 0) state.counters["moved_MB"] = static_cast<double>(crowd->moved()) / 1e6;
         state.counters["idle_MB"] = idle;
         state.counters["end_MB"] = residentMegabytes(stage.server.id());

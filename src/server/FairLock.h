@@ -13,6 +13,9 @@ namespace server {
 /// - The address that has held it least lately goes first; one that has waited past `GRACE` gains.
 /// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them.
 /// - An address's callers go in the order of their coming.
+/// - After each turn that was not given so, a small call that waits goes first: one of an address whose turns here
+///   lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login), the least used of them. It waits
+///   for one large turn at most, and the others still have every other turn by their shares.
 class FairLock {
 public:
     using Clock = FairShare::Clock;
@@ -33,11 +36,12 @@ public:
         std::unique_lock locked(_lock);
         const Clock::time_point now = Clock::now();
         const FairShare::Ticket mine = _share.arrive(address, now);
-        if (!_isHeld && !_granted) _granted = _share.next(now, _inAll);
+        if (!_isHeld && !_granted) grant(now);
         _freed.wait(locked, [&] { return _granted == mine; });
         _granted.reset();
         _isHeld = true;
         _holder = mine;
+        _isHeldSmallFirst = _isGrantedSmallFirst;
         _heldSince = Clock::now();
     }
 
@@ -47,7 +51,7 @@ public:
             const Clock::time_point now = Clock::now();
             _share.end(_holder, now - _heldSince, now);
             _isHeld = false;
-            _granted = _share.next(now, _inAll);
+            grant(now);
         }
         _freed.notify_all();
     }
@@ -71,6 +75,17 @@ public:
     };
 
 private:
+    /// The turn that goes next, if one waits. With `_lock`.
+    void grant(Clock::time_point now) {
+        _granted.reset();
+        _isGrantedSmallFirst = false;
+        if (!_isHeldSmallFirst) {
+            _granted = _share.next(now, _inAll, true);
+            _isGrantedSmallFirst = _granted.has_value();
+        }
+        if (!_granted) _granted = _share.next(now, _inAll);
+    }
+
     std::mutex _lock;
     std::condition_variable _freed;
     FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
@@ -80,6 +95,9 @@ private:
     FairShare::Ticket _holder = 0;
     Clock::time_point _heldSince;
     bool _isHeld = false;
+    /// The turn granted, and the one that holds the lock, went first as a small call's.
+    bool _isGrantedSmallFirst = false;
+    bool _isHeldSmallFirst = false;
 };
 
 }  // namespace server

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "server/OwnFiles.h"
 
@@ -33,7 +36,41 @@ bool writeAll(int file, const std::uint8_t* bytes, std::size_t size) {
     return true;
 }
 
+/// Whether `file` holds `whole` from its start, read back a piece at a time.
+bool holds(int file, std::span<const std::uint8_t> whole) {
+    std::array<std::uint8_t, Spool::Body::PIECE_BYTES> piece{};
+    for (std::size_t read = 0; read < whole.size();) {
+        const std::size_t size = std::min(piece.size(), whole.size() - read);
+        const ssize_t got = ::pread(file, piece.data(), size, static_cast<off_t>(read));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || std::memcmp(piece.data(), whole.data() + read, static_cast<std::size_t>(got)) != 0)
+            return false;
+        read += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 }  // namespace
+
+/// A file that answers of the same bytes share; its room on disk is given back once the last of them has gone.
+struct Spool::Body::Shared {
+    Spool& spool;
+    int file;
+    std::size_t size;
+    std::size_t digest;
+
+    Shared(Spool& spool, int file, std::size_t size, std::size_t digest)
+        : spool(spool), file(file), size(size), digest(digest) {}
+    ~Shared() {
+        ::close(file);
+        spool.release(size);
+        const std::scoped_lock locked(spool._answersLock);
+        auto [place, end] = spool._answers.equal_range(digest);
+        while (place != end) place = place->second.expired() ? spool._answers.erase(place) : std::next(place);
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+};
 
 Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree)
     : _directory(directory), _bound(bound), _keptFree(keptFree) {
@@ -93,10 +130,39 @@ Spool::Full Spool::reserve(std::size_t bytes) {
     return Full::NONE;
 }
 
+std::optional<Spool::Body> Spool::answerOf(std::span<const std::uint8_t> whole) {
+    const std::size_t digest =
+        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(whole.data()), whole.size()));
+    // Held, and compared, outside the lock: the last one of a file to go takes the lock as the file goes.
+    std::vector<std::shared_ptr<const Body::Shared>> alike;
+    {
+        const std::scoped_lock locked(_answersLock);
+        for (auto [place, end] = _answers.equal_range(digest); place != end; ++place) {
+            if (auto shared = place->second.lock()) alike.push_back(std::move(shared));
+        }
+    }
+    Body body;
+    body._spool = this;
+    body._size = whole.size();
+    for (std::shared_ptr<const Body::Shared>& shared : alike) {
+        if (shared->size != whole.size() || !holds(shared->file, whole)) continue;
+        body._shared = std::move(shared);
+        return body;
+    }
+    body._size = 0;
+    if (body.append(whole.data(), whole.size()) != Full::NONE || body._file < 0) return std::nullopt;
+    body._shared = std::make_shared<const Body::Shared>(*this, std::exchange(body._file, -1), body._size, digest);
+    body._reserved = 0;
+    const std::scoped_lock locked(_answersLock);
+    _answers.emplace(digest, body._shared);
+    return body;
+}
+
 Spool::Body::Body(Body&& other) noexcept
     : _spool(other._spool),
       _memory(std::move(other._memory)),
       _file(std::exchange(other._file, -1)),
+      _shared(std::move(other._shared)),
       _size(std::exchange(other._size, 0)),
       _reserved(std::exchange(other._reserved, 0)) {}
 
@@ -106,6 +172,7 @@ Spool::Body& Spool::Body::operator=(Body&& other) noexcept {
         _spool = other._spool;
         _memory = std::move(other._memory);
         _file = std::exchange(other._file, -1);
+        _shared = std::move(other._shared);
         _size = std::exchange(other._size, 0);
         _reserved = std::exchange(other._reserved, 0);
     }
@@ -135,11 +202,15 @@ Spool::Full Spool::Body::append(const std::uint8_t* bytes, std::size_t size) {
     return Full::NONE;
 }
 
+int Spool::Body::file() const {
+    return _shared ? _shared->file : _file;
+}
+
 Bytes Spool::Body::take() {
-    if (_file < 0) return std::exchange(_memory, {});
+    if (!isOnDisk()) return std::exchange(_memory, {});
     Bytes whole(_size);
     for (std::size_t read = 0; read < whole.size();) {
-        const ssize_t got = ::pread(_file, whole.data() + read, whole.size() - read, static_cast<off_t>(read));
+        const ssize_t got = ::pread(file(), whole.data() + read, whole.size() - read, static_cast<off_t>(read));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             clear();
@@ -152,10 +223,11 @@ Bytes Spool::Body::take() {
 }
 
 std::span<const std::uint8_t> Spool::Body::piece(std::size_t from, Bytes& buffer) const {
-    if (_file < 0) return std::span(_memory).subspan(std::min(from, _memory.size()));
+    if (!isOnDisk()) return std::span(_memory).subspan(std::min(from, _memory.size()));
     buffer.resize(std::min(PIECE_BYTES, _size - std::min(from, _size)));
     for (std::size_t read = 0; read < buffer.size();) {
-        const ssize_t got = ::pread(_file, buffer.data() + read, buffer.size() - read, static_cast<off_t>(from + read));
+        const ssize_t got =
+            ::pread(file(), buffer.data() + read, buffer.size() - read, static_cast<off_t>(from + read));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) throw IoError("cannot read an answer back from its file");
         read += static_cast<std::size_t>(got);
@@ -165,6 +237,7 @@ std::span<const std::uint8_t> Spool::Body::piece(std::size_t from, Bytes& buffer
 
 void Spool::Body::clear() {
     if (_file >= 0) ::close(std::exchange(_file, -1));
+    _shared.reset();
     if (_reserved > 0) _spool->release(std::exchange(_reserved, 0));
     _memory = {};
     _size = 0;

@@ -3,7 +3,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "server/Prelude.h"
 
@@ -17,6 +21,8 @@ namespace server {
 ///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
 /// - The folder is the process's alone (0700): a link, something that is no folder or another user's folder where it
 ///   would be is refused by name, and never followed or changed.
+/// - Large answers of the same bytes share one file while any of them waits for its reader (`answerOf`), so that a
+///   crowd that reads one block holds it on disk once, and writes it once.
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
@@ -46,6 +52,13 @@ public:
     Spool(const Spool&) = delete;
     Spool& operator=(const Spool&) = delete;
 
+    class Body;
+    /// A body on disk that holds `whole`: in the file of an answer of the same bytes that still waits for its reader,
+    /// where there is one, else in a file of its own that later answers of the same bytes share. None when the
+    /// spool has no room for it, or when it is short enough to stay in memory. Such a body is read, never appended
+    /// to.
+    std::optional<Body> answerOf(std::span<const std::uint8_t> whole);
+
     /// A request's body as it arrives, or an answer as it goes; empty and in memory until given bytes.
     class Body {
     public:
@@ -69,7 +82,7 @@ public:
         std::size_t size() const { return _size; }
         /// What it holds in memory.
         std::size_t heldBytes() const { return _memory.capacity(); }
-        bool isOnDisk() const { return _file >= 0; }
+        bool isOnDisk() const { return _file >= 0 || _shared; }
         /// Its bytes from `from` on: all of them when in memory, else up to `PIECE_BYTES` read into `buffer`. Throws
         /// an IoError when the disk cannot give them back.
         std::span<const std::uint8_t> piece(std::size_t from, Bytes& buffer) const;
@@ -77,12 +90,19 @@ public:
         Bytes take();
 
     private:
+        friend class Spool;
+        struct Shared;
+
         void clear();
         Full refuse(Full why) { return clear(), why; }
+        /// Its file, its own or shared; -1 while in memory.
+        int file() const;
 
         Spool* _spool = nullptr;
         Bytes _memory;
         int _file = -1;
+        /// In place of a file of its own.
+        std::shared_ptr<const Shared> _shared;
         std::size_t _size = 0;
         /// Of the spool's bound.
         std::size_t _reserved = 0;
@@ -109,6 +129,9 @@ private:
     std::size_t _bound;
     std::size_t _keptFree;
     std::atomic<std::size_t> _used = 0;
+    /// The answers' files that may be shared, by a digest of their bytes; each goes with the last body that reads it.
+    std::mutex _answersLock;
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Body::Shared>> _answers;
 };
 
 }  // namespace server

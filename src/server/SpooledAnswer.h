@@ -19,12 +19,11 @@ struct SpooledAnswer {
     /// An answer past this goes to the spool, where it has room: larger than a game's calls and records.
     static constexpr std::size_t SPOOLED_PAST = 64 << 10;
 
-    /// `whole`, in the spool when it is large and the spool has room, else in memory.
+    /// `whole`, in the spool when it is large and the spool has room (in one file with the other answers of the same
+    /// bytes that wait for their readers), else in memory.
     static value_type of(Bytes whole, Spool& spool) {
         if (whole.size() > SPOOLED_PAST) {
-            value_type spooled;
-            spooled.spoolTo(spool);
-            if (spooled.append(whole.data(), whole.size()) == Spool::Full::NONE) return spooled;
+            if (std::optional<value_type> spooled = spool.answerOf(whole)) return std::move(*spooled);
         }
         return value_type(std::move(whole));
     }

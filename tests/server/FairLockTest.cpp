@@ -91,6 +91,32 @@ TEST(FairLockTest, ABusyAddressIsNotStarvedByACrowdThatAlwaysWaits) {
     EXPECT_LT(std::ranges::max(busyTurnAfter), 20 + 200) << "the busy address waited behind the crowd's turns";
 }
 
+TEST(FairLockTest, AfterEachLargeTurnASmallCallGoesFirstWhateverItsAddressHasUsed) {
+    // A crowd of readers lands, ten in hand at each of its addresses, none of whose turns has ended, beside a player
+    // that has held it for 6 ms lately in small turns. Each newcomer's first turn is free: by their shares the
+    // readers would all go before the player's two calls.
+    FairLock lock;
+    lock.countAsking([](const std::string& address) { return address == "player" ? 1 : 10; });
+    for (int turn = 0; turn < 6; ++turn) {
+        const FairLock::Held held(lock, "player");
+        std::this_thread::sleep_for(1ms);
+    }
+    lock.lock("reader0");
+    std::vector<std::string> order;
+    std::vector<std::jthread> waiters;
+    for (const char* address : {"reader1", "reader2", "player", "reader3", "player"}) {
+        waiters.emplace_back([&, address] {
+            const FairLock::Held held(lock, address);
+            order.emplace_back(address);
+        });
+        while (lock.waiting() < waiters.size()) std::this_thread::yield();
+    }
+    lock.unlock();
+    waiters.clear();
+    // A small call after each large turn, and not after its own: then the readers by their shares.
+    EXPECT_EQ(order, (std::vector<std::string>{"player", "reader1", "player", "reader2", "reader3"}));
+}
+
 TEST(FairLockTest, OneHoldsItAtATime) {
     FairLock lock;
     int inside = 0;

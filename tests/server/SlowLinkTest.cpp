@@ -201,9 +201,10 @@ TEST(CrowdAtThePaceTest, KeepsATransferAtThePaceBesideUploadsAtIt) {
     for (auto& transfer : transfers) EXPECT_TRUE(transfer.get());
 }
 
-/// What the readers of a stored 1 MB block made of their answers: 8 at each server (of `listening`, with 4 MB of
-/// bytes in all), side by side, each through a link of its own at 256 kB/s. `verdict` tells each, from its connection
-/// and what it read of its answer's body (none when it did not come whole); "read" for the block whole.
+/// What the readers of stored 1 MB blocks made of their answers: 8 at each server (of `listening`, with 4 MB of
+/// bytes in all), side by side, each of a block of its own (readers of one block would share its answer's file)
+/// through a link of its own at 256 kB/s. `verdict` tells each, from its connection and what it read of its answer's
+/// body (none when it did not come whole); "read" for the block whole.
 template <class Verdict>
 std::vector<std::string> slowReadersOfABlock(Listening listening, Verdict verdict) {
     constexpr std::size_t BLOCK = 1 << 20;
@@ -212,15 +213,19 @@ std::vector<std::string> slowReadersOfABlock(Listening listening, Verdict verdic
     const PlainAndTls servers(listening);
     std::vector<std::future<std::string>> readers;
     for (const auto& side : servers.loggedIn()) {
-        const std::string block = blockOf(BLOCK, 3);
-        const auto key = Uploader(side.port, side.client).call("POST", "/_rest/appData", side.authorization, block);
-        EXPECT_TRUE(key) << side.name;
-        if (!key) continue;
+        // All stored before any is read, so that the answers leave the stores room.
+        std::vector<std::pair<std::string, std::string>> blocks;
         for (int made = 0; made < READERS; ++made) {
+            std::string block = blockOf(BLOCK, 3 + made);
+            const auto key = Uploader(side.port, side.client).call("POST", "/_rest/appData", side.authorization, block);
+            EXPECT_TRUE(key) << side.name;
+            if (key) blocks.emplace_back(*key, std::move(block));
+        }
+        for (const auto& [key, block] : blocks) {
             readers.push_back(std::async(std::launch::async, [=] {
                 const DelayingLink link(side.port, 256 << 10);
                 Uploader reader(link.port(), side.client, 10s);
-                const auto back = reader.call("GET", "/_rest/appData?key=" + *key, side.authorization);
+                const auto back = reader.call("GET", "/_rest/appData?key=" + key, side.authorization);
                 return back == block ? std::string("read") : verdict(reader, back) + ", " + side.name;
             }));
         }

@@ -596,16 +596,20 @@ TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
         Backend backend(":memory:");
         const HttpServer http(backend, {.requestDeadline = 3s, .bytesInAll = 24 << 20, .uploadBytes = uploadBytes});
         const int port = portOf(http);
-        const std::string authorization = logIn(port, nullptr);
-        const auto key =
-            Uploader(port, nullptr).call("POST", "/_rest/appData", authorization, std::string(4 << 20, 'x'));
-        ASSERT_TRUE(key);
-
-        // Each asks for the 4 MB block and reads none of it.
-        const std::string asking = fmt::format(
-            "GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n", *key, authorization);
-        std::vector<int> readers;
+        // Each asks for a 4 MB block of its own player's (readers of one block would share its answer's file, and a
+        // player keeps 16 MB of blocks) and reads none of it.
+        std::vector<std::string> askings;
         for (int made = 0; made < 12; ++made) {
+            const std::string authorization = logIn(port, nullptr);
+            const auto key =
+                Uploader(port, nullptr)
+                    .call("POST", "/_rest/appData", authorization, std::string(4 << 20, static_cast<char>('a' + made)));
+            ASSERT_TRUE(key);
+            askings.push_back(fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n",
+                                          *key, authorization));
+        }
+        std::vector<int> readers;
+        for (const std::string& asking : askings) {
             const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
             const int smallest = 1;
             setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);

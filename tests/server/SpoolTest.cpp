@@ -7,8 +7,10 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "server/Spool.h"
+#include "server/SpooledAnswer.h"
 #include "support/TemporaryTmpdir.h"
 
 namespace server {
@@ -48,6 +50,44 @@ TEST_F(SpoolTest, KeepsAShortBodyInMemoryAndALongOneOnDiskUntilItIsTaken) {
         EXPECT_EQ(whole, bodyOf(size, 3).take());
         EXPECT_EQ(spool.used(), 0);
     }
+}
+
+/// What a body gives as it is sent, a piece at a time.
+Bytes readBack(const Spool::Body& body) {
+    Bytes whole, buffer;
+    while (whole.size() < body.size()) {
+        const std::span<const std::uint8_t> piece = body.piece(whole.size(), buffer);
+        whole.insert(whole.end(), piece.begin(), piece.end());
+    }
+    return whole;
+}
+
+TEST_F(SpoolTest, LargeAnswersOfTheSameBytesShareOneFileUntilTheLastOfThemGoes) {
+    // Readers of one block are answered while the first answers still wait for their readers, beside an answer of
+    // as many bytes that differ from the block's in its last alone.
+    const Bytes block = bodyOf(200'000, 5).take();
+    const Bytes other = [&] {
+        Bytes differing = block;
+        differing.back() ^= 1;
+        return differing;
+    }();
+    std::vector<Spool::Body> answers;
+    for (const Bytes* whole : {&block, &block, &other, &block})
+        answers.push_back(serving::SpooledAnswer::of(*whole, spool));
+    EXPECT_EQ(spool.used(), 2 * block.size());
+    for (std::size_t made = 0; made < answers.size(); ++made) {
+        EXPECT_TRUE(answers[made].isOnDisk()) << made;
+        EXPECT_EQ(readBack(answers[made]), made == 2 ? other : block) << made;
+    }
+    answers.erase(answers.begin(), answers.begin() + 2);
+    EXPECT_EQ(spool.used(), 2 * block.size()) << "the block's last reader still reads it";
+    answers.pop_back();
+    EXPECT_EQ(spool.used(), block.size());
+    answers.push_back(serving::SpooledAnswer::of(block, spool));
+    EXPECT_EQ(spool.used(), 2 * block.size()) << "a block whose answers have all gone is written again";
+    EXPECT_EQ(readBack(answers.back()), block);
+    answers.clear();
+    EXPECT_EQ(spool.used(), 0);
 }
 
 TEST_F(SpoolTest, RefusesABodyPastTheBoundAndKeepsNothingOfIt) {

@@ -217,6 +217,9 @@ void StageText::locateStops() {
     for (const char32_t character : _editor.shownText()) {
         if (character == U'\n' || placed == layout.chars().end()) {
             _stops.push_back({emptyLineX, _stops.back().y + lineHeight});
+        } else if (placed->marksPrevious) {
+            _stops.push_back(_stops.back());  // The mark stands over its character, and the caret after both.
+            ++placed;
         } else {
             _stops.back() = placed->corner;
             _stops.push_back(placed->corner + Point{placed->advance, 0});

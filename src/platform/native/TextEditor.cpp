@@ -4,6 +4,7 @@
 #include "platform/core/Unicode.h"
 #include "platform/native/Desktop.h"
 #include "platform/text/EmojiSequences.h"
+#include "platform/text/LineBreaking.h"
 
 namespace platform {
 namespace {
@@ -11,18 +12,25 @@ namespace {
 /// Keeps a careless paste from stalling the frames.
 constexpr std::size_t MAX_TYPED_LENGTH = 2000;
 
-/// The first place at or after `at` where the caret may stand: never inside an emoji, which is one picture.
+/// How many characters from `at` the caret passes at one step: an emoji, which is one picture, or a character, each
+/// with the marks set over it.
+std::size_t stepFrom(std::u32string_view text, std::size_t at) {
+    std::size_t length = std::max<std::size_t>(1, emojiSequenceLength(text, at));
+    while (at + length < text.size() && isCombiningMark(text[at + length])) ++length;
+    return length;
+}
+
+/// The first place at or after `at` where the caret may stand.
 std::size_t caretStopFrom(std::u32string_view text, std::size_t at) {
     std::size_t stop = 0;
-    while (stop < at && stop < text.size()) stop += std::max<std::size_t>(1, emojiSequenceLength(text, stop));
+    while (stop < at && stop < text.size()) stop += stepFrom(text, stop);
     return std::min(stop, text.size());
 }
 
 /// The last place before `at` where the caret may stand.
 std::size_t caretStopBefore(std::u32string_view text, std::size_t at) {
     std::size_t last = 0;
-    for (std::size_t stop = 0; stop < at; stop += std::max<std::size_t>(1, emojiSequenceLength(text, stop)))
-        last = stop;
+    for (std::size_t stop = 0; stop < at; stop += stepFrom(text, stop)) last = stop;
     return last;
 }
 

@@ -22,6 +22,24 @@ double leadingShare(Align align) {
     return static_cast<int>(align) / 2.0;
 }
 
+constexpr char32_t ZERO_WIDTH_SPACE = U'\u200B';
+
+/// The kana that a kana and a sound mark written apart stand for, as が for か\u3099; 0 when they make none.
+char32_t composedKana(char32_t kana, char32_t mark) {
+    constexpr std::u32string_view VOICED_BY_NEXT =
+        U"かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ";
+    // Pairs of a kana and its voiced form elsewhere in the code chart.
+    constexpr std::u32string_view VOICED_PAIRS = U"うゔウヴゝゞヽヾワヷヰヸヱヹヲヺ";
+    constexpr std::u32string_view HALF_VOICED_TWO_ON = U"はひふへほハヒフヘホ";
+    if (mark == U'\u3099' && VOICED_BY_NEXT.find(kana) != std::u32string_view::npos) return kana + 1;
+    if (mark == U'\u3099') {
+        for (std::size_t at = 0; at < VOICED_PAIRS.size(); at += 2)
+            if (VOICED_PAIRS[at] == kana) return VOICED_PAIRS[at + 1];
+    }
+    if (mark == U'\u309A' && HALF_VOICED_TWO_ON.find(kana) != std::u32string_view::npos) return kana + 2;
+    return 0;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, FontPtr font, const TextFormat& format, std::optional<double> width,
@@ -63,6 +81,8 @@ std::vector<TextLayout::Line> TextLayout::breakLines(std::string_view text, doub
         const std::size_t emojiLength = mayBeEmoji ? emojiSequenceLength(characters, at) : 0;
         if (emojiLength > 0 && addEmoji(std::u32string_view(characters).substr(at, emojiLength))) {
             at += emojiLength - 1;
+        } else if (isCombiningMark(character) && _chars.size() > begin) {
+            addMark(character);
         } else if (character != U'\r' && character != U'\n') {
             _chars.push_back({.character = character, .advance = advanceOf(character)});
         } else if (character == U'\r' || previous != U'\r') {
@@ -103,7 +123,8 @@ TextLayout::Line TextLayout::fillLine(std::size_t begin, std::size_t end, double
     for (std::size_t index = begin; index < end; ++index) {
         const PlacedChar& placed = _chars[index];
         const Line upToHere{begin, index, inked};
-        if (index > begin && !placed.continuesEmoji && canBreakBetween(_chars[index - 1].character, placed.character))
+        if (index > begin && !placed.continuesEmoji && !placed.marksPrevious &&
+            canBreakBetween(_chars[index - 1].character, placed.character))
             upToLastBreak = upToHere;
         pen += placed.advance;
         if (isBlank(placed.character)) continue;
@@ -133,8 +154,41 @@ void TextLayout::place(const std::vector<Line>& lines, const TextFormat& format,
             _chars[index].corner = pen;
             pen.x += _chars[index].advance;
         }
+        for (std::size_t index = line.begin; index < line.end; ++index)
+            if (_chars[index].marksPrevious) setOverPrevious(index);
         pen.y += lineHeight + format.leading;
     }
+}
+
+void TextLayout::addMark(char32_t mark) {
+    PlacedChar& base = _chars.back();
+    if (const char32_t kana = base.isInEmoji() || base.marksPrevious ? 0 : composedKana(base.character, mark)) {
+        // The typefaces draw the sound marks of kana only in the kana's own pictures, as が.
+        base = {.character = kana, .advance = advanceOf(kana)};
+        _chars.push_back({.character = ZERO_WIDTH_SPACE, .marksPrevious = true});
+        return;
+    }
+    advanceOf(mark);  // Only for a missing character's report: a mark takes no room.
+    _chars.push_back({.character = mark, .marksPrevious = true});
+}
+
+std::optional<double> TextLayout::inkMiddle(const PlacedChar& placed) const {
+    constexpr double MEASURING_EM = 64;
+    const GlyphImage ink = Typefaces::current().rasterize({.character = placed.colorGlyph != 0 ? 0 : placed.character,
+                                                           .weight = _weight,
+                                                           .emSize = MEASURING_EM,
+                                                           .colorGlyph = placed.colorGlyph});
+    if (ink.pixels.width() == 0) return {};
+    return (ink.offset.x + ink.pixels.width() / 2.0) / MEASURING_EM * _fontSize;
+}
+
+void TextLayout::setOverPrevious(std::size_t mark) {
+    std::size_t base = mark;
+    while (base > 0 && (_chars[base].marksPrevious || _chars[base].continuesEmoji)) --base;
+    const std::optional<double> markMiddle = inkMiddle(_chars[mark]);
+    if (!markMiddle) return;
+    const double baseMiddle = inkMiddle(_chars[base]).value_or(_chars[base].advance / 2);
+    _chars[mark].corner.x = _chars[base].corner.x + baseMiddle - *markMiddle;
 }
 
 bool TextLayout::fits() const {

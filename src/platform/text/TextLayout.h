@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
         /// It belongs to the emoji sequence begun before it, which a line never breaks. Drawn only if it has a
         /// `colorGlyph` of its own.
         bool continuesEmoji = false;
+        /// A combining mark, which takes no room: it stands over the character before it, and a line never breaks
+        /// before it. A kana's sound mark becomes a zero-width space, and the kana before it the one with the mark.
+        bool marksPrevious = false;
         /// The top left of its em square.
         Point corner;
         double advance = 0;
@@ -61,6 +65,11 @@ private:
     double advanceOf(char32_t character);
     /// Adds the characters of an emoji sequence that the colour typeface draws, and whether it does.
     bool addEmoji(std::u32string_view sequence);
+    void addMark(char32_t mark);
+    /// From a character's corner to the middle of its ink; nothing when it has none.
+    std::optional<double> inkMiddle(const PlacedChar& placed) const;
+    /// Moves a combining mark over the middle of the ink of the character or picture before it.
+    void setOverPrevious(std::size_t mark);
     /// The line that starts at `begin` and ends at `end` at the latest.
     Line fillLine(std::size_t begin, std::size_t end, double width) const;
     std::vector<Line> breakLines(std::string_view text, double width);

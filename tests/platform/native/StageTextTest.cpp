@@ -101,6 +101,20 @@ TEST(TextEditor, StepsOverAnEmojiAndErasesItWhole) {
     EXPECT_EQ(editor.text(), "あ👨\u200D👩\u200D👧い");
 }
 
+TEST(TextEditor, KeepsACharacterWithTheMarksWrittenAfterIt) {
+    TextEditor editor(false);
+    editor.setText("🪿\u0301ぴe\u0301\u0308");
+    editor.press(EditKey::BACKSPACE, false);
+    EXPECT_EQ(editor.text(), "🪿\u0301ぴ");
+    editor.press(EditKey::LEFT, false);
+    EXPECT_EQ(editor.caret(), 2);
+    editor.press(EditKey::BACKSPACE, false);
+    EXPECT_EQ(editor.text(), "ぴ");
+    editor.setText("か\u3099き");
+    editor.moveCaret(1, false);
+    EXPECT_EQ(editor.caret(), 2) << "a tap between them puts the caret after the mark";
+}
+
 TEST_F(StageTextTest, SaysSoWhenItDropsWhatShowsNothingOrNoTypefaceDraws) {
     field->sigRefuse.add(&owner, [this] { events += "refused "; });
     field->assignFocus();

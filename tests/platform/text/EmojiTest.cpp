@@ -72,6 +72,53 @@ TEST_F(EmojiTest, ASequenceStaysWholeOnItsLineAndKeepsItsPlaceAmongText) {
     EXPECT_EQ(mixed->textWidth(), chars[4].corner.x + SIZE);
 }
 
+/// The first and last column, in the picture's pixels, where two pictures of the same size differ; none when they
+/// agree.
+std::optional<std::pair<int, int>> columnsThatDiffer(const Bitmap& one, const Bitmap& other) {
+    std::optional<std::pair<int, int>> columns;
+    for (std::size_t at = 0; at < one.pixels().size(); ++at) {
+        const auto [a, b] = std::pair(one.pixels()[at], other.pixels()[at]);
+        if (a.alpha == b.alpha && a.red == b.red && a.green == b.green && a.blue == b.blue) continue;
+        const int column = static_cast<int>(at % static_cast<std::size_t>(one.width()));
+        columns = {std::min(columns ? columns->first : column, column),
+                   std::max(columns ? columns->second : column, column)};
+    }
+    return columns;
+}
+
+TEST_F(EmojiTest, AMarkWrittenApartStandsOverItsCharacterOrPicture) {
+    struct Case {
+        const char* base;
+        const char* mark;
+    };
+    // After a character, a picture and a sequence, and on the left of the line; the character after it follows the
+    // character before it.
+    const Case cases[] = {{"e", "\u0301"}, {"🪿", "\u0301"}, {"👍🏽", "\u0308"}, {"あ", "\u20DD"}};
+    for (const auto& [base, mark] : cases) {
+        const std::string plain = std::string(base) + "x";
+        const std::string marked = std::string(base) + mark + "x";
+        const auto before = lineOf(plain.c_str());
+        const auto after = lineOf(marked.c_str());
+        ASSERT_EQ(after->textWidth(), before->textWidth()) << marked << ": the mark takes no room";
+        constexpr double SCALE = 2;
+        const auto columns = columnsThatDiffer(before->drawToBitmap(SCALE), after->drawToBitmap(SCALE));
+        ASSERT_TRUE(columns) << marked << ": the mark is drawn";
+        const double baseEnd = after->layout().chars().back().corner.x * SCALE;
+        const double middle = (columns->first + columns->second) / 2.0;
+        EXPECT_LT(columns->second, baseEnd) << marked << ": none of it over the x";
+        EXPECT_NEAR(middle, baseEnd / 2, baseEnd / 4) << marked;
+    }
+    EXPECT_THAT(defects, ElementsAre());
+}
+
+TEST_F(EmojiTest, AKanaAndItsSoundMarkWrittenApartAreDrawnAsTheKanaWithTheMark) {
+    for (const auto& [apart, together] :
+         {std::pair("か\u3099き", "がき"), {"ハ\u309Aン", "パン"}, {"う\u3099", "ゔ"}, {"ヲ\u3099", "ヺ"}}) {
+        EXPECT_EQ(lineOf(apart)->drawToBitmap(2), lineOf(together)->drawToBitmap(2)) << apart;
+        EXPECT_EQ(lineOf(apart)->textWidth(), lineOf(together)->textWidth()) << apart;
+    }
+}
+
 TEST_F(EmojiTest, SymbolsThatAreTextUnlessAskedStayAsTheTextTypefacesSetThem) {
     // Each of these has an emoji form; the game's own texts use several of them.
     for (const char* text : {"☀★♪→©™#1↔✂☺♥", "⚠︎❤︎", "勇者ミョルネ Lv.99 HP/MP", "※×÷±…〒"}) {
