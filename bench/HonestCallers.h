@@ -78,6 +78,19 @@ public:
         _authorization = "Authorization: OAuth " + _token + "\r\n";
     }
 
+    /// Reads `record` back by its `key` when `made` is even, or else stores another of its size in its place and keeps
+    /// the new key: a player's small calls in turn.
+    Outcome readBackOrStore(std::string& record, std::string& key, int made) {
+        if (made % 2 == 0) {
+            const Answer back = call("GET", "/_rest/appData?key=" + key, "");
+            return back.outcome == Outcome::ANSWERED && back.body != record ? Outcome::WRONG : back.outcome;
+        }
+        record = fmt::format("{:{}}", made, record.size());
+        const Answer stored = call("POST", "/_rest/appData", record);
+        if (stored.outcome == Outcome::ANSWERED) key = stored.body;
+        return stored.outcome;
+    }
+
     /// Stores `record` and reads it back.
     Outcome storeAndReadBack(const std::string& record) {
         const Answer key = call("POST", "/_rest/appData", record);
@@ -244,6 +257,9 @@ private:
     std::vector<double> _took;
 };
 
+/// A small call of the test service, answered with 3.
+constexpr std::string_view ADDING_CALL = R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})";
+
 /// A server program of its own for a row, plain or over TLS, that lets an address log in as often as a row does.
 struct Stage {
     std::string options() const {
@@ -279,6 +295,14 @@ inline std::string askForABlock(const Stage& stage, std::size_t bytes = 4 << 20)
     if (key.outcome != Outcome::ANSWERED) throw platform::Error("The block was refused");
     return fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", key.body,
                        storer.token());
+}
+
+/// A fresh address's call, 127.0.3.1's on a new connection, counted in `tally`.
+inline void callFresh(const Stage& stage, Tally& tally) {
+    Caller newcomer(stage.port, stage.tls, "127.0.3.1", false);
+    const auto sent = Clock::now();
+    const Outcome outcome = newcomer.call("POST", "/_jsonrpc/jsonRpcTest", ADDING_CALL).outcome;
+    tally.add(Clock::now() - sent, outcome);
 }
 
 /// The crowds of the other benchmarks, each beside the honest callers on the server of its kind.

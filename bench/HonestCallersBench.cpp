@@ -229,9 +229,6 @@ constexpr auto LANDING_EVERY = 100ms;
 constexpr std::size_t LANDING_STORES[] = {512 << 10, 1 << 20, 2 << 20};
 constexpr auto LANDING_STORES_EVERY = 500ms;
 
-/// A small call of the test service, answered with 3.
-constexpr std::string_view ADDING_CALL = R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})";
-
 /// A crowd that lands at once, made by the row itself, so that its calls meet it as it lands.
 struct Landing {
     std::string_view name;
@@ -276,10 +273,7 @@ void honestLanding(benchmark::State& state, bool isTls, const Landing& landing) 
         std::thread freshCalls([&] {
             for (auto next = Clock::now(); next < until; next += LANDING_EVERY) {
                 std::this_thread::sleep_until(next);
-                Caller newcomer(stage.port, stage.tls, "127.0.3.1", false);
-                const auto sent = Clock::now();
-                const Outcome outcome = newcomer.call("POST", "/_jsonrpc/jsonRpcTest", ADDING_CALL).outcome;
-                fresh.add(Clock::now() - sent, outcome);
+                callFresh(stage, fresh);
             }
         });
         std::thread storing([&] {
@@ -295,15 +289,7 @@ void honestLanding(benchmark::State& state, bool isTls, const Landing& landing) 
         });
         for (int made = 0; Clock::now() < until; ++made) {
             const auto sent = Clock::now();
-            Outcome outcome{};
-            if (made % 2 == 0) {
-                const Caller::Answer back = player.call("GET", "/_rest/appData?key=" + key, "");
-                outcome = back.outcome == Outcome::ANSWERED && back.body != record ? Outcome::WRONG : back.outcome;
-            } else {
-                record = fmt::format("{:2000}", made);
-                const Caller::Answer stored = player.call("POST", "/_rest/appData", record);
-                if ((outcome = stored.outcome) == Outcome::ANSWERED) key = stored.body;
-            }
+            const Outcome outcome = player.readBackOrStore(record, key, made);
             (made == 0 ? first : players).add(Clock::now() - sent, outcome);
             std::this_thread::sleep_until(sent + LANDING_EVERY);
         }

@@ -173,9 +173,90 @@ void honestUnderThePace(benchmark::State& state, bool isTls) {
     });
 }
 
+/// Uploads of 4 MB at the pace that end together, from 100 addresses, and the small calls around their end: from
+/// `TOGETHER_CALLS_BEFORE` before it to `TOGETHER_CALLS_AFTER` after, each caller once each `TOGETHER_EVERY`. The
+/// uploads' answers have `TOGETHER_ANSWERS_WITHIN` from the end.
+constexpr int TOGETHER_UPLOADS = 1000;
+constexpr auto TOGETHER_CALLS_BEFORE = 5s;
+constexpr auto TOGETHER_CALLS_AFTER = 45s;
+constexpr auto TOGETHER_EVERY = 200ms;
+constexpr auto TOGETHER_ANSWERS_WITHIN = 120s;
+
+/// Of 100 players, one an address, whose blocks are kept.
+std::shared_ptr<Crowd> uploadsEndingTogether(const Stage& stage) {
+    constexpr int ADDRESSES = 100;
+    std::vector<std::string> players;
+    for (int made = 0; made < ADDRESSES; ++made) {
+        Caller player(stage.port, stage.tls, crowdAddress(made, ADDRESSES), false);
+        if (player.logIn() != Outcome::ANSWERED) throw platform::Error("A crowd's login was refused");
+        players.push_back(player.token());
+    }
+    return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, TOGETHER_UPLOADS, ADDRESSES, PaceCrowd::PACE,
+                                       std::string(), false, std::move(players));
+}
+
+/// Beside `TOGETHER_UPLOADS` uploads of 4 MB, stored as 100 players from an address each, that end together
+/// (`PaceCrowd`: 3 MB at four times the pace, then 1 MB at 16 kB/s, 64 s, so that the server meets at their end what
+/// 256 s at the pace would bring it, in 112 s), the calls around their end: a player from 127.0.6.1, logged in with a 2
+/// kB record stored just before, reads it back and stores another in turn on one keep-alive connection (`player_`), and
+/// a fresh address, 127.0.3.1, makes a call on a new connection (`fresh_`). Counters: theirs, and of the uploads, those
+/// `answered`, `refused` and `cut` once their bodies had gone whole, and the slowest answer from its body's end
+/// (`answer_max_s`).
+void honestTogether(benchmark::State& state, bool isTls) {
+    besideCrowd(state, {.isTls = isTls, .make = uploadsEndingTogether}, [&](const Stage& stage, const Crowd* crowd) {
+        const auto& uploads = static_cast<const PaceCrowd&>(*crowd);
+        const auto from = uploads.bodiesEnd() - TOGETHER_CALLS_BEFORE,
+                   until = uploads.bodiesEnd() + TOGETHER_CALLS_AFTER;
+        // Idle until then, a kept connection would be cut for time.
+        std::this_thread::sleep_until(from - 1s);
+        Caller player(stage.port, stage.tls, "127.0.6.1", true);
+        std::string record(2'000, 'r'), key;
+        if (player.logIn() == Outcome::ANSWERED) {
+            const Caller::Answer stored = player.call("POST", "/_rest/appData", record);
+            if (stored.outcome == Outcome::ANSWERED) key = stored.body;
+        }
+        if (key.empty()) {
+            state.SkipWithError("The player's login or first store was refused");
+            return false;
+        }
+        Tally players, fresh;
+        std::thread freshCalls([&] {
+            for (auto next = from; next < until; next += TOGETHER_EVERY) {
+                std::this_thread::sleep_until(next);
+                callFresh(stage, fresh);
+            }
+        });
+        for (int made = 0; Clock::now() < until; ++made) {
+            std::this_thread::sleep_until(from + made * TOGETHER_EVERY);
+            const auto sent = Clock::now();
+            const Outcome outcome = player.readBackOrStore(record, key, made);
+            players.add(Clock::now() - sent, outcome);
+        }
+        freshCalls.join();
+        const auto answersEnd = uploads.bodiesEnd() + TOGETHER_ANSWERS_WITHIN;
+        auto answers = uploads.answers();
+        while (answers.answered + answers.refused + answers.cut < TOGETHER_UPLOADS && Clock::now() < answersEnd) {
+            std::this_thread::sleep_for(100ms);
+            answers = uploads.answers();
+        }
+        players.report(state, "player_");
+        fresh.report(state, "fresh_");
+        state.counters["answered"] = answers.answered;
+        state.counters["refused"] = answers.refused;
+        state.counters["cut"] = answers.cut;
+        state.counters["answer_max_s"] = answers.slowestSeconds;
+        return true;
+    });
+}
+
 /// `honestPace/tls/1000from100`, say.
 [[maybe_unused]] const bool ARE_REGISTERED = [] {
     for (const bool isTls : {false, true}) {
+        benchmark::RegisterBenchmark(fmt::format("honestTogether/{}", isTls ? "tls" : "plain").c_str(),
+                                     [isTls](benchmark::State& state) { honestTogether(state, isTls); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
         benchmark::RegisterBenchmark(fmt::format("honestUnderThePace/{}", isTls ? "tls" : "plain").c_str(),
                                      [isTls](benchmark::State& state) { honestUnderThePace(state, isTls); })
             ->Iterations(1)

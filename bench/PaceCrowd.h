@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,16 +16,31 @@ namespace server {
 /// - An uploader posts a block of 4 MB a piece at a time; a reader sends `asking` (a request for a large block) and
 ///   takes its answer a piece at a time through a receive buffer of a second's worth.
 /// - An uploader that gives up (`givesUp`) leaves after a random part of its body and at once starts again.
+/// - Uploaders that end together, given the access token of each address's player (`players`), store their blocks
+///   as those players: they all begin at once, send the first `LEAD_BYTES` of their bodies in
+///   pieces `LEAD_TIMES` as large and the rest at the pace, and each waits for its answer, which ends it: 1,000 such
+///   bodies become whole within a piece's time of each other, after the last `BODY - LEAD_BYTES` at the pace.
 /// - The crowd is shared among several threads, each with its own transfers (and its own TLS).
 class PaceCrowd : public Crowd {
 public:
     static constexpr std::size_t BODY = 4 << 20;
     static constexpr std::size_t PACE = 16 << 10;
     static constexpr int THREADS = 4;
+    /// Of the bodies that end together, what goes before the pace, and how many times faster: at 16 kB/s, 48 s and then
+    /// 64 s at the pace, in place of 256 s.
+    static constexpr std::size_t LEAD_BYTES = 3 << 20;
+    static constexpr std::size_t LEAD_TIMES = 4;
+
+    /// How the answers of the uploads that end together ended, each once its body had gone whole.
+    struct Answers {
+        int answered = 0, refused = 0, cut = 0;
+        /// From the body's last byte to the answer's end, or to its cut.
+        double slowestSeconds = 0;
+    };
 
     /// Uploaders at `pace`; readers of `asking` instead when it is given.
     PaceCrowd(int port, bool isTls, int connections, int addresses, std::size_t pace = PACE, std::string asking = {},
-              bool givesUp = false)
+              bool givesUp = false, std::vector<std::string> players = {})
         : _port(port),
           _isTls(isTls),
           _addresses(addresses),
@@ -32,6 +48,8 @@ public:
           _pace(pace),
           _asking(std::move(asking)),
           _givesUp(givesUp),
+          _players(std::move(players)),
+          _endsTogether(!_players.empty()),
           _members(connections) {
         // The server ends each answer, so that a reader knows where it ends.
         if (!_asking.empty()) _asking.insert(_asking.size() - 2, "Connection: close\r\n");
@@ -45,6 +63,18 @@ public:
     }
     PaceCrowd(const PaceCrowd&) = delete;
     PaceCrowd& operator=(const PaceCrowd&) = delete;
+
+    /// When the bodies of the uploads that end together go whole, but for those cut on their way.
+    std::chrono::steady_clock::time_point bodiesEnd() const {
+        const double lead = static_cast<double>(LEAD_BYTES) / static_cast<double>(LEAD_TIMES * _pace);
+        const double rest = static_cast<double>(BODY - LEAD_BYTES) / static_cast<double>(_pace);
+        return _began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(lead + rest));
+    }
+    Answers answers() const {
+        const std::scoped_lock locked(_answersLock);
+        return _answers;
+    }
 
 private:
     /// A piece of the body or the answer, moved each `_every`.
@@ -61,6 +91,12 @@ private:
         /// Of the body, where an uploader leaves of its own accord.
         std::size_t leavesAt = BODY;
         std::chrono::steady_clock::time_point next;
+        /// Of an upload that ends together: when its body went whole, what has come of its answer, and its end.
+        std::chrono::steady_clock::time_point bodyEnded;
+        std::string answer;
+        bool isDone = false;
+        /// Its player's, as a line of its request's head, when it has one.
+        std::string authorization;
     };
 
     bool isReader() const { return !_asking.empty(); }
@@ -68,6 +104,8 @@ private:
     void open(Member& member, SSL_CTX* context, std::size_t made, std::mt19937& draw) const {
         member.leavesAt = _givesUp ? std::uniform_int_distribution<std::size_t>(0, BODY - 1)(draw) : BODY;
         const std::string address = crowdAddress(static_cast<int>(made), _addresses);
+        if (_endsTogether)
+            member.authorization = fmt::format("Authorization: OAuth {}\r\n", _players[made % _players.size()]);
         if (_isTls) {
             connectTlsMember(member, _port, address, context);
             // A piece that the socket could not take goes again from wherever it then lies, in part if need be.
@@ -91,13 +129,17 @@ private:
     bool carryOn(Member& member) {
         const std::string head =
             isReader() ? _asking
-                       : fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", BODY);
+                       : fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}\r\n", BODY,
+                                     member.authorization);
         const std::size_t request = head.size() + (isReader() ? 0 : BODY);
-        static const std::string body(PIECE, 'u');
+        static const std::string body(LEAD_TIMES * PIECE, 'u');
         const auto now = std::chrono::steady_clock::now();
         while (member.sent < request && member.next <= now) {
             const bool isHead = member.sent < head.size();
-            const std::size_t size = isHead ? head.size() - member.sent : std::min(PIECE, request - member.sent);
+            const bool isLead = _endsTogether && member.sent < head.size() + LEAD_BYTES;
+            const std::size_t piece =
+                isLead ? std::min(LEAD_TIMES * PIECE, head.size() + LEAD_BYTES - member.sent) : PIECE;
+            const std::size_t size = isHead ? head.size() - member.sent : std::min(piece, request - member.sent);
             const char* bytes = isHead ? head.data() + member.sent : body.data();
             const long sent = member.tls ? SSL_write(member.tls, bytes, static_cast<int>(size))
                                          : ::send(member.socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -107,10 +149,14 @@ private:
                                   : errno == EAGAIN;
             member.sent += static_cast<std::size_t>(sent);
             if (!isHead) _moved += static_cast<std::uint64_t>(sent);
-            if (member.sent >= request) return isReader();
+            if (member.sent >= request) {
+                member.bodyEnded = now;
+                return isReader() || _endsTogether;
+            }
             if (member.sent >= head.size() + member.leavesAt) return false;
             if (!isHead) member.next += _every;
         }
+        if (_endsTogether && member.sent >= request) return takeAnswer(member);
         while (isReader() && member.sent >= request && member.next <= now) {
             char bytes[PIECE];
             const long got = member.tls ? SSL_read(member.tls, bytes, sizeof bytes)
@@ -126,6 +172,40 @@ private:
         return true;
     }
 
+    /// Takes what has come of an upload's answer; false once it has come whole or the server has ended it, counted.
+    bool takeAnswer(Member& member) {
+        std::size_t headEnd = std::string::npos;
+        const auto isWhole = [&] {
+            if ((headEnd = member.answer.find("\r\n\r\n")) == std::string::npos) return false;
+            const std::size_t field = member.answer.find("Content-Length: ");
+            return field < headEnd &&
+                   member.answer.size() >= headEnd + 4 + std::stoul(member.answer.substr(field + 16));
+        };
+        while (!isWhole()) {
+            char bytes[PIECE];
+            const long got = member.tls ? SSL_read(member.tls, bytes, sizeof bytes)
+                                        : ::recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got > 0) {
+                member.answer.append(bytes, static_cast<std::size_t>(got));
+                continue;
+            }
+            const bool waits =
+                got < 0 && (member.tls ? SSL_get_error(member.tls, static_cast<int>(got)) == SSL_ERROR_WANT_READ
+                                       : errno == EAGAIN);
+            if (waits) return true;
+            break;
+        }
+        const std::scoped_lock locked(_answersLock);
+        ++(!isWhole()                                   ? _answers.cut
+           : member.answer.starts_with("HTTP/1.1 200 ") ? _answers.answered
+                                                        : _answers.refused);
+        _answers.slowestSeconds =
+            std::max(_answers.slowestSeconds,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - member.bodyEnded).count());
+        member.isDone = true;
+        return false;
+    }
+
     /// The `part`th share of the transfers, from their opening.
     void run(int part) {
         const TlsClient client;
@@ -139,16 +219,20 @@ private:
                 const Member& member = _members[made];
                 // A reader looks at its socket each piece's time, not whenever bytes come.
                 const short events = !member.isOpen ? POLLIN : isReader() ? 0 : POLLRDHUP;
-                waiting[made - first] = {.fd = member.socket, .events = events};
+                waiting[made - first] = {.fd = member.isDone ? -1 : member.socket, .events = events};
             }
             poll(waiting.data(), waiting.size(), 5);
             int nowHeld = 0;
             for (std::size_t made = first; made < end; ++made) {
                 Member& member = _members[made];
+                if (member.isDone) continue;
                 const short events = waiting[made - first].revents;
                 bool isGone = member.socket < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
-                // A reader learns of its end from its reads, after what came before it.
-                if (isReader() && member.isOpen && member.socket >= 0) isGone = false;
+                // A reader learns of its end from its reads, after what came before it, as does an upload that waits
+                // for its answer.
+                const bool readsItsEnd =
+                    isReader() || (_endsTogether && member.bodyEnded != std::chrono::steady_clock::time_point());
+                if (readsItsEnd && member.isOpen && member.socket >= 0) isGone = false;
                 if (!isGone && !member.isOpen && events != 0) {
                     const int result = SSL_do_handshake(member.tls);
                     member.isOpen = result == 1;
@@ -156,7 +240,11 @@ private:
                     isGone = !member.isOpen && error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
                 }
                 if (!isGone && member.isOpen) isGone = !carryOn(member);
-                if (isGone) {
+                if (isGone && member.isDone) {
+                    // An upload that ended together, answered or not, is not made again.
+                    closeTlsMember(member);
+                    member.isDone = true;
+                } else if (isGone) {
                     // Cut, done or given up: a new connection begins again.
                     if (isReader() ? member.taken < BODY : member.sent < member.leavesAt) ++_reopened;
                     closeTlsMember(member);
@@ -176,7 +264,12 @@ private:
     std::size_t _pace;
     std::string _asking;
     bool _givesUp;
+    std::vector<std::string> _players;
+    bool _endsTogether;
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
     std::vector<Member> _members;
+    mutable std::mutex _answersLock;
+    Answers _answers;
     std::vector<std::thread> _parts;
 };
 

@@ -363,18 +363,21 @@ private:
             HttpResponse response =
                 refused ? std::move(*refused) : answerOf(self->_shared.backend, request, self->address());
             const std::size_t moved = request.body.size() + response.body.size();
+            // The request's body has done its work: it goes now, and counts no more, rather than as the answer waits
+            // for its connection's thread, which a crowd whose uploads end together keeps busy.
+            Bytes().swap(request.body);
             const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;
             Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
             // A large answer that the spool had no room for waits in memory only where it leaves room for the rest:
             // one past it would be cut, without a word, as its reader takes it. It is refused before its first byte.
             if (isLarge && !body.isOnDisk() &&
-                !self->_shared.limits.keepsInMemory(*self, self->held(request.body.capacity() + body.heldBytes()))) {
+                !self->_shared.limits.keepsInMemory(*self, self->held(body.heldBytes()))) {
                 response = Backend::refusalOf(request.url, Refusal::answersFull(), platform::Clock().now());
                 response.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
                 body = Spool::Body(std::move(response.body));
             }
             // As large as it has come, while it waits for the connection to send it.
-            self->_shared.limits.hold(*self, self->held(request.body.capacity() + SpooledAnswer::heldBytes(body)));
+            self->_shared.limits.hold(*self, self->held(SpooledAnswer::heldBytes(body)));
             asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),
                                           isLast = refused.has_value()]() mutable {
                 self->reply(std::move(response), std::move(body), isLast);

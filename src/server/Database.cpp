@@ -67,6 +67,10 @@ void keepPrivate(const FilePath& file) {
 /// left nothing behind.
 class Database::JournalCopier {
 public:
+    /// What a turn is left to copy, as far as copies outside it can bring it: a few milliseconds' worth.
+    static constexpr int TURN_PAGES = COPY_AT_PAGES / 10;
+    static constexpr int CATCH_UP_COPIES = 4;
+
     JournalCopier(const FilePath& file, Turn between) : _file(file), _between(std::move(between)) {
         sqlite3* connection = nullptr;
         int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
@@ -119,6 +123,7 @@ private:
             const int copied = copy(SQLITE_CHECKPOINT_PASSIVE).second;
             if (copied != heldBackAt) heldBackAt = -1;
             if (_pages >= MOST_PAGES && heldBackAt < 0) {
+                catchUp(copied);
                 // With no transaction between, it copies the rest and starts the journal again at once.
                 _between([&] {
                     const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_RESTART);
@@ -126,6 +131,18 @@ private:
                 });
             }
             locked.lock();
+        }
+    }
+
+    /// Copies what has been committed since the copy before, which left `copied` pages in the file, and again, for as
+    /// long as that leaves fewer and more than `TURN_PAGES`, at most `CATCH_UP_COPIES` times: a turn keeps every call
+    /// out while it copies, and under stores of 4 MB back to back one that copied all that came during a copy kept
+    /// them out 50 to 160 ms. A copy counts the journal as it was when it began; the commits since count in `_pages`.
+    void catchUp(int copied) {
+        for (int copies = 0, left = _pages - copied; copies < CATCH_UP_COPIES && left > TURN_PAGES; ++copies) {
+            const int leaves = _pages - copy(SQLITE_CHECKPOINT_PASSIVE).second;
+            if (leaves >= left) return;
+            left = leaves;
         }
     }
 

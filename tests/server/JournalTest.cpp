@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -13,7 +14,10 @@
 namespace server {
 namespace {
 
-/// The threads that write into one file through SQLite, which writes its files with the system calls named here.
+using namespace std::chrono_literals;
+
+/// The threads that write into one file through SQLite, which writes its files with the system calls named here; it
+/// can hold a write into it as it comes, and count what is written meanwhile.
 class FileWriters {
 public:
     explicit FileWriters(const FilePath& file) {
@@ -33,29 +37,57 @@ public:
         return _writers;
     }
 
+    /// The next write into the file from another thread waits until `release`.
+    void holdNextWrite() {
+        const std::scoped_lock locked(_lock);
+        _holder = std::this_thread::get_id();
+        _isHolding = true;
+    }
+    /// False when none came within `patience`.
+    bool isHeldWithin(std::chrono::seconds patience) {
+        std::unique_lock locked(_lock);
+        return _changed.wait_for(locked, patience, [] { return _isHeld; });
+    }
+    void release() {
+        {
+            const std::scoped_lock locked(_lock);
+            _isHolding = _isHeld = false;
+        }
+        _changed.notify_all();
+    }
+
+    /// Bytes written into the file while counting, by any thread.
+    void count(bool isCounting) { _isCounting = isCounting; }
+    std::size_t counted() const { return _counted; }
+
 private:
     struct Call {
         const char* name;
         sqlite3_syscall_ptr spy;
     };
 
-    static void note(int descriptor) {
+    static void note(int descriptor, std::size_t size) {
         char path[4096];
         const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path);
         if (length <= 0 || FilePath(std::string(path, length)) != _watched) return;
-        const std::scoped_lock locked(_lock);
+        if (_isCounting) _counted += size;
+        std::unique_lock locked(_lock);
         _writers.insert(std::this_thread::get_id());
+        if (!_isHolding || _isHeld || std::this_thread::get_id() == _holder) return;
+        _isHeld = true;
+        _changed.notify_all();
+        _changed.wait(locked, [] { return !_isHolding; });
     }
     static ssize_t write(int descriptor, const void* bytes, size_t size) {
-        note(descriptor);
+        note(descriptor, size);
         return ::write(descriptor, bytes, size);
     }
     static ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
-        note(descriptor);
+        note(descriptor, size);
         return ::pwrite(descriptor, bytes, size, offset);
     }
     static ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset) {
-        note(descriptor);
+        note(descriptor, size);
         return ::pwrite64(descriptor, bytes, size, offset);
     }
 
@@ -66,8 +98,13 @@ private:
     };
     static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
     static inline std::mutex _lock;
+    static inline std::condition_variable _changed;
     static inline FilePath _watched;
     static inline std::set<std::thread::id> _writers;
+    static inline std::thread::id _holder;
+    static inline bool _isHolding = false, _isHeld = false;
+    static inline std::atomic<bool> _isCounting = false;
+    static inline std::atomic<std::size_t> _counted = 0;
 };
 
 class JournalTest : public testing::Test {
@@ -130,6 +167,39 @@ TEST_F(JournalTest, AStoreLeavesTheCopyingOfTheJournalToAThreadOfItsOwn) {
     EXPECT_THAT(writers.writers(), testing::Not(testing::IsEmpty()));
     for (const std::thread::id storer : storers)
         EXPECT_THAT(writers.writers(), testing::Not(testing::Contains(storer)));
+}
+
+// Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before the
+// turn that keeps every call out, which then copies only what came after.
+TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
+    const TemporaryDirectory files;
+    const FilePath file = files.path() / "server.db";
+    std::atomic<int> turns = 0;
+    FileWriters writers(file);
+    Database database(file, [&](const std::function<void()>& copy) {
+        writers.count(true);
+        copy();
+        writers.count(false);
+        ++turns;
+    });
+    database.execute("CREATE TABLE blocks (bytes BLOB)");
+    // Of 100 pages each.
+    const auto store = [&](int blocks) {
+        for (int stored = 0; stored < blocks; ++stored)
+            database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+    };
+    // Just short of the most that the journal holds before a turn; a copy is under way as 2,000 pages more come.
+    store(Database::MOST_PAGES / 100 - 1);
+    writers.holdNextWrite();
+    for (int more = 0; more < 10 && !writers.isHeldWithin(1s); ++more) store(1);
+    ASSERT_TRUE(writers.isHeldWithin(1s)) << "no copy began";
+    store(20);
+    writers.release();
+    for (const auto until = std::chrono::steady_clock::now() + 10s;
+         turns == 0 && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GT(turns, 0);
+    EXPECT_LT(writers.counted(), Database::COPY_AT_PAGES / 10 * 4096 + 4096) << "pages copied in the turn";
 }
 
 TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
