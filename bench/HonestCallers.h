@@ -6,6 +6,7 @@
 #include <cctype>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "ServerCrowds.h"
@@ -286,15 +287,32 @@ struct Stage {
     const TlsClient* tls;
 };
 
-/// The request that asks for a block of `bytes`, 4 MB unless told, which a player from 127.0.4.1 has stored, for the
-/// crowds that read it.
+/// The requests that ask for `blocks` stored blocks of `bytes` each, 4 MB unless told, all stored before any is read:
+/// each block's bytes are its own (readers of like blocks would share one answer's file), and each of its players from
+/// 127.0.4.1 stores as many as a player keeps of app data (100 blocks, 16 MB), so that none makes way for the next.
+inline std::vector<std::string> askForBlocks(const Stage& stage, int blocks, std::size_t bytes = 4 << 20) {
+    const int aPlayer = static_cast<int>(std::min<std::size_t>(100, (16 << 20) / bytes));
+    std::vector<std::string> askings;
+    std::optional<Caller> storer;
+    for (int made = 0; made < blocks; ++made) {
+        if (made % aPlayer == 0 &&
+            storer.emplace(stage.port, stage.tls, "127.0.4.1", true).logIn() != Outcome::ANSWERED)
+            throw platform::Error("The storer's login was refused");
+        std::string block(bytes, 'x');
+        const std::string mark = fmt::format("{:8}", made);
+        std::ranges::copy(mark.substr(0, std::min(mark.size(), bytes)), block.begin());
+        const auto key = storer->call("POST", "/_rest/appData", block);
+        if (key.outcome != Outcome::ANSWERED) throw platform::Error("A block was refused");
+        askings.push_back(
+            fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", key.body,
+                        storer->token()));
+    }
+    return askings;
+}
+
+/// The request that asks for a block of `bytes`, 4 MB unless told, for the crowds that all read it.
 inline std::string askForABlock(const Stage& stage, std::size_t bytes = 4 << 20) {
-    Caller storer(stage.port, stage.tls, "127.0.4.1", true);
-    if (storer.logIn() != Outcome::ANSWERED) throw platform::Error("The storer's login was refused");
-    const auto key = storer.call("POST", "/_rest/appData", std::string(bytes, 'x'));
-    if (key.outcome != Outcome::ANSWERED) throw platform::Error("The block was refused");
-    return fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: OAuth {}\r\n\r\n", key.body,
-                       storer.token());
+    return askForBlocks(stage, 1, bytes).front();
 }
 
 /// A fresh address's call, 127.0.3.1's on a new connection, counted in `tally`.

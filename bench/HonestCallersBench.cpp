@@ -235,10 +235,11 @@ struct Landing {
     std::shared_ptr<Crowd> (*make)(const Stage&, const std::string& asking);
 };
 const Landing LANDINGS[] = {
-    // 200 requests for the block at once from 20 addresses, never read.
+    // 200 requests for the block at once from 20 addresses, each after its handshake over TLS, never read.
     {"burst",
      [](const Stage& stage, const std::string& asking) -> std::shared_ptr<Crowd> {
-         return std::make_shared<SlowReaders>(stage.port, 200, 20, false, asking);
+         return std::make_shared<SlowReaders>(stage.port, 200, 20, false, asking,
+                                              stage.tls ? stage.client.context() : nullptr);
      }},
     // 1,000 readers of the block at a phone's 16 kB/s from 100 addresses, each asking again once done.
     {"readers",
@@ -343,23 +344,23 @@ Read readSlowly(int port, const std::string& address, const std::string& asking)
     return isTold ? Read::REFUSED : Read::CUT;
 }
 
-/// `CROWDED_READERS` readers of a 4 MB block, from 10 addresses at once, each taking its answer at 256 kB/s, on a
-/// server whose spool holds no more than one such answer (`--upload-bytes 4MB`), so that their answers wait
-/// in memory. Counters: `read` whole, `refused` (503 with `Retry-After`), `cut` (reset, or ended without a whole answer
-/// or a refusal); the server's memory as the other rows give it.
+/// `CROWDED_READERS` readers, each of a 4 MB block of its own, from 10 addresses at once, each taking its answer at
+/// 256 kB/s, on a server whose spool holds no more than one such answer (`--upload-bytes 4MB`), so that their answers
+/// wait in memory. Counters: `read` whole, `refused` (503 with `Retry-After`), `cut` (reset, or ended without a whole
+/// answer or a refusal); the server's memory as the other rows give it.
 void honestCrowdedSpool(benchmark::State& state) {
     openAllDescriptors();
     try {
         const Stage stage(false, " --upload-bytes 4MB");
         const double idle = residentMegabytes(stage.server.id());
-        const std::string asking = askForABlock(stage);
+        const std::vector<std::string> askings = askForBlocks(stage, CROWDED_READERS);
         std::array<std::atomic<int>, 3> outcomes{};
         for ([[maybe_unused]] auto iteration : state) {
             const auto start = Clock::now();
             std::vector<std::thread> readers;
             for (int made = 0; made < CROWDED_READERS; ++made) {
                 readers.emplace_back([&, made] {
-                    const Read read = readSlowly(stage.port, crowdAddress(made, 10), asking);
+                    const Read read = readSlowly(stage.port, crowdAddress(made, 10), askings[made]);
                     ++outcomes[static_cast<std::size_t>(read)];
                 });
             }

@@ -391,23 +391,25 @@ private:
     std::string _hello, _asking;
 };
 
-/// Connections that each ask for the same large block and never read the answer, from `addresses`; when `reopens`, each
-/// one that the server shuts is opened again and asks again.
+/// Connections that each ask for the same large block and never read the answer, from `addresses`, over TLS after
+/// their handshake where a `context` is given; when `reopens`, each one that the server shuts is opened again and asks
+/// again. `held` counts those that have asked and are not shut.
 class SlowReaders : public Crowd {
 public:
-    SlowReaders(int port, int connections, int addresses, bool reopens, std::string asking)
-        : _port(port), _addresses(addresses), _asking(std::move(asking)), _sockets(connections, -1) {
-        for (std::size_t made = 0; made < _sockets.size(); ++made) open(made);
+    SlowReaders(int port, int connections, int addresses, bool reopens, std::string asking, SSL_CTX* context = nullptr)
+        : _port(port), _addresses(addresses), _asking(std::move(asking)), _context(context), _members(connections) {
+        for (std::size_t made = 0; made < _members.size(); ++made) open(made);
         _thread = std::thread([this, reopens] {
             while (!_isEnding) {
                 int held = 0;
-                for (std::size_t made = 0; made < _sockets.size(); ++made) {
-                    if (_sockets[made] >= 0 && !isCut(_sockets[made])) {
-                        ++held;
+                for (std::size_t made = 0; made < _members.size(); ++made) {
+                    Member& member = _members[made];
+                    if (member.socket >= 0 && !isCut(member.socket) && goesOn(member)) {
+                        held += member.hasAsked;
                         continue;
                     }
                     if (!reopens) continue;
-                    close(_sockets[made]);
+                    closeTlsMember(member);
                     open(made);
                     ++_reopened;
                 }
@@ -418,28 +420,52 @@ public:
     }
     ~SlowReaders() {
         stop();
-        for (const int socket : _sockets) close(socket);
+        for (Member& member : _members) closeTlsMember(member);
     }
 
 private:
+    struct Member {
+        int socket = -1;
+        SSL* tls = nullptr;
+        bool hasAsked = false;
+    };
+
     void open(std::size_t made) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        Member& member = _members[made];
+        member.socket = ::socket(AF_INET, SOCK_STREAM, 0);
         // As little as the system takes, so that the answer stays with the server.
         const int smallest = 1;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        setsockopt(member.socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
         sockaddr_in place{.sin_family = AF_INET};
         inet_pton(AF_INET, crowdAddress(static_cast<int>(made), _addresses).c_str(), &place.sin_addr);
-        bind(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        bind(member.socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
         place.sin_port = htons(_port);
         place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connect(socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
-        send(socket, _asking.data(), _asking.size(), MSG_NOSIGNAL);
-        _sockets[made] = socket;
+        connect(member.socket, reinterpret_cast<sockaddr*>(&place), sizeof place);
+        if (!_context) {
+            member.hasAsked = send(member.socket, _asking.data(), _asking.size(), MSG_NOSIGNAL) > 0;
+            return;
+        }
+        fcntl(member.socket, F_SETFL, O_NONBLOCK);
+        member.tls = SSL_new(_context);
+        SSL_set_fd(member.tls, member.socket);
+        SSL_connect(member.tls);
+    }
+
+    /// Takes a TLS member's handshake as far as it goes, and asks once it is done; false once it has failed.
+    bool goesOn(Member& member) const {
+        if (member.hasAsked || !member.tls) return true;
+        const int result = SSL_do_handshake(member.tls);
+        if (result == 1)
+            return member.hasAsked = SSL_write(member.tls, _asking.data(), static_cast<int>(_asking.size())) > 0;
+        const int error = SSL_get_error(member.tls, result);
+        return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
     }
 
     int _port, _addresses;
     std::string _asking;
-    std::vector<int> _sockets;
+    SSL_CTX* _context;
+    std::vector<Member> _members;
 };
 
 /// TLS clients that each send their side of a handshake 20 bytes at a time, one piece every `every`, and open a new
