@@ -13,16 +13,13 @@
 
 namespace server {
 
-/// Where the bodies of requests on their way, and large answers that wait for their readers, lie on disk, so that a
-/// crowd of slow uploads or slow readers holds little memory.
-/// - A body's first `IN_MEMORY_BYTES` stay in memory; past them the whole body goes to a nameless file of `directory`,
-///   which only the process can open and which the system removes once it is closed, even after a crash.
-/// - The bodies on disk hold at most `bound` bytes together, and leave `keptFree` of the disk to the database: one that
+/// Keeps on disk the bodies of requests on their way and the large answers that wait for their readers.
+/// - A body past its first `IN_MEMORY_BYTES` goes whole to a nameless file of `directory` that only the process can
+///   open and that goes once closed, even after a crash: a crowd of slow uploads or readers holds little memory.
+/// - The bodies on disk hold at most `bound` bytes together and leave `keptFree` of the disk to the database; one that
 ///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
-/// - The folder is the process's alone (0700): a link, something that is no folder or another user's folder where it
-///   would be is refused by name, and never followed or changed.
-/// - Large answers of the same bytes share one file while any of them waits for its reader (`answerOf`), so that a
-///   crowd that reads one block holds it on disk once, and writes it once.
+/// - The folder is the process's alone (0700): a link, a file or another user's folder there is refused by name.
+/// - Large answers of the same bytes share one file while any of them waits for its reader (`answerOf`).
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
