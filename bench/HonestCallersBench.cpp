@@ -229,130 +229,6 @@ constexpr auto LANDING_EVERY = 100ms;
 constexpr std::size_t LANDING_STORES[] = {512 << 10, 1 << 20, 2 << 20};
 constexpr auto LANDING_STORES_EVERY = 500ms;
 
-/// Readers at a phone's pace (`PaceCrowd::PACE`), plain or over TLS, from `addresses`, each of a stored block of its
-/// own of `bytes` (`askings`, one a reader), so that no two answers are alike: each takes its answer a piece at a time
-/// through a receive buffer of a second's worth, as `PaceCrowd`'s readers do, and asks again on a new connection once
-/// done or cut. Shared among several threads, each with its own TLS.
-class ReadersOfTheirOwn : public Crowd {
-public:
-    static constexpr int THREADS = 4;
-    static constexpr std::size_t PIECE = 1 << 10;
-    static constexpr auto EVERY = std::chrono::microseconds(1'000'000 * PIECE / PaceCrowd::PACE);
-
-    ReadersOfTheirOwn(int port, bool isTls, int addresses, std::size_t bytes, std::vector<std::string> askings)
-        : _port(port),
-          _isTls(isTls),
-          _addresses(addresses),
-          _bytes(bytes),
-          _askings(std::move(askings)),
-          _members(_askings.size()) {
-        // The server ends each answer, so that a reader knows where it ends.
-        for (std::string& asking : _askings) asking.insert(asking.size() - 2, "Connection: close\r\n");
-        for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
-        _thread = std::thread([this] { run(0); });
-    }
-    ~ReadersOfTheirOwn() {
-        stop();
-        for (std::thread& part : _parts) part.join();
-        for (Member& member : _members) closeTlsMember(member);
-    }
-    ReadersOfTheirOwn(const ReadersOfTheirOwn&) = delete;
-    ReadersOfTheirOwn& operator=(const ReadersOfTheirOwn&) = delete;
-
-private:
-    struct Member {
-        int socket = -1;
-        SSL* tls = nullptr;
-        bool isOpen = false, hasAsked = false;
-        /// Of the answer.
-        std::size_t taken = 0;
-        Clock::time_point next;
-    };
-
-    void open(std::size_t made, SSL_CTX* context) {
-        Member& member = _members[made];
-        const std::string address = crowdAddress(static_cast<int>(made), _addresses);
-        if (_isTls) {
-            connectTlsMember(member, _port, address, context);
-        } else {
-            member.socket = connectFrom(_port, address);
-            member.isOpen = member.socket >= 0;
-        }
-        if (member.socket < 0) return;
-        const int buffer = static_cast<int>(PaceCrowd::PACE);
-        setsockopt(member.socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
-        // The readers start spread over a piece's time, as a crowd's would.
-        member.next = Clock::now() + EVERY * static_cast<int>(made % 16) / 16;
-    }
-
-    /// Whether a call of the member's TLS or socket that gave `result` only waits for the socket.
-    static bool isWaiting(const Member& member, long result) {
-        if (!member.tls) return errno == EAGAIN;
-        const int error = SSL_get_error(member.tls, static_cast<int>(result));
-        return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
-    }
-
-    /// Takes the member's handshake, request and answer as far as each is due; false once it is cut or done.
-    bool carryOn(Member& member, const std::string& asking) {
-        if (!member.isOpen) {
-            const int result = SSL_do_handshake(member.tls);
-            if (result != 1) return isWaiting(member, result);
-            member.isOpen = true;
-        }
-        if (!member.hasAsked) {
-            const long sent = member.tls ? SSL_write(member.tls, asking.data(), static_cast<int>(asking.size()))
-                                         : ::send(member.socket, asking.data(), asking.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return isWaiting(member, sent);
-            member.hasAsked = true;
-        }
-        for (const auto now = Clock::now(); member.next <= now; member.next += EVERY) {
-            char bytes[PIECE];
-            const long got = member.tls ? SSL_read(member.tls, bytes, sizeof bytes)
-                                        : ::recv(member.socket, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (got <= 0) return got < 0 && isWaiting(member, got);
-            member.taken += static_cast<std::size_t>(got);
-            _moved += static_cast<std::uint64_t>(got);
-        }
-        return true;
-    }
-
-    /// The `part`th share of the readers, from their opening.
-    void run(int part) {
-        const TlsClient client;
-        const std::size_t first = _members.size() * part / THREADS, end = _members.size() * (part + 1) / THREADS;
-        for (std::size_t made = first; made < end; ++made) open(made, client.context());
-        std::vector<pollfd> waiting(end - first);
-        int held = 0;
-        while (!_isEnding) {
-            // A reader looks at its socket each piece's time, not whenever bytes come.
-            for (std::size_t made = first; made < end; ++made)
-                waiting[made - first] = {.fd = _members[made].socket,
-                                         .events = static_cast<short>(_members[made].isOpen ? 0 : POLLIN)};
-            poll(waiting.data(), waiting.size(), 5);
-            int nowHeld = 0;
-            for (std::size_t made = first; made < end; ++made) {
-                Member& member = _members[made];
-                if (member.socket < 0 || !carryOn(member, _askings[made])) {
-                    if (member.taken < _bytes) ++_reopened;
-                    closeTlsMember(member);
-                    open(made, client.context());
-                }
-                nowHeld += member.isOpen;
-            }
-            _held += nowHeld - held;
-            held = nowHeld;
-        }
-    }
-
-    int _port;
-    bool _isTls;
-    int _addresses;
-    std::size_t _bytes;
-    std::vector<std::string> _askings;
-    std::vector<Member> _members;
-    std::vector<std::thread> _parts;
-};
-
 /// The blocks of the readers of their own: 1,000 of 1 MB, 1 GB stored by 63 players, all within a player's 16 MB of
 /// app data and the spool's room for their answers.
 constexpr int OWN_READERS = 1000;
@@ -378,8 +254,8 @@ const Landing LANDINGS[] = {
     // The same 1,000 from 100 addresses, each reading a block of its own.
     {"readersOfTheirOwn",
      [](const Stage& stage, const std::string&) -> std::shared_ptr<Crowd> {
-         return std::make_shared<ReadersOfTheirOwn>(stage.port, stage.tls != nullptr, 100, OWN_BLOCK,
-                                                    askForBlocks(stage, OWN_READERS, OWN_BLOCK));
+         return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 100,
+                                            askForBlocks(stage, OWN_READERS, OWN_BLOCK), OWN_BLOCK);
      }},
 };
 

@@ -11,15 +11,14 @@
 
 namespace server {
 
-/// Transfers at a slow phone's pace, plain or over TLS, from `addresses`, that start again on a new connection once
-/// cut or done: a crowd that never stalls and so is never cut for time.
-/// - An uploader posts a block of 4 MB a piece at a time; a reader sends `asking` (a request for a large block) and
-///   takes its answer a piece at a time through a receive buffer of a second's worth.
+/// Transfers at a slow phone's pace from `addresses` that start again on a new connection once cut or done.
+/// - Plain or over TLS; a crowd that never stalls and so is never cut for time.
+/// - An uploader posts 4 MB a piece at a time; a reader sends its request for a large block (one for all, or one of
+///   its own) and takes the answer a piece at a time through a receive buffer of a second's worth.
 /// - An uploader that gives up (`givesUp`) leaves after a random part of its body and at once starts again.
-/// - Uploaders that end together, given the access token of each address's player (`players`), store their blocks
-///   as those players: they all begin at once, send the first `LEAD_BYTES` of their bodies in
-///   pieces `LEAD_TIMES` as large and the rest at the pace, and each waits for its answer, which ends it: 1,000 such
-///   bodies become whole within a piece's time of each other, after the last `BODY - LEAD_BYTES` at the pace.
+/// - Uploaders that end together store as their address's player (`players`): they begin at once, send their first
+///   `LEAD_BYTES` in pieces `LEAD_TIMES` as large and the rest at the pace, and each waits for its answer; 1,000 such
+///   bodies become whole within a piece's time of each other.
 /// - The crowd is shared among several threads, each with its own transfers (and its own TLS).
 class PaceCrowd : public Crowd {
 public:
@@ -41,21 +40,13 @@ public:
     /// Uploaders at `pace`; readers of `asking` instead when it is given.
     PaceCrowd(int port, bool isTls, int connections, int addresses, std::size_t pace = PACE, std::string asking = {},
               bool givesUp = false, std::vector<std::string> players = {})
-        : _port(port),
-          _isTls(isTls),
-          _addresses(addresses),
-          _every(std::chrono::microseconds(1'000'000 * PIECE / pace)),
-          _pace(pace),
-          _asking(std::move(asking)),
-          _givesUp(givesUp),
-          _players(std::move(players)),
-          _endsTogether(!_players.empty()),
-          _members(connections) {
-        // The server ends each answer, so that a reader knows where it ends.
-        if (!_asking.empty()) _asking.insert(_asking.size() - 2, "Connection: close\r\n");
-        for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
-        _thread = std::thread([this] { run(0); });
-    }
+        : PaceCrowd(port, isTls, connections, addresses, pace,
+                    asking.empty() ? std::vector<std::string>() : std::vector<std::string>{std::move(asking)}, BODY,
+                    givesUp, std::move(players)) {}
+    /// Readers at the pace, one of each of `askings`, each of an answer of `reads` bytes.
+    PaceCrowd(int port, bool isTls, int addresses, std::vector<std::string> askings, std::size_t reads)
+        : PaceCrowd(port, isTls, static_cast<int>(askings.size()), addresses, PACE, std::move(askings), reads, false,
+                    {}) {}
     ~PaceCrowd() {
         stop();
         for (std::thread& part : _parts) part.join();
@@ -90,6 +81,8 @@ private:
         std::size_t taken = 0;
         /// Of the body, where an uploader leaves of its own accord.
         std::size_t leavesAt = BODY;
+        /// Which of the askings it sends, as a reader.
+        std::size_t asking = 0;
         std::chrono::steady_clock::time_point next;
         /// Of an upload that ends together: when its body went whole, what has come of its answer, and its end.
         std::chrono::steady_clock::time_point bodyEnded;
@@ -99,9 +92,10 @@ private:
         std::string authorization;
     };
 
-    bool isReader() const { return !_asking.empty(); }
+    bool isReader() const { return !_askings.empty(); }
 
     void open(Member& member, SSL_CTX* context, std::size_t made, std::mt19937& draw) const {
+        if (isReader()) member.asking = made % _askings.size();
         member.leavesAt = _givesUp ? std::uniform_int_distribution<std::size_t>(0, BODY - 1)(draw) : BODY;
         const std::string address = crowdAddress(static_cast<int>(made), _addresses);
         if (_endsTogether)
@@ -128,7 +122,7 @@ private:
     /// it or the transfer is done.
     bool carryOn(Member& member) {
         const std::string head =
-            isReader() ? _asking
+            isReader() ? _askings[member.asking]
                        : fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}\r\n", BODY,
                                      member.authorization);
         const std::size_t request = head.size() + (isReader() ? 0 : BODY);
@@ -246,7 +240,7 @@ private:
                     member.isDone = true;
                 } else if (isGone) {
                     // Cut, done or given up: a new connection begins again.
-                    if (isReader() ? member.taken < BODY : member.sent < member.leavesAt) ++_reopened;
+                    if (isReader() ? member.taken < _reads : member.sent < member.leavesAt) ++_reopened;
                     closeTlsMember(member);
                     open(member, client.context(), made, draw);
                 }
@@ -257,12 +251,33 @@ private:
         }
     }
 
+    PaceCrowd(int port, bool isTls, int connections, int addresses, std::size_t pace, std::vector<std::string> askings,
+              std::size_t reads, bool givesUp, std::vector<std::string> players)
+        : _port(port),
+          _isTls(isTls),
+          _addresses(addresses),
+          _every(std::chrono::microseconds(1'000'000 * PIECE / pace)),
+          _pace(pace),
+          _askings(std::move(askings)),
+          _reads(reads),
+          _givesUp(givesUp),
+          _players(std::move(players)),
+          _endsTogether(!_players.empty()),
+          _members(connections) {
+        // The server ends each answer, so that a reader knows where it ends.
+        for (std::string& asking : _askings) asking.insert(asking.size() - 2, "Connection: close\r\n");
+        for (int part = 1; part < THREADS; ++part) _parts.emplace_back([this, part] { run(part); });
+        _thread = std::thread([this] { run(0); });
+    }
+
     int _port;
     bool _isTls;
     int _addresses;
     std::chrono::microseconds _every;
     std::size_t _pace;
-    std::string _asking;
+    std::vector<std::string> _askings;
+    /// How long a reader's answer is.
+    std::size_t _reads;
     bool _givesUp;
     std::vector<std::string> _players;
     bool _endsTogether;
