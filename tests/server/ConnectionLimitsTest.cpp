@@ -198,41 +198,31 @@ TEST_F(ConnectionLimitsTest, LargeAnswersMakeRoomBeforeNewcomersThatCouldNotMake
     }
 }
 
-TEST_F(ConnectionLimitsTest, ABodyWhoseBytesReachItsSocketUnreadIsNotWaitingForItsClient) {
-    // Over TLS a body comes a record of 16 kB at a time: at 4 kB/s part of one waits in its socket for 4 s, unread.
-    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
-    Connection& upload = served("player.0");
-    limits->beginRequest(upload);
-    limits->hold(upload, 40);
-    Connection& stalled = served("crowd.0");
-    limits->beginRequest(stalled);
-    limits->hold(stalled, 30);
-    waitAWhile();
-    upload.received = 8 << 10;
-    limits->hold(answering("worker.0"), 40);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
-    // Nothing more has come since: it has waited again.
-    waitAWhile();
-    limits->hold(answering("worker.1"), 40);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "player.0"));
-}
-
-TEST_F(ConnectionLimitsTest, AnAnswerWhoseClientKeepsTakingItIsNotWaitingThoughItsWritesComeSeldom) {
-    // A slow reader's socket takes more of its answer only once its buffer has half emptied, seconds apart: what its
+TEST_F(ConnectionLimitsTest, ATransferWhoseBytesMoveBelowTheServersWritesIsNotWaitingForItsClient) {
+    // Over TLS a body comes a record of 16 kB at a time: at 4 kB/s part of one waits in its socket for 4 s, unread. A
+    // slow reader's socket takes more of its answer only once its buffer has half emptied, seconds apart: what its
     // client acknowledges tells that it reads.
-    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
-    Connection& phone = served("phone.0");
-    limits->hold(phone, 40, 64 << 10);
-    Connection& stalled = served("crowd.0");
-    limits->hold(stalled, 30, 64 << 10);
-    waitAWhile();
-    phone.acknowledged = 8 << 10;
-    limits->hold(answering("worker.0"), 40);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
-    // Nothing more acknowledged since: it has waited again.
-    waitAWhile();
-    limits->hold(answering("worker.1"), 40);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "phone.0"));
+    struct Case {
+        const char* what;
+        bool isUpload;
+    };
+    for (const auto& [what, isUpload] : {Case{"a body", true}, Case{"an answer", false}}) {
+        limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
+        Connection& mover = served("mover.0");
+        Connection& stalled = served("crowd.0");
+        for (Connection* connection : {&mover, &stalled}) {
+            if (isUpload) limits->beginRequest(*connection);
+            limits->hold(*connection, connection == &mover ? 40 : 30, isUpload ? 0 : 64 << 10);
+        }
+        waitAWhile();
+        (isUpload ? mover.received : mover.acknowledged) = 8 << 10;
+        limits->hold(answering("worker.0"), 40);
+        EXPECT_THAT(shut(), testing::ElementsAre("crowd.0")) << what;
+        // Nothing more has come since: it has waited again.
+        waitAWhile();
+        limits->hold(answering("worker.1"), 40);
+        EXPECT_THAT(shut(), testing::ElementsAre("crowd.0", "mover.0")) << what;
+    }
 }
 
 TEST_F(ConnectionLimitsTest, PlayersBetweenCallsGoAfterThoseThatHoardAndThoseNeverAnswered) {
