@@ -128,14 +128,17 @@ void FairShare::give(Address& address, const std::string& name, Ticket ticket, C
     // An address none of whose turns has ended yet is taken to need what turns lately took.
     const double estimate = address.hasTaken ? address.turnTakes : _turnTakes;
     charge(address, estimate, now);
-    _underWay.emplace(ticket, Turn{&name, estimate});
+    _underWay.emplace(ticket, Turn{&name, estimate, now});
 }
 
 void FairShare::end(Ticket ticket, Seconds used, Clock::time_point now) {
     const auto place = _underWay.find(ticket);
     if (place == _underWay.end()) return;
     Address& address = _addresses.at(*place->second.address);
-    charge(address, used.count() - place->second.charged, now);
+    // What was charged has halved since with the rest of its use: taking it back whole would take the rest too, and
+    // a newcomer charged as a crowd's large turns take, whose own was small, would be forgotten as one that used
+    // nothing, to come back a newcomer.
+    charge(address, used.count() - halved(place->second.charged, place->second.chargedAt, now), now);
     address.turnTakes =
         address.hasTaken ? address.turnTakes + LATEST_TURN * (used.count() - address.turnTakes) : used.count();
     address.hasTaken = true;

@@ -108,7 +108,9 @@ private:
     };
     struct Turn {
         const std::string* address;
+        /// What its address was charged as the turn was given, at `chargedAt`: it halves there as the rest does.
         double charged;
+        Clock::time_point chargedAt;
     };
 
     static double usedAt(const Address& address, Clock::time_point now);

@@ -107,6 +107,22 @@ TEST_F(FairShareTest, ACrowdsNewcomersGoAfterAFreshAddressAndAPlayerWhoseSmallTu
     EXPECT_EQ(std::vector(order.begin(), order.begin() + 2), (std::vector<std::string>{"fresh", "player"}));
 }
 
+TEST_F(FairShareTest, ANewcomersSmallFirstTurnAmongLargeOnesCountsAsWhatItTookAndMakesItsNextSmall) {
+    // Large blocks are being made, 40 ms a turn, and a fresh address's first turn is charged as they take.
+    for (int turn = 0; turn < 8; ++turn) use("reader", 40ms);
+    const FairShare::Ticket first = arrive("fresh");
+    ASSERT_EQ(share.next(now), first);
+    // It waited 50 ms (for the database's lock, say) and took 0.1 ms; a reader's turn goes meanwhile.
+    pass(50ms);
+    share.end(first, 0.1ms, now);
+    use("reader", 40ms);
+    EXPECT_NEAR(share.usedBy("fresh", now).count(), 0.1e-3, 0.01e-3);
+    // Its next turn is a small call's, which a thread kept for them may take, while the reader's waits.
+    arrive("reader");
+    const FairShare::Ticket second = arrive("fresh");
+    EXPECT_EQ(share.next(now, {}, true), second);
+}
+
 TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {
     // A house's 32 players each have a turn of 1 ms at once, and all but one then stop; an address that has used
     // 10 ms in one turn asks beside the last player. The house's 32 ms are its 32 players', a millisecond each.
