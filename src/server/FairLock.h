@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/FairShare.h"
 
@@ -13,9 +15,10 @@ namespace server {
 /// - The address that has held it least lately goes first; one that has waited past `GRACE` gains.
 /// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them.
 /// - An address's callers go in the order of their coming.
-/// - After each turn that was not given so, a small call that waits goes first: one of an address whose turns here
-///   lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login), the least used of them. It waits
-///   for one large turn at most, and the others still have every other turn by their shares.
+/// - After each turn that was not given so, up to `SMALL_RUN` small calls that wait go first, each of another address:
+///   of addresses whose turns here lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login),
+///   the least used first. A player's call waits for one large turn at most, and not for another behind a fresh
+///   address's call; the other turns still have one after each such run, by their shares.
 class FairLock {
 public:
     using Clock = FairShare::Clock;
@@ -24,6 +27,9 @@ public:
     /// second has been passed over many times, and from then on each second waited outweighs a second of use.
     static constexpr FairShare::Seconds GRACE{0.1};
     static constexpr double AGING = 1.0;
+    /// Small calls that go first one after another: a player's and a fresh address's, say. Each turn given by shares
+    /// waits for no more than these, so that a crowd of small calls leaves a newcomer every third turn.
+    static constexpr std::size_t SMALL_RUN = 2;
 
     /// How many turns each waiting address asks for in all now: its requests in hand, say. Asked with the lock
     /// locked, so it must not take the lock itself.
@@ -42,6 +48,11 @@ public:
         _isHeld = true;
         _holder = mine;
         _isHeldSmallFirst = _isGrantedSmallFirst;
+        if (_isHeldSmallFirst) {
+            _smallRun.push_back(address);
+        } else {
+            _smallRun.clear();
+        }
         _heldSince = Clock::now();
     }
 
@@ -79,8 +90,10 @@ private:
     void grant(Clock::time_point now) {
         _granted.reset();
         _isGrantedSmallFirst = false;
-        if (!_isHeldSmallFirst) {
-            _granted = _share.next(now, _inAll, true);
+        if (_smallRun.size() < SMALL_RUN) {
+            _granted = _share.next(now, _inAll, true, [this](const std::string& address) {
+                return std::ranges::find(_smallRun, address) != _smallRun.end();
+            });
             _isGrantedSmallFirst = _granted.has_value();
         }
         if (!_granted) _granted = _share.next(now, _inAll);
@@ -98,6 +111,8 @@ private:
     /// The turn granted, and the one that holds the lock, went first as a small call's.
     bool _isGrantedSmallFirst = false;
     bool _isHeldSmallFirst = false;
+    /// The addresses of the small calls that have gone first since the last turn that did not.
+    std::vector<std::string> _smallRun;
 };
 
 }  // namespace server

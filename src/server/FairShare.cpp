@@ -48,7 +48,8 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     return ticket;
 }
 
-std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll, bool isLightOnly) {
+std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll, bool isLightOnly,
+                                                 const std::function<bool(const std::string&)>& isPassedOver) {
     if (!_carryingOn.empty()) {
         if (isLightOnly) return std::nullopt;
         const auto [ticket, name] = _carryingOn.front();
@@ -68,7 +69,8 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             place = isForgotten ? _addresses.erase(place) : std::next(place);
             continue;
         }
-        if (isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) {
+        if ((isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) ||
+            (isPassedOver && isPassedOver(name))) {
             ++place;
             continue;
         }

@@ -70,8 +70,9 @@ public:
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns lately took, so that turns side by side count before they end. `inAll`, if given, counts the turns asked.
     /// With `isLightOnly`, of the addresses whose turns have ended and lately took at most `LIGHT_TURN`, and none
-    /// while a turn that carries on another waits.
-    std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false);
+    /// while a turn that carries on another waits. The addresses that `isPassedOver` names wait.
+    std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false,
+                               const std::function<bool(const std::string&)>& isPassedOver = {});
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
     void end(Ticket ticket, Seconds used, Clock::time_point now);

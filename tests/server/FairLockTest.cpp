@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -115,6 +116,38 @@ TEST(FairLockTest, AfterEachLargeTurnASmallCallGoesFirstWhateverItsAddressHasUse
     waiters.clear();
     // A small call after each large turn, and not after its own: then the readers by their shares.
     EXPECT_EQ(order, (std::vector<std::string>{"player", "reader1", "player", "reader2", "reader3"}));
+}
+
+TEST(FairLockTest, AfterALargeTurnTheSmallCallsOfTwoAddressesThatWaitGoFirst) {
+    // Beside a crowd's readers, none of whose turns has ended, small callers that have held it lately in small turns,
+    // the storer most: by their shares the readers would go first.
+    FairLock lock;
+    lock.countAsking([](const std::string& address) { return address.starts_with("reader") ? 10 : 1; });
+    for (int turn = 0; turn < 6; ++turn) {
+        for (const auto [address, holding] : {std::pair{"player", 1ms}, {"fresh", 1ms}, {"storer", 3ms}}) {
+            const FairLock::Held held(lock, address);
+            std::this_thread::sleep_for(holding);
+        }
+    }
+    lock.lock("reader0");
+    std::vector<std::string> order;
+    std::vector<std::jthread> waiters;
+    for (const char* address : {"reader1", "fresh", "fresh", "player", "storer", "reader2", "reader3"}) {
+        waiters.emplace_back([&, address] {
+            const FairLock::Held held(lock, address);
+            order.emplace_back(address);
+        });
+        while (lock.waiting() < waiters.size()) std::this_thread::yield();
+    }
+    lock.unlock();
+    waiters.clear();
+    // After each large turn two small calls of two addresses, the least used first: the fresh address's second waits
+    // for the next run, and a third address's for a reader's turn.
+    ASSERT_EQ(order.size(), 7U);
+    EXPECT_EQ(std::set(order.begin(), order.begin() + 2), (std::set<std::string>{"fresh", "player"}));
+    EXPECT_EQ(order[2], "reader1");
+    EXPECT_EQ(std::set(order.begin() + 3, order.begin() + 5), (std::set<std::string>{"fresh", "storer"}));
+    EXPECT_EQ(std::vector(order.begin() + 5, order.end()), (std::vector<std::string>{"reader2", "reader3"}));
 }
 
 TEST(FairLockTest, OneHoldsItAtATime) {
