@@ -1,5 +1,8 @@
 #include "server/FairPool.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <ctime>
 
@@ -80,6 +83,12 @@ void FairPool::takeComing() {
 
 void FairPool::work(bool isLight) {
     ignoreBrokenPipes();
+    if (!isLight && _lowered != 0) {
+        const auto thread = static_cast<id_t>(gettid());
+        setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + _lowered);
+    }
+    // Where the pool names its light addresses, each thread takes only its own kind's jobs.
+    const auto isPassedOver = [this, isLight](const std::string& address) { return _isLight(address) != isLight; };
     for (;;) {
         (isLight ? _lightArrived : _arrived).acquire();
         FairShare::Ticket ticket = 0;
@@ -91,7 +100,9 @@ void FairPool::work(bool isLight) {
                 if (_isStopping) return;
             }
             takeComing();
-            const std::optional<FairShare::Ticket> chosen = _share.next(FairShare::Clock::now(), {}, isLight);
+            const std::optional<FairShare::Ticket> chosen =
+                _isLight ? _share.next(FairShare::Clock::now(), {}, false, isPassedOver)
+                         : _share.next(FairShare::Clock::now(), {}, isLight);
             if (!chosen) continue;
             ticket = *chosen;
             const auto place = _jobs.find(ticket);
@@ -103,8 +114,9 @@ void FairPool::work(bool isLight) {
         const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
         const std::scoped_lock locked(_lock);
         _share.end(ticket, took, FairShare::Clock::now());
-        // Its address's next job may be light now.
+        // Its address's next job may be light now, or, where the pool names them, no longer.
         if (_hasLight) _lightArrived.release();
+        if (_isLight) _arrived.release();
     }
 }
 

@@ -24,8 +24,15 @@ void ignoreBrokenPipes();
 ///   small call never waits for a crowd's large ones to end; they wait idle rather than take another.
 class FairPool {
 public:
-    FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0)
-        : _hasLight(lightThreads > 0), _share(callers, level) {
+    /// Which addresses' jobs the light threads take.
+    using IsLight = std::function<bool(const std::string&)>;
+
+    /// `lightThreads` take the jobs of addresses that `isLight` names, and the others the rest; where it is empty, the
+    /// light threads take those of addresses whose jobs lately were small, and the others any. The others run `lowered`
+    /// steps of niceness below the process, as a thread may without privilege.
+    FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
+             IsLight isLight = {})
+        : _hasLight(lightThreads > 0), _lowered(lowered), _isLight(std::move(isLight)), _share(callers, level) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(false); });
         for (int made = 0; made < lightThreads; ++made) _threads.emplace_back([this] { work(true); });
     }
@@ -72,6 +79,8 @@ private:
     /// The same for the light threads, and one more for each job that ends, after which its address may be light.
     std::counting_semaphore<> _lightArrived{0};
     const bool _hasLight;
+    const int _lowered;
+    const IsLight _isLight;
     std::mutex _lock;
     FairShare _share;
     std::unordered_map<FairShare::Ticket, Job> _jobs;

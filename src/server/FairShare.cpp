@@ -52,11 +52,15 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
                                                  const std::function<bool(const std::string&)>& isPassedOver) {
     if (!_carryingOn.empty()) {
         if (isLightOnly) return std::nullopt;
-        const auto [ticket, name] = _carryingOn.front();
-        _carryingOn.pop_front();
-        const auto place = _addresses.find(name);
-        give(place->second, place->first, ticket, now);
-        return ticket;
+        const auto carried = std::ranges::find_if(
+            _carryingOn, [&](const auto& turn) { return !isPassedOver || !isPassedOver(turn.second); });
+        if (carried != _carryingOn.end()) {
+            const Ticket ticket = carried->first;
+            const auto place = _addresses.find(carried->second);
+            _carryingOn.erase(carried);
+            give(place->second, place->first, ticket, now);
+            return ticket;
+        }
     }
     // Each waiting address's share, and the least of them: those within the level of the least stand level with it,
     // however the shares fall about any multiple of the level.

@@ -85,6 +85,16 @@ public:
         return place == _of.end() ? 0 : place->second.underWay;
     }
 
+    /// Whether its one handshake under way is the only one that it has begun lately: a phone's, not a crowd's, which
+    /// begins many at once or wastes those that it begins.
+    bool isLone(const std::string& address, Clock::time_point now) const {
+        const std::scoped_lock locked(_lock);
+        const auto place = _of.find(address);
+        if (place == _of.end()) return true;
+        const Address& state = place->second;
+        return state.underWay <= 1 && FairShare::halved(state.wasted, state.wastedAt, now) < WASTES;
+    }
+
 private:
     /// Below this many wasted lately (one a second ago, say) its handshakes under way count again.
     static constexpr double WASTES = 0.5;

@@ -38,6 +38,12 @@ constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
 /// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
 /// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
 constexpr int HANDSHAKERS = 6;
+/// Handshakers for an address's lone handshake (a phone's), which run at the process's priority, while the others take
+/// the rest below it: as a crowd lands, its thousand handshakes share the processor with the answers and a phone's
+/// handshake.
+constexpr int LONE_HANDSHAKERS = 2;
+/// Steps of niceness by which the other handshakers run below the rest of the server.
+constexpr int HANDSHAKERS_LOWERED = 5;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 
@@ -61,7 +67,13 @@ struct Shared {
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
-    FairPool handshakes{HANDSHAKERS, FairShare::MOST_CALLERS, HANDSHAKES_LEVEL};
+    FairPool handshakes{
+        HANDSHAKERS,
+        FairShare::MOST_CALLERS,
+        HANDSHAKES_LEVEL,
+        LONE_HANDSHAKERS,
+        HANDSHAKERS_LOWERED,
+        [this](const std::string& address) { return handshaking.isLone(address, FairShare::Clock::now()); }};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.

@@ -1,6 +1,8 @@
 #include "server/FairPool.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <future>
 #include <latch>
@@ -104,6 +106,44 @@ TEST(FairPoolTest, AnAddresssSmallJobGoesOnALightThreadWhileTheOthersAreHeldByLa
     EXPECT_EQ(newcomerDone.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     release.set_value();
     newcomerDone.wait();
+}
+
+TEST(FairPoolTest, WhereThePoolNamesItsLightAddressesEachKindOfThreadTakesOnlyItsOwnAndTheOthersRunLower) {
+    // One thread of each kind, the light one for the phone. A crowd's job holds the other thread; the phone's jobs go
+    // meanwhile, at the process's priority, while the crowd's next waits rather than take the light thread.
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 3,
+                  [](const std::string& address) { return address == "phone"; });
+    const int process = getpriority(PRIO_PROCESS, 0);
+    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    std::promise<int> crowdBegun, crowdNext, phone, phoneNext;
+    std::promise<void> release;
+    std::future<void> released = release.get_future();
+    pool.post("crowd", [&] {
+        crowdBegun.set_value(niceness());
+        released.wait();
+        return std::size_t{0};
+    });
+    std::future<int> crowdNiceness = crowdBegun.get_future();
+    ASSERT_EQ(crowdNiceness.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(crowdNiceness.get(), std::min(process + 3, 19));
+    const auto job = [&](std::promise<int>& done) {
+        return [&done, niceness] {
+            done.set_value(niceness());
+            return std::size_t{0};
+        };
+    };
+    pool.post("crowd", job(crowdNext));
+    pool.post("phone", job(phone));
+    pool.post("phone", job(phoneNext));
+    for (std::promise<int>* each : {&phone, &phoneNext}) {
+        std::future<int> done = each->get_future();
+        ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(done.get(), process);
+    }
+    std::future<int> crowdDone = crowdNext.get_future();
+    EXPECT_EQ(crowdDone.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    release.set_value();
+    EXPECT_EQ(crowdDone.get(), std::min(process + 3, 19));
 }
 
 }  // namespace

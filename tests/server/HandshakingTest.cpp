@@ -94,5 +94,28 @@ TEST(HandshakingTest, ACallerOnANewConnectionEvery300MsCountsAsItsCallsLatelyAns
     EXPECT_LE(connections.sharing("fresh"), 6u);
 }
 
+TEST(HandshakingTest, AnAddresssHandshakeIsLoneWhileItHasNoOtherUnderWayAndWastedNoneLately) {
+    Connections phone;
+    EXPECT_TRUE(phone.handshaking.isLone("phone", phone.now));
+    phone.handshaking.begin("phone", phone.now);
+    EXPECT_TRUE(phone.handshaking.isLone("phone", phone.now));
+    // A second at once, as a crowd's connections land together.
+    phone.handshaking.begin("phone", phone.now);
+    EXPECT_FALSE(phone.handshaking.isLone("phone", phone.now));
+    phone.handshaking.end("phone", phone.now);
+    EXPECT_TRUE(phone.handshaking.isLone("phone", phone.now));
+
+    // A crowd that begins its handshakes one at a time and shuts each unanswered.
+    Connections crowd;
+    crowd.handshaking.begin("crowd", crowd.now);
+    crowd.handshaking.end("crowd", crowd.now);
+    crowd.handshaking.left("crowd", false, true, crowd.now);
+    crowd.handshaking.begin("crowd", crowd.now);
+    EXPECT_FALSE(crowd.handshaking.isLone("crowd", crowd.now));
+    // Its waste fades: two seconds later it counts as a phone's again.
+    crowd.now += 2s;
+    EXPECT_TRUE(crowd.handshaking.isLone("crowd", crowd.now));
+}
+
 }  // namespace
 }  // namespace server
