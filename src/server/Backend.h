@@ -38,6 +38,9 @@ public:
     /// the one with fewer goes first, so that a lone caller goes before each address of a burst that has not been
     /// served yet. An empty one forgets it.
     void countInHand(FairShare::Asking inHand) { _oneAtATime.countAsking(std::move(inHand)); }
+    /// The connections that each address holds, as `holding` tells: of addresses level so, the one with fewer goes
+    /// first, so that a phone goes before the newcomers of a burst, ten connections each. An empty one forgets it.
+    void countHolding(FairShare::Asking holding) { _oneAtATime.countHolding(std::move(holding)); }
 
 private:
     Json dispatch(Call& call, std::string_view service, std::string_view method);

@@ -405,6 +405,12 @@ int ConnectionLimits::connectionCount() const {
     return _count;
 }
 
+std::size_t ConnectionLimits::connectionsOf(const std::string& address) const {
+    const std::scoped_lock locked(_lock);
+    const auto place = _byAddress.find(address);
+    return place == _byAddress.end() ? 0 : place->second.size();
+}
+
 std::size_t ConnectionLimits::byteCount() const {
     const std::scoped_lock locked(_lock);
     return _bytes;

@@ -152,6 +152,8 @@ public:
     static Clock::time_point movedOn(Clock::time_point waitsFrom, std::size_t moved, Clock::time_point now);
 
     int connectionCount() const;
+    /// The connections open from `address`.
+    std::size_t connectionsOf(const std::string& address) const;
     std::size_t byteCount() const;
 
 private:

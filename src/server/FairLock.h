@@ -13,7 +13,9 @@ namespace server {
 
 /// A lock taken by the `FairShare` of its callers' addresses, so that a crowd waits behind its own turns.
 /// - The address that has held it least lately goes first; one that has waited past `GRACE` gains.
-/// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them.
+/// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them,
+///   and then the one that holds fewer connections, where `countHolding` tells them: a phone before a burst's
+///   newcomers.
 /// - An address's callers go in the order of their coming.
 /// - After each turn that was not given so, up to `SMALL_RUN` small calls that wait go first, each of another address:
 ///   of addresses whose turns here lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login),
@@ -37,11 +39,16 @@ public:
         const std::scoped_lock locked(_lock);
         _inAll = std::move(inAll);
     }
+    /// What each address holds now: its open connections, say. Asked with the lock locked, as `countAsking`.
+    void countHolding(FairShare::Asking holding) {
+        const std::scoped_lock locked(_lock);
+        _holding = std::move(holding);
+    }
 
     void lock(const std::string& address) {
         std::unique_lock locked(_lock);
         const Clock::time_point now = Clock::now();
-        const FairShare::Ticket mine = _share.arrive(address, now);
+        const FairShare::Ticket mine = _share.arrive(address, now, _holding ? _holding(address) : 0);
         if (!_isHeld && !_granted) grant(now);
         _freed.wait(locked, [&] { return _granted == mine; });
         _granted.reset();
@@ -103,6 +110,7 @@ private:
     std::condition_variable _freed;
     FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
     FairShare::Asking _inAll;
+    FairShare::Asking _holding;
     /// The turn that the lock has gone to, which has not woken yet.
     std::optional<FairShare::Ticket> _granted;
     FairShare::Ticket _holder = 0;

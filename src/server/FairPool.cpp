@@ -31,6 +31,7 @@ void ignoreBrokenPipes() {
 
 void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn,
                     FairShare::Callers callers) {
+    if (holds == 0 && _holding) holds = _holding(address);
     {
         const std::scoped_lock locked(_comingLock);
         if (_isStopping) return;

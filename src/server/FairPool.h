@@ -46,6 +46,9 @@ public:
     /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them.
     void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false,
               FairShare::Callers callers = {});
+    /// What each address holds now (its open connections, say), for the jobs posted without it. Set before any is
+    /// posted.
+    void countHolding(FairShare::Asking holding) { _holding = std::move(holding); }
     /// As `FairShare::recount`.
     void recount(const std::string& address, FairShare::Callers callers);
 
@@ -81,6 +84,7 @@ private:
     const bool _hasLight;
     const int _lowered;
     const IsLight _isLight;
+    FairShare::Asking _holding;
     std::mutex _lock;
     FairShare _share;
     std::unordered_map<FairShare::Ticket, Job> _jobs;

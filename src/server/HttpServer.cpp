@@ -78,6 +78,10 @@ public:
           _arrivals(static_cast<std::size_t>(connectionsAllowed(listening.connectionsInAll))) {
         // The requests that an address has in hand are those that wait for a worker or are being answered.
         backend.countInHand([this](const std::string& address) { return _shared.workers.asking(address); });
+        // Of addresses level at the workers and the database, a phone goes before a burst's newcomers.
+        const auto holding = [this](const std::string& address) { return _shared.limits.connectionsOf(address); };
+        _shared.workers.countHolding(holding);
+        backend.countHolding(holding);
         listen(listening);
         accept();
         for (int made = 0; made < IO_THREADS; ++made) {
@@ -95,6 +99,7 @@ public:
         _shared.workers.stop();
         _shared.handshakes.stop();
         _shared.backend.countInHand({});
+        _shared.backend.countHolding({});
     }
 
     int port() const { return _acceptor.local_endpoint().port(); }

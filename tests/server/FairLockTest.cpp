@@ -57,6 +57,27 @@ TEST(FairLockTest, OfAddressesThatStandLevelTheOneThatAsksForFewerInAllNowGoesFi
     EXPECT_EQ(turns, (std::vector<std::string>{"lone", "burst1", "burst2"}));
 }
 
+TEST(FairLockTest, OfNewcomersThatAskAlikeTheOneThatHoldsFewerConnectionsGoesFirst) {
+    // A burst's newcomers, ten connections each, have one request in hand each as their handshakes end one by one;
+    // a phone's first call comes after theirs.
+    FairLock lock;
+    lock.countAsking([](const std::string&) { return 1; });
+    lock.countHolding([](const std::string& address) { return address == "phone" ? 1 : 10; });
+    lock.lock("burst0");
+    std::vector<std::string> turns;
+    std::vector<std::jthread> waiting;
+    for (const char* address : {"burst1", "burst2", "phone", "burst3"}) {
+        waiting.emplace_back([&, address] {
+            const FairLock::Held held(lock, address);
+            turns.emplace_back(address);
+        });
+        while (lock.waiting() < waiting.size()) std::this_thread::yield();
+    }
+    lock.unlock();
+    waiting.clear();
+    EXPECT_EQ(turns, (std::vector<std::string>{"phone", "burst1", "burst2", "burst3"}));
+}
+
 TEST(FairLockTest, ABusyAddressIsNotStarvedByACrowdThatAlwaysWaits) {
     // Ten crowd addresses take the lock over and over, each holding it for a while; the busy address's 32 callers
     // come once the crowd is under way, and must each have their turn long before the crowd's end.
