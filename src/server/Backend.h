@@ -39,7 +39,8 @@ public:
     /// served yet. An empty one forgets it.
     void countInHand(FairShare::Asking inHand) { _oneAtATime.countAsking(std::move(inHand)); }
     /// The connections that each address holds, as `holding` tells: of addresses level so, the one with fewer goes
-    /// first, so that a phone goes before the newcomers of a burst, ten connections each. An empty one forgets it.
+    /// first, so that a phone goes before the newcomers of a burst, ten connections each. Set before the first call,
+    /// and forgotten with an empty one once the last has been answered.
     void countHolding(FairShare::Asking holding) { _oneAtATime.countHolding(std::move(holding)); }
 
 private:

@@ -39,16 +39,16 @@ public:
         const std::scoped_lock locked(_lock);
         _inAll = std::move(inAll);
     }
-    /// What each address holds now: its open connections, say. Asked with the lock locked, as `countAsking`.
-    void countHolding(FairShare::Asking holding) {
-        const std::scoped_lock locked(_lock);
-        _holding = std::move(holding);
-    }
+    /// What each address holds now: its open connections, say. Set before the lock is first taken; asked before its
+    /// caller waits, outside the lock's own, so that another lock that it takes (the connections' limits, held long as
+    /// they make room) holds up no other turn.
+    void countHolding(FairShare::Asking holding) { _holding = std::move(holding); }
 
     void lock(const std::string& address) {
+        const std::size_t holds = _holding ? _holding(address) : 0;
         std::unique_lock locked(_lock);
         const Clock::time_point now = Clock::now();
-        const FairShare::Ticket mine = _share.arrive(address, now, _holding ? _holding(address) : 0);
+        const FairShare::Ticket mine = _share.arrive(address, now, holds);
         if (!_isHeld && !_granted) grant(now);
         _freed.wait(locked, [&] { return _granted == mine; });
         _granted.reset();
