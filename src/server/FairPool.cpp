@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
+#include <tuple>
 
 namespace server {
 namespace {
@@ -19,6 +21,8 @@ FairShare::Seconds threadTime() {
 /// What a job is charged for each byte that it takes in or gives out, besides its processor time: a large answer costs
 /// the server more than its making, in memory and in the time that it is held, and its reader's share goes by it.
 constexpr FairShare::Seconds BYTE_COSTS{10e-9};
+/// How soon a thread that passed over waiting jobs of another kind looks at them again.
+constexpr auto RELOOK_AFTER = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -90,8 +94,16 @@ void FairPool::work(bool isLight) {
     }
     // Where the pool names its light addresses, each thread takes only its own kind's jobs.
     const auto isPassedOver = [this, isLight](const std::string& address) { return _isLight(address) != isLight; };
+    // Jobs waited that this thread passed over: their kind may change with nothing posted or ended, as an address's
+    // wasted handshakes fade, so it looks again a while later.
+    bool hasPassedOver = false;
     for (;;) {
-        (isLight ? _lightArrived : _arrived).acquire();
+        std::counting_semaphore<>& arrived = isLight ? _lightArrived : _arrived;
+        if (hasPassedOver) {
+            std::ignore = arrived.try_acquire_for(RELOOK_AFTER);
+        } else {
+            arrived.acquire();
+        }
         FairShare::Ticket ticket = 0;
         Job job;
         {
@@ -104,6 +116,7 @@ void FairPool::work(bool isLight) {
             const std::optional<FairShare::Ticket> chosen =
                 _isLight ? _share.next(FairShare::Clock::now(), {}, false, isPassedOver)
                          : _share.next(FairShare::Clock::now(), {}, isLight);
+            hasPassedOver = !chosen && _isLight && _share.waiting() > 0;
             if (!chosen) continue;
             ticket = *chosen;
             const auto place = _jobs.find(ticket);

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <latch>
 #include <map>
@@ -144,6 +145,31 @@ TEST(FairPoolTest, WhereThePoolNamesItsLightAddressesEachKindOfThreadTakesOnlyIt
     EXPECT_EQ(crowdDone.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     release.set_value();
     EXPECT_EQ(crowdDone.get(), std::min(process + 3, 19));
+}
+
+TEST(FairPoolTest, AJobWhoseAddressBecomesLightWhileItWaitsIsTakenByALightThreadWithNothingMoreComing) {
+    // The one other thread is held; a crowd's job waits for it, and then its address counts as a phone's, as its
+    // wasted handshakes fade, with nothing posted or ended meanwhile.
+    std::atomic<bool> isPhone = false;
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 0,
+                  [&](const std::string& address) { return address == "x" && isPhone; });
+    std::promise<void> begun, release, taken;
+    std::future<void> released = release.get_future();
+    pool.post("held", [&] {
+        begun.set_value();
+        released.wait();
+        return std::size_t{0};
+    });
+    begun.get_future().wait();
+    pool.post("x", [&] {
+        taken.set_value();
+        return std::size_t{0};
+    });
+    std::future<void> done = taken.get_future();
+    EXPECT_EQ(done.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    isPhone = true;
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    release.set_value();
 }
 
 }  // namespace
