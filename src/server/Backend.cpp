@@ -168,6 +168,9 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
         comingIn.unlock();
+        // The journal's copy may have kept it out until now; charged for that, a player's record read behind it
+        // would count as a large turn and wait behind the crowd's stores for its next few calls.
+        lock.usesFromNow();
         // The call's own transaction alone tells whether something of it was kept: what is written after it (the
         // wrong tries) throws nothing.
         Json result;

@@ -62,11 +62,19 @@ public:
         return _share.waiting() + (_granted ? 1 : 0);
     }
 
+    /// What the holder held until now does not count as its use: it waited, holding the lock, for what keeps every
+    /// holder out (the journal's copy). A small call that waited so is still a small call's turn.
+    void usesFromNow() {
+        const std::scoped_lock locked(_lock);
+        _heldSince = Clock::now();
+    }
+
     /// Holds the lock for as long as it lives.
     class Held {
     public:
         Held(FairLock& lock, const std::string& address) : _lock(lock) { _lock.lock(address); }
         ~Held() { _lock.unlock(); }
+        void usesFromNow() const { _lock.usesFromNow(); }
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
 

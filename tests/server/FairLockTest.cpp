@@ -117,6 +117,35 @@ TEST(FairLockTest, AfterEachLargeTurnASmallCallGoesFirstWhateverItsAddressHasUse
     EXPECT_EQ(order, (std::vector<std::string>{"player", "reader1", "player", "reader2", "reader3"}));
 }
 
+TEST(FairLockTest, ASmallCallThatWaitedInsideForTheJournalsCopyIsStillASmallCall) {
+    // The player's record reads take a millisecond each, but one of them waited 100 ms inside for the copy of the
+    // journal, which keeps every holder out, before it began. Charged for that wait, its address would count as one
+    // of large turns, and the crowd's stores would go before its next call.
+    FairLock lock;
+    lock.countAsking([](const std::string& address) { return address == "player" ? 1 : 10; });
+    for (int turn = 0; turn < 6; ++turn) {
+        FairLock::Held held(lock, "player");
+        if (turn == 5) {
+            std::this_thread::sleep_for(100ms);
+            held.usesFromNow();
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    lock.lock("storer0");
+    std::vector<std::string> order;
+    std::vector<std::jthread> waiters;
+    for (const char* address : {"storer1", "storer2", "player"}) {
+        waiters.emplace_back([&, address] {
+            const FairLock::Held held(lock, address);
+            order.emplace_back(address);
+        });
+        while (lock.waiting() < waiters.size()) std::this_thread::yield();
+    }
+    lock.unlock();
+    waiters.clear();
+    EXPECT_EQ(order, (std::vector<std::string>{"player", "storer1", "storer2"}));
+}
+
 TEST(FairLockTest, OneHoldsItAtATime) {
     FairLock lock;
     int inside = 0;
