@@ -127,7 +127,13 @@ private:
                 // With no transaction between, it copies the rest and starts the journal again at once.
                 _between([&] {
                     const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_RESTART);
-                    if (inFile < inJournal) heldBackAt = copied;
+                    if (inFile < inJournal) {
+                        heldBackAt = copied;
+                    } else {
+                        // It starts again at the next commit, which counts it anew: until then another turn would
+                        // find it past its most, and keep every call out to copy what that commit brought.
+                        _pages = 0;
+                    }
                 });
             }
             locked.lock();
