@@ -76,11 +76,19 @@ Json readEnvelope(const HttpRequest& request, std::size_t largest) {
 }  // namespace
 
 Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t largestBody)
-    : _db(databaseFile,
+    : _db(
+          databaseFile,
           [this](const std::function<void()>& copy) {
               const std::scoped_lock waiting(_comingIn);
               const std::scoped_lock between(_transacting);
               copy();
+          },
+          [this](const std::function<void()>& catchUp) {
+              // The large stores wait while the copy catches up before a turn, the small calls going on, so that
+              // the turn, which keeps every call out, is left their few pages to copy.
+              _oneAtATime.keepToSmall();
+              const std::unique_ptr<FairLock, decltype([](FairLock* lock) { lock->openToAll(); })> opened(&_oneAtATime);
+              catchUp();
           }),
       _wrongTries(_db),
       _signUpsAnHour(signUpsAnHour),

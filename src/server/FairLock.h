@@ -69,6 +69,23 @@ public:
         _heldSince = Clock::now();
     }
 
+    /// From now until `openToAll`, only small calls' turns go (as after a large turn); returns once no other turn
+    /// holds the lock or has been given it. The journal's copy keeps the large ones out so before its turn, which
+    /// keeps every call out, so that what that turn copies is a few small calls' pages and not a crowd's stores.
+    void keepToSmall() {
+        std::unique_lock locked(_lock);
+        _isKeptToSmall = true;
+        _freed.wait(locked, [this] { return (!_isHeld || _isHeldSmallFirst) && (!_granted || _isGrantedSmallFirst); });
+    }
+    void openToAll() {
+        {
+            const std::scoped_lock locked(_lock);
+            _isKeptToSmall = false;
+            if (!_isHeld && !_granted) grant(Clock::now());
+        }
+        _freed.notify_all();
+    }
+
     /// Holds the lock for as long as it lives.
     class Held {
     public:
@@ -87,11 +104,11 @@ private:
     void grant(Clock::time_point now) {
         _granted.reset();
         _isGrantedSmallFirst = false;
-        if (!_isHeldSmallFirst) {
+        if (!_isHeldSmallFirst || _isKeptToSmall) {
             _granted = _share.next(now, _inAll, true);
             _isGrantedSmallFirst = _granted.has_value();
         }
-        if (!_granted) _granted = _share.next(now, _inAll);
+        if (!_granted && !_isKeptToSmall) _granted = _share.next(now, _inAll);
     }
 
     std::mutex _lock;
@@ -106,6 +123,7 @@ private:
     /// The turn granted, and the one that holds the lock, went first as a small call's.
     bool _isGrantedSmallFirst = false;
     bool _isHeldSmallFirst = false;
+    bool _isKeptToSmall = false;
 };
 
 }  // namespace server

@@ -234,6 +234,13 @@ protected:
     void startStoring() {
         _storing = std::jthread([this] {
             while (!_isStopping) {
+                {
+                    std::unique_lock locked(_lock);
+                    _changed.wait(locked, [this] { return !_isQuiet || _isStopping; });
+                    ++_storesUnderWay;
+                }
+                const std::unique_ptr<JournalTurns, decltype([](JournalTurns* turns) { turns->stored(); })> stored(
+                    this);
                 // As the backend's turns go in: a turn that waits holds the way in, so that stores that follow each
                 // other without a gap cannot take it again first.
                 std::unique_lock comingIn(_comingIn);
@@ -244,14 +251,28 @@ protected:
             }
         });
     }
+    void stored() {
+        const std::scoped_lock locked(_lock);
+        --_storesUnderWay;
+        _changed.notify_all();
+    }
     void stop() {
-        _isStopping = true;
+        {
+            const std::scoped_lock locked(_lock);
+            _isStopping = true;
+        }
+        _changed.notify_all();
         if (_storing.joinable()) _storing.join();
     }
     /// False when there have not been so many turns within `patience`.
     bool awaitTurns(int count, std::chrono::seconds patience = 20s) {
         std::unique_lock locked(_lock);
         return _changed.wait_for(locked, patience, [&] { return _turns >= count; });
+    }
+    /// The bytes that each turn copied into the file.
+    std::vector<std::size_t> copiedInTurns() {
+        const std::scoped_lock locked(_lock);
+        return _copiedInTurns;
     }
     /// What the turns found as they began.
     std::vector<std::optional<std::uint64_t>> unsyncedAtTurns() {
@@ -262,6 +283,8 @@ protected:
     TemporaryDirectory files;
     const FilePath file = files.path() / "server.db";
     std::atomic<bool> isStoppingAtTurn = false;
+    /// The stores are kept out, as large ones, while the copy before a turn catches up.
+    std::atomic<bool> isQuieting = false;
     FileWriters writers{file};
 
 private:
@@ -290,25 +313,65 @@ private:
     std::condition_variable _changed;
     std::atomic<bool> _isStopping = false;
     int _turns = 0;
+    /// Stores under way, and whether they wait for the copy that catches up before a turn.
+    int _storesUnderWay = 0;
+    bool _isQuiet = false;
     std::vector<std::optional<std::uint64_t>> _unsyncedAtTurns;
+    std::vector<std::size_t> _copiedInTurns;
     Descriptor _file;
 
 protected:
-    Database database{file, [this](const std::function<void()>& copy) {
+    Database database{file,
+                      [this](const std::function<void()>& copy) {
                           const std::scoped_lock waiting(_comingIn);
                           const std::scoped_lock keptOut(_keptOut);
                           if (isStoppingAtTurn) _isStopping = true;
                           const auto unsynced = unsyncedPages();
+                          writers.count(true);
+                          const std::size_t before = writers.counted();
                           copy();
+                          writers.count(false);
                           const std::scoped_lock locked(_lock);
                           _unsyncedAtTurns.push_back(unsynced);
+                          _copiedInTurns.push_back(writers.counted() - before);
                           ++_turns;
+                          _changed.notify_all();
+                      },
+                      [this](const std::function<void()>& catchUp) {
+                          {
+                              std::unique_lock locked(_lock);
+                              _isQuiet = isQuieting.load();
+                              _changed.wait(locked, [this] { return !_isQuiet || _storesUnderWay == 0; });
+                          }
+                          catchUp();
+                          const std::scoped_lock locked(_lock);
+                          _isQuiet = false;
                           _changed.notify_all();
                       }};
 
 private:
     std::jthread _storing;
 };
+
+// A copy that stores overtake leaves the file unsynced, for the journal keeps what it copied; the turn, which keeps
+// every call out, syncs the file before the journal may start again. What the copies before it wrote into the file is
+// on the disk as it begins, so that its sync writes only what the turn copies.
+TEST_F(JournalTurns, ATurnFindsWhatTheCopiesBeforeItWroteOnTheDisk) {
+    storeUntilTurn();
+    stop();
+    const std::optional<std::uint64_t> unsynced = unsyncedAtTurns().front();
+    if (!unsynced) GTEST_SKIP() << "the system does not tell which pages of a file are on the disk";
+    EXPECT_EQ(*unsynced, 0u) << "pages of the file left to the turn's sync";
+}
+
+// The stores kept out from the copy that catches up before a turn to the turn's end, the turn has nothing left to
+// copy: where they went on, it copied those of the last copy and synced them, with every call kept out.
+TEST_F(JournalTurns, TheStoresKeptOutBeforeATurnLeaveItNothingToCopy) {
+    isQuieting = true;
+    storeUntilTurn();
+    stop();
+    EXPECT_EQ(copiedInTurns().front(), 0u) << "bytes copied into the file in the turn";
+}
 
 // Once a turn has copied all, the journal starts again at the next commit: another turn before it would keep every
 // call out to copy what that commit brought, as 4 MB stores back to back have a commit under way at each turn.
