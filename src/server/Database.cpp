@@ -98,8 +98,13 @@ public:
         return SQLITE_OK;
     }
 
+    /// Whether the latest commit started the journal again: it synced the journal's head before its pages.
+    bool hasStartedAgain() const { return _hasStartedAgain; }
+
 private:
     void committed(int pages) {
+        _hasStartedAgain = pages < _reported;
+        _reported = pages;
         _pages = pages;
         if (pages < COPY_AT_PAGES) return;
         {
@@ -195,8 +200,11 @@ private:
     std::mutex _lock;
     std::condition_variable _woken;
     bool _isDue = false, _isEnding = false;
-    /// In the journal after the last commit.
+    /// In the journal after the last commit; a turn that starts it again counts it as empty.
     std::atomic<int> _pages = 0;
+    /// In the journal after the last commit, as the commits tell; with the committing thread.
+    int _reported = 0;
+    bool _hasStartedAgain = false;
     ThrottledLog _failures;
     std::thread _thread;
 };
@@ -231,6 +239,10 @@ Database::~Database() {
     // No commit tells the copier any more; it ends first, so that this connection's closing, the last, leaves all
     // in the file.
     if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
+}
+
+bool Database::hasStartedJournalAgain() const {
+    return _copier && _copier->hasStartedAgain();
 }
 
 std::int64_t Database::changes() const {

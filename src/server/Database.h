@@ -74,6 +74,9 @@ public:
 
     /// Rows that the statements of this connection have inserted, updated or deleted since it was opened.
     std::int64_t changes() const;
+    /// Whether this connection's latest commit started the journal again, which syncs its head first: a flush of
+    /// the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more.
+    bool hasStartedJournalAgain() const;
 
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>

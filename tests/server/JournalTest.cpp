@@ -383,6 +383,19 @@ TEST_F(JournalTurns, AJournalThatStartsAgainTakesNoTurnUntilItHasGrownAgain) {
     EXPECT_FALSE(awaitTurns(2, 1s)) << "a turn with nothing new in the journal";
 }
 
+// The commit that starts the journal again syncs its head first, and says so: that wait is the journal's.
+TEST_F(JournalTurns, TheCommitThatStartsTheJournalAgainSaysSo) {
+    isStoppingAtTurn = true;
+    storeUntilTurn();
+    stop();
+    std::vector<bool> startedAgain;
+    for (int stored = 0; stored < 2; ++stored) {
+        database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+        startedAgain.push_back(database.hasStartedJournalAgain());
+    }
+    EXPECT_EQ(startedAgain, (std::vector{true, false}));
+}
+
 TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
     store(500);
     Database reader(file);
