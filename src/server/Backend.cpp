@@ -76,11 +76,19 @@ Json readEnvelope(const HttpRequest& request, std::size_t largest) {
 }  // namespace
 
 Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t largestBody)
-    : _db(databaseFile,
+    : _db(
+          databaseFile,
           [this](const std::function<void()>& copy) {
               const std::scoped_lock waiting(_comingIn);
               const std::scoped_lock between(_transacting);
               copy();
+          },
+          [this](const std::function<void()>& catchUp) {
+              // The large stores wait while the copy catches up before a turn, the small calls going on, so that
+              // the turn, which keeps every call out, is left their few pages to copy.
+              _oneAtATime.keepToSmall();
+              const std::unique_ptr<FairLock, decltype([](FairLock* lock) { lock->openToAll(); })> opened(&_oneAtATime);
+              catchUp();
           }),
       _wrongTries(_db),
       _signUpsAnHour(signUpsAnHour),
@@ -168,12 +176,19 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
         comingIn.unlock();
+        // The journal's copy may have kept it out until now; charged for that, a player's record read behind it
+        // would count as a large turn and wait behind the crowd's stores for its next few calls.
+        lock.usesFromNow();
         // The call's own transaction alone tells whether something of it was kept: what is written after it (the
         // wrong tries) throws nothing.
         Json result;
         const std::int64_t changed = _db.changes();
         try {
             result = _db.transaction([&] { return answerOnce(call, *route); });
+            // A commit that starts the journal again syncs its head first, a tenth of a second or more beside a
+            // crowd's writes: that wait is the journal's. Charged for it, a player's store that came first after the
+            // journal's turn would count as a large one for its next few calls, and wait behind the crowd's stores.
+            if (_db.changes() != changed && _db.hasStartedJournalAgain()) lock.usesFromNow();
         } catch (...) {
             _wrongTries.store(call.now);
             throw;

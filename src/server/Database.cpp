@@ -71,7 +71,8 @@ public:
     static constexpr int TURN_PAGES = COPY_AT_PAGES / 10;
     static constexpr int CATCH_UP_COPIES = 4;
 
-    JournalCopier(const FilePath& file, Turn between) : _file(file), _between(std::move(between)) {
+    JournalCopier(const FilePath& file, Turn between, Turn quiet)
+        : _file(file), _between(std::move(between)), _quiet(std::move(quiet)) {
         sqlite3* connection = nullptr;
         int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
         _connection.reset(connection);
@@ -97,8 +98,13 @@ public:
         return SQLITE_OK;
     }
 
+    /// Whether the latest commit started the journal again: it synced the journal's head before its pages.
+    bool hasStartedAgain() const { return _hasStartedAgain; }
+
 private:
     void committed(int pages) {
+        _hasStartedAgain = pages < _reported;
+        _reported = pages;
         _pages = pages;
         if (pages < COPY_AT_PAGES) return;
         {
@@ -123,11 +129,23 @@ private:
             const int copied = copy(SQLITE_CHECKPOINT_PASSIVE).second;
             if (copied != heldBackAt) heldBackAt = -1;
             if (_pages >= MOST_PAGES && heldBackAt < 0) {
-                catchUp(copied);
-                // With no transaction between, it copies the rest and starts the journal again at once.
-                _between([&] {
-                    const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_RESTART);
-                    if (inFile < inJournal) heldBackAt = copied;
+                // The large transactions wait from here to the end of the turn: under 4 MB stores back to back the
+                // copies never caught up with them, and the turn copied the stores of the last 80 ms and synced
+                // them, 80 to 110 ms with every call kept out.
+                _quiet([&] {
+                    catchUp(copied);
+                    syncFiles();
+                    // With no transaction between, it copies the rest and starts the journal again at once.
+                    _between([&] {
+                        const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_RESTART);
+                        if (inFile < inJournal) {
+                            heldBackAt = copied;
+                        } else {
+                            // It starts again at the next commit, which counts it anew: until then another turn
+                            // would find it past its most, and keep every call out to copy what that commit brought.
+                            _pages = 0;
+                        }
+                    });
                 });
             }
             locked.lock();
@@ -143,6 +161,19 @@ private:
             const int leaves = _pages - copy(SQLITE_CHECKPOINT_PASSIVE).second;
             if (leaves >= left) return;
             left = leaves;
+        }
+    }
+
+    /// Brings to the disk what the copies so far have written into the file, and the journal as it stands, before a
+    /// turn. The turn's copy syncs both before the journal may start again, and a copy that commits overtake leaves
+    /// the file unsynced for the one that catches up: the turn's sync wrote, with every call kept out, all that the
+    /// copies since the last turn had written, some 32 MB.
+    void syncFiles() {
+        for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+            sqlite3_file* file = nullptr;
+            // A failure here fails the turn's own sync too, which tells of it.
+            if (sqlite3_file_control(_connection.get(), "main", pointer, &file) == SQLITE_OK && file && file->pMethods)
+                file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
         }
     }
 
@@ -164,12 +195,16 @@ private:
 
     FilePath _file;
     Turn _between;
+    Turn _quiet;
     std::unique_ptr<sqlite3, Release> _connection;
     std::mutex _lock;
     std::condition_variable _woken;
     bool _isDue = false, _isEnding = false;
-    /// In the journal after the last commit.
+    /// In the journal after the last commit; a turn that starts it again counts it as empty.
     std::atomic<int> _pages = 0;
+    /// In the journal after the last commit, as the commits tell; with the committing thread.
+    int _reported = 0;
+    bool _hasStartedAgain = false;
     ThrottledLog _failures;
     std::thread _thread;
 };
@@ -182,7 +217,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const FilePath& file, Turn between) : _file(file) {
+Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file) {
     if (file != ":memory:" && !file.empty()) keepPrivate(file);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
@@ -195,7 +230,7 @@ Database::Database(const FilePath& file, Turn between) : _file(file) {
     // A journal that a reader held back is cut back to twice the most that it holds otherwise when it starts again.
     const std::int64_t pageBytes = value("PRAGMA page_size");
     execute(fmt::format("PRAGMA journal_size_limit = {}", 2 * MOST_PAGES * pageBytes).c_str());
-    _copier = std::make_unique<JournalCopier>(file, std::move(between));
+    _copier = std::make_unique<JournalCopier>(file, std::move(between), std::move(quiet));
     // In place of the copy that each commit would make once the journal is long.
     sqlite3_wal_hook(_connection.get(), &JournalCopier::onCommit, _copier.get());
 }
@@ -204,6 +239,10 @@ Database::~Database() {
     // No commit tells the copier any more; it ends first, so that this connection's closing, the last, leaves all
     // in the file.
     if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
+}
+
+bool Database::hasStartedJournalAgain() const {
+    return _copier && _copier->hasStartedAgain();
 }
 
 std::int64_t Database::changes() const {

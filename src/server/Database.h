@@ -38,8 +38,12 @@ public:
     /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
     /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
     /// the callers' transactions are kept out (a lock that each of them holds, say); by default nothing keeps them out,
-    /// and the journal starts again only when its copy finds a gap between them.
-    explicit Database(const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); });
+    /// and the journal starts again only when its copy finds a gap between them. `quiet` is how the callers' large
+    /// transactions are kept out, small ones going on, while the copy before such a turn catches up: the turn is then
+    /// left a few small commits to copy.
+    explicit Database(
+        const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); },
+        Turn quiet = [](const std::function<void()>& work) { work(); });
     /// The last connection to the file that closes leaves all that was committed in it, and no journal.
     ~Database();
 
@@ -70,6 +74,9 @@ public:
 
     /// Rows that the statements of this connection have inserted, updated or deleted since it was opened.
     std::int64_t changes() const;
+    /// Whether this connection's latest commit started the journal again, which syncs its head first: a flush of
+    /// the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more.
+    bool hasStartedJournalAgain() const;
 
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>

@@ -80,11 +80,36 @@ public:
         return _share.waiting() + (_granted ? 1 : 0);
     }
 
+    /// What the holder held until now does not count as its use: it waited, holding the lock, for what keeps every
+    /// holder out (the journal's copy). A small call that waited so is still a small call's turn.
+    void usesFromNow() {
+        const std::scoped_lock locked(_lock);
+        _heldSince = Clock::now();
+    }
+
+    /// From now until `openToAll`, only small calls' turns go (as after a large turn); returns once no other turn
+    /// holds the lock or has been given it. The journal's copy keeps the large ones out so before its turn, which
+    /// keeps every call out, so that what that turn copies is a few small calls' pages and not a crowd's stores.
+    void keepToSmall() {
+        std::unique_lock locked(_lock);
+        _isKeptToSmall = true;
+        _freed.wait(locked, [this] { return (!_isHeld || _isHeldSmallFirst) && (!_granted || _isGrantedSmallFirst); });
+    }
+    void openToAll() {
+        {
+            const std::scoped_lock locked(_lock);
+            _isKeptToSmall = false;
+            if (!_isHeld && !_granted) grant(Clock::now());
+        }
+        _freed.notify_all();
+    }
+
     /// Holds the lock for as long as it lives.
     class Held {
     public:
         Held(FairLock& lock, const std::string& address) : _lock(lock) { _lock.lock(address); }
         ~Held() { _lock.unlock(); }
+        void usesFromNow() const { _lock.usesFromNow(); }
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
 
@@ -97,13 +122,16 @@ private:
     void grant(Clock::time_point now) {
         _granted.reset();
         _isGrantedSmallFirst = false;
-        if (_smallRun.size() < SMALL_RUN) {
+        if (_isKeptToSmall) {
+            _granted = _share.next(now, _inAll, true);
+            _isGrantedSmallFirst = _granted.has_value();
+        } else if (_smallRun.size() < SMALL_RUN) {
             _granted = _share.next(now, _inAll, true, [this](const std::string& address) {
                 return std::ranges::find(_smallRun, address) != _smallRun.end();
             });
             _isGrantedSmallFirst = _granted.has_value();
         }
-        if (!_granted) _granted = _share.next(now, _inAll);
+        if (!_granted && !_isKeptToSmall) _granted = _share.next(now, _inAll);
     }
 
     std::mutex _lock;
@@ -121,6 +149,7 @@ private:
     bool _isHeldSmallFirst = false;
     /// The addresses of the small calls that have gone first since the last turn that did not.
     std::vector<std::string> _smallRun;
+    bool _isKeptToSmall = false;
 };
 
 }  // namespace server

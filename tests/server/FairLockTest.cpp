@@ -12,6 +12,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The order in which `comers` take the lock, coming one after another while `holder` holds it.
+std::vector<std::string> turnsBehind(FairLock& lock, const std::string& holder,
+                                     std::initializer_list<const char*> comers) {
+    lock.lock(holder);
+    std::vector<std::string> order;
+    std::vector<std::jthread> waiters;
+    for (const char* address : comers) {
+        waiters.emplace_back([&, address] {
+            const FairLock::Held held(lock, address);
+            order.emplace_back(address);
+        });
+        while (lock.waiting() < waiters.size()) std::this_thread::yield();
+    }
+    lock.unlock();
+    waiters.clear();
+    return order;
+}
+
 TEST(FairLockTest, TheAddressThatHasHeldItLeastGoesNextAndAnAddresssCallersGoInTheOrderOfTheirComing) {
     FairLock lock;
     {
@@ -123,20 +141,72 @@ TEST(FairLockTest, AfterEachLargeTurnASmallCallGoesFirstWhateverItsAddressHasUse
         const FairLock::Held held(lock, "player");
         std::this_thread::sleep_for(1ms);
     }
-    lock.lock("reader0");
+    // A small call after each large turn, and not after its own: then the readers by their shares.
+    EXPECT_EQ(turnsBehind(lock, "reader0", {"reader1", "reader2", "player", "reader3", "player"}),
+              (std::vector<std::string>{"player", "reader1", "player", "reader2", "reader3"}));
+}
+
+TEST(FairLockTest, ASmallCallThatWaitedInsideForTheJournalsCopyIsStillASmallCall) {
+    // The player's record reads take a millisecond each, but one of them waited 100 ms inside for the copy of the
+    // journal, which keeps every holder out, before it began. Charged for that wait, its address would count as one
+    // of large turns, and the crowd's stores would go before its next call.
+    FairLock lock;
+    lock.countAsking([](const std::string& address) { return address == "player" ? 1 : 10; });
+    for (int turn = 0; turn < 6; ++turn) {
+        FairLock::Held held(lock, "player");
+        if (turn == 5) {
+            std::this_thread::sleep_for(100ms);
+            held.usesFromNow();
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(turnsBehind(lock, "storer0", {"storer1", "storer2", "player"}),
+              (std::vector<std::string>{"player", "storer1", "storer2"}));
+}
+
+TEST(FairLockTest, KeptToSmallCallsItLetsTheSmallOnesGoAndTheLargeOnesWait) {
+    // A player's record reads of a millisecond, and storers whose turns take 10 ms.
+    FairLock lock;
+    for (const char* address : {"player", "player", "player", "storer1", "storer2"}) {
+        const FairLock::Held held(lock, address);
+        std::this_thread::sleep_for(address == std::string("player") ? 1ms : 10ms);
+    }
+    std::mutex orderLock;
     std::vector<std::string> order;
+    const auto note = [&](const std::string& what) {
+        const std::scoped_lock locked(orderLock);
+        order.push_back(what);
+    };
+    const auto noted = [&] {
+        const std::scoped_lock locked(orderLock);
+        return order.size();
+    };
+    // It waits for the large turn that holds the lock.
+    lock.lock("storer0");
+    std::jthread keeping([&] {
+        lock.keepToSmall();
+        note("kept");
+    });
+    std::this_thread::sleep_for(10ms);
+    note("storer0");
+    lock.unlock();
+    keeping.join();
+    // Then the storers wait, however free the lock, and the player goes.
     std::vector<std::jthread> waiters;
-    for (const char* address : {"reader1", "reader2", "player", "reader3", "player"}) {
+    for (const char* address : {"storer1", "storer2", "player"}) {
         waiters.emplace_back([&, address] {
             const FairLock::Held held(lock, address);
-            order.emplace_back(address);
+            note(address);
         });
-        while (lock.waiting() < waiters.size()) std::this_thread::yield();
+        if (address != std::string("player")) {
+            while (lock.waiting() + noted() < waiters.size() + 2) std::this_thread::yield();
+        }
     }
-    lock.unlock();
+    while (noted() < 3) std::this_thread::yield();
+    note("open");
+    lock.openToAll();
     waiters.clear();
-    // A small call after each large turn, and not after its own: then the readers by their shares.
-    EXPECT_EQ(order, (std::vector<std::string>{"player", "reader1", "player", "reader2", "reader3"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"storer0", "kept", "player", "open", "storer1", "storer2"}));
 }
 
 TEST(FairLockTest, AfterALargeTurnTheSmallCallsOfTwoAddressesThatWaitGoFirst) {
