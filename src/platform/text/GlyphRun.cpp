@@ -48,8 +48,9 @@ void GlyphRun::addRims(const TextLayout& layout) {
         if (Facet* rim = addGlyph(layout, placed, rimPixels)) rim->corners.fill(ink);
     }
     for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
-        const GlyphRequest request{
-            .weight = layout.weight(), .rim = rimPixels, .script = placed.script, .shapedGlyph = placed.glyphIndex};
+        const GlyphRequest request{.weight = layout.weight(),
+                                   .rim = rimPixels,
+                                   .scriptGlyph = GlyphRequest::scriptGlyphOf(placed.script, placed.glyphIndex)};
         if (Facet* rim = addGlyph(layout, layout.chars()[placed.owner].corner + placed.offset, request))
             rim->corners.fill(ink);
     }
@@ -74,7 +75,8 @@ void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedCh
 
 void GlyphRun::addScriptGlyph(const TextLayout& layout, const TextLayout::PlacedGlyph& placed) {
     const Point corner = layout.chars()[placed.owner].corner;
-    const GlyphRequest request{.weight = layout.weight(), .script = placed.script, .shapedGlyph = placed.glyphIndex};
+    const GlyphRequest request{.weight = layout.weight(),
+                               .scriptGlyph = GlyphRequest::scriptGlyphOf(placed.script, placed.glyphIndex)};
     // The gradient goes from the top of the letter's line to its bottom, whichever way its marks stand off.
     if (Facet* glyph = addGlyph(layout, corner + placed.offset, request)) paint(layout, corner, *glyph);
 }

@@ -32,10 +32,11 @@ private:
     void addScriptGlyph(const TextLayout& layout, const TextLayout::PlacedGlyph& placed);
     /// Null for a blank. `request` says what to draw, and this fills in its size and place.
     Facet* addGlyph(const TextLayout& layout, Point corner, GlyphRequest request);
-    /// Null for what is drawn otherwise: a blank, a character of an emoji or of a run of a script.
-    Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels);
+    /// Null for what is drawn otherwise: a blank, a character of an emoji or of a run of a script. Inlined, as it is on
+    /// the way of every character of every text drawn.
+    [[gnu::always_inline]] Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels);
     /// The ink of a character's picture, a gradient from the font's top to its bottom in the text's colour.
-    void paint(const TextLayout& layout, Point corner, Facet& glyph) const;
+    [[gnu::always_inline]] void paint(const TextLayout& layout, Point corner, Facet& glyph) const;
 
     Point _scale;
     std::uint32_t _color;

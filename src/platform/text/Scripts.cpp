@@ -110,20 +110,14 @@ constexpr std::array BLOCKS{
 };
 
 static_assert(std::ranges::is_sorted(BLOCKS, {}, &Block::first));
-/// Kana, kanji and the signs that go with them lie here, in no block.
-constexpr char32_t CJK_BEGIN = 0x2E80;
-constexpr char32_t CJK_END = 0xA8E0;
-static_assert(std::ranges::none_of(BLOCKS, [](const Block& block) {
-    return block.last >= CJK_BEGIN && block.first < CJK_END;
-}));
+// The blocks that scriptOf() passes over without a look.
+static_assert(BLOCKS.front().first == 0x0530 && BLOCKS.back().last == 0xFEFE);
+static_assert(std::ranges::none_of(BLOCKS,
+                                   [](const Block& block) { return block.last >= 0x2E80 && block.first < 0xA8E0; }));
 
 }  // namespace
 
-const Script* scriptOf(char32_t character) {
-    // Most texts are Latin letters, kana and kanji, which lie before every block or between two far apart.
-    if (character < BLOCKS.front().first || character > BLOCKS.back().last ||
-        (character >= CJK_BEGIN && character < CJK_END))
-        return nullptr;
+const Script* scriptInBlocks(char32_t character) {
     const auto after = std::ranges::upper_bound(BLOCKS, character, {}, &Block::first);
     if (after == BLOCKS.begin() || character > std::prev(after)->last) return nullptr;
     const auto script = std::ranges::find(SCRIPTS, static_cast<std::uint32_t>(std::prev(after)->script), &Script::tag);

@@ -21,8 +21,15 @@ struct Script {
     std::string_view file(FontWeight weight) const { return weight == FontWeight::BOLD ? boldFile : regularFile; }
 };
 
-/// The script whose typeface draws the character, or null for one that the first typefaces draw.
-const Script* scriptOf(char32_t character);
+/// Beside those of scriptOf(), for the blocks that lie apart from Latin letters, kana and kanji.
+const Script* scriptInBlocks(char32_t character);
+
+/// The script whose typeface draws the character, or null for one that the first typefaces draw. Most texts are Latin
+/// letters, kana and kanji, which lie before every block of a script or between two far apart: they need no search.
+inline const Script* scriptOf(char32_t character) {
+    if (character < 0x0530 || (character >= 0x2E80 && character < 0xA8E0) || character > 0xFEFE) return nullptr;
+    return scriptInBlocks(character);
+}
 
 /// Its place among the scripts, each a rank of its own among the typefaces.
 std::size_t indexOf(const Script& script);

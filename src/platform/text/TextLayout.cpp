@@ -80,7 +80,7 @@ std::vector<TextLayout::Line> TextLayout::breakLines(std::string_view text, doub
         // A bitmap font's own picture of a character stands before the colour one.
         const bool mayBeEmoji = mayBeginEmoji(character) && !_font->pictures.contains(character);
         const std::size_t emojiLength = mayBeEmoji ? emojiSequenceLength(characters, at) : 0;
-        const std::size_t runLength = scriptRunLength(characters, at);
+        const std::size_t runLength = scriptOf(character) ? scriptRunLength(characters, at) : 0;
         if (emojiLength > 0 && addEmoji(std::u32string_view(characters).substr(at, emojiLength))) {
             at += emojiLength - 1;
         } else if (runLength > 0 && addScriptRun(std::u32string_view(characters).substr(at, runLength))) {

@@ -19,21 +19,21 @@ public:
         /// Above 0, the picture of the colour emoji typeface that draws it with the characters after it that
         /// `continuesEmoji`, in place of the character itself. A typeface numbers its pictures in 16 bits.
         std::uint16_t colorGlyph = 0;
-        /// It belongs to the emoji sequence begun before it, which a line never breaks. Drawn only if it has a
-        /// `colorGlyph` of its own.
-        bool continuesEmoji = false;
-        /// A combining mark, which takes no room: it stands over the character before it, and a line never breaks
-        /// before it. A kana's sound mark becomes a zero-width space, and the kana before it the one with the mark.
-        bool marksPrevious = false;
         /// Above 0, one more than the index of the script (scriptAt) whose typeface draws it with the rest of its
         /// run, as the layout's `glyphs`, rather than on its own.
         std::uint8_t script = 0;
-        /// It belongs to the letter of such a run begun before it, as its mark or in one conjunct with it, which a
-        /// line never breaks. It takes no room: the letter's advance holds them all.
-        bool continuesCluster = false;
+        /// It belongs to the emoji sequence begun before it, which a line never breaks. Drawn only if it has a
+        /// `colorGlyph` of its own.
+        bool continuesEmoji : 1 = false;
+        /// A combining mark, which takes no room: it stands over the character before it, and a line never breaks
+        /// before it. A kana's sound mark becomes a zero-width space, and the kana before it the one with the mark.
+        bool marksPrevious : 1 = false;
+        /// It belongs to the letter of the script's run begun before it, as its mark or in one conjunct with it, which
+        /// a line never breaks. It takes no room: the letter's advance holds them all.
+        bool continuesCluster : 1 = false;
         /// It lies in a stretch of a line that is written right to left inside the line's left to right: the text
         /// goes on at the left of its em square rather than the right.
-        bool isRightToLeft = false;
+        bool isRightToLeft : 1 = false;
         /// The top left of its em square.
         Point corner;
         double advance = 0;

@@ -373,8 +373,9 @@ GlyphImage Typefaces::rasterize(const GlyphRequest& request) {
         const GlyphImage image = rasterizeEmoji(request);
         return request.rim > 0 && !image.pixels.pixels().empty() ? grown(image, request.rim) : image;
     }
-    const CharInfo shaped{static_cast<int>(TYPEFACE_FILES.size() + request.script) - 1, request.shapedGlyph};
-    const CharInfo& info = request.script > 0 ? shaped : lookUp(request.character, request.weight);
+    const CharInfo shaped{static_cast<int>(TYPEFACE_FILES.size() + (request.scriptGlyph >> 16)) - 1,
+                          request.scriptGlyph & 0xFFFF};
+    const CharInfo& info = request.scriptGlyph > 0 ? shaped : lookUp(request.character, request.weight);
     const FT_Face face = _library->face(info.rank, request.weight);
     // Light hinting sharpens horizontal strokes and leaves the widths alone.
     if (FT_Set_Char_Size(face, 0, toFixedPoint(request.emSize), 72, 72) != 0 ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,10 +24,14 @@ struct GlyphRequest {
     double rim = 0;
     /// Above 0, a picture of the colour emoji typeface (Typefaces::shapeEmoji) in place of the character.
     unsigned colorGlyph = 0;
-    /// Above 0, one more than the index of the script (scriptAt) whose typeface draws `shapedGlyph`, a picture that
-    /// Typefaces::shapeRun chose, in place of the character.
-    unsigned script = 0;
-    unsigned shapedGlyph = 0;
+    /// Above 0, a picture that Typefaces::shapeRun chose, in place of the character (scriptGlyphOf): one field, as
+    /// the glyph cache compares every field of each request that it finds.
+    std::uint32_t scriptGlyph = 0;
+
+    /// `script` is one more than the index of the script (scriptAt) whose typeface has the picture `glyphIndex`.
+    static constexpr std::uint32_t scriptGlyphOf(unsigned script, std::uint16_t glyphIndex) {
+        return script << 16 | glyphIndex;
+    }
 
     auto operator<=>(const GlyphRequest&) const = default;
 };
