@@ -3,6 +3,7 @@
 #include "platform/core/Unicode.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextLayout.h"
+#include "support/Pictures.h"
 #include "support/StageTest.h"
 
 namespace platform {
@@ -29,15 +30,6 @@ Ref<TextField> fromTheLeft(std::string_view text) {
 
 long inkedPixels(const Bitmap& picture) {
     return std::ranges::count_if(picture.pixels(), [](Bitmap::Pixel pixel) { return pixel.alpha > 128; });
-}
-
-/// The first column, from the left, where two pictures of the same size differ.
-std::optional<int> firstColumnThatDiffers(const Bitmap& one, const Bitmap& other) {
-    for (int x = 0; x < one.width(); ++x) {
-        for (int y = 0; y < one.height(); ++y)
-            if (std::abs(one.at(x, y).alpha - other.at(x, y).alpha) > 64) return x;
-    }
-    return {};
 }
 
 TEST_F(ScriptsTest, EachScriptThatAPhoneTypesIsDrawnWithNoBox) {
@@ -71,12 +63,32 @@ TEST_F(ScriptsTest, ArabicLettersJoinAndADevanagariVowelSignStandsBeforeItsConso
     // ि is typed after क but drawn on its left, hooked over it.
     constexpr double SCALE = 2;
     const auto changed =
-        firstColumnThatDiffers(fromTheLeft("क")->drawToBitmap(SCALE), fromTheLeft("कि")->drawToBitmap(SCALE));
+        columnsThatDiffer(fromTheLeft("क")->drawToBitmap(SCALE), fromTheLeft("कि")->drawToBitmap(SCALE));
     ASSERT_TRUE(changed);
-    EXPECT_LT(*changed, lineIn("क")->textWidth() * SCALE / 2) << "the sign's stem stands where the consonant stood";
+    EXPECT_LT(changed->first, lineIn("क")->textWidth() * SCALE / 2)
+        << "the sign's stem stands where the consonant stood";
     EXPECT_LT(lineIn("कि")->textWidth(), 2 * lineIn("क")->textWidth()) << "one syllable, not two letters";
     // A conjunct is one picture, narrower than its two letters with the virama between them.
     EXPECT_LT(lineIn("क्ष")->textWidth(), lineIn("क्")->textWidth() + lineIn("ष")->textWidth());
+}
+
+TEST_F(ScriptsTest, MarksTakeNoRoomAndStandOverOrUnderTheirLetter) {
+    struct Case {
+        const char* letter;
+        const char* marked;
+    };
+    // Thai's vowel and tone marks over a consonant, and a Devanagari vowel sign and a Hebrew point under one.
+    const Case cases[] = {{"ท", "ที่"}, {"ย", "ย่"}, {"क", "कु"}, {"ב", "בָ"}};
+    constexpr double SCALE = 2;
+    for (const auto& [letter, marked] : cases) {
+        const double width = lineIn(letter)->textWidth();
+        EXPECT_NEAR(lineIn(marked)->textWidth(), width, 0.05 * EM) << marked;
+        const auto changed =
+            columnsThatDiffer(fromTheLeft(letter)->drawToBitmap(SCALE), fromTheLeft(marked)->drawToBitmap(SCALE));
+        ASSERT_TRUE(changed) << marked << ": the marks are drawn";
+        EXPECT_LE(changed->second, (width + 0.05 * EM) * SCALE) << marked << ": none of them past the letter";
+    }
+    EXPECT_THAT(defects, ElementsAre());
 }
 
 TEST_F(ScriptsTest, AStretchWrittenRightToLeftIsDrawnSoInsideALeftToRightLine) {
