@@ -12,6 +12,8 @@ namespace {
 constexpr const char* PLAIN_NAMES = "たろう はなこ ミョルネ ぴるけ Kuma 毛むくじゃら ゆうしゃ Lv99";
 constexpr const char* EMOJI_NAMES =
     "🇯🇵たろう 👍🏽 👨‍👩‍👧 くま🧸🥲 🫠 1️⃣ 😀 ゆうしゃ";
+/// Names in the scripts that have typefaces of their own, shaped: right to left, Indic, Thai with its marks.
+constexpr const char* SCRIPT_NAMES = "たろうעברית اردو हिन्दी தமிழ் ไทย่ ქართული ខ្មែរ ゆうしゃ";
 
 /// Breaking the line into its box and placing each character, with every typeface already open and every character
 /// already looked up, as on any screen after its first.
@@ -27,6 +29,7 @@ void layOutNames(benchmark::State& state, const char* names) {
 }
 BENCHMARK_CAPTURE(layOutNames, plain, PLAIN_NAMES)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(layOutNames, emoji, EMOJI_NAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(layOutNames, scripts, SCRIPT_NAMES)->Unit(benchmark::kMicrosecond);
 
 /// Gathering the line's glyphs at twice the logical size, every one of them already rasterised.
 void gatherNameGlyphs(benchmark::State& state, const char* names) {
@@ -40,6 +43,7 @@ void gatherNameGlyphs(benchmark::State& state, const char* names) {
 }
 BENCHMARK_CAPTURE(gatherNameGlyphs, plain, PLAIN_NAMES)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(gatherNameGlyphs, emoji, EMOJI_NAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gatherNameGlyphs, scripts, SCRIPT_NAMES)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace platform

@@ -202,8 +202,9 @@ void StageText::placeLine() {
 void StageText::mark(TextEditor::Span span, double top, double height, std::uint32_t color) {
     for (std::size_t i = span.begin; i < span.end; ++i) {
         const bool endsLine = _stops[i + 1].y != _stops[i].y;
-        const double width = endsLine ? _field->fontSize() : _stops[i + 1].x - _stops[i].x;
-        _marks->addChild(make<Quad>(width, height, color))->setPosition(_stops[i] + Point{0, top});
+        const double width = endsLine ? _field->fontSize() : std::abs(_stops[i + 1].x - _stops[i].x);
+        const double left = endsLine ? _stops[i].x : std::min(_stops[i].x, _stops[i + 1].x);
+        _marks->addChild(make<Quad>(width, height, color))->setPosition(Point{left, _stops[i].y + top});
     }
 }
 
@@ -214,16 +215,24 @@ void StageText::locateStops() {
     auto placed = layout.chars().begin();
 
     _stops = {{emptyLineX, (lineHeight - _field->fontSize()) / 2}};
+    const TextLayout::PlacedChar* previous = nullptr;
     for (const char32_t character : _editor.shownText()) {
         if (character == U'\n' || placed == layout.chars().end()) {
             _stops.push_back({emptyLineX, _stops.back().y + lineHeight});
+            previous = nullptr;
         } else if (placed->marksPrevious) {
             _stops.push_back(_stops.back());  // The mark stands over its character, and the caret after both.
             ++placed;
         } else {
-            _stops.back() = placed->corner;
-            _stops.push_back(placed->corner + Point{placed->advance, 0});
-            ++placed;
+            // Inside a stretch written right to left the caret goes on to the left of each letter, as a phone's
+            // does. Where the way turns on a line, it stays after the character before.
+            const Point left = placed->corner;
+            const Point right = left + Point{placed->advance, 0};
+            const bool turns =
+                previous && previous->isRightToLeft != placed->isRightToLeft && previous->corner.y == left.y;
+            if (!turns) _stops.back() = placed->isRightToLeft ? right : left;
+            _stops.push_back(placed->isRightToLeft ? left : right);
+            previous = &*placed++;
         }
     }
 }

@@ -1,10 +1,15 @@
 #include "platform/native/TextEditor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/TypedNames.h"
 #include "platform/core/Unicode.h"
 #include "platform/native/Desktop.h"
 #include "platform/text/EmojiSequences.h"
 #include "platform/text/LineBreaking.h"
+#include "platform/text/Scripts.h"
+#include "platform/text/Typefaces.h"
 
 namespace platform {
 namespace {
@@ -12,10 +17,32 @@ namespace {
 /// Keeps a careless paste from stalling the frames.
 constexpr std::size_t MAX_TYPED_LENGTH = 2000;
 
-/// How many characters from `at` the caret passes at one step: an emoji, which is one picture, or a character, each
-/// with the marks set over it.
+/// The signs that join the letters on either side into one conjunct, in the scripts where they are not drawn.
+constexpr std::u32string_view LINKING_VIRAMAS = U"\u094D\u09CD\u0A4D\u0ACD\u0B4D\u0C4D\u0CCD\u0D4D\u1039\u17D2\uA9C0";
+
+/// How many characters from `at` make one letter of a run of a script (Script) as its typeface shapes them, with its
+/// marks or in one conjunct; 0 outside such a run.
+std::size_t clusterFrom(std::u32string_view text, std::size_t at) {
+    if (!scriptOf(text[at])) return 0;
+    std::size_t begin = at;
+    while (begin > 0 && scriptOf(text[begin - 1]) == scriptOf(text[at])) --begin;
+    const std::u32string_view run = text.substr(begin, scriptRunLength(text, begin));
+    const std::vector<Typefaces::ShapedGlyph>& glyphs = Typefaces::current().shapeRun(run, FontWeight::REGULAR);
+    if (glyphs.empty()) return 0;
+    std::vector<std::size_t> starts{run.size()};
+    for (const Typefaces::ShapedGlyph& glyph : glyphs) starts.push_back(glyph.cluster);
+    std::ranges::sort(starts);
+    starts.erase(std::ranges::unique(starts).begin(), starts.end());
+    // The shaper may leave two letters that a virama joins in clusters of their own, as स्ते.
+    auto end = std::ranges::upper_bound(starts, at - begin);
+    while (*end < run.size() && LINKING_VIRAMAS.find(run[*end - 1]) != std::u32string_view::npos) ++end;
+    return begin + *end - at;
+}
+
+/// How many characters from `at` the caret passes at one step: an emoji, which is one picture, a letter of a script
+/// that is shaped, or a character, each with the marks set over it.
 std::size_t stepFrom(std::u32string_view text, std::size_t at) {
-    std::size_t length = std::max<std::size_t>(1, emojiSequenceLength(text, at));
+    std::size_t length = std::max({std::size_t{1}, emojiSequenceLength(text, at), clusterFrom(text, at)});
     while (at + length < text.size() && isCombiningMark(text[at + length])) ++length;
     return length;
 }

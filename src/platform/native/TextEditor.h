@@ -8,7 +8,9 @@ namespace platform {
 enum class EditKey { LEFT, RIGHT, HOME, END, BACKSPACE, DELETE, ENTER, SELECT_ALL, COPY, CUT, PASTE };
 
 /// A text being typed: its caret, its selection and what the input method is still composing.
-/// Positions count characters of the shown text. The caret steps over an emoji sequence, one picture, as a whole.
+/// Positions count characters of the shown text. The caret steps over an emoji sequence, one picture, as a whole, and
+/// over a letter of a shaped script with its marks or conjunct; the arrow keys move it through the text in order,
+/// whichever way a stretch of it is written.
 class TextEditor {
 public:
     struct Span {

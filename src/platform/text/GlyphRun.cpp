@@ -28,6 +28,7 @@ double rimVisibility(std::uint32_t textColor, std::uint32_t rimColor) {
 GlyphRun::GlyphRun(const TextLayout& layout, Point scale, std::uint32_t color) : _scale(scale), _color(color) {
     addRims(layout);
     for (const TextLayout::PlacedChar& placed : layout.chars()) addCharacter(layout, placed);
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) addScriptGlyph(layout, placed);
 }
 
 bool GlyphRun::holdsAnOldSheet() const {
@@ -46,6 +47,13 @@ void GlyphRun::addRims(const TextLayout& layout) {
         if (!placed.isInEmoji() && font.pictures.contains(placed.character)) continue;
         if (Facet* rim = addGlyph(layout, placed, rimPixels)) rim->corners.fill(ink);
     }
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
+        const GlyphRequest request{.weight = layout.weight(),
+                                   .rim = rimPixels,
+                                   .scriptGlyph = GlyphRequest::scriptGlyphOf(placed.script, placed.glyphIndex)};
+        if (Facet* rim = addGlyph(layout, layout.chars()[placed.owner].corner + placed.offset, request))
+            rim->corners.fill(ink);
+    }
 }
 
 void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedChar& placed) {
@@ -62,32 +70,49 @@ void GlyphRun::addCharacter(const TextLayout& layout, const TextLayout::PlacedCh
     if (!glyph) return;
     // An emoji is drawn in its own colours.
     if (placed.colorGlyph != 0) return glyph->setColor(0xFFFFFF);
+    paint(layout, placed.corner, *glyph);
+}
+
+void GlyphRun::addScriptGlyph(const TextLayout& layout, const TextLayout::PlacedGlyph& placed) {
+    const Point corner = layout.chars()[placed.owner].corner;
+    const GlyphRequest request{.weight = layout.weight(),
+                               .scriptGlyph = GlyphRequest::scriptGlyphOf(placed.script, placed.glyphIndex)};
+    // The gradient goes from the top of the letter's line to its bottom, whichever way its marks stand off.
+    if (Facet* glyph = addGlyph(layout, corner + placed.offset, request)) paint(layout, corner, *glyph);
+}
+
+void GlyphRun::paint(const TextLayout& layout, Point corner, Facet& glyph) const {
+    const Font& font = layout.font();
     const auto inkAt = [&](double pixelY) {
-        const double depth = std::clamp((pixelY / _scale.y - placed.corner.y) / layout.fontSize(), 0.0, 1.0);
+        const double depth = std::clamp((pixelY / _scale.y - corner.y) / layout.fontSize(), 0.0, 1.0);
         return Facet::Corner{multiplyColors(mixColors(font.fillTop, font.fillBottom, depth), _color)};
     };
-    const Facet::Corner top = inkAt(glyph->area.top());
-    const Facet::Corner bottom = inkAt(glyph->area.bottom());
-    glyph->corners = {top, top, bottom, bottom};
+    const Facet::Corner top = inkAt(glyph.area.top());
+    const Facet::Corner bottom = inkAt(glyph.area.bottom());
+    glyph.corners = {top, top, bottom, bottom};
 }
 
 Facet* GlyphRun::addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels) {
-    if (placed.colorGlyph == 0 && (placed.continuesEmoji || isBlank(placed.character))) return nullptr;
-    const double emSize = roundToSteps(layout.fontSize() * _scale.y, 8);
-    // A picture in colour is not hinted, and gains nothing from finer placing.
-    const double steps = emSize <= LARGEST_FINELY_PLACED_EM && placed.colorGlyph == 0 ? PEN_STEPS : 1;
-    const double penSteps = std::round(placed.corner.x * _scale.x * steps);
-    const Point pen{std::floor(penSteps / steps),
-                    std::round((placed.corner.y + Typefaces::ASCENT * layout.fontSize()) * _scale.y)};
-    GlyphCache& cache = GlyphCache::current();
+    if (placed.colorGlyph == 0 && (placed.continuesEmoji || placed.script > 0 || isBlank(placed.character)))
+        return nullptr;
     // A picture in colour is the same at every weight.
     const bool isColor = placed.colorGlyph != 0;
-    const GlyphRequest request{isColor ? 0 : placed.character,
-                               isColor ? FontWeight::REGULAR : layout.weight(),
-                               emSize,
-                               (penSteps - pen.x * steps) / steps,
-                               rimPixels,
-                               placed.colorGlyph};
+    return addGlyph(layout, placed.corner,
+                    {.character = isColor ? 0 : placed.character,
+                     .weight = isColor ? FontWeight::REGULAR : layout.weight(),
+                     .rim = rimPixels,
+                     .colorGlyph = placed.colorGlyph});
+}
+
+Facet* GlyphRun::addGlyph(const TextLayout& layout, Point corner, GlyphRequest request) {
+    request.emSize = roundToSteps(layout.fontSize() * _scale.y, 8);
+    // A picture in colour is not hinted, and gains nothing from finer placing.
+    const double steps = request.emSize <= LARGEST_FINELY_PLACED_EM && request.colorGlyph == 0 ? PEN_STEPS : 1;
+    const double penSteps = std::round(corner.x * _scale.x * steps);
+    const Point pen{std::floor(penSteps / steps),
+                    std::round((corner.y + Typefaces::ASCENT * layout.fontSize()) * _scale.y)};
+    request.penFraction = (penSteps - pen.x * steps) / steps;
+    GlyphCache& cache = GlyphCache::current();
     const auto [texture, offset] = cache.get(request);
     if (!texture) return nullptr;
     _oldestSheet = std::min(_oldestSheet, cache.sheetsBegun());

@@ -29,8 +29,14 @@ public:
 private:
     void addRims(const TextLayout& layout);
     void addCharacter(const TextLayout& layout, const TextLayout::PlacedChar& placed);
-    /// Null for a blank.
-    Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels);
+    void addScriptGlyph(const TextLayout& layout, const TextLayout::PlacedGlyph& placed);
+    /// Null for a blank. `request` says what to draw, and this fills in its size and place.
+    Facet* addGlyph(const TextLayout& layout, Point corner, GlyphRequest request);
+    /// Null for what is drawn otherwise: a blank, a character of an emoji or of a run of a script. Inlined, as it is on
+    /// the way of every character of every text drawn.
+    [[gnu::always_inline]] Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels);
+    /// The ink of a character's picture, a gradient from the font's top to its bottom in the text's colour.
+    [[gnu::always_inline]] void paint(const TextLayout& layout, Point corner, Facet& glyph) const;
 
     Point _scale;
     std::uint32_t _color;

@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 HarfBuzz load() {
-    const LateLibrary library("libharfbuzz.so.0", "to draw emoji");
+    const LateLibrary library("libharfbuzz.so.0", "to draw emoji and the letters of some scripts");
     HarfBuzz hb{};
     library.find(hb.ft_face_create_referenced, "hb_ft_face_create_referenced");
     library.find(hb.face_destroy, "hb_face_destroy");

@@ -5,9 +5,9 @@
 
 namespace platform {
 
-/// HarfBuzz's functions, from the library loaded when the first emoji is shaped rather than with the program: it
-/// brings GLib and two more libraries, whose start would cost every launch memory and time for a picture that most
-/// texts never draw.
+/// HarfBuzz's functions, from the library loaded when the first emoji or run of a script's letters (Script) is shaped
+/// rather than with the program: it brings GLib and two more libraries, whose start would cost every launch memory and
+/// time for what most texts never draw.
 struct HarfBuzz {
     decltype(&hb_ft_face_create_referenced) ft_face_create_referenced;
     decltype(&hb_face_destroy) face_destroy;

@@ -5,6 +5,7 @@
 #include "platform/core/Unicode.h"
 #include "platform/text/EmojiSequences.h"
 #include "platform/text/LineBreaking.h"
+#include "platform/text/Scripts.h"
 #include "platform/text/Typefaces.h"
 
 namespace platform {
@@ -79,8 +80,11 @@ std::vector<TextLayout::Line> TextLayout::breakLines(std::string_view text, doub
         // A bitmap font's own picture of a character stands before the colour one.
         const bool mayBeEmoji = mayBeginEmoji(character) && !_font->pictures.contains(character);
         const std::size_t emojiLength = mayBeEmoji ? emojiSequenceLength(characters, at) : 0;
+        const std::size_t runLength = scriptOf(character) ? scriptRunLength(characters, at) : 0;
         if (emojiLength > 0 && addEmoji(std::u32string_view(characters).substr(at, emojiLength))) {
             at += emojiLength - 1;
+        } else if (runLength > 0 && addScriptRun(std::u32string_view(characters).substr(at, runLength))) {
+            at += runLength - 1;
         } else if (isCombiningMark(character) && _chars.size() > begin) {
             addMark(character);
         } else if (character != U'\r' && character != U'\n') {
@@ -116,6 +120,31 @@ bool TextLayout::addEmoji(std::u32string_view sequence) {
     return true;
 }
 
+bool TextLayout::addScriptRun(std::u32string_view run) {
+    const std::vector<Typefaces::ShapedGlyph>& shaped = Typefaces::current().shapeRun(run, _weight);
+    if (shaped.empty()) return false;
+    const auto script = static_cast<std::uint8_t>(indexOf(*scriptOf(run.front())) + 1);
+    const std::size_t first = _chars.size();
+    for (const char32_t character : run)
+        _chars.push_back({.character = character, .script = script, .continuesCluster = true});
+    // The pictures of one cluster lie together, left to right: each stands off the left of the cluster by the
+    // advances of those before it.
+    for (std::size_t index = 0; index < shaped.size(); ++index) {
+        const Typefaces::ShapedGlyph& glyph = shaped[index];
+        PlacedChar& owner = _chars[first + glyph.cluster];
+        if (index == 0 || shaped[index - 1].cluster != glyph.cluster) {
+            owner.continuesCluster = false;
+            owner.advance = _font->spacing * _fontSize;
+        }
+        const double pen = owner.advance - _font->spacing * _fontSize;
+        _glyphs.push_back({first + glyph.cluster, Point{pen + glyph.xOffset * _fontSize, -glyph.yOffset * _fontSize},
+                           static_cast<std::uint16_t>(glyph.glyphIndex), script});
+        owner.advance += glyph.advance * _fontSize;
+        if (glyph.glyphIndex == 0) _missingChars += run[glyph.cluster];
+    }
+    return true;
+}
+
 TextLayout::Line TextLayout::fillLine(std::size_t begin, std::size_t end, double width) const {
     std::optional<Line> upToLastBreak;
     double pen = 0;
@@ -123,7 +152,7 @@ TextLayout::Line TextLayout::fillLine(std::size_t begin, std::size_t end, double
     for (std::size_t index = begin; index < end; ++index) {
         const PlacedChar& placed = _chars[index];
         const Line upToHere{begin, index, inked};
-        if (index > begin && !placed.continuesEmoji && !placed.marksPrevious &&
+        if (index > begin && !placed.continuesEmoji && !placed.marksPrevious && !placed.continuesCluster &&
             canBreakBetween(_chars[index - 1].character, placed.character))
             upToLastBreak = upToHere;
         pen += placed.advance;
@@ -154,9 +183,32 @@ void TextLayout::place(const std::vector<Line>& lines, const TextFormat& format,
             _chars[index].corner = pen;
             pen.x += _chars[index].advance;
         }
+        mirrorRightToLeft(line.begin, line.end);
         for (std::size_t index = line.begin; index < line.end; ++index)
             if (_chars[index].marksPrevious) setOverPrevious(index);
         pen.y += lineHeight + format.leading;
+    }
+}
+
+void TextLayout::mirrorRightToLeft(std::size_t begin, std::size_t end) {
+    const auto isRightToLeft = [this](std::size_t index) {
+        return _chars[index].script > 0 && scriptAt(_chars[index].script - 1).isRightToLeft;
+    };
+    for (std::size_t start = begin; start < end; ++start) {
+        if (!isRightToLeft(start)) continue;
+        // Spaces between two words written right to left belong to the stretch, as do the marks after its end.
+        std::size_t stop = start + 1;
+        for (std::size_t next = stop; next < end && (isRightToLeft(next) || isSpace(_chars[next].character)); ++next)
+            if (isRightToLeft(next)) stop = next + 1;
+        while (stop < end && _chars[stop].marksPrevious) ++stop;
+        const double left = _chars[start].corner.x;
+        const double right = _chars[stop - 1].corner.x + _chars[stop - 1].advance;
+        for (std::size_t index = start; index < stop; ++index) {
+            PlacedChar& placed = _chars[index];
+            placed.corner.x = left + right - placed.corner.x - placed.advance;
+            placed.isRightToLeft = true;
+        }
+        start = stop - 1;
     }
 }
 
@@ -184,7 +236,8 @@ std::optional<double> TextLayout::inkMiddle(const PlacedChar& placed) const {
 
 void TextLayout::setOverPrevious(std::size_t mark) {
     std::size_t base = mark;
-    while (base > 0 && (_chars[base].marksPrevious || _chars[base].continuesEmoji)) --base;
+    while (base > 0 && (_chars[base].marksPrevious || _chars[base].continuesEmoji || _chars[base].continuesCluster))
+        --base;
     const std::optional<double> markMiddle = inkMiddle(_chars[mark]);
     if (!markMiddle) return;
     const double baseMiddle = inkMiddle(_chars[base]).value_or(_chars[base].advance / 2);

@@ -16,6 +16,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/text/HarfBuzz.h"
+#include "platform/text/Scripts.h"
 
 namespace platform {
 
@@ -148,6 +149,39 @@ GlyphImage grown(const GlyphImage& glyph, double radius) {
     return {std::move(pixels), glyph.offset - Point{1, 1} * margin};
 }
 
+/// How HarfBuzz is to read a text.
+struct Shaping {
+    hb_direction_t direction;
+    hb_script_t script;
+    hb_buffer_cluster_level_t clusterLevel;
+    hb_buffer_flags_t flags;
+};
+
+/// The pictures that draw the text in the font, left to right.
+std::vector<Typefaces::ShapedGlyph> shaped(hb_font_t* font, std::u32string_view text, const Shaping& how) {
+    const HarfBuzz& hb = harfBuzz();
+    hb_buffer_t* buffer = hb.buffer_create();
+    hb.buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
+                        static_cast<int>(text.size()));
+    hb.buffer_set_direction(buffer, how.direction);
+    hb.buffer_set_script(buffer, how.script);
+    hb.buffer_set_cluster_level(buffer, how.clusterLevel);
+    hb.buffer_set_flags(buffer, how.flags);
+    hb.shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb.buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb.buffer_get_glyph_positions(buffer, nullptr);
+    const double unitsPerEm = hb.face_get_upem(hb.font_get_face(font));
+    std::vector<Typefaces::ShapedGlyph> glyphs;
+    for (unsigned index = 0; index < count; ++index) {
+        const hb_glyph_position_t& position = positions[index];
+        glyphs.push_back({infos[index].cluster, infos[index].codepoint, position.x_advance / unitsPerEm,
+                          position.x_offset / unitsPerEm, position.y_offset / unitsPerEm});
+    }
+    hb.buffer_destroy(buffer);
+    return glyphs;
+}
+
 }  // namespace
 
 /// A typeface file that FreeType reads piece by piece. Opened by path, FreeType maps the whole file, and every glyph
@@ -196,25 +230,34 @@ public:
         if (FT_Init_FreeType(&_handle) != 0) throw Error("FreeType cannot be started");
     }
     ~Library() {
-        if (_emojiShaper) harfBuzz().font_destroy(_emojiShaper);
+        for (const auto& [face, shaper] : _shapers) harfBuzz().font_destroy(shaper);
         FT_Done_FreeType(_handle);
     }
 
-    FT_Face face(int rank, FontWeight weight) { return open(TYPEFACE_FILES[rank][static_cast<int>(weight)]); }
-    FT_Face emojiFace() { return open(EMOJI_FILE); }
-    /// Reads the colour typeface's tables through FreeType, which reads only what it is asked for.
-    hb_font_t* emojiShaper() {
-        if (_emojiShaper) return _emojiShaper;
-        const HarfBuzz& hb = harfBuzz();
-        hb_face_t* face = hb.ft_face_create_referenced(emojiFace());
-        _emojiShaper = hb.font_create(face);
-        const auto unitsPerEm = static_cast<int>(hb.face_get_upem(face));
-        hb.face_destroy(face);
-        hb.font_set_scale(_emojiShaper, unitsPerEm, unitsPerEm);
-        return _emojiShaper;
+    /// Past the ranks of TYPEFACE_FILES come those of the scripts, one each.
+    FT_Face face(int rank, FontWeight weight) {
+        if (rank < std::ssize(TYPEFACE_FILES)) return open(TYPEFACE_FILES[rank][static_cast<int>(weight)]);
+        return open(scriptAt(rank - TYPEFACE_FILES.size()).file(weight));
     }
+    FT_Face emojiFace() { return open(EMOJI_FILE); }
+    hb_font_t* emojiShaper() { return shaperOf(emojiFace()); }
+    hb_font_t* scriptShaper(int rank, FontWeight weight) { return shaperOf(face(rank, weight)); }
 
 private:
+    /// Reads the typeface's tables through FreeType, which reads only what it is asked for; lengths are in the
+    /// typeface's units.
+    hb_font_t* shaperOf(FT_Face face) {
+        hb_font_t*& shaper = _shapers[face];
+        if (shaper) return shaper;
+        const HarfBuzz& hb = harfBuzz();
+        hb_face_t* tables = hb.ft_face_create_referenced(face);
+        shaper = hb.font_create(tables);
+        const auto unitsPerEm = static_cast<int>(hb.face_get_upem(tables));
+        hb.face_destroy(tables);
+        hb.font_set_scale(shaper, unitsPerEm, unitsPerEm);
+        return shaper;
+    }
+
     FT_Face open(std::string_view file) {
         FT_Face& face = _faces[file];
         if (face) return face;
@@ -232,7 +275,7 @@ private:
     }
 
     FT_Library _handle = nullptr;
-    hb_font_t* _emojiShaper = nullptr;
+    std::map<FT_Face, hb_font_t*> _shapers;
     /// Outlive the faces, which FreeType closes as it ends.
     std::map<std::string_view, std::unique_ptr<TypefaceFile>> _files;
     std::map<std::string_view, FT_Face> _faces;
@@ -249,6 +292,13 @@ Typefaces& Typefaces::current() {
 const Typefaces::CharInfo& Typefaces::lookUp(char32_t character, FontWeight weight) {
     if (const auto known = _known.find({character, weight}); known != _known.end()) return known->second;
     CharInfo info;
+    // A script's letters come from its own typeface, which draws all of them alike and knows how they join.
+    const Script* script = scriptOf(character);
+    if (script) {
+        const int rank = static_cast<int>(TYPEFACE_FILES.size() + indexOf(*script));
+        if (const unsigned index = FT_Get_Char_Index(_library->face(rank, weight), character))
+            info = {rank, index, true};
+    }
     const int firstRank = FULL_WIDTH_SIGNS.find(character) == std::u32string_view::npos ? 0 : 1;
     for (int rank = firstRank; rank < std::ssize(TYPEFACE_FILES) && info.isMissing(); ++rank)
         if (const unsigned index = FT_Get_Char_Index(_library->face(rank, weight), character))
@@ -271,27 +321,31 @@ const std::vector<Typefaces::EmojiGlyph>& Typefaces::shapeEmoji(std::u32string_v
         // lack as any text does.
         return _emoji[std::u32string(sequence)];
     }
-    const HarfBuzz& hb = harfBuzz();
-    hb_buffer_t* buffer = hb.buffer_create();
-    hb.buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(sequence.data()),
-                        static_cast<int>(sequence.size()), 0, static_cast<int>(sequence.size()));
-    hb.buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb.buffer_set_script(buffer, HB_SCRIPT_COMMON);
-    hb.buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     // Joiners and selectors that no picture took in are dropped, not drawn as boxes.
-    hb.buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
-    hb.shape(font, buffer, nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb.buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb.buffer_get_glyph_positions(buffer, nullptr);
-    const double unitsPerEm = hb.face_get_upem(hb.font_get_face(font));
+    const Shaping how{HB_DIRECTION_LTR, HB_SCRIPT_COMMON, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS,
+                      HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES};
     std::vector<EmojiGlyph> glyphs;
-    for (unsigned index = 0; index < count; ++index)
-        glyphs.push_back(
-            {infos[index].cluster, infos[index].codepoint, positions[index].x_advance / unitsPerEm * EMOJI_SCALE});
-    hb.buffer_destroy(buffer);
+    for (const ShapedGlyph& glyph : shaped(font, sequence, how))
+        glyphs.push_back({glyph.cluster, glyph.glyphIndex, glyph.advance * EMOJI_SCALE});
     if (std::ranges::any_of(glyphs, [](const EmojiGlyph& glyph) { return glyph.glyphIndex == 0; })) glyphs.clear();
     return _emoji.emplace(sequence, std::move(glyphs)).first->second;
+}
+
+const std::vector<Typefaces::ShapedGlyph>& Typefaces::shapeRun(std::u32string_view run, FontWeight weight) {
+    auto& known = _shaped[static_cast<int>(weight)];
+    if (const auto found = known.find(run); found != known.end()) return found->second;
+    const Script& script = *scriptOf(run.front());
+    hb_font_t* font = nullptr;
+    try {
+        font = _library->scriptShaper(static_cast<int>(TYPEFACE_FILES.size() + indexOf(script)), weight);
+    } catch (const Error&) {
+        // Without the shaper the letters are drawn one by one, as any text is.
+        return known[std::u32string(run)];
+    }
+    // A letter and its marks make one cluster, which the caret passes whole.
+    const Shaping how{script.isRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR, static_cast<hb_script_t>(script.tag),
+                      HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES, HB_BUFFER_FLAG_DEFAULT};
+    return known.emplace(run, shaped(font, run, how)).first->second;
 }
 
 GlyphImage Typefaces::rasterizeEmoji(const GlyphRequest& request) {
@@ -319,7 +373,9 @@ GlyphImage Typefaces::rasterize(const GlyphRequest& request) {
         const GlyphImage image = rasterizeEmoji(request);
         return request.rim > 0 && !image.pixels.pixels().empty() ? grown(image, request.rim) : image;
     }
-    const CharInfo& info = lookUp(request.character, request.weight);
+    const CharInfo shaped{static_cast<int>(TYPEFACE_FILES.size() + (request.scriptGlyph >> 16)) - 1,
+                          request.scriptGlyph & 0xFFFF};
+    const CharInfo& info = request.scriptGlyph > 0 ? shaped : lookUp(request.character, request.weight);
     const FT_Face face = _library->face(info.rank, request.weight);
     // Light hinting sharpens horizontal strokes and leaves the widths alone.
     if (FT_Set_Char_Size(face, 0, toFixedPoint(request.emSize), 72, 72) != 0 ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +24,14 @@ struct GlyphRequest {
     double rim = 0;
     /// Above 0, a picture of the colour emoji typeface (Typefaces::shapeEmoji) in place of the character.
     unsigned colorGlyph = 0;
+    /// Above 0, a picture that Typefaces::shapeRun chose, in place of the character (scriptGlyphOf): one field, as
+    /// the glyph cache compares every field of each request that it finds.
+    std::uint32_t scriptGlyph = 0;
+
+    /// `script` is one more than the index of the script (scriptAt) whose typeface has the picture `glyphIndex`.
+    static constexpr std::uint32_t scriptGlyphOf(unsigned script, std::uint16_t glyphIndex) {
+        return script << 16 | glyphIndex;
+    }
 
     auto operator<=>(const GlyphRequest&) const = default;
 };
@@ -35,7 +45,8 @@ struct GlyphImage {
     bool isColor = false;
 };
 
-/// The installed typefaces, each opened when it is first needed. A character comes from the first one that has it.
+/// The installed typefaces, each opened when it is first needed. A character comes from the first one that has it, but
+/// for a letter of a script with a typeface of its own (Script), which comes from that one.
 class Typefaces {
 public:
     /// From the top of the em square to the baseline, in ems.
@@ -67,6 +78,18 @@ public:
         double advance = 0;
     };
 
+    /// One picture of a run of a script's letters (Script), as its typeface shapes them.
+    struct ShapedGlyph {
+        /// The index, in the run, of the first character of the letter, with its marks or conjunct, that the picture
+        /// belongs to; a picture may draw part of it, as the vowel sign ि drawn before its consonant.
+        std::size_t cluster = 0;
+        unsigned glyphIndex = 0;
+        /// In ems: how far the next picture stands, and how far this one stands off the pen, up being positive.
+        double advance = 0;
+        double xOffset = 0;
+        double yOffset = 0;
+    };
+
     Typefaces();
     ~Typefaces();
     static Typefaces& current();
@@ -75,6 +98,10 @@ public:
     /// The pictures that draw an emoji sequence (emojiSequenceLength), mostly one; none when the colour typeface
     /// lacks any part of it. The typeface is opened on the first call.
     const std::vector<EmojiGlyph>& shapeEmoji(std::u32string_view sequence);
+    /// The pictures of a run of one script's letters (scriptRunLength), left to right as they are drawn, with their
+    /// clusters in the order of the characters or, for a script written right to left, in the reverse order; none
+    /// when the shaper cannot be loaded. The script's typeface is opened on the first call.
+    const std::vector<ShapedGlyph>& shapeRun(std::u32string_view run, FontWeight weight);
     GlyphImage rasterize(const GlyphRequest& request);
 
 private:
@@ -85,6 +112,8 @@ private:
     std::unique_ptr<Library> _library;
     std::map<std::pair<char32_t, FontWeight>, CharInfo> _known;
     std::map<std::u32string, std::vector<EmojiGlyph>, std::less<>> _emoji;
+    /// By weight.
+    std::array<std::map<std::u32string, std::vector<ShapedGlyph>, std::less<>>, 3> _shaped;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/native/StageText.h"
 
+#include "platform/core/Runtime.h"
 #include "platform/host/UserInput.h"
 #include "platform/native/Desktop.h"
 #include "platform/native/NativeDialogs.h"
@@ -113,6 +114,54 @@ TEST(TextEditor, KeepsACharacterWithTheMarksWrittenAfterIt) {
     editor.setText("か\u3099き");
     editor.moveCaret(1, false);
     EXPECT_EQ(editor.caret(), 2) << "a tap between them puts the caret after the mark";
+}
+
+TEST(TextEditor, StepsOverALetterOfAShapedScriptWithItsMarksOrConjunct) {
+    const Runtime runtime;  // whose typefaces shape the letters
+    struct Edit {
+        const char* text;
+        /// What each backspace from the end leaves.
+        std::vector<const char*> left;
+    };
+    const Edit edits[] = {
+        {"नमस्ते", {"नम", "न", ""}},                           // a conjunct with its vowel sign
+        {"क्षि", {""}},                                       // a conjunct with a vowel sign drawn before it
+        {"ที่นี่", {"ที่", ""}},                                   // a Thai letter with its vowel and tone marks
+        {"عربي", {"عرب", "عر", "ع"}},                        // joined Arabic letters go one by one
+        {"たろうதமிழ்", {"たろうதமி", "たろうத", "たろう"}},  // kana before Tamil
+    };
+    for (const auto& [text, left] : edits) {
+        TextEditor editor(false);
+        editor.setText(text);
+        for (const char* expected : left) {
+            editor.press(EditKey::BACKSPACE, false);
+            EXPECT_EQ(editor.text(), expected) << text;
+        }
+    }
+    TextEditor editor(false);
+    editor.setText("नमस्ते");
+    editor.press(EditKey::LEFT, false);
+    EXPECT_EQ(editor.caret(), 2);
+    editor.moveCaret(4, false);
+    EXPECT_EQ(editor.caret(), 6) << "a tap inside the conjunct puts the caret after it";
+}
+
+TEST_F(StageTextTest, TheCaretGoesLeftAsAStretchWrittenRightToLeftIsTyped) {
+    field->setText("たろう");
+    const double afterKana = field->caretBounds().left();
+    field->type("עב");
+    EXPECT_NEAR(field->caretBounds().left(), afterKana, 1) << "the letters go on at the caret's right";
+    field->press(EditKey::LEFT);
+    const double betweenLetters = field->caretBounds().left();
+    EXPECT_GT(betweenLetters, afterKana + 3) << "stepping back goes right, to between the two letters";
+    field->press(EditKey::LEFT);
+    EXPECT_NEAR(field->caretBounds().left(), afterKana, 1) << "and before the first, after the kana";
+    field->press(EditKey::LEFT);
+    EXPECT_LT(field->caretBounds().left(), afterKana - 3) << "then back among the kana";
+    field->press(EditKey::END);
+    field->press(EditKey::LEFT, true);
+    field->type("ד");
+    EXPECT_EQ(field->text(), "たろうעד");
 }
 
 TEST_F(StageTextTest, SaysSoWhenItDropsWhatShowsNothingOrNoTypefaceDraws) {

@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Typefaces.h"
+#include "support/Pictures.h"
 #include "support/StageTest.h"
 #include "support/TextLines.h"
 
@@ -70,20 +71,6 @@ TEST_F(EmojiTest, ASequenceStaysWholeOnItsLineAndKeepsItsPlaceAmongText) {
     EXPECT_EQ(chars[2].corner.x, 2 * SIZE);
     EXPECT_DOUBLE_EQ(chars[4].corner.x, chars[2].corner.x + chars[2].advance + chars[3].advance);
     EXPECT_EQ(mixed->textWidth(), chars[4].corner.x + SIZE);
-}
-
-/// The first and last column, in the picture's pixels, where two pictures of the same size differ; none when they
-/// agree.
-std::optional<std::pair<int, int>> columnsThatDiffer(const Bitmap& one, const Bitmap& other) {
-    std::optional<std::pair<int, int>> columns;
-    for (std::size_t at = 0; at < one.pixels().size(); ++at) {
-        const auto [a, b] = std::pair(one.pixels()[at], other.pixels()[at]);
-        if (a.alpha == b.alpha && a.red == b.red && a.green == b.green && a.blue == b.blue) continue;
-        const int column = static_cast<int>(at % static_cast<std::size_t>(one.width()));
-        columns = {std::min(columns ? columns->first : column, column),
-                   std::max(columns ? columns->second : column, column)};
-    }
-    return columns;
 }
 
 TEST_F(EmojiTest, AMarkWrittenApartStandsOverItsCharacterOrPicture) {
