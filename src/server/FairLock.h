@@ -21,6 +21,7 @@ namespace server {
 ///   of addresses whose turns here lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login),
 ///   the least used first. A player's call waits for one large turn at most, and not for another behind a fresh
 ///   address's call; the other turns still have one after each such run, by their shares.
+/// - While it is kept to small calls (`keepToSmall`), only theirs go, one after another.
 class FairLock {
 public:
     using Clock = FairShare::Clock;
