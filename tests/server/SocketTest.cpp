@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "ServerSockets.h"
@@ -639,6 +640,41 @@ TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
         std::this_thread::sleep_for(3s);
         EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
         for (const int socket : readers) close(socket);
+    }
+}
+
+TEST(SocketTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFull) {
+    for (const bool isTls : {false, true}) {
+        SCOPED_TRACE(isTls ? "TLS" : "plain");
+        // The block is stored through a server with the usual bounds, and read through one of 256 kB on the same
+        // backend, which 20 readers would pass if each held a piece of 16 kB of its answer as it waits for them.
+        TlsServing stores;
+        Listening reading{.bytesInAll = 256 << 10};
+        if (isTls) reading.certificate = reading.key = stores.files.path() / "localhost.pem";
+        const HttpServer readers(stores.backend, reading);
+        const TlsClient* client = isTls ? &stores.client : nullptr;
+        const int port = portOf(readers);
+        const std::string authorization = logIn(port, client);
+        const std::string block = blockOf(4 << 20, 5);
+        const auto key =
+            Uploader(portOf(stores.http), &stores.client).call("POST", "/_rest/appData", authorization, block);
+        ASSERT_TRUE(key);
+        const std::string asking = fmt::format(
+            "GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n", *key, authorization);
+
+        // Each asks for the block from an address of its own, its receive buffer as small as the system allows, and
+        // reads none of it: its socket at the server takes what it can of the answer, and the rest waits.
+        std::vector<std::unique_ptr<Uploader>> parked;
+        for (int made = 0; made < 20; ++made) {
+            parked.push_back(std::make_unique<Uploader>(port, client, 5s, 1, fmt::format("127.0.9.{}", 1 + made)));
+            ASSERT_TRUE(parked.back()->send(asking)) << made;
+        }
+        std::this_thread::sleep_for(1500ms);
+
+        // None is cut, and a reader that takes a piece at a time reads the block whole, in its order.
+        EXPECT_EQ(std::ranges::count_if(parked, [](const auto& reader) { return reader->isEndedWithin(0ms); }), 0);
+        Uploader reader(port, client, 5s, 16 << 10, "127.0.9.200");
+        EXPECT_EQ(reader.call("GET", "/_rest/appData?key=" + *key, authorization), block);
     }
 }
 
