@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "ServerSockets.h"
@@ -643,9 +644,39 @@ TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
     }
 }
 
+/// How often this machine's system has begun to press its sockets' memory, and whether they hold more than the level
+/// below which it stops: while it presses, a socket takes less than its buffer has room for.
+struct SocketsMemory {
+    static long pressures() {
+        std::ifstream netstat("/proc/net/netstat");
+        std::string names, values;
+        while (std::getline(netstat, names) && std::getline(netstat, values)) {
+            if (!names.starts_with("TcpExt:")) continue;
+            std::istringstream name(names), value(values);
+            for (std::string each, number; name >> each && value >> number;)
+                if (each == "TCPMemoryPressures") return std::stol(number);
+        }
+        return 0;
+    }
+    static bool isHigh() {
+        long low = 0;
+        std::ifstream("/proc/sys/net/ipv4/tcp_mem") >> low;
+        std::ifstream sockstat("/proc/net/sockstat");
+        for (std::string line; std::getline(sockstat, line);) {
+            const std::size_t at = line.find(" mem ");
+            if (line.starts_with("TCP:") && at != std::string::npos)
+                return low > 0 && std::stol(line.substr(at + 5)) >= low;
+        }
+        return false;
+    }
+};
+
 TEST(SocketTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFull) {
+    const long pressures = SocketsMemory::pressures();
+    const auto pressed = [&] { return SocketsMemory::isHigh() || SocketsMemory::pressures() != pressures; };
     for (const bool isTls : {false, true}) {
         SCOPED_TRACE(isTls ? "TLS" : "plain");
+        if (pressed()) GTEST_SKIP() << "the system presses its sockets' memory, so that they take less than their room";
         // The block is stored through a server with the usual bounds, and read through one of 256 kB on the same
         // backend, which 20 readers would pass if each held a piece of 16 kB of its answer as it waits for them.
         TlsServing stores;
@@ -667,9 +698,12 @@ TEST(SocketTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFull) {
         std::vector<std::unique_ptr<Uploader>> parked;
         for (int made = 0; made < 20; ++made) {
             parked.push_back(std::make_unique<Uploader>(port, client, 5s, 1, fmt::format("127.0.9.{}", 1 + made)));
-            ASSERT_TRUE(parked.back()->send(asking)) << made;
+            const bool isSent = parked.back()->send(asking);
+            if (!isSent && pressed()) GTEST_SKIP() << "the system pressed its sockets' memory";
+            ASSERT_TRUE(isSent) << made;
         }
         std::this_thread::sleep_for(1500ms);
+        if (pressed()) GTEST_SKIP() << "the system pressed its sockets' memory meanwhile";
 
         // None is cut, and a reader that takes a piece at a time reads the block whole, in its order.
         EXPECT_EQ(std::ranges::count_if(parked, [](const auto& reader) { return reader->isEndedWithin(0ms); }), 0);
