@@ -693,11 +693,13 @@ TEST(SocketTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFull) {
         const std::string asking = fmt::format(
             "GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n", *key, authorization);
 
-        // Each asks for the block from an address of its own, its receive buffer as small as the system allows, and
-        // reads none of it: its socket at the server takes what it can of the answer, and the rest waits.
+        // Each asks for the block from an address of its own and reads none of it: its socket at the server takes what
+        // it can of the answer, and the rest waits. Its receive buffer of 64 kB has the system send the answer in
+        // pieces large enough that its own bookkeeping stays within an eighth of what it holds.
         std::vector<std::unique_ptr<Uploader>> parked;
         for (int made = 0; made < 20; ++made) {
-            parked.push_back(std::make_unique<Uploader>(port, client, 5s, 1, fmt::format("127.0.9.{}", 1 + made)));
+            parked.push_back(
+                std::make_unique<Uploader>(port, client, 5s, 64 << 10, fmt::format("127.0.9.{}", 1 + made)));
             const bool isSent = parked.back()->send(asking);
             if (!isSent && pressed()) GTEST_SKIP() << "the system pressed its sockets' memory";
             ASSERT_TRUE(isSent) << made;
