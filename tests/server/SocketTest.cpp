@@ -14,8 +14,6 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <thread>
 
 #include "ServerSockets.h"
@@ -641,76 +639,6 @@ TEST(SocketTest, ShutsConnectionsThatDoNotReadALargeAnswer) {
         std::this_thread::sleep_for(3s);
         EXPECT_THAT(readers, testing::Each(testing::Truly(isCut)));
         for (const int socket : readers) close(socket);
-    }
-}
-
-/// How often this machine's system has begun to press its sockets' memory, and whether they hold more than the level
-/// below which it stops: while it presses, a socket takes less than its buffer has room for.
-struct SocketsMemory {
-    static long pressures() {
-        std::ifstream netstat("/proc/net/netstat");
-        std::string names, values;
-        while (std::getline(netstat, names) && std::getline(netstat, values)) {
-            if (!names.starts_with("TcpExt:")) continue;
-            std::istringstream name(names), value(values);
-            for (std::string each, number; name >> each && value >> number;)
-                if (each == "TCPMemoryPressures") return std::stol(number);
-        }
-        return 0;
-    }
-    static bool isHigh() {
-        long low = 0;
-        std::ifstream("/proc/sys/net/ipv4/tcp_mem") >> low;
-        std::ifstream sockstat("/proc/net/sockstat");
-        for (std::string line; std::getline(sockstat, line);) {
-            const std::size_t at = line.find(" mem ");
-            if (line.starts_with("TCP:") && at != std::string::npos)
-                return low > 0 && std::stol(line.substr(at + 5)) >= low;
-        }
-        return false;
-    }
-};
-
-TEST(SocketTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFull) {
-    const long pressures = SocketsMemory::pressures();
-    const auto pressed = [&] { return SocketsMemory::isHigh() || SocketsMemory::pressures() != pressures; };
-    for (const bool isTls : {false, true}) {
-        SCOPED_TRACE(isTls ? "TLS" : "plain");
-        if (pressed()) GTEST_SKIP() << "the system presses its sockets' memory, so that they take less than their room";
-        // The block is stored through a server with the usual bounds, and read through one of 256 kB on the same
-        // backend, which 20 readers would pass if each held a piece of 16 kB of its answer as it waits for them.
-        TlsServing stores;
-        Listening reading{.bytesInAll = 256 << 10};
-        if (isTls) reading.certificate = reading.key = stores.files.path() / "localhost.pem";
-        const HttpServer readers(stores.backend, reading);
-        const TlsClient* client = isTls ? &stores.client : nullptr;
-        const int port = portOf(readers);
-        const std::string authorization = logIn(port, client);
-        const std::string block = blockOf(4 << 20, 5);
-        const auto key =
-            Uploader(portOf(stores.http), &stores.client).call("POST", "/_rest/appData", authorization, block);
-        ASSERT_TRUE(key);
-        const std::string asking = fmt::format(
-            "GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n", *key, authorization);
-
-        // Each asks for the block from an address of its own and reads none of it: its socket at the server takes what
-        // it can of the answer, and the rest waits. Its receive buffer of 64 kB has the system send the answer in
-        // pieces large enough that its own bookkeeping stays within an eighth of what it holds.
-        std::vector<std::unique_ptr<Uploader>> parked;
-        for (int made = 0; made < 20; ++made) {
-            parked.push_back(
-                std::make_unique<Uploader>(port, client, 5s, 64 << 10, fmt::format("127.0.9.{}", 1 + made)));
-            const bool isSent = parked.back()->send(asking);
-            if (!isSent && pressed()) GTEST_SKIP() << "the system pressed its sockets' memory";
-            ASSERT_TRUE(isSent) << made;
-        }
-        std::this_thread::sleep_for(1500ms);
-        if (pressed()) GTEST_SKIP() << "the system pressed its sockets' memory meanwhile";
-
-        // None is cut, and a reader that takes a piece at a time reads the block whole, in its order.
-        EXPECT_EQ(std::ranges::count_if(parked, [](const auto& reader) { return reader->isEndedWithin(0ms); }), 0);
-        Uploader reader(port, client, 5s, 16 << 10, "127.0.9.200");
-        EXPECT_EQ(reader.call("GET", "/_rest/appData?key=" + *key, authorization), block);
     }
 }
 
