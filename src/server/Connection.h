@@ -440,24 +440,54 @@ private:
 
     void send() {
         _serializer.emplace(_response);
+        // A body on disk goes after its head, apart, a piece at a time (see `sendSome`).
+        _bodySent = 0;
+        if (_response.body().isOnDisk()) _serializer->split(true);
         sendSome();
     }
 
-    /// A piece at a time, so that the limits see an answer that its client reads as one that is not waiting.
-    void sendSome() {
-        http::async_write_some(
-            _stream, *_serializer, [self = this->shared_from_this()](error_code error, std::size_t size) {
-                if (error) return self->close();
-                if (!self->_serializer->is_done()) {
-                    const std::size_t held = self->held(SpooledAnswer::heldBytes(self->_response.body()));
-                    if (self->_shared.limits.hold(*self, held, size)) self->sendSome();
-                    return;
-                }
-                self->_serializer.reset();
-                if (!self->_isKeptAlive) return self->end();
-                self->_response.body() = {};
-                if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
-            });
+    /// What its answer holds: its body in memory, or of one on disk the piece that goes.
+    std::size_t answerHeld() {
+        const Spool::Body& body = _response.body();
+        if (!_serializer || !body.isOnDisk()) return SpooledAnswer::heldBytes(body);
+        return body.heldBytes() + _serializer->writer_impl().heldBytes();
+    }
+
+    /// A piece at a time, so that the limits see an answer that its client reads as one that is not waiting. Of a body
+    /// on disk each piece is read as large as the socket has room for, and while it has none the connection waits for
+    /// it holding no piece: a slow reader costs its socket (and its TLS), not a piece of its answer as well. Once the
+    /// socket has been waited for, a piece of `LEAST_PIECE` at least goes, so that a socket that the system calls
+    /// writable is never waited for again and again.
+    void sendSome(bool hasWaited = false) {
+        constexpr std::size_t LEAST_PIECE = 1 << 10;
+        const bool isBody = _serializer->is_header_done();
+        if (isBody && _response.body().isOnDisk()) {
+            auto& writer = _serializer->writer_impl();
+            const std::size_t room = platform::roomToSend(socket().native_handle(), Spool::Body::PIECE_BYTES);
+            if (room == 0 && !hasWaited) {
+                if (_bodySent == writer.handedOut()) writer.letGoOfPiece();
+                if (!_shared.limits.hold(*this, held(answerHeld()))) return;
+                socket().async_wait(tcp::socket::wait_write, [self = this->shared_from_this()](error_code error) {
+                    error || self->_isEnding ? self->close() : self->sendSome(true);
+                });
+                return;
+            }
+            writer.limitNext(std::max(room, LEAST_PIECE));
+        }
+        http::async_write_some(_stream, *_serializer,
+                               [self = this->shared_from_this(), isBody](error_code error, std::size_t size) {
+                                   if (error) return self->close();
+                                   if (isBody) self->_bodySent += size;
+                                   if (!self->_serializer->is_done()) {
+                                       if (self->_shared.limits.hold(*self, self->held(self->answerHeld()), size))
+                                           self->sendSome();
+                                       return;
+                                   }
+                                   self->_serializer.reset();
+                                   if (!self->_isKeptAlive) return self->end();
+                                   self->_response.body() = {};
+                                   if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
+                               });
     }
 
     /// After the last answer, which the client reads to its end: TLS says so first.
@@ -477,6 +507,8 @@ private:
     Response _response;
     /// While the answer is being sent.
     std::optional<http::response_serializer<Response::body_type>> _serializer;
+    /// Of the answer's body, what has gone to the socket.
+    std::size_t _bodySent = 0;
     bool _isKeptAlive = true;
     bool _isHeadChecked = false;
     bool _isHead = false;

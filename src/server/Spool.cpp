@@ -222,9 +222,9 @@ Bytes Spool::Body::take() {
     return whole;
 }
 
-std::span<const std::uint8_t> Spool::Body::piece(std::size_t from, Bytes& buffer) const {
+std::span<const std::uint8_t> Spool::Body::piece(std::size_t from, Bytes& buffer, std::size_t most) const {
     if (!isOnDisk()) return std::span(_memory).subspan(std::min(from, _memory.size()));
-    buffer.resize(std::min(PIECE_BYTES, _size - std::min(from, _size)));
+    buffer.resize(std::min({PIECE_BYTES, most, _size - std::min(from, _size)}));
     for (std::size_t read = 0; read < buffer.size();) {
         const ssize_t got =
             ::pread(file(), buffer.data() + read, buffer.size() - read, static_cast<off_t>(from + read));

@@ -80,9 +80,9 @@ public:
         /// What it holds in memory.
         std::size_t heldBytes() const { return _memory.capacity(); }
         bool isOnDisk() const { return _file >= 0 || _shared; }
-        /// Its bytes from `from` on: all of them when in memory, else up to `PIECE_BYTES` read into `buffer`. Throws
-        /// an IoError when the disk cannot give them back.
-        std::span<const std::uint8_t> piece(std::size_t from, Bytes& buffer) const;
+        /// Its bytes from `from` on: all of them when in memory, else up to `most` (`PIECE_BYTES` at most) read into
+        /// `buffer`. Throws an IoError when the disk cannot give them back.
+        std::span<const std::uint8_t> piece(std::size_t from, Bytes& buffer, std::size_t most = PIECE_BYTES) const;
         /// The whole body, in memory; what it had on disk goes. Throws an IoError when the disk cannot give it back.
         Bytes take();
 

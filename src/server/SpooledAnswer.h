@@ -3,6 +3,8 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/optional.hpp>
+#include <cstdint>
+#include <utility>
 
 #include "server/Spool.h"
 
@@ -48,7 +50,7 @@ struct SpooledAnswer {
             error = {};
             if (_sent >= _body.size()) return boost::none;
             try {
-                const std::span<const std::uint8_t> piece = _body.piece(_sent, _piece);
+                const std::span<const std::uint8_t> piece = _body.piece(_sent, _piece, std::exchange(_most, SIZE_MAX));
                 _sent += piece.size();
                 return std::pair(const_buffers_type(piece.data(), piece.size()), _sent < _body.size());
             } catch (const IoError&) {
@@ -57,9 +59,19 @@ struct SpooledAnswer {
             }
         }
 
+        /// The next piece read from disk is no larger than `bytes`: what its socket has room for.
+        void limitNext(std::size_t bytes) { _most = bytes; }
+        /// Of the body, what it has handed out.
+        std::size_t handedOut() const { return _sent; }
+        /// What it holds of a body on disk: the piece that goes.
+        std::size_t heldBytes() const { return _piece.capacity(); }
+        /// Once all that it has handed out has gone, its piece is not needed until the next.
+        void letGoOfPiece() { Bytes().swap(_piece); }
+
     private:
         const value_type& _body;
         std::size_t _sent = 0;
+        std::size_t _most = SIZE_MAX;
         Bytes _piece;
     };
 };

@@ -2,8 +2,10 @@
 
 // The system's own header, whose account of a connection goes further than the C library's: the two cannot meet in one
 // file, so this one is built apart.
+#include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cstddef>
@@ -25,6 +27,15 @@ std::uint64_t bytesReceived(int socket) {
     return size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof account.tcpi_bytes_received
                ? account.tcpi_bytes_received
                : 0;
+}
+
+std::size_t roomToSend(int socket, std::size_t unknown) {
+    int buffer = 0, queued = 0;
+    socklen_t size = sizeof buffer;
+    if (getsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffer, &size) != 0 || ioctl(socket, SIOCOUTQ, &queued) != 0)
+        return unknown;
+    const int room = buffer - buffer / 8 - queued;
+    return room > 0 ? static_cast<std::size_t>(room) : 0;
 }
 
 }  // namespace platform

@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/net/TcpCounts.h"
 
 namespace platform {
 
@@ -125,6 +127,9 @@ public:
     }
 
     ssize_t write(const void* from, std::size_t size) const { return send(_socket, from, size, MSG_NOSIGNAL); }
+
+    /// Bytes that the socket takes now (`platform::roomToSend`).
+    std::size_t roomToSend() const { return platform::roomToSend(_socket, LARGEST_RECORD_BYTES); }
 
     /// The socket wakes its waiter once the rest of the record has arrived, or at once if it has already.
     void raiseTheWake() {
@@ -266,10 +271,30 @@ TlsServerSession::Result TlsServerSession::read(void* into, std::size_t size, st
 }
 
 TlsServerSession::Result TlsServerSession::write(const void* from, std::size_t size, std::size_t& moved) {
+    moved = 0;
+    // A record that the socket does not take whole waits in the library's buffer, as large as the largest record,
+    // until the socket has room: a slow reader's connection would hold one all the time. So a record is made no larger
+    // than the room, and none while there is none; once the socket has been waited for, one of `LEAST_WRITE` at least,
+    // so that a socket that the system calls writable is never waited for again and again.
+    constexpr std::size_t LEAST_WRITE = 1 << 10;
+    if (_unsentBytes == 0) {
+        const std::size_t room = _records->roomToSend();
+        if (room == 0 && !std::exchange(_hasWaitedForRoom, true)) return Result::WANTS_WRITE;
+        size = std::min(size, std::max(room, LEAST_WRITE));
+    } else {
+        size = std::min(size, _unsentBytes);
+    }
+    _hasWaitedForRoom = false;
     ERR_clear_error();
     errno = 0;
     const int returned = SSL_write_ex(_session.get(), from, size, &moved);
-    return returned == 1 ? Result::DONE : resultOf(returned);
+    const Result result = returned == 1 ? Result::DONE : resultOf(returned);
+    _unsentBytes = result == Result::WANTS_WRITE ? size : 0;
+    return result;
+}
+
+bool TlsServerSession::holdsUnsentRecord() const {
+    return _session && SSL_want_write(_session.get());
 }
 
 void TlsServerSession::shutdown() {

@@ -46,7 +46,9 @@ public:
     Result handshake();
     /// Some bytes, into `moved`, when the result is DONE.
     Result read(void* into, std::size_t size, std::size_t& moved);
-    /// A write that wants to wait is taken up again with the same bytes, wherever they are then.
+    /// A write that wants to wait is taken up again with the same bytes, wherever they are then. It moves no more than
+    /// the socket has room for, so that no record waits in the library's buffer for a slow reader, and wants to wait,
+    /// having made no record, while there is none.
     Result write(const void* from, std::size_t size, std::size_t& moved);
     /// Tells the client that nothing more comes, as far as the socket takes it at once.
     void shutdown();
@@ -67,6 +69,8 @@ public:
     bool hasAnsweredHello() const;
     /// Whether the handshake is done.
     bool isOpen() const;
+    /// Whether a record that the socket did not take whole waits in the library's buffer for the socket.
+    bool holdsUnsentRecord() const;
 
     /// The socket's errno of the last FAILED, or 0 when TLS itself failed.
     int systemError() const { return _systemError; }
@@ -88,6 +92,10 @@ private:
     const TlsServerContext& _context;
     std::unique_ptr<Records> _records;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> _session;
+    /// Of the write that the socket did not take whole, which the library wants again.
+    std::size_t _unsentBytes = 0;
+    /// The last write found no room in the socket, and made no record.
+    bool _hasWaitedForRoom = false;
     int _systemError = 0;
 };
 }  // namespace platform
