@@ -34,7 +34,8 @@ private:
     Facet* addGlyph(const TextLayout& layout, Point corner, GlyphRequest request);
     /// Null for what is drawn otherwise: a blank, a character of an emoji or of a run of a script. Inlined, as it is on
     /// the way of every character of every text drawn.
-    [[gnu::always_inline]] Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed, double rimPixels);
+    [[gnu::always_inline]] Facet* addGlyph(const TextLayout& layout, const TextLayout::PlacedChar& placed,
+                                           double rimPixels);
     /// The ink of a character's picture, a gradient from the font's top to its bottom in the text's colour.
     [[gnu::always_inline]] void paint(const TextLayout& layout, Point corner, Facet& glyph) const;
 
