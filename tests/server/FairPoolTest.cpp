@@ -151,10 +151,11 @@ TEST(FairPoolTest, AJobWhoseAddressBecomesLightWhileItWaitsIsTakenByALightThread
     // The one other thread is held; a crowd's job waits for it, and then its address counts as a phone's, as its
     // wasted handshakes fade, with nothing posted or ended meanwhile.
     std::atomic<bool> isPhone = false;
-    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 0,
-                  [&](const std::string& address) { return address == "x" && isPhone; });
+    // Before the pool, whose end waits for the held job to return from its wait.
     std::promise<void> begun, release, taken;
     std::future<void> released = release.get_future();
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 0,
+                  [&](const std::string& address) { return address == "x" && isPhone; });
     pool.post("held", [&] {
         begun.set_value();
         released.wait();
