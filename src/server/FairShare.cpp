@@ -116,6 +116,9 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     if (!chosen) return std::nullopt;
     auto& [name, state] = *chosen->place;
     const Ticket ticket = state.waiting.front();
+    // A turn that carries on another may be given here too, where its address was passed over above and no longer is
+    // (whether it is passed over may change meanwhile): given once, it carries on no more.
+    std::erase_if(_carryingOn, [ticket](const auto& turn) { return turn.first == ticket; });
     give(state, name, ticket, now);
     return ticket;
 }

@@ -107,6 +107,15 @@ TEST_F(FairShareTest, ACrowdsNewcomersGoAfterAFreshAddressAndAPlayerWhoseSmallTu
     EXPECT_EQ(std::vector(order.begin(), order.begin() + 2), (std::vector<std::string>{"fresh", "player"}));
 }
 
+TEST_F(FairShareTest, ATurnThatCarriesOnIsGivenOnceThoughWhetherItsAddressIsPassedOverChanges) {
+    // A thread of one kind passes over the address as it looks at the turns that carry on, and no longer as it looks
+    // at the addresses: its kind changed meanwhile, as a handshake's address's may.
+    const FairShare::Ticket carried = share.arrive("phone", now, 0, true);
+    int asked = 0;
+    EXPECT_EQ(share.next(now, {}, false, [&](const std::string&) { return asked++ == 0; }), carried);
+    EXPECT_EQ(share.next(now), std::nullopt);
+}
+
 TEST_F(FairShareTest, ANewcomersSmallFirstTurnAmongLargeOnesCountsAsWhatItTookAndMakesItsNextSmall) {
     // Large blocks are being made, 40 ms a turn, and a fresh address's first turn is charged as they take.
     for (int turn = 0; turn < 8; ++turn) use("reader", 40ms);
