@@ -206,7 +206,11 @@ TEST(FairLockTest, KeptToSmallCallsItLetsTheSmallOnesGoAndTheLargeOnesWait) {
     note("open");
     lock.openToAll();
     waiters.clear();
-    EXPECT_EQ(order, (std::vector<std::string>{"storer0", "kept", "player", "open", "storer1", "storer2"}));
+    // The storers' order between themselves goes by their shares, which their measured turns decide.
+    ASSERT_EQ(order.size(), 6U);
+    EXPECT_EQ(std::vector(order.begin(), order.begin() + 4),
+              (std::vector<std::string>{"storer0", "kept", "player", "open"}));
+    EXPECT_EQ(std::set(order.begin() + 4, order.end()), (std::set<std::string>{"storer1", "storer2"}));
 }
 
 TEST(FairLockTest, AfterALargeTurnTheSmallCallsOfTwoAddressesThatWaitGoFirst) {
