@@ -11,17 +11,13 @@
 
 namespace server {
 
-/// A lock taken by the `FairShare` of its callers' addresses, so that a crowd waits behind its own turns.
+/// A lock shared by its callers' addresses (`FairShare`), so that a crowd waits behind its own turns.
 /// - The address that has held it least lately goes first; one that has waited past `GRACE` gains.
-/// - Of level addresses, the one that asks for fewer turns goes first, counted in all where `countAsking` tells them,
-///   and then the one that holds fewer connections, where `countHolding` tells them: a phone before a burst's
-///   newcomers.
+/// - Of level addresses: the one asking fewer turns (`countAsking`), then holding fewer connections (`countHolding`).
 /// - An address's callers go in the order of their coming.
-/// - After each turn that was not given so, up to `SMALL_RUN` small calls that wait go first, each of another address:
-///   of addresses whose turns here lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login),
-///   the least used first. A player's call waits for one large turn at most, and not for another behind a fresh
-///   address's call; the other turns still have one after each such run, by their shares.
-/// - While it is kept to small calls (`keepToSmall`), only theirs go, one after another.
+/// - After each turn given by shares, up to `SMALL_RUN` small calls go first, each of another address: those whose
+///   turns here lately took at most `FairShare::LIGHT_TURN` (a record read or stored, a login), the least used first.
+/// - While it is kept to small calls (`keepToSmall`), only theirs go.
 class FairLock {
 public:
     using Clock = FairShare::Clock;
