@@ -81,19 +81,8 @@ TEST(FairLockTest, OfNewcomersThatAskAlikeTheOneThatHoldsFewerConnectionsGoesFir
     FairLock lock;
     lock.countAsking([](const std::string&) { return 1; });
     lock.countHolding([](const std::string& address) { return address == "phone" ? 1 : 10; });
-    lock.lock("burst0");
-    std::vector<std::string> turns;
-    std::vector<std::jthread> waiting;
-    for (const char* address : {"burst1", "burst2", "phone", "burst3"}) {
-        waiting.emplace_back([&, address] {
-            const FairLock::Held held(lock, address);
-            turns.emplace_back(address);
-        });
-        while (lock.waiting() < waiting.size()) std::this_thread::yield();
-    }
-    lock.unlock();
-    waiting.clear();
-    EXPECT_EQ(turns, (std::vector<std::string>{"phone", "burst1", "burst2", "burst3"}));
+    EXPECT_EQ(turnsBehind(lock, "burst0", {"burst1", "burst2", "phone", "burst3"}),
+              (std::vector<std::string>{"phone", "burst1", "burst2", "burst3"}));
 }
 
 TEST(FairLockTest, ABusyAddressIsNotStarvedByACrowdThatAlwaysWaits) {
@@ -224,18 +213,8 @@ TEST(FairLockTest, AfterALargeTurnTheSmallCallsOfTwoAddressesThatWaitGoFirst) {
             std::this_thread::sleep_for(holding);
         }
     }
-    lock.lock("reader0");
-    std::vector<std::string> order;
-    std::vector<std::jthread> waiters;
-    for (const char* address : {"reader1", "fresh", "fresh", "player", "storer", "reader2", "reader3"}) {
-        waiters.emplace_back([&, address] {
-            const FairLock::Held held(lock, address);
-            order.emplace_back(address);
-        });
-        while (lock.waiting() < waiters.size()) std::this_thread::yield();
-    }
-    lock.unlock();
-    waiters.clear();
+    const std::vector<std::string> order =
+        turnsBehind(lock, "reader0", {"reader1", "fresh", "fresh", "player", "storer", "reader2", "reader3"});
     // After each large turn two small calls of two addresses, the least used first: the fresh address's second waits
     // for the next run, and a third address's for a reader's turn.
     ASSERT_EQ(order.size(), 7U);
