@@ -57,7 +57,23 @@ bool changesItsNeighbours(std::u32string_view text, std::size_t at) {
                within(other, U'\uF900', U'\uFAFF') || within(other, U'\U00020000', U'\U0003FFFF');
     };
     const auto isTag = [&](char32_t other) { return within(other, U'\U000E0020', U'\U000E007E'); };
-    if (character == ZERO_WIDTH_JOINER) return joinsEmoji(text, at);
+    // The script, by a number of its own, of a letter that joins or forms conjuncts; 0 for any other.
+    const auto shapedScriptOf = [&](char32_t other) -> int {
+        if (within(other, U'\u0600', U'\u06FF') || within(other, U'\u0750', U'\u077F') ||
+            within(other, U'\u08A0', U'\u08FF'))
+            return 1;
+        if (within(other, U'\u1000', U'\u109F')) return 2;
+        if (within(other, U'\u0900', U'\u0DFF') || within(other, U'\u1780', U'\u17FF'))
+            return static_cast<int>(other >> 7);
+        return 0;
+    };
+    // Between two letters of such a script, a joiner or a non-joiner asks for another form, as in the Sinhala
+    // ශ්‍රී or the Persian می‌خواهم.
+    if (character == ZERO_WIDTH_JOINER || character == ZERO_WIDTH_NON_JOINER) {
+        const char32_t after = at + 1 < text.size() ? text[at + 1] : 0;
+        const bool joinsLetters = shapedScriptOf(before) != 0 && shapedScriptOf(before) == shapedScriptOf(after);
+        return joinsLetters || (character == ZERO_WIDTH_JOINER && joinsEmoji(text, at));
+    }
     // The picture or the text form of a character that has both, as ❤️ or 1️⃣.
     if (character == U'\uFE0E' || character == U'\uFE0F')
         return isEmoji(before) || within(before, U'0', U'9') || before == U'#' || before == U'*';

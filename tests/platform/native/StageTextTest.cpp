@@ -94,6 +94,7 @@ TEST(TextEditor, DropsWhatShowsNothingByItselfAndWhatNoTypefaceDrawsAndSaysSo) {
         {"た\u061Cろ", "たろ"},        // a mark of direction
         {"た\u3164ろ\uFFA0", "たろ"},  // fillers that are drawn as blanks
         {"た\U000E0067ろ", "たろ"},    // a tag outside a flag
+        {"た\u200Cろ", "たろ"},        // a non-joiner between letters that never join
         {"た\u0378", "た"},            // no character yet
         {"た\U0001FADC", "た"},        // an emoji newer than the colour typeface
         {"た\U00031350", "た"},        // an ideograph that no typeface has
@@ -106,7 +107,7 @@ TEST(TextEditor, DropsWhatShowsNothingByItselfAndWhatNoTypefaceDrawsAndSaysSo) {
     }
     for (const char* typed :
          {"❤\uFE0F⚠\uFE0E", "1\uFE0F\u20E3#\u20E3", "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
-          "葛\U000E0100", "🫨🩷🪿🫸🏾", "🇦🏽"}) {
+          "葛\U000E0100", "🫨🩷🪿🫸🏾", "🇦🏽", "ශ්\u200Dරී", "می\u200Cخواهم"}) {
         TextEditor editor(false);
         editor.insert(typed);
         EXPECT_EQ(editor.text(), typed);
