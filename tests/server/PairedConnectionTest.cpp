@@ -1,9 +1,10 @@
-// What a connection holds of a large answer while its reader's socket is full: the answer waits on disk, and the
-// connection holds no piece of it until the socket has room again.
+// What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
+// reader's socket is full, holding no piece, and a large body is read whole only beside a few others.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -96,7 +97,7 @@ std::optional<std::string> answerFrom(int socket, SSL* tls) {
     return read.substr(headEnds + 4, length);
 }
 
-TEST(FullReaderTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFullAndSendsItWholeOnceRead) {
+TEST(PairedConnectionTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFullAndSendsItWholeOnceRead) {
     TlsServing stores;
     const std::string authorization = logIn(portOf(stores.http), &stores.client);
     const std::string block = blockOf(4 << 20, 7);
@@ -157,6 +158,54 @@ TEST(FullReaderTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFullAndSen
         }
         for (const Reader& reader : parked) close(reader.socket);
     }
+}
+
+TEST(PairedConnectionTest, ReadsALargeBodyWholeOnlyWhenFewerThanItsBoundOfOthersAreAndASmallOneAtOnce) {
+    Backend backend(":memory:");
+    const HttpServer logins(backend, {});
+    const std::string authorization = logIn(portOf(logins), nullptr);
+    PairedReaders storers(backend, {});
+    const auto store = [&](const std::string& block) {
+        const int socket = storers.open("127.0.9.1");
+        const timeval patience{.tv_sec = 10};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const std::string asking =
+            fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\nContent-Length: {}\r\n\r\n",
+                        authorization, block.size()) +
+            block;
+        for (std::string_view left = asking; !left.empty();) {
+            const long moved = send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+            if (moved <= 0) break;
+            left.remove_prefix(static_cast<std::size_t>(moved));
+        }
+        return socket;
+    };
+    const auto isAnsweredWithin = [](int socket, std::chrono::milliseconds time) {
+        pollfd answer{.fd = socket, .events = POLLIN};
+        return poll(&answer, 1, static_cast<int>(time.count())) > 0;
+    };
+
+    // The bound's other large bodies are being read: a large one waits for its turn once its worker has it, counted as
+    // it may come, and a small one, a player's record on disk, is answered meanwhile. A store of 1 MB takes its
+    // worker a few milliseconds, so that one answered within a second did not wait.
+    for (std::ptrdiff_t held = 0; held < serving::LARGE_BODIES_AT_ONCE; ++held) storers.shared.largeBodies.acquire();
+    const std::string block = blockOf(serving::LARGE_BODY_BYTES + 1, 3);
+    const int large = store(block);
+    for (const auto until = std::chrono::steady_clock::now() + 20s; storers.shared.limits.byteCount() < block.size() &&
+                                                                    !isAnsweredWithin(large, 0ms) &&
+                                                                    std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    const int small = store(blockOf(20 << 10, 4));
+    EXPECT_TRUE(answerFrom(small, nullptr));
+    EXPECT_FALSE(isAnsweredWithin(large, 1s));
+
+    // Once the others have gone, it is stored, whole.
+    storers.shared.largeBodies.release(serving::LARGE_BODIES_AT_ONCE);
+    const std::optional<std::string> key = answerFrom(large, nullptr);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(Uploader(portOf(logins), nullptr).call("GET", "/_rest/appData?key=" + *key, authorization), block);
+    close(large);
+    close(small);
 }
 
 }  // namespace
