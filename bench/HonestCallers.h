@@ -51,10 +51,12 @@ public:
     Caller(const Caller&) = delete;
     Caller& operator=(const Caller&) = delete;
 
-    /// The answer, whose body is there when it came whole, of status 200 or another (refused).
-    Answer call(std::string_view method, std::string_view target, std::string_view body) {
+    /// The answer, whose body is there when it came whole, of status 200 or another (refused). `moreHead` holds more
+    /// lines of the request's head, each ending in CRLF.
+    Answer call(std::string_view method, std::string_view target, std::string_view body,
+                std::string_view moreHead = {}) {
         const auto deadline = Clock::now() + _callDeadline;
-        Answer answer = exchange(method, target, body, deadline);
+        Answer answer = exchange(method, target, body, moreHead, deadline);
         const bool cameWhole = answer.outcome == Outcome::ANSWERED || answer.outcome == Outcome::REFUSED;
         if (!cameWhole || !_isKeptAlive || _isClosing) drop();
         return answer;
@@ -108,11 +110,11 @@ private:
         return Clock::now() + 50ms >= deadline ? Outcome::UNANSWERED : Outcome::RESET;
     }
 
-    Answer exchange(std::string_view method, std::string_view target, std::string_view body,
+    Answer exchange(std::string_view method, std::string_view target, std::string_view body, std::string_view moreHead,
                     Clock::time_point deadline) {
         if (!isOpen() && !open(deadline)) return {failure(deadline)};
-        std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}\r\n", method, target,
-                                          body.size(), _authorization);
+        std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}{}\r\n", method, target,
+                                          body.size(), _authorization, moreHead);
         request += body;
         if (!send(request, deadline)) return {failure(deadline)};
         std::size_t headEnd = 0;
@@ -321,6 +323,15 @@ inline void callFresh(const Stage& stage, Tally& tally) {
     const auto sent = Clock::now();
     const Outcome outcome = newcomer.call("POST", "/_jsonrpc/jsonRpcTest", ADDING_CALL).outcome;
     tally.add(Clock::now() - sent, outcome);
+}
+
+/// Registers a row of the server's benchmarks: run once, timed by the row itself, in seconds.
+template <class Row>
+void registerRow(const std::string& name, Row row) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(row))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
 }
 
 /// The crowds of the other benchmarks, each beside the honest callers on the server of its kind.
