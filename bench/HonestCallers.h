@@ -82,15 +82,18 @@ public:
     }
 
     /// Reads `record` back by its `key` when `made` is even, or else stores another of its size in its place and keeps
-    /// the new key: a player's small calls in turn.
+    /// it and the new key once answered: a player's small calls in turn.
     Outcome readBackOrStore(std::string& record, std::string& key, int made) {
         if (made % 2 == 0) {
             const Answer back = call("GET", "/_rest/appData?key=" + key, "");
             return back.outcome == Outcome::ANSWERED && back.body != record ? Outcome::WRONG : back.outcome;
         }
-        record = fmt::format("{:{}}", made, record.size());
-        const Answer stored = call("POST", "/_rest/appData", record);
-        if (stored.outcome == Outcome::ANSWERED) key = stored.body;
+        // A store that was lost leaves the record that the key reads back as it was.
+        std::string next = fmt::format("{:{}}", made, record.size());
+        const Answer stored = call("POST", "/_rest/appData", next);
+        if (stored.outcome != Outcome::ANSWERED) return stored.outcome;
+        key = stored.body;
+        record = std::move(next);
         return stored.outcome;
     }
 

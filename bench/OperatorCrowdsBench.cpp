@@ -77,8 +77,14 @@ class Players : public CountedCrowd {
 public:
     using Step = std::function<void(Player&, Players&)>;
 
-    Players(int port, const TlsClient* tls, int players, int addresses, Step step)
-        : _port(port), _tls(tls), _playing(players), _addresses(addresses), _step(std::move(step)) {}
+    /// From the `firstAddress`th of the crowds' addresses on.
+    Players(int port, const TlsClient* tls, int players, int addresses, Step step, int firstAddress = 0)
+        : _port(port),
+          _tls(tls),
+          _playing(players),
+          _addresses(addresses),
+          _firstAddress(firstAddress),
+          _step(std::move(step)) {}
     ~Players() override { end(); }
 
     void start() {
@@ -96,7 +102,9 @@ public:
 
     bool isEnding() const { return _isEnding; }
     /// The address of the `made`th player.
-    std::string addressOf(int made) const { return crowdAddress(made, _addresses); }
+    std::string addressOf(int made) const {
+        return crowdAddress(_firstAddress + made % _addresses, _firstAddress + _addresses);
+    }
 
 protected:
     void end() override {
@@ -109,7 +117,7 @@ protected:
 private:
     int _port;
     const TlsClient* _tls;
-    int _playing, _addresses;
+    int _playing, _addresses, _firstAddress;
     Step _step;
     std::vector<std::thread> _players;
 };
@@ -330,9 +338,11 @@ public:
     static constexpr int WHOLE_EVERY = 10;
     static constexpr int PLAYERS = 100;
 
-    CutUploads(const Stage& stage, int uploaders, std::size_t pace) : _stage(stage), _pace(pace) {
+    /// From the `firstAddress`th of the crowds' addresses on.
+    CutUploads(const Stage& stage, int uploaders, std::size_t pace, int firstAddress = 0)
+        : _stage(stage), _pace(pace), _firstAddress(firstAddress) {
         for (int made = 0; made < PLAYERS; ++made) {
-            Caller player(stage.port, stage.tls, crowdAddress(made, PLAYERS), false);
+            Caller player(stage.port, stage.tls, addressOf(made), false);
             if (player.logIn() != Outcome::ANSWERED) throw platform::Error("A crowd's login was refused");
             _tokens.push_back(player.token());
         }
@@ -384,7 +394,7 @@ private:
 
     /// Whether the upload went as far as it was to.
     Outcome uploadOnce(int made, std::size_t leavesAt, bool resets) {
-        const std::string address = crowdAddress(made, PLAYERS);
+        const std::string address = addressOf(made);
         Caller::Answer answer;
         const int socket = connectFrom(_stage.port, address);
         if (socket < 0) return Outcome::REFUSED;
@@ -434,8 +444,13 @@ private:
         return outcome;
     }
 
+    std::string addressOf(int made) const {
+        return crowdAddress(_firstAddress + made % PLAYERS, _firstAddress + PLAYERS);
+    }
+
     const Stage& _stage;
     std::size_t _pace;
+    int _firstAddress;
     std::vector<std::string> _tokens;
     std::vector<std::thread> _uploaders;
 };
@@ -521,17 +536,17 @@ void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::du
 }
 
 /// Players storing and reading back records as fast as their answers come.
-template <int PLAYERS, int ADDRESSES>
+template <int PLAYERS, int ADDRESSES, int FIRST_ADDRESS = 0>
 std::shared_ptr<CountedCrowd> smallWriters(const Stage& stage) {
-    auto crowd = std::make_shared<Players>(stage.port, stage.tls, PLAYERS, ADDRESSES, storeAndRead);
+    auto crowd = std::make_shared<Players>(stage.port, stage.tls, PLAYERS, ADDRESSES, storeAndRead, FIRST_ADDRESS);
     crowd->start();
     return crowd;
 }
 
 /// Players logging in and handing over, again and again.
-template <int PLAYERS, int ADDRESSES>
+template <int PLAYERS, int ADDRESSES, int FIRST_ADDRESS = 0>
 std::shared_ptr<CountedCrowd> logins(const Stage& stage) {
-    auto crowd = std::make_shared<Players>(stage.port, stage.tls, PLAYERS, ADDRESSES, logInAndHandOver);
+    auto crowd = std::make_shared<Players>(stage.port, stage.tls, PLAYERS, ADDRESSES, logInAndHandOver, FIRST_ADDRESS);
     crowd->start();
     return crowd;
 }
@@ -539,15 +554,18 @@ std::shared_ptr<CountedCrowd> logins(const Stage& stage) {
 /// What uploaders that leave halfway send a second: a phone's 32 kB/s, 16 MB/s for 500 of them.
 constexpr std::size_t CUT_UPLOADS_PACE = 32 << 10;
 
-/// A day's mix over TLS: 300 small writers from 300 addresses, 200 players logging in and handing over from 200, 100
-/// uploaders that leave halfway, and the slow crowds of the other rows, 200 uploaders at the pace and 200 readers of
-/// a 4 MB block at a quarter of it, from 50 addresses each.
+/// A day's mix over TLS, each crowd from addresses of its own: 300 small writers from 300 addresses, 200 players
+/// logging in and handing over from 200, 100 uploaders that leave halfway from 100, and the slow crowds of the other
+/// rows, 200 uploaders at the pace and 200 readers of a 4 MB block at a quarter of it, from the same 50. Or, where
+/// `ARE_SHARED`, all from the first addresses, as players behind a carrier's few: the first 50 each with a writer, a
+/// player handing over, two that upload and leave, and four of each slow crowd.
+template <bool ARE_SHARED>
 class DaysMix : public CountedCrowd {
 public:
     explicit DaysMix(const Stage& stage)
-        : _writers(smallWriters<300, 300>(stage)),
-          _logins(logins<200, 200>(stage)),
-          _uploads(std::make_shared<CutUploads>(stage, 100, CUT_UPLOADS_PACE)),
+        : _writers(smallWriters<300, 300, ARE_SHARED ? 0 : 50>(stage)),
+          _logins(logins<200, 200, ARE_SHARED ? 0 : 350>(stage)),
+          _uploads(std::make_shared<CutUploads>(stage, 100, CUT_UPLOADS_PACE, ARE_SHARED ? 0 : 550)),
           _slow(std::make_shared<MixedCrowd>(std::vector<std::shared_ptr<Crowd>>{
               std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 200, 50),
               std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 200, 50, PaceCrowd::PACE / 4,
@@ -597,7 +615,9 @@ const OperatorRow OPERATOR_ROWS[] = {
      180s},
     {"logins1000from1000", true, true, logins<1000, 1000>},
     {"daysMix", false, true,
-     [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix>(stage); }, 60s},
+     [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<false>>(stage); }, 60s},
+    {"daysMixSharedAddresses", false, true,
+     [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<true>>(stage); }, 60s},
 };
 
 /// `honestCrowds/tls/smallWriters1000from50`, say.
