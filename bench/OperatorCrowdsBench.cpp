@@ -491,6 +491,55 @@ void logInAndHandOver(Player& player, Players& crowd) {
     });
 }
 
+/// Connections that send nothing at all, past the server's bound for connections in all (4,096): each of `connections`
+/// from `addresses` connects and stays silent, and once the server shuts it, connects again, as a crowd that holds
+/// sockets open. `held` counts those open at the end, `reopened` those opened again.
+class SilentConnections : public CountedCrowd {
+public:
+    SilentConnections(int port, int connections, int addresses) : _port(port), _addresses(addresses) {
+        for (int made = 0; made < connections; ++made)
+            _sockets.push_back(connectFrom(port, crowdAddress(made, addresses)));
+        _thread = std::thread([this] { hold(); });
+    }
+    ~SilentConnections() override {
+        end();
+        for (const int socket : _sockets) {
+            if (socket >= 0) close(socket);
+        }
+    }
+
+protected:
+    void end() override { stop(); }
+
+private:
+    void hold() {
+        std::vector<pollfd> watched;
+        while (!_isEnding) {
+            watched.clear();
+            for (const int socket : _sockets) watched.push_back({.fd = socket, .events = POLLIN});
+            poll(watched.data(), watched.size(), 100);
+            int held = 0;
+            for (std::size_t made = 0; made < _sockets.size(); ++made) {
+                char byte;
+                const bool isShut =
+                    _sockets[made] < 0 || ((watched[made].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
+                                           recv(_sockets[made], &byte, 1, MSG_DONTWAIT) <= 0);
+                if (!isShut) {
+                    ++held;
+                    continue;
+                }
+                if (_sockets[made] >= 0) close(_sockets[made]);
+                _sockets[made] = connectFrom(_port, crowdAddress(static_cast<int>(made), _addresses));
+                ++_reopened;
+            }
+            _held = held;
+        }
+    }
+
+    int _port, _addresses;
+    std::vector<int> _sockets;
+};
+
 /// A row's crowd, made once the server has begun.
 using MakeCrowd = std::shared_ptr<CountedCrowd> (*)(const Stage&);
 
@@ -530,6 +579,7 @@ void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::du
         players.report(state, "player_");
         fresh.report(state, "fresh_");
         state.counters["held"] = crowd->held();
+        state.counters["reopened"] = crowd->reopened();
         crowd->report(state, stage);
         return true;
     });
@@ -614,6 +664,10 @@ const OperatorRow OPERATOR_ROWS[] = {
      },
      180s},
     {"logins1000from1000", true, true, logins<1000, 1000>},
+    {"silent6000from600", true, true,
+     [](const Stage& stage) -> std::shared_ptr<CountedCrowd> {
+         return std::make_shared<SilentConnections>(stage.port, 6000, 600);
+     }},
     {"daysMix", false, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<false>>(stage); }, 60s},
     {"daysMixSharedAddresses", false, true,
