@@ -80,23 +80,6 @@ struct PairedReaders {
     std::vector<std::thread> threads;
 };
 
-/// The body of one answer read from `socket`, over `tls` where given; none when the connection ends before it is whole.
-std::optional<std::string> answerFrom(int socket, SSL* tls) {
-    std::string read;
-    std::size_t headEnds = std::string::npos, length = 0;
-    while (headEnds == std::string::npos || read.size() < headEnds + 4 + length) {
-        char bytes[16 << 10];
-        const long moved = tls ? SSL_read(tls, bytes, sizeof bytes) : recv(socket, bytes, sizeof bytes, 0);
-        if (moved <= 0) return std::nullopt;
-        read.append(bytes, static_cast<std::size_t>(moved));
-        if (headEnds != std::string::npos || (headEnds = read.find("\r\n\r\n")) == std::string::npos) continue;
-        const std::size_t field = read.find("Content-Length: ");
-        if (field > headEnds) return std::nullopt;
-        length = std::stoul(read.substr(field + 16));
-    }
-    return read.substr(headEnds + 4, length);
-}
-
 TEST(PairedConnectionTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFullAndSendsItWholeOnceRead) {
     TlsServing stores;
     const std::string authorization = logIn(portOf(stores.http), &stores.client);
