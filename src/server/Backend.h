@@ -45,6 +45,10 @@ public:
 
 private:
     Json dispatch(Call& call, std::string_view service, std::string_view method);
+    /// A call that only reads, on a connection of its own beside the one that writes: a crowd's large read that the
+    /// disk keeps waiting (for the system's writing out of the same pages, a tenth of a second and more) keeps no
+    /// other call out of the database.
+    Json read(const Call& call, const Route& route);
     HttpResponse answerJsonRpc(Call& call, std::string_view service);
     HttpResponse answerRest(Call& call, std::string_view path);
 
@@ -55,6 +59,9 @@ private:
     std::mutex _comingIn;
     std::mutex _transacting;
     Database _db;
+    /// The connections that only read, free to be taken: as many as have read at once. They close before `_db`.
+    std::mutex _readersLock;
+    std::vector<std::unique_ptr<Database>> _readers;
     WrongTries _wrongTries;
     /// Each refused call would write its line: on a full disk, thousands a minute.
     ThrottledLog _diskFull;
