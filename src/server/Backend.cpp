@@ -210,6 +210,9 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
 }
 
 Json Backend::read(const Call& call, const Route& route) {
+    std::counting_semaphore<>& room = _holding && _holding(call.address) <= 1 ? _loneReadRoom : _readRoom;
+    room.acquire();
+    const std::unique_ptr<std::counting_semaphore<>, decltype([](auto* taken) { taken->release(); })> held(&room);
     Database* reader = nullptr;
     {
         const std::scoped_lock locked(_readersLock);
