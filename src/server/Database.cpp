@@ -21,6 +21,9 @@ namespace server {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MILLIS = 5000;
+/// What a connection that only reads keeps of the file's pages, in kB: the blocks that it reads are read once, and
+/// each of its kind would otherwise keep 2 MB of them.
+constexpr int READER_CACHE_KB = 256;
 
 int bindArgument(sqlite3_stmt* statement, int place, const Json& value) {
     if (value.is_null()) return sqlite3_bind_null(statement, place);
@@ -254,6 +257,15 @@ Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file)
     _copier = std::make_unique<JournalCopier>(file, std::move(between), std::move(quiet));
     // In place of the copy that each commit would make once the journal is long.
     sqlite3_wal_hook(_connection.get(), &JournalCopier::onCommit, _copier.get());
+}
+
+Database::Database(const FilePath& file, ForReading) : _file(file) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    _connection.reset(connection);
+    check(status);
+    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLIS);
+    execute(fmt::format("PRAGMA query_only = ON; PRAGMA cache_size = -{}", READER_CACHE_KB).c_str());
 }
 
 Database::~Database() {

@@ -45,8 +45,17 @@ public:
     explicit Database(
         const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); },
         Turn quiet = [](const std::function<void()>& work) { work(); });
+    /// A connection to `file`, made by another `Database`, that only reads: its reads wait for no transaction of the
+    /// other connection, and each sees what had been committed when it began. For a file with a journal alone
+    /// (`canBeReadBeside`).
+    struct ForReading {};
+    Database(const FilePath& file, ForReading);
     /// The last connection to the file that closes leaves all that was committed in it, and no journal.
     ~Database();
+
+    const FilePath& file() const { return _file; }
+    /// Whether connections that only read may be opened beside this one: a file in write-ahead mode.
+    bool canBeReadBeside() const { return _copier != nullptr; }
 
     /// Statements without arguments, such as a schema.
     void execute(const char* script);
@@ -82,15 +91,12 @@ public:
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>
     auto transaction(Work work) {
-        run("BEGIN IMMEDIATE");
-        try {
-            auto result = work();
-            run("COMMIT");
-            return result;
-        } catch (...) {
-            rollBack();
-            throw;
-        }
+        return within("BEGIN IMMEDIATE", work);
+    }
+    /// Runs `work` as one transaction that only reads, and sees what had been committed when its first read began.
+    template <class Work>
+    auto reading(Work work) {
+        return within("BEGIN", work);
     }
 
 private:
@@ -100,6 +106,19 @@ private:
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
     };
+
+    template <class Work>
+    auto within(const char* begin, Work& work) {
+        run(begin);
+        try {
+            auto result = work();
+            run("COMMIT");
+            return result;
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
 
     Json query(const char* sql, std::initializer_list<Json> arguments);
     sqlite3_stmt* prepared(const char* sql);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -121,8 +122,14 @@ protected:
         authorization = "OAuth " + Json::parse(reply)["result"]["accessToken"].get<std::string>();
     }
 
-    std::string answer(const std::string& url, std::string_view body) {
+    std::string answer(const std::string& url, std::string_view body, const std::string& address = "") {
         const HttpRequest request{url, "POST", {{"authorization", authorization}}, toBytes(body), 0, 0};
+        return std::string(asText(backend.answer(request, address).body));
+    }
+    /// The block of that key, or the latest.
+    std::string read(const std::string& key = "") {
+        const std::string url = key.empty() ? "_rest/appData" : "_rest/appData?key=" + key;
+        const HttpRequest request{url, "GET", {{"authorization", authorization}}, {}, 0, 0};
         return std::string(asText(backend.answer(request).body));
     }
     /// Stores of 20 kB, as players' are, from `players` threads at once, and the most that the journal held meanwhile.
@@ -436,6 +443,51 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
          journalBytes() > MOST_JOURNAL_BYTES && std::chrono::steady_clock::now() < until;)
         store(10);
     EXPECT_LE(journalBytes(), MOST_JOURNAL_BYTES);
+}
+
+// A crowd's large read that the disk keeps waiting keeps no call out: a block is read while a store waits inside the
+// database, here for another connection's transaction.
+TEST_F(JournalTest, ABlockIsReadWhileAStoreWaitsInsideTheDatabase) {
+    const std::string key = answer("_rest/appData", "the block");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::promise<void> arriving;
+    backend.countHolding([&](const std::string& address) {
+        if (address == "storer") arriving.set_value();
+        return std::size_t{0};
+    });
+    std::string stored;
+    std::thread storing([&] { stored = answer("_rest/appData", "another", "storer"); });
+    arriving.get_future().wait();
+
+    // Kept out with the store until its wait gives up, it would find the store refused.
+    EXPECT_EQ(read(key), "the block");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    storing.join();
+    sqlite3_close(other);
+    EXPECT_EQ(read(stored), "another") << stored;
+}
+
+// Reads beside the stores that began before a turn hold it back only while they last, so the journal still starts
+// again within its bound.
+TEST_F(JournalTest, ReadsBesideTheStoresLeaveTheJournalWithinItsBound) {
+    answer("_rest/appData", std::string(20'000, 'r'));
+    std::atomic<bool> isStoring = true;
+    std::atomic<int> reads = 0;
+    std::vector<std::jthread> readers;
+    for (int made = 0; made < 4; ++made) {
+        readers.emplace_back([&] {
+            while (isStoring) {
+                EXPECT_EQ(read().size(), 20'000U);
+                ++reads;
+            }
+        });
+    }
+    EXPECT_LE(store(4000, 4), MOST_JOURNAL_BYTES);
+    isStoring = false;
+    readers.clear();
+    EXPECT_GT(reads, 0);
 }
 
 }  // namespace
