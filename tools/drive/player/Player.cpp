@@ -25,6 +25,7 @@
 #include "game/scenes/world/StageSelectScene.h"
 #include "game/service/MasterService.h"
 #include "game/service/UserDataService.h"
+#include "game/view/popup/LimitWindows.h"
 
 namespace drive {
 namespace {
@@ -181,6 +182,9 @@ void Player::playSubStage(const game::Stage& stage) {
 void Player::stepTowardsSubStage(const game::Stage& stage) {
     // A spot's panel covers the door, and has a start button of its own.
     if (Sight::scene<StageSelectScene>() && Sight::find<SpotInfoDisplay>()) return _hand.back();
+    // Its start refuses a bag that is too full, as a stage's does, and the player makes room as it does there.
+    if (UserData::current().isOverItemLimit() && Sight::find<AlertOverItemLimitWindowView>())
+        return _reflexes.answerUntil([] { return !UserData::current().isOverItemLimit(); });
     if (_hand.push("OK") || _hand.push("冒険に出発する") || _hand.push("異世界への扉")) return;
     if (Sight::scene<StageTypeListScene>()) {
         _hand.tap(
