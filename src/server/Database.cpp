@@ -49,6 +49,7 @@ Json columnValue(sqlite3_stmt* statement, int column) {
 /// Makes `file` and its folders for the process's user alone, unless they are there; one that others may read is
 /// closed to them. SQLite gives its journals the mode of the file.
 void keepPrivate(const FilePath& file) {
+    refuseSharedFolder(file.has_parent_path() ? file.parent_path() : ".", "the folder of the database");
     if (file.has_parent_path()) makeOwnFolders(file.parent_path());
     const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0) ::close(made);

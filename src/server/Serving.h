@@ -3,6 +3,7 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,24 @@ constexpr int HANDSHAKERS_LOWERED = 5;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 
+/// A request's body past this is large: a block that a crowd stores, not a player's record.
+constexpr std::size_t LARGE_BODY_BYTES = 1 << 20;
+/// Large bodies that the workers read whole at once. Each read waits on the disk, so that more at once bring them in
+/// little sooner but hold a body each: as a crowd's uploads of 4 MB end together, four workers held 16 MB.
+constexpr std::ptrdiff_t LARGE_BODIES_AT_ONCE = 2;
+
+/// A worker's turn among those that read a large body, from its read until the body has gone.
+class LargeBodyTurn {
+public:
+    explicit LargeBodyTurn(std::counting_semaphore<LARGE_BODIES_AT_ONCE>& turns) : _turns(turns) { _turns.acquire(); }
+    ~LargeBodyTurn() { _turns.release(); }
+    LargeBodyTurn(const LargeBodyTurn&) = delete;
+    LargeBodyTurn& operator=(const LargeBodyTurn&) = delete;
+
+private:
+    std::counting_semaphore<LARGE_BODIES_AT_ONCE>& _turns;
+};
+
 using Response = http::response<SpooledAnswer>;
 
 /// Seconds after which a caller whose answer the server had no room for may ask again: the answers that filled it go
@@ -65,6 +84,7 @@ struct Shared {
     std::size_t answerBytes;
     /// Where the bodies wait while they come.
     Spool spool;
+    std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the

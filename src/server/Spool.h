@@ -86,6 +86,10 @@ public:
         std::span<const std::uint8_t> piece(std::size_t from, Bytes& buffer, std::size_t most = PIECE_BYTES) const;
         /// The whole body, in memory; what it had on disk goes. Throws an IoError when the disk cannot give it back.
         Bytes take();
+        /// The whole body, in memory, its file kept until the body goes: closing a large file lets the system discard
+        /// its blocks, which may take as long as reading it, and the bytes need not wait for that. Throws an IoError
+        /// when the disk cannot give it back.
+        Bytes read() const;
 
     private:
         friend class Spool;
