@@ -170,10 +170,10 @@ private:
         }
     }
 
-    /// Copies what is left, and again while small calls' commits overtake the copy, at most `WHOLE_COPIES` times; true
-    /// once a copy has left nothing behind. The next transaction to begin then starts the journal again, and no call
-    /// is kept out: a turn that copied the small calls' last pages synced them with every call kept out, 0.9 s once
-    /// beside a crowd's uploads on a busy machine.
+    /// Copies what is left, and again while a few small calls' commits overtake the copy, at most `WHOLE_COPIES`
+    /// times; true once a copy has left nothing behind. The next transaction to begin then starts the journal again,
+    /// and no call is kept out: a turn that copied the small calls' last pages synced them with every call kept out,
+    /// 0.9 s once beside a crowd's uploads on a busy machine.
     bool copyWhole() {
         for (int copies = 0; copies < WHOLE_COPIES; ++copies) {
             const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_PASSIVE);
@@ -183,6 +183,9 @@ private:
                 _pages = 0;
                 return true;
             }
+            // A reader holds the copy back, or small calls follow each other without a gap: no copy finds one, and
+            // each would put the turn off further while the journal grows.
+            if (inFile < inJournal || _pages - inJournal > TURN_PAGES) return false;
         }
         return false;
     }
