@@ -51,10 +51,12 @@ public:
     Caller(const Caller&) = delete;
     Caller& operator=(const Caller&) = delete;
 
-    /// The answer, whose body is there when it came whole, of status 200 or another (refused).
-    Answer call(std::string_view method, std::string_view target, std::string_view body) {
+    /// The answer, whose body is there when it came whole, of status 200 or another (refused). `moreHead` holds more
+    /// lines of the request's head, each ending in CRLF.
+    Answer call(std::string_view method, std::string_view target, std::string_view body,
+                std::string_view moreHead = {}) {
         const auto deadline = Clock::now() + _callDeadline;
-        Answer answer = exchange(method, target, body, deadline);
+        Answer answer = exchange(method, target, body, moreHead, deadline);
         const bool cameWhole = answer.outcome == Outcome::ANSWERED || answer.outcome == Outcome::REFUSED;
         if (!cameWhole || !_isKeptAlive || _isClosing) drop();
         return answer;
@@ -80,15 +82,18 @@ public:
     }
 
     /// Reads `record` back by its `key` when `made` is even, or else stores another of its size in its place and keeps
-    /// the new key: a player's small calls in turn.
+    /// it and the new key once answered: a player's small calls in turn.
     Outcome readBackOrStore(std::string& record, std::string& key, int made) {
         if (made % 2 == 0) {
             const Answer back = call("GET", "/_rest/appData?key=" + key, "");
             return back.outcome == Outcome::ANSWERED && back.body != record ? Outcome::WRONG : back.outcome;
         }
-        record = fmt::format("{:{}}", made, record.size());
-        const Answer stored = call("POST", "/_rest/appData", record);
-        if (stored.outcome == Outcome::ANSWERED) key = stored.body;
+        // A store that was lost leaves the record that the key reads back as it was.
+        std::string next = fmt::format("{:{}}", made, record.size());
+        const Answer stored = call("POST", "/_rest/appData", next);
+        if (stored.outcome != Outcome::ANSWERED) return stored.outcome;
+        key = stored.body;
+        record = std::move(next);
         return stored.outcome;
     }
 
@@ -108,11 +113,11 @@ private:
         return Clock::now() + 50ms >= deadline ? Outcome::UNANSWERED : Outcome::RESET;
     }
 
-    Answer exchange(std::string_view method, std::string_view target, std::string_view body,
+    Answer exchange(std::string_view method, std::string_view target, std::string_view body, std::string_view moreHead,
                     Clock::time_point deadline) {
         if (!isOpen() && !open(deadline)) return {failure(deadline)};
-        std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}\r\n", method, target,
-                                          body.size(), _authorization);
+        std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n{}{}\r\n", method, target,
+                                          body.size(), _authorization, moreHead);
         request += body;
         if (!send(request, deadline)) return {failure(deadline)};
         std::size_t headEnd = 0;
@@ -321,6 +326,15 @@ inline void callFresh(const Stage& stage, Tally& tally) {
     const auto sent = Clock::now();
     const Outcome outcome = newcomer.call("POST", "/_jsonrpc/jsonRpcTest", ADDING_CALL).outcome;
     tally.add(Clock::now() - sent, outcome);
+}
+
+/// Registers a row of the server's benchmarks: run once, timed by the row itself, in seconds.
+template <class Row>
+void registerRow(const std::string& name, Row row) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(row))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
 }
 
 /// The crowds of the other benchmarks, each beside the honest callers on the server of its kind.

@@ -234,28 +234,32 @@ constexpr auto LANDING_STORES_EVERY = 500ms;
 constexpr int OWN_READERS = 1000;
 constexpr std::size_t OWN_BLOCK = 1 << 20;
 
-/// A crowd that lands at once, made by the row itself, so that its calls meet it as it lands.
+/// A crowd that lands at once, made by the row itself, so that its calls meet it as it lands. The blocks that it reads
+/// are stored before the honest callers log in: storing 1,000 blocks over TLS takes some 30 s, the server's deadline
+/// for an idle keep-alive connection, which shut the player's before its first call.
 struct Landing {
     std::string_view name;
-    std::shared_ptr<Crowd> (*make)(const Stage&, const std::string& asking);
+    int blocks;
+    std::size_t blockBytes;
+    std::shared_ptr<Crowd> (*make)(const Stage&, std::vector<std::string> askings);
 };
 const Landing LANDINGS[] = {
     // 200 requests for the block at once from 20 addresses, each after its handshake over TLS, never read.
-    {"burst",
-     [](const Stage& stage, const std::string& asking) -> std::shared_ptr<Crowd> {
-         return std::make_shared<SlowReaders>(stage.port, 200, 20, false, asking,
+    {"burst", 1, 4 << 20,
+     [](const Stage& stage, std::vector<std::string> askings) -> std::shared_ptr<Crowd> {
+         return std::make_shared<SlowReaders>(stage.port, 200, 20, false, askings.front(),
                                               stage.tls ? stage.client.context() : nullptr);
      }},
     // 1,000 readers of the block at a phone's 16 kB/s from 100 addresses, each asking again once done.
-    {"readers",
-     [](const Stage& stage, const std::string& asking) -> std::shared_ptr<Crowd> {
-         return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 1000, 100, PaceCrowd::PACE, asking);
+    {"readers", 1, 4 << 20,
+     [](const Stage& stage, std::vector<std::string> askings) -> std::shared_ptr<Crowd> {
+         return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 1000, 100, PaceCrowd::PACE,
+                                            askings.front());
      }},
     // The same 1,000 from 100 addresses, each reading a block of its own.
-    {"readersOfTheirOwn",
-     [](const Stage& stage, const std::string&) -> std::shared_ptr<Crowd> {
-         return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 100,
-                                            askForBlocks(stage, OWN_READERS, OWN_BLOCK), OWN_BLOCK);
+    {"readersOfTheirOwn", OWN_READERS, OWN_BLOCK,
+     [](const Stage& stage, std::vector<std::string> askings) -> std::shared_ptr<Crowd> {
+         return std::make_shared<PaceCrowd>(stage.port, stage.tls != nullptr, 100, std::move(askings), OWN_BLOCK);
      }},
 };
 
@@ -268,7 +272,7 @@ const Landing LANDINGS[] = {
 ///   each on a new connection, one each `LANDING_STORES_EVERY`.
 void honestLanding(benchmark::State& state, bool isTls, const Landing& landing) {
     besideCrowd(state, {.isTls = isTls}, [&](const Stage& stage) {
-        const std::string asking = askForABlock(stage);
+        std::vector<std::string> askings = askForBlocks(stage, landing.blocks, landing.blockBytes);
         Caller player(stage.port, stage.tls, "127.0.5.1", true), storer(stage.port, stage.tls, "127.0.7.1", false);
         std::string record(2'000, 'r'), key;
         if (player.logIn() == Outcome::ANSWERED && storer.logIn() == Outcome::ANSWERED) {
@@ -280,7 +284,7 @@ void honestLanding(benchmark::State& state, bool isTls, const Landing& landing) 
             return false;
         }
         Tally first, players, fresh, stores;
-        const std::shared_ptr<Crowd> crowd = landing.make(stage, asking);
+        const std::shared_ptr<Crowd> crowd = landing.make(stage, std::move(askings));
         const auto until = Clock::now() + LANDING_FOR;
         std::thread freshCalls([&] {
             for (auto next = Clock::now(); next < until; next += LANDING_EVERY) {

@@ -84,8 +84,8 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t la
               copy();
           },
           [this](const std::function<void()>& catchUp) {
-              // The large stores wait while the copy catches up before a turn, the small calls going on, so that
-              // the turn, which keeps every call out, is left their few pages to copy.
+              // The large stores wait while the copy catches up, the small calls going on, so that a copy leaves
+              // nothing behind and the journal starts again with no turn that keeps every call out.
               _oneAtATime.keepToSmall();
               const std::unique_ptr<FairLock, decltype([](FairLock* lock) { lock->openToAll(); })> opened(&_oneAtATime);
               catchUp();
@@ -172,6 +172,7 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     const Route* route = findRoute(service, method);
     if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
+        if (route->onlyReads && _db.canBeReadBeside()) return read(call, *route);
         const FairLock::Held lock(_oneAtATime, call.address);
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
@@ -206,6 +207,28 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         _failures.error(fmt::format("{} {}: {}", service, method, error.what()), call.now);
         throw Refusal(Refusal::INTERNAL_ERROR, "The server has failed");
     }
+}
+
+Json Backend::read(const Call& call, const Route& route) {
+    std::counting_semaphore<>& room = _holding && _holding(call.address) <= 1 ? _loneReadRoom : _readRoom;
+    room.acquire();
+    const std::unique_ptr<std::counting_semaphore<>, decltype([](auto* taken) { taken->release(); })> held(&room);
+    Database* reader = nullptr;
+    {
+        const std::scoped_lock locked(_readersLock);
+        if (!_readers.empty()) {
+            reader = _readers.back().release();
+            _readers.pop_back();
+        }
+    }
+    if (!reader) reader = new Database(_db.file(), Database::ForReading{});
+    const auto giveBack = [this](Database* taken) {
+        const std::scoped_lock locked(_readersLock);
+        _readers.emplace_back(taken);
+    };
+    const std::unique_ptr<Database, decltype(giveBack)> taken(reader, giveBack);
+    Call reading = call.on(*taken);
+    return taken->reading([&] { return answerOnce(reading, route); });
 }
 
 void embed(const std::string& baseUrl) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <semaphore>
 
 #include "server/Call.h"
 #include "server/FairLock.h"
@@ -41,10 +42,17 @@ public:
     /// The connections that each address holds, as `holding` tells: of addresses level so, the one with fewer goes
     /// first, so that a phone goes before the newcomers of a burst, ten connections each. Set before the first call,
     /// and forgotten with an empty one once the last has been answered.
-    void countHolding(FairShare::Asking holding) { _oneAtATime.countHolding(std::move(holding)); }
+    void countHolding(FairShare::Asking holding) {
+        _holding = holding;
+        _oneAtATime.countHolding(std::move(holding));
+    }
 
 private:
     Json dispatch(Call& call, std::string_view service, std::string_view method);
+    /// A call that only reads, on a connection of its own beside the one that writes: a crowd's large read that the
+    /// disk keeps waiting (for the system's writing out of the same pages, a tenth of a second and more) keeps no
+    /// other call out of the database.
+    Json read(const Call& call, const Route& route);
     HttpResponse answerJsonRpc(Call& call, std::string_view service);
     HttpResponse answerRest(Call& call, std::string_view path);
 
@@ -55,6 +63,17 @@ private:
     std::mutex _comingIn;
     std::mutex _transacting;
     Database _db;
+    /// Reads beside the lock at once: one that the disk keeps waiting leaves room for the others, and the blocks
+    /// that they read (twice their size each while read, SQLite's copy and the answer's) stay near what the lock let
+    /// through before, one at a time. One more is for addresses that hold one connection, a phone's, so that its
+    /// record read waits for no crowd's blocks.
+    static constexpr std::ptrdiff_t READS_AT_ONCE = 2;
+    std::counting_semaphore<> _readRoom{READS_AT_ONCE};
+    std::counting_semaphore<> _loneReadRoom{1};
+    FairShare::Asking _holding;
+    /// The connections that only read, free to be taken. They close before `_db`.
+    std::mutex _readersLock;
+    std::vector<std::unique_ptr<Database>> _readers;
     WrongTries _wrongTries;
     /// Each refused call would write its line: on a full disk, thousands a minute.
     ThrottledLog _diskFull;

@@ -61,6 +61,10 @@ std::string Call::userId() const {
     return ownerOfAccessToken(*this, accessToken());
 }
 
+Call Call::on(Database& other) const {
+    return {other, wrongTries, signUpsAnHour, request, address, now, params, action, query, onceDigest, isRepeat};
+}
+
 std::string digestOf(std::string_view secret) {
     return toHex(sha256(asBytes(secret)));
 }

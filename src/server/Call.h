@@ -42,6 +42,8 @@ struct Call {
     bool hasAccessToken() const;
     /// Who the access token belongs to.
     std::string userId() const;
+    /// The same call, on another connection to its database.
+    Call on(Database& other) const;
 };
 
 /// A binary value is sent as bytes, anything else as JSON.
@@ -69,6 +71,8 @@ struct Route {
     std::string_view method;
     Handler handler;
     Repeat repeat = Repeat::ANEW;
+    /// It only reads, so it may read beside the calls that write, from what they had committed when it began.
+    bool onlyReads = false;
 };
 
 using Routes = std::span<const Route>;

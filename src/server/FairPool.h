@@ -18,7 +18,7 @@ void ignoreBrokenPipes();
 
 /// Threads that take jobs by the `FairShare` of their addresses, so that a crowd of costly jobs waits behind its own.
 /// - A job is charged the processor time that it took and the bytes that it says it moved.
-/// - Posting a job or counting callers never waits for the choice of the next, which looks over every address.
+/// - Posting a job or counting callers never waits for the choice of the next, which weighs every waiting address.
 /// - Its light threads take only the jobs of addresses whose jobs lately were small (`FairShare::LIGHT_TURN`), so that
 /// a
 ///   small call never waits for a crowd's large ones to end; they wait idle rather than take another.

@@ -35,8 +35,12 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
                                     bool carriesOn, Callers callers) {
-    Address& state = _addresses.try_emplace(address).first->second;
-    if (state.waiting.empty()) state.firstSince = now;
+    auto& place = *_addresses.try_emplace(address).first;
+    Address& state = place.second;
+    if (state.waiting.empty()) {
+        state.firstSince = now;
+        _queued.push_back(&place);
+    }
     state.holds = holds;
     state.counted = callers;
     const Ticket ticket = _coming++;
@@ -64,18 +68,13 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     }
     // Each waiting address's share, and the least of them: those within the level of the least stand level with it,
     // however the shares fall about any multiple of the level.
+    forgetIdle(now);
     _standing.clear();
     double least = 0;
-    for (auto place = _addresses.begin(); place != _addresses.end();) {
+    for (auto* place : _queued) {
         auto& [name, state] = *place;
-        if (state.waiting.empty()) {
-            const bool isForgotten = state.underWay == 0 && usedAt(state, now) < FORGOTTEN;
-            place = isForgotten ? _addresses.erase(place) : std::next(place);
-            continue;
-        }
         if ((isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) ||
             (isPassedOver && isPassedOver(name))) {
-            ++place;
             continue;
         }
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
@@ -93,8 +92,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
                                          : 0;
         const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
         least = _standing.empty() ? share : std::min(least, share);
-        _standing.push_back({&*place, share, asking, callers});
-        ++place;
+        _standing.push_back({place, share, asking, callers});
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
@@ -123,6 +121,15 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     return ticket;
 }
 
+void FairShare::forgetIdle(Clock::time_point now) {
+    if (now - _forgottenAt < HALF_LIFE) return;
+    _forgottenAt = now;
+    std::erase_if(_addresses, [&](const auto& place) {
+        const Address& state = place.second;
+        return state.waiting.empty() && state.underWay == 0 && usedAt(state, now) < FORGOTTEN;
+    });
+}
+
 void FairShare::recount(const std::string& address, Callers callers) {
     const auto place = _addresses.find(address);
     if (place != _addresses.end()) place->second.counted = callers;
@@ -132,6 +139,8 @@ void FairShare::give(Address& address, const std::string& name, Ticket ticket, C
     const auto place = std::ranges::find(address.waiting, ticket);
     if (place == address.waiting.begin()) address.firstSince = now;
     address.waiting.erase(place);
+    if (address.waiting.empty())
+        std::erase_if(_queued, [&](const auto* queued) { return &queued->second == &address; });
     --_waiting;
     ++address.underWay;
     // An address none of whose turns has ended yet is taken to need what turns lately took.

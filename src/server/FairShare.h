@@ -120,6 +120,9 @@ private:
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
+    /// Forgets the addresses that wait for nothing and have used next to nothing, once each `HALF_LIFE`: each turn
+    /// given weighs the waiting addresses alone, not the thousands that a crowd has left.
+    void forgetIdle(Clock::time_point now);
 
     std::size_t _callers;
     Seconds _level;
@@ -139,6 +142,9 @@ private:
     /// What any address's turns take, most weight on the latest.
     double _turnTakes = 0;
     std::unordered_map<std::string, Address> _addresses;
+    /// The addresses with turns waiting, in no order.
+    std::vector<std::pair<const std::string, Address>*> _queued;
+    Clock::time_point _forgottenAt;
     std::unordered_map<Ticket, Turn> _underWay;
     Ticket _coming = 0;
     std::size_t _waiting = 0;

@@ -17,6 +17,7 @@
 
 #include "platform/net/TlsServer.h"
 #include "server/Arrivals.h"
+#include "server/CallerAddress.h"
 #include "server/Connection.h"
 #include "server/ConnectionLimits.h"
 #include "server/TlsSocket.h"
@@ -158,7 +159,7 @@ private:
 
     void arrive(tcp::socket socket) {
         error_code gone;
-        std::string address = socket.remote_endpoint(gone).address().to_string();
+        std::string address = callerAddress(socket.remote_endpoint(gone).address());
         // Its client has gone already.
         if (!gone) _arrivals.add(std::move(address), std::move(socket));
     }

@@ -75,6 +75,12 @@ CREATE INDEX callKeysByTime ON callKeys (moment);
 ALTER TABLE wrongTries ADD COLUMN once TEXT;
 CREATE INDEX wrongTriesOnce ON wrongTries (once) WHERE once IS NOT NULL;
 )",
+    // The logins and wrong codes of the last hour and ten minutes are forgotten by their moment, at each login and each
+    // wrong code: read row by row, a crowd's tens of thousands would hold every call up.
+    R"(
+CREATE INDEX signUpsByTime ON signUps (moment);
+CREATE INDEX wrongTriesByTime ON wrongTries (moment);
+)",
 };
 
 }  // namespace server

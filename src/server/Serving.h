@@ -31,8 +31,10 @@ constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
 constexpr int WORKERS = 4;
 /// Workers besides, for the calls of addresses whose calls lately were small: a player's record read or stored waits
-/// for no crowd's large blocks to be made.
-constexpr int LIGHT_WORKERS = 1;
+/// for no crowd's large blocks to be made. Two, so that two such calls that come together wait at the database behind
+/// the same large turn: with one, the second waited for the first to end, and then for a turn of its own, some 30 ms
+/// each beside 4 MB stores.
+constexpr int LIGHT_WORKERS = 2;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);

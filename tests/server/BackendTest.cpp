@@ -236,6 +236,25 @@ TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
     EXPECT_GT(kept["count"], 200);
 }
 
+TEST(BackendStorageTest, ForgetsWhatItCountsForAnHourByItsMomentAloneAndReadsNoOtherRow) {
+    const TemporaryDirectory files;
+    const Backend backend(files.path() / "server.db");
+    Database stored(files.path() / "server.db");
+    // Each is run at a login, a keyed write or a wrong code, beside the rows of all the others of the hour.
+    for (const char* forgetting : {
+             "EXPLAIN QUERY PLAN DELETE FROM signUps WHERE moment <= ?",
+             "EXPLAIN QUERY PLAN DELETE FROM wrongTries WHERE moment <= ?",
+             "EXPLAIN QUERY PLAN DELETE FROM loginKeys WHERE moment <= ?",
+             "EXPLAIN QUERY PLAN DELETE FROM callKeys WHERE moment <= ?",
+             "EXPLAIN QUERY PLAN DELETE FROM names WHERE typed <= ?",
+         }) {
+        const Json plan = stored.rows(forgetting, 0);
+        ASSERT_FALSE(plan.empty()) << forgetting;
+        for (const Json& step : plan)
+            EXPECT_THAT(step["detail"].get<std::string>(), testing::StartsWith("SEARCH")) << forgetting;
+    }
+}
+
 TEST(BackendStorageTest, HandsOutNoTextThatAnEarlierVersionTookUntyped) {
     const TemporaryDirectory files;
     Backend backend(files.path() / "server.db");

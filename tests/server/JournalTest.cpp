@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -121,8 +122,14 @@ protected:
         authorization = "OAuth " + Json::parse(reply)["result"]["accessToken"].get<std::string>();
     }
 
-    std::string answer(const std::string& url, std::string_view body) {
+    std::string answer(const std::string& url, std::string_view body, const std::string& address = "") {
         const HttpRequest request{url, "POST", {{"authorization", authorization}}, toBytes(body), 0, 0};
+        return std::string(asText(backend.answer(request, address).body));
+    }
+    /// The block of that key, or the latest.
+    std::string read(const std::string& key = "") {
+        const std::string url = key.empty() ? "_rest/appData" : "_rest/appData?key=" + key;
+        const HttpRequest request{url, "GET", {{"authorization", authorization}}, {}, 0, 0};
         return std::string(asText(backend.answer(request).body));
     }
     /// Stores of 20 kB, as players' are, from `players` threads at once, and the most that the journal held meanwhile.
@@ -171,19 +178,24 @@ TEST_F(JournalTest, AStoreLeavesTheCopyingOfTheJournalToAThreadOfItsOwn) {
         EXPECT_THAT(writers.writers(), testing::Not(testing::Contains(storer)));
 }
 
-// Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before the
-// turn that keeps every call out, which then copies only what came after.
+// Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before any
+// turn that keeps every call out, which would then copy only what came after.
 TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
     const TemporaryDirectory files;
     const FilePath file = files.path() / "server.db";
-    std::atomic<int> turns = 0;
+    std::atomic<int> caughtUp = 0;
     FileWriters writers(file);
-    Database database(file, [&](const std::function<void()>& copy) {
-        writers.count(true);
-        copy();
-        writers.count(false);
-        ++turns;
-    });
+    Database database(
+        file,
+        [&](const std::function<void()>& copy) {
+            writers.count(true);
+            copy();
+            writers.count(false);
+        },
+        [&](const std::function<void()>& catchUp) {
+            catchUp();
+            ++caughtUp;
+        });
     database.execute("CREATE TABLE blocks (bytes BLOB)");
     // Of 100 pages each.
     const auto store = [&](int blocks) {
@@ -198,10 +210,10 @@ TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
     store(20);
     writers.release();
     for (const auto until = std::chrono::steady_clock::now() + 10s;
-         turns == 0 && std::chrono::steady_clock::now() < until;)
+         caughtUp == 0 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(10ms);
-    ASSERT_GT(turns, 0);
-    EXPECT_LT(writers.counted(), Database::COPY_AT_PAGES / 10 * 4096 + 4096) << "pages copied in the turn";
+    ASSERT_GT(caughtUp, 0);
+    EXPECT_LT(writers.counted(), Database::COPY_AT_PAGES / 10 * 4096 + 4096) << "pages copied in a turn";
 }
 
 /// Stores of 400 kB back to back, as a crowd's 4 MB stores come, on a database whose turns keep them out, as the
@@ -217,6 +229,11 @@ protected:
     /// Stores until `stop`, or until the first turn begins where `isStoppingAtTurn`, with a copy held until the
     /// journal has passed the most that it holds before a turn: then, as stores go on, the turn comes.
     void storeUntilTurn() {
+        storeUntilPastMost();
+        ASSERT_TRUE(awaitTurns(1));
+    }
+    /// Stores, with a copy held until the journal has passed the most that it holds before a turn.
+    void storeUntilPastMost() {
         writers.holdNextWrite();
         startStoring();
         ASSERT_TRUE(writers.isHeldWithin(10s)) << "no copy began";
@@ -224,7 +241,6 @@ protected:
         while (journalBytes() < Database::MOST_PAGES * 4096 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(1ms);
         writers.release();
-        ASSERT_TRUE(awaitTurns(1));
     }
     std::uintmax_t journalBytes() const {
         std::error_code missing;
@@ -269,6 +285,15 @@ protected:
         std::unique_lock locked(_lock);
         return _changed.wait_for(locked, patience, [&] { return _turns >= count; });
     }
+    /// False when no copy has caught up, keeping the stores out where `isQuieting`, within `patience`.
+    bool awaitCatchingUp(std::chrono::seconds patience = 20s) {
+        std::unique_lock locked(_lock);
+        return _changed.wait_for(locked, patience, [&] { return _caughtUp > 0; });
+    }
+    int turns() {
+        const std::scoped_lock locked(_lock);
+        return _turns;
+    }
     /// The bytes that each turn copied into the file.
     std::vector<std::size_t> copiedInTurns() {
         const std::scoped_lock locked(_lock);
@@ -312,7 +337,7 @@ private:
     std::mutex _comingIn, _keptOut, _lock;
     std::condition_variable _changed;
     std::atomic<bool> _isStopping = false;
-    int _turns = 0;
+    int _turns = 0, _caughtUp = 0;
     /// Stores under way, and whether they wait for the copy that catches up before a turn.
     int _storesUnderWay = 0;
     bool _isQuiet = false;
@@ -345,7 +370,9 @@ protected:
                           }
                           catchUp();
                           const std::scoped_lock locked(_lock);
+                          if (isStoppingAtTurn) _isStopping = true;
                           _isQuiet = false;
+                          ++_caughtUp;
                           _changed.notify_all();
                       }};
 
@@ -364,13 +391,19 @@ TEST_F(JournalTurns, ATurnFindsWhatTheCopiesBeforeItWroteOnTheDisk) {
     EXPECT_EQ(*unsynced, 0u) << "pages of the file left to the turn's sync";
 }
 
-// The stores kept out from the copy that catches up before a turn to the turn's end, the turn has nothing left to
-// copy: where they went on, it copied those of the last copy and synced them, with every call kept out.
-TEST_F(JournalTurns, TheStoresKeptOutBeforeATurnLeaveItNothingToCopy) {
+// With the stores kept out while the copy catches up, a copy leaves nothing behind, and the journal starts again at
+// the next commit with no turn: a turn copied and synced what small calls had committed since the last copy, with
+// every call kept out for the syncs, 0.9 s once.
+TEST_F(JournalTurns, TheStoresKeptOutWhileTheCopyCatchesUpLetTheJournalStartAgainWithNoTurn) {
     isQuieting = true;
-    storeUntilTurn();
+    isStoppingAtTurn = true;
+    storeUntilPastMost();
+    ASSERT_TRUE(awaitCatchingUp());
     stop();
-    EXPECT_EQ(copiedInTurns().front(), 0u) << "bytes copied into the file in the turn";
+    database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+    EXPECT_TRUE(database.hasStartedJournalAgain());
+    EXPECT_EQ(turns(), 0);
+    EXPECT_THAT(copiedInTurns(), testing::IsEmpty());
 }
 
 // Once a turn has copied all, the journal starts again at the next commit: another turn before it would keep every
@@ -404,8 +437,57 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
     EXPECT_GT(store(1500), MOST_JOURNAL_BYTES);
     reader.run("COMMIT");
 
+    // The copy of what the reader held back may end after the stores: the journal is cut back at the next commit.
     store(1500);
+    for (const auto until = std::chrono::steady_clock::now() + 30s;
+         journalBytes() > MOST_JOURNAL_BYTES && std::chrono::steady_clock::now() < until;)
+        store(10);
     EXPECT_LE(journalBytes(), MOST_JOURNAL_BYTES);
+}
+
+// A crowd's large read that the disk keeps waiting keeps no call out: a block is read while a store waits inside the
+// database, here for another connection's transaction.
+TEST_F(JournalTest, ABlockIsReadWhileAStoreWaitsInsideTheDatabase) {
+    const std::string key = answer("_rest/appData", "the block");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::promise<void> arriving;
+    backend.countHolding([&](const std::string& address) {
+        if (address == "storer") arriving.set_value();
+        return std::size_t{0};
+    });
+    std::string stored;
+    std::thread storing([&] { stored = answer("_rest/appData", "another", "storer"); });
+    arriving.get_future().wait();
+
+    // Kept out with the store until its wait gives up, it would find the store refused.
+    EXPECT_EQ(read(key), "the block");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    storing.join();
+    sqlite3_close(other);
+    EXPECT_EQ(read(stored), "another") << stored;
+}
+
+// Reads beside the stores that began before a turn hold it back only while they last, so the journal still starts
+// again within its bound.
+TEST_F(JournalTest, ReadsBesideTheStoresLeaveTheJournalWithinItsBound) {
+    answer("_rest/appData", std::string(20'000, 'r'));
+    std::atomic<bool> isStoring = true;
+    std::atomic<int> reads = 0;
+    std::vector<std::jthread> readers;
+    for (int made = 0; made < 4; ++made) {
+        readers.emplace_back([&] {
+            while (isStoring) {
+                EXPECT_EQ(read().size(), 20'000U);
+                ++reads;
+            }
+        });
+    }
+    EXPECT_LE(store(4000, 4), MOST_JOURNAL_BYTES);
+    isStoring = false;
+    readers.clear();
+    EXPECT_GT(reads, 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "platform/text/Scripts.h"
 
+#include <harfbuzz/hb.h>
+
 #include <algorithm>
 #include <array>
 
-#include <harfbuzz/hb.h>
+#include "platform/core/TypedNames.h"
 
 namespace platform {
 
@@ -140,7 +142,12 @@ std::size_t scriptRunLength(std::u32string_view text, std::size_t at) {
     const Script* script = at < text.size() ? scriptOf(text[at]) : nullptr;
     if (!script) return 0;
     std::size_t end = at + 1;
-    while (end < text.size() && scriptOf(text[end]) == script) ++end;
+    // A joiner or a non-joiner between two of its letters belongs to the run, which its shaping asks for.
+    const auto isJoinerBetween = [&](std::size_t place) {
+        return (text[place] == ZERO_WIDTH_JOINER || text[place] == ZERO_WIDTH_NON_JOINER) && place + 1 < text.size() &&
+               scriptOf(text[place + 1]) == script;
+    };
+    while (end < text.size() && (scriptOf(text[end]) == script || isJoinerBetween(end))) ++end;
     return end - at;
 }
 

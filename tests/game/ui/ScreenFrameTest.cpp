@@ -5,6 +5,7 @@
 #include "game/ui/GlobalUiManager.h"
 #include "game/ui/notice/NoticeManager.h"
 #include "orvel/time/DateSource.h"
+#include "platform/host/headless/ScreenText.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -128,6 +129,14 @@ TEST_F(ScreenFrameTest, ARankUpRunsTheGaugeAndWaitsForItsOk) {
     ASSERT_TRUE(phone().waitUntil([&] { return phone().shows("ランクが2になりました"); }, 10));
     phone().wait(1);
     shot("frame-rank-up");
+    // The heading stands on the window, which the screen below does not read through beside it.
+    const std::optional<ScreenText> heading = ScreenText::find("ランクが2になりました");
+    ASSERT_TRUE(heading);
+    const Point beside{heading->rect.x - 10, heading->rect.y + heading->rect.height / 2};
+    const auto below = $(make<Quad>(4, 4)).addTo($o()->container()->currentScene()).get();
+    const Point at = below->globalBounds().center();
+    below->setPosition(below->x() + beside.x - at.x, below->y() + beside.y - at.y);
+    EXPECT_THAT(ScreenText::coverOf(*below, beside), testing::HasSubstr("Scale9Image"));
     for (const char* text :
          {"ランクが2になりました", "初期レベル上限が、7になった。", "救いたさの上限が、22になった。"})
         EXPECT_TRUE(phone().shows(text)) << text;

@@ -72,6 +72,17 @@ TEST_F(ScriptsTest, ArabicLettersJoinAndADevanagariVowelSignStandsBeforeItsConso
     EXPECT_LT(lineIn("क्ष")->textWidth(), lineIn("क्")->textWidth() + lineIn("ष")->textWidth());
 }
 
+TEST_F(ScriptsTest, AJoinerOrANonJoinerBetweenLettersGivesThemTheFormThatItAsksFor) {
+    // In Sinhala the joiner after the virama makes ර a sign under ශ, as in ශ්‍රී; without it the virama
+    // shows.
+    EXPECT_NE(lineIn("ශ්\u200Dරී")->drawToBitmap(2), lineIn("ශ්රී")->drawToBitmap(2));
+    EXPECT_LT(lineIn("ශ්\u200Dරී")->textWidth(), lineIn("ශ්රී")->textWidth());
+    // In Persian the non-joiner keeps ی in the form that ends a word, as in می‌خواهم.
+    EXPECT_GT(lineIn("می\u200Cخواهم")->textWidth(), lineIn("میخواهم")->textWidth());
+    for (const char* text : {"ශ්\u200Dරී", "می\u200Cخواهم"})
+        EXPECT_EQ(toUtf8(lineIn(text)->layout().missingChars()), "") << text;
+}
+
 TEST_F(ScriptsTest, MarksTakeNoRoomAndStandOverOrUnderTheirLetter) {
     struct Case {
         const char* letter;

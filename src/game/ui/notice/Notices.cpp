@@ -30,12 +30,13 @@ bool headerCoversLayout() {
 class RankupResultView : public Sprite {
 public:
     RankupResultView(int rank, const std::string& bonusText) {
+        // The heading stands on the window too, as the panel below it would read through beside it.
+        $window(306, 113).pos(7, 254).addTo(this);
         $label(fmt::format("ランクが{}になりました", rank), 306, 24, 15)
             .color(0xFFFF99)
             .center()
             .pos(7, 256)
             .addTo(this);
-        $window(306, 85).pos(7, 282).addTo(this);
         $label(StringUtil::trim(bonusText), 272, 72, 11).middle().autoScale().pos(24, 288).addTo(this);
         ShortOkButton_ = $(make<ShortOkButton>()).centerX().y(378).addTo(this);
     }
