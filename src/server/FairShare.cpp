@@ -71,13 +71,17 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     forgetIdle(now);
     _standing.clear();
     double least = 0;
+    // The turn that has waited longest of those overdue, which goes whatever the shares.
+    std::pair<std::pair<const std::string, Address>*, Clock::time_point> overdue{nullptr, {}};
     for (auto* place : _queued) {
         auto& [name, state] = *place;
         if ((isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) ||
             (isPassedOver && isPassedOver(name))) {
             continue;
         }
-        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
+        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince).count();
+        if (waited >= _overdue.count() && (!overdue.first || state.firstSince < overdue.second))
+            overdue = {place, state.firstSince};
         const std::size_t here = state.waiting.size() + state.underWay;
         const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
         const double callers = callersOf(state, here, now);
@@ -90,12 +94,18 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             state.hasTaken               ? static_cast<double>(waiting) * std::min(state.turnTakes, MOST_TURN.count())
             : state.counted.sharing == 0 ? static_cast<double>(waiting - 1) * std::min(_turnTakes, MOST_TURN.count())
                                          : 0;
-        const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
+        const double gained =
+            std::min(EARLY_AGING * waited, MOST_EARLY.count()) + _aging * std::max(0.0, waited - _grace.count());
+        const double share = (usedAt(state, now) + asked) / callers - gained;
         least = _standing.empty() ? share : std::min(least, share);
         _standing.push_back({place, share, asking, callers});
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
+        if (overdue.first) {
+            if (each.place == overdue.first) chosen = &each;
+            continue;
+        }
         if (each.share - least >= _level.count()) continue;
         // Counted callers tell a house from a crowd better than what the addresses hold.
         const auto key = [this](const Standing& standing) {
