@@ -99,6 +99,10 @@ public:
     static double halved(double value, Clock::time_point then, Clock::time_point now);
 
 private:
+    struct Waiting {
+        Ticket ticket;
+        Clock::time_point came;
+    };
     struct Address {
         /// At `usedAt`.
         double used = 0;
@@ -106,7 +110,8 @@ private:
         /// What its turns take, most weight on the latest.
         double turnTakes = 0;
         bool hasTaken = false;
-        std::deque<Ticket> waiting;
+        /// Its waiting turns, in the order of their coming.
+        std::deque<Waiting> waiting;
         /// The most turns that it has asked for at once, as it stands at `callersAt`, halving as its use does.
         double callers = 0;
         Clock::time_point callersAt;

@@ -396,6 +396,21 @@ TEST(FairShareAgingTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsPastIt
     }
 }
 
+TEST(FairShareAgingTest, AnAddresssTurnsBehindItsFirstAreOverdueFromTheirOwnComing) {
+    // A shared address that has used an hour asks for eleven turns at once, among new addresses without end: each of
+    // its turns waited its overdue again once it became the first, the last some 27 s.
+    FairShare share;
+    FairShare::Clock::time_point now;
+    share.arrive("shared", now);
+    share.end(*share.next(now), 3600s, now);
+    FairShare::Ticket last = 0;
+    for (int turn = 0; turn < 11; ++turn) last = share.arrive("shared", now);
+    const std::optional<Seconds> waited =
+        waitAmongACrowd(share, now, last, [](int fresh) { return "fresh" + std::to_string(fresh); });
+    ASSERT_TRUE(waited) << "its last turn never came";
+    EXPECT_LT(*waited, FairShare::OVERDUE + 200ms);
+}
+
 TEST_F(FairShareTest, OverdueTurnsGoBeforeAFreshAddressTheLongestWaitingFirstWhateverTheirAddressesUsed) {
     for (const auto& [address, used] : {std::pair{"hour", Seconds(3600)}, std::pair{"minute", Seconds(60)}}) {
         arrive(address);
