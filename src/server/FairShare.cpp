@@ -104,7 +104,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
-        if (overdue.first) {
+        if (overdue.first && !_wasOverdue) {
             if (each.place == overdue.first) chosen = &each;
             continue;
         }
@@ -124,6 +124,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }
     if (!chosen) return std::nullopt;
+    _wasOverdue = overdue.first && !_wasOverdue;
     auto& [name, state] = *chosen->place;
     const Ticket ticket = state.waiting.front().ticket;
     // A turn that carries on another may be given here too, where its address was passed over above and no longer is

@@ -28,8 +28,8 @@ struct CountedCallers {
 /// - Its callers: as its owner counts them, or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
 /// - Each second that a turn waits takes `EARLY_AGING` seconds off its share, up to `MOST_EARLY`, and each second past
 ///   `GRACE` `AGING` more, so that a level address's turn is not passed over for seconds by a few milliseconds of use.
-/// - A turn that has waited `OVERDUE` goes before all that have not, the longest waiting first: none waits without
-///   bound, whatever its address has used.
+/// - Where a turn has waited `OVERDUE` from its coming, every other turn given goes to the longest waiting of them:
+///   none waits without bound, whatever its address has used, and the others keep half of the turns.
 /// - Of shares within `LEVEL` of the least, the fewer turns asked goes first, then the fewer held, then the first come.
 /// - With callers counted: the fewer turns for each caller goes first, then the lesser share, fewer held, first come.
 /// - An address's own turns go in the order of their coming. Not safe across threads: its owner locks it.
@@ -54,7 +54,7 @@ public:
     /// What waiting within the grace outweighs at most: less than a crowd's costly turn (a 4 MB block's 40 ms), so
     /// that a fresh address's small call still goes before the crowd's turns that have waited long.
     static constexpr Seconds MOST_EARLY{0.005};
-    /// A turn that has waited this long goes before every turn that has not, in the order of their waiting.
+    /// A turn that has waited this long takes every other turn with those like it, in the order of their waiting.
     static constexpr Seconds OVERDUE{2.5};
     /// A waiting turn counts for what its address's turns lately took, up to this: a crowd's costly calls wait.
     static constexpr Seconds MOST_TURN{0.1};
@@ -145,6 +145,8 @@ private:
     Seconds _grace;
     double _aging;
     Seconds _overdue;
+    /// The turn given last went as overdue.
+    bool _wasOverdue = false;
     /// An address that waits, as `next` weighs it.
     struct Standing {
         std::pair<const std::string, Address>* place;

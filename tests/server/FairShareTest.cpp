@@ -408,10 +408,11 @@ TEST(FairShareAgingTest, AnAddresssTurnsBehindItsFirstAreOverdueFromTheirOwnComi
     const std::optional<Seconds> waited =
         waitAmongACrowd(share, now, last, [](int fresh) { return "fresh" + std::to_string(fresh); });
     ASSERT_TRUE(waited) << "its last turn never came";
-    EXPECT_LT(*waited, FairShare::OVERDUE + 200ms);
+    // Each of its turns takes every other one: 11 of them 220 ms.
+    EXPECT_LT(*waited, FairShare::OVERDUE + 250ms);
 }
 
-TEST_F(FairShareTest, OverdueTurnsGoBeforeAFreshAddressTheLongestWaitingFirstWhateverTheirAddressesUsed) {
+TEST_F(FairShareTest, OverdueTurnsTakeEveryOtherTurnTheLongestWaitingFirstWhateverTheirAddressesUsed) {
     for (const auto& [address, used] : {std::pair{"hour", Seconds(3600)}, std::pair{"minute", Seconds(60)}}) {
         arrive(address);
         share.end(*share.next(now), used, now);
@@ -421,7 +422,8 @@ TEST_F(FairShareTest, OverdueTurnsGoBeforeAFreshAddressTheLongestWaitingFirstWha
     arrive("minute");
     pass(FairShare::OVERDUE);
     arrive("fresh");
-    EXPECT_EQ(turns(), (std::vector<std::string>{"hour", "minute", "fresh"}));
+    arrive("fresh2");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"hour", "fresh", "minute", "fresh2"}));
 }
 
 TEST_F(FairShareTest, AmongLevelAddressesATurnWhoseLastCostAFewMillisecondsMoreIsNotPassedOverForItsGrace) {
