@@ -84,8 +84,8 @@ Backend::Backend(const FilePath& databaseFile, int signUpsAnHour, std::size_t la
               copy();
           },
           [this](const std::function<void()>& catchUp) {
-              // The large stores wait while the copy catches up before a turn, the small calls going on, so that
-              // the turn, which keeps every call out, is left their few pages to copy.
+              // The large stores wait while the copy catches up, the small calls going on, so that a copy leaves
+              // nothing behind and the journal starts again with no turn that keeps every call out.
               _oneAtATime.keepToSmall();
               const std::unique_ptr<FairLock, decltype([](FairLock* lock) { lock->openToAll(); })> opened(&_oneAtATime);
               catchUp();

@@ -49,6 +49,7 @@ Json columnValue(sqlite3_stmt* statement, int column) {
 /// Makes `file` and its folders for the process's user alone, unless they are there; one that others may read is
 /// closed to them. SQLite gives its journals the mode of the file.
 void keepPrivate(const FilePath& file) {
+    refuseSharedFolder(file.has_parent_path() ? file.parent_path() : ".", "the folder of the database");
     if (file.has_parent_path()) makeOwnFolders(file.parent_path());
     const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0) ::close(made);
@@ -70,6 +71,7 @@ public:
     /// What a turn is left to copy, as far as copies outside it can bring it: a few milliseconds' worth.
     static constexpr int TURN_PAGES = COPY_AT_PAGES / 10;
     static constexpr int CATCH_UP_COPIES = 4;
+    static constexpr int WHOLE_COPIES = 2;
 
     JournalCopier(const FilePath& file, Turn between, Turn quiet)
         : _file(file), _between(std::move(between)), _quiet(std::move(quiet)) {
@@ -129,11 +131,12 @@ private:
             const int copied = copy(SQLITE_CHECKPOINT_PASSIVE).second;
             if (copied != heldBackAt) heldBackAt = -1;
             if (_pages >= MOST_PAGES && heldBackAt < 0) {
-                // The large transactions wait from here to the end of the turn: under 4 MB stores back to back the
-                // copies never caught up with them, and the turn copied the stores of the last 80 ms and synced
-                // them, 80 to 110 ms with every call kept out.
+                // The large transactions wait from here until the journal may start again: under 4 MB stores back
+                // to back the copies never caught up with them. The small ones go on; only where their commits
+                // overtake each copy does a turn copy the rest, with every call kept out.
                 _quiet([&] {
                     catchUp(copied);
+                    if (copyWhole()) return;
                     syncFiles();
                     // With no transaction between, it copies the rest and starts the journal again at once.
                     _between([&] {
@@ -162,6 +165,23 @@ private:
             if (leaves >= left) return;
             left = leaves;
         }
+    }
+
+    /// Copies what is left, and again while small calls' commits overtake the copy, at most `WHOLE_COPIES` times; true
+    /// once a copy has left nothing behind. The next transaction to begin then starts the journal again, and no call
+    /// is kept out: a turn that copied the small calls' last pages synced them with every call kept out, 0.9 s once
+    /// beside a crowd's uploads on a busy machine.
+    bool copyWhole() {
+        for (int copies = 0; copies < WHOLE_COPIES; ++copies) {
+            const auto [inJournal, inFile] = copy(SQLITE_CHECKPOINT_PASSIVE);
+            // Fewer pages than the copy found: a transaction that began after it started the journal again.
+            if (inFile == inJournal && _pages <= inJournal) {
+                // Counted anew by the next commit, as after a turn.
+                _pages = 0;
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Brings to the disk what the copies so far have written into the file, and the journal as it stands, before a
@@ -200,7 +220,8 @@ private:
     std::mutex _lock;
     std::condition_variable _woken;
     bool _isDue = false, _isEnding = false;
-    /// In the journal after the last commit; a turn that starts it again counts it as empty.
+    /// In the journal after the last commit; a turn that starts it again, or a copy that leaves nothing behind, counts
+    /// it as empty.
     std::atomic<int> _pages = 0;
     /// In the journal after the last commit, as the commits tell; with the committing thread.
     int _reported = 0;

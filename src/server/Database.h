@@ -32,15 +32,16 @@ public:
     static constexpr int COPY_AT_PAGES = 1000;
     /// The journal starts again from its beginning only when a transaction begins with all of it copied. Under a
     /// steady stream of stores one may always have come while it was being copied; once it has grown to so many
-    /// pages, what is left is copied in a `Turn`, so that it cannot grow without bound.
+    /// pages, the callers' large transactions are kept out (`quiet`) until a copy leaves nothing behind, and what is
+    /// left after a few copies is copied in a `Turn`, so that it cannot grow without bound.
     static constexpr int MOST_PAGES = 8 * COPY_AT_PAGES;
 
     /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
     /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
     /// the callers' transactions are kept out (a lock that each of them holds, say); by default nothing keeps them out,
     /// and the journal starts again only when its copy finds a gap between them. `quiet` is how the callers' large
-    /// transactions are kept out, small ones going on, while the copy before such a turn catches up: the turn is then
-    /// left a few small commits to copy.
+    /// transactions are kept out, small ones going on, while the copy catches up: one that then leaves nothing behind
+    /// lets the next transaction start the journal again, with no turn.
     explicit Database(
         const FilePath& file, Turn between = [](const std::function<void()>& work) { work(); },
         Turn quiet = [](const std::function<void()>& work) { work(); });

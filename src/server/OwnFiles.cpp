@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace server {
@@ -19,6 +20,34 @@ constexpr mode_t OWN_FOLDER = S_IRWXU;
 }
 
 }  // namespace
+
+void refuseSharedFolder(const FilePath& folder, std::string_view what) {
+    FilePath there = std::filesystem::absolute(folder);
+    const bool isMade = std::filesystem::exists(there);
+    while (!std::filesystem::exists(there)) there = there.parent_path();
+    there = std::filesystem::canonical(there);
+    for (FilePath place = there;; place = place.parent_path()) {
+        struct stat found{};
+        if (::stat(place.c_str(), &found) != 0)
+            refuse(place, what, fmt::format("cannot be looked at ({})", std::strerror(errno)));
+        if (found.st_uid != ::geteuid() && found.st_uid != 0) {
+            refuse(place, what,
+                   fmt::format("belongs to another user ({}), who could put files of their own in the place of the "
+                               "server's: choose a folder of the server's user",
+                               found.st_uid));
+        }
+        const bool isOpen =
+            (found.st_mode & S_IWOTH) != 0 || ((found.st_mode & S_IWGRP) != 0 && found.st_gid != ::getegid());
+        // A sticky folder keeps others from moving what is ours, but not from planting names beside it.
+        const bool isOwnFolder = isMade && place == there;
+        if (isOpen && (isOwnFolder || (found.st_mode & S_ISVTX) == 0)) {
+            refuse(place, what,
+                   "may be written into by other users, who could put files of their own in the place of the "
+                   "server's: choose a folder that only the server's user may write into");
+        }
+        if (place == place.root_path()) return;
+    }
+}
 
 void makeOwnFolders(const FilePath& folder) {
     std::vector<FilePath> missing;

@@ -3,6 +3,7 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,10 @@ constexpr int IO_THREADS = 2;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
 constexpr int WORKERS = 4;
 /// Workers besides, for the calls of addresses whose calls lately were small: a player's record read or stored waits
-/// for no crowd's large blocks to be made.
-constexpr int LIGHT_WORKERS = 1;
+/// for no crowd's large blocks to be made. Two, so that two such calls that come together wait at the database behind
+/// the same large turn: with one, the second waited for the first to end, and then for a turn of its own, some 30 ms
+/// each beside 4 MB stores.
+constexpr int LIGHT_WORKERS = 2;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
@@ -46,6 +49,24 @@ constexpr int LONE_HANDSHAKERS = 2;
 constexpr int HANDSHAKERS_LOWERED = 5;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
+
+/// A request's body past this is large: a block that a crowd stores, not a player's record.
+constexpr std::size_t LARGE_BODY_BYTES = 1 << 20;
+/// Large bodies that the workers read whole at once. Each read waits on the disk, so that more at once bring them in
+/// little sooner but hold a body each: as a crowd's uploads of 4 MB end together, four workers held 16 MB.
+constexpr std::ptrdiff_t LARGE_BODIES_AT_ONCE = 2;
+
+/// A worker's turn among those that read a large body, from its read until the body has gone.
+class LargeBodyTurn {
+public:
+    explicit LargeBodyTurn(std::counting_semaphore<LARGE_BODIES_AT_ONCE>& turns) : _turns(turns) { _turns.acquire(); }
+    ~LargeBodyTurn() { _turns.release(); }
+    LargeBodyTurn(const LargeBodyTurn&) = delete;
+    LargeBodyTurn& operator=(const LargeBodyTurn&) = delete;
+
+private:
+    std::counting_semaphore<LARGE_BODIES_AT_ONCE>& _turns;
+};
 
 using Response = http::response<SpooledAnswer>;
 
@@ -63,6 +84,7 @@ struct Shared {
     std::size_t answerBytes;
     /// Where the bodies wait while they come.
     Spool spool;
+    std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
     FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the

@@ -208,17 +208,25 @@ int Spool::Body::file() const {
 
 Bytes Spool::Body::take() {
     if (!isOnDisk()) return std::exchange(_memory, {});
+    try {
+        Bytes whole = read();
+        clear();
+        return whole;
+    } catch (const IoError&) {
+        clear();
+        throw;
+    }
+}
+
+Bytes Spool::Body::read() const {
+    if (!isOnDisk()) return _memory;
     Bytes whole(_size);
     for (std::size_t read = 0; read < whole.size();) {
         const ssize_t got = ::pread(file(), whole.data() + read, whole.size() - read, static_cast<off_t>(read));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            clear();
-            throw IoError("cannot read an upload back from its file");
-        }
+        if (got <= 0) throw IoError("cannot read an upload back from its file");
         read += static_cast<std::size_t>(got);
     }
-    clear();
     return whole;
 }
 

@@ -29,8 +29,9 @@ public:
     /// the bound refuses nobody before the disk does unless it is lowered.
     static constexpr std::size_t DEFAULT_BOUND = std::size_t{16} << 30;
     /// What the bodies leave free on their disk, unless told otherwise: room for the database's journal at its fullest
-    /// (32 MB) and the blocks being stored, so that uploads on their way never fail the calls that write.
-    static constexpr std::size_t DEFAULT_KEPT_FREE = 64 << 20;
+    /// and the blocks being stored, so that uploads on their way never fail the calls that write. Beside 4 MB stores
+    /// back to back the journal grows on past its most while it is copied: 90 MB once on a busy machine.
+    static constexpr std::size_t DEFAULT_KEPT_FREE = 128 << 20;
 
     /// Why a body was refused.
     enum class Full {
@@ -85,6 +86,10 @@ public:
         std::span<const std::uint8_t> piece(std::size_t from, Bytes& buffer, std::size_t most = PIECE_BYTES) const;
         /// The whole body, in memory; what it had on disk goes. Throws an IoError when the disk cannot give it back.
         Bytes take();
+        /// The whole body, in memory, its file kept until the body goes: closing a large file lets the system discard
+        /// its blocks, which may take as long as reading it, and the bytes need not wait for that. Throws an IoError
+        /// when the disk cannot give it back.
+        Bytes read() const;
 
     private:
         friend class Spool;

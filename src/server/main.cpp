@@ -140,10 +140,11 @@ int main(int argc, char** argv) try {
     // A database in memory leaves the uploads to a fresh folder of the system's temporary one.
     if (database != ":memory:") listening.uploadFolder = std::filesystem::absolute(database).parent_path() / "uploads";
 
-    // Blocked before any thread starts, so that only sigwait takes them.
+    // Blocked before any thread starts, so that only sigwait takes them. The hang-up of the terminal that it was
+    // started from ends it as well, with its fresh folder removed; under nohup that signal never comes.
     sigset_t endings;
     sigemptyset(&endings);
-    for (const int ending : {SIGINT, SIGTERM}) sigaddset(&endings, ending);
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
 #ifdef M_MMAP_THRESHOLD

@@ -1,5 +1,6 @@
 #include "server/FairPool.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <future>
 #include <latch>
 #include <map>
+
+#include "server/Serving.h"
 
 namespace server {
 namespace {
@@ -170,6 +173,44 @@ TEST(FairPoolTest, AJobWhoseAddressBecomesLightWhileItWaitsIsTakenByALightThread
     EXPECT_EQ(done.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     isPhone = true;
     EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    release.set_value();
+}
+
+TEST(FairPoolTest, TheServersWorkersTakeTwoSmallCallsOfTwoAddressesAtOnceWhileACrowdHoldsTheOthers) {
+    // The server's workers, each but the light ones held by a crowd's large job. A player and a phone, whose calls
+    // lately were small, call together; each waits until the other has begun, as both wait at the database behind
+    // the same large turn. Had they one light thread, the second would begin only once the first had ended.
+    std::promise<void> release, bothBegun;
+    std::shared_future<void> released = release.get_future().share(), together = bothBegun.get_future().share();
+    std::latch crowdHolds(serving::WORKERS), counted(2), answered(2);
+    std::atomic<int> begun = 0;
+    std::atomic<int> sawTheOther = 0;
+    FairPool pool(serving::WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, serving::LIGHT_WORKERS);
+    for (const char* address : {"player", "phone"}) {
+        pool.post(address, [&] {
+            counted.count_down();
+            return std::size_t{2'000};
+        });
+    }
+    counted.wait();
+    for (int held = 0; held < serving::WORKERS; ++held) {
+        pool.post(fmt::format("crowd {}", held), [&] {
+            crowdHolds.count_down();
+            released.wait();
+            return std::size_t{4 << 20};
+        });
+    }
+    crowdHolds.wait();
+    for (const char* address : {"player", "phone"}) {
+        pool.post(address, [&] {
+            if (++begun == 2) bothBegun.set_value();
+            if (together.wait_for(std::chrono::seconds(10)) == std::future_status::ready) ++sawTheOther;
+            answered.count_down();
+            return std::size_t{2'000};
+        });
+    }
+    answered.wait();
+    EXPECT_EQ(sawTheOther, 2);
     release.set_value();
 }
 

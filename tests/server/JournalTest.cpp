@@ -171,19 +171,24 @@ TEST_F(JournalTest, AStoreLeavesTheCopyingOfTheJournalToAThreadOfItsOwn) {
         EXPECT_THAT(writers.writers(), testing::Not(testing::Contains(storer)));
 }
 
-// Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before the
-// turn that keeps every call out, which then copies only what came after.
+// Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before any
+// turn that keeps every call out, which would then copy only what came after.
 TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
     const TemporaryDirectory files;
     const FilePath file = files.path() / "server.db";
-    std::atomic<int> turns = 0;
+    std::atomic<int> caughtUp = 0;
     FileWriters writers(file);
-    Database database(file, [&](const std::function<void()>& copy) {
-        writers.count(true);
-        copy();
-        writers.count(false);
-        ++turns;
-    });
+    Database database(
+        file,
+        [&](const std::function<void()>& copy) {
+            writers.count(true);
+            copy();
+            writers.count(false);
+        },
+        [&](const std::function<void()>& catchUp) {
+            catchUp();
+            ++caughtUp;
+        });
     database.execute("CREATE TABLE blocks (bytes BLOB)");
     // Of 100 pages each.
     const auto store = [&](int blocks) {
@@ -198,10 +203,10 @@ TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
     store(20);
     writers.release();
     for (const auto until = std::chrono::steady_clock::now() + 10s;
-         turns == 0 && std::chrono::steady_clock::now() < until;)
+         caughtUp == 0 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(10ms);
-    ASSERT_GT(turns, 0);
-    EXPECT_LT(writers.counted(), Database::COPY_AT_PAGES / 10 * 4096 + 4096) << "pages copied in the turn";
+    ASSERT_GT(caughtUp, 0);
+    EXPECT_LT(writers.counted(), Database::COPY_AT_PAGES / 10 * 4096 + 4096) << "pages copied in a turn";
 }
 
 /// Stores of 400 kB back to back, as a crowd's 4 MB stores come, on a database whose turns keep them out, as the
@@ -217,6 +222,11 @@ protected:
     /// Stores until `stop`, or until the first turn begins where `isStoppingAtTurn`, with a copy held until the
     /// journal has passed the most that it holds before a turn: then, as stores go on, the turn comes.
     void storeUntilTurn() {
+        storeUntilPastMost();
+        ASSERT_TRUE(awaitTurns(1));
+    }
+    /// Stores, with a copy held until the journal has passed the most that it holds before a turn.
+    void storeUntilPastMost() {
         writers.holdNextWrite();
         startStoring();
         ASSERT_TRUE(writers.isHeldWithin(10s)) << "no copy began";
@@ -224,7 +234,6 @@ protected:
         while (journalBytes() < Database::MOST_PAGES * 4096 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(1ms);
         writers.release();
-        ASSERT_TRUE(awaitTurns(1));
     }
     std::uintmax_t journalBytes() const {
         std::error_code missing;
@@ -269,6 +278,15 @@ protected:
         std::unique_lock locked(_lock);
         return _changed.wait_for(locked, patience, [&] { return _turns >= count; });
     }
+    /// False when no copy has caught up, keeping the stores out where `isQuieting`, within `patience`.
+    bool awaitCatchingUp(std::chrono::seconds patience = 20s) {
+        std::unique_lock locked(_lock);
+        return _changed.wait_for(locked, patience, [&] { return _caughtUp > 0; });
+    }
+    int turns() {
+        const std::scoped_lock locked(_lock);
+        return _turns;
+    }
     /// The bytes that each turn copied into the file.
     std::vector<std::size_t> copiedInTurns() {
         const std::scoped_lock locked(_lock);
@@ -312,7 +330,7 @@ private:
     std::mutex _comingIn, _keptOut, _lock;
     std::condition_variable _changed;
     std::atomic<bool> _isStopping = false;
-    int _turns = 0;
+    int _turns = 0, _caughtUp = 0;
     /// Stores under way, and whether they wait for the copy that catches up before a turn.
     int _storesUnderWay = 0;
     bool _isQuiet = false;
@@ -345,7 +363,9 @@ protected:
                           }
                           catchUp();
                           const std::scoped_lock locked(_lock);
+                          if (isStoppingAtTurn) _isStopping = true;
                           _isQuiet = false;
+                          ++_caughtUp;
                           _changed.notify_all();
                       }};
 
@@ -364,13 +384,19 @@ TEST_F(JournalTurns, ATurnFindsWhatTheCopiesBeforeItWroteOnTheDisk) {
     EXPECT_EQ(*unsynced, 0u) << "pages of the file left to the turn's sync";
 }
 
-// The stores kept out from the copy that catches up before a turn to the turn's end, the turn has nothing left to
-// copy: where they went on, it copied those of the last copy and synced them, with every call kept out.
-TEST_F(JournalTurns, TheStoresKeptOutBeforeATurnLeaveItNothingToCopy) {
+// With the stores kept out while the copy catches up, a copy leaves nothing behind, and the journal starts again at
+// the next commit with no turn: a turn copied and synced what small calls had committed since the last copy, with
+// every call kept out for the syncs, 0.9 s once.
+TEST_F(JournalTurns, TheStoresKeptOutWhileTheCopyCatchesUpLetTheJournalStartAgainWithNoTurn) {
     isQuieting = true;
-    storeUntilTurn();
+    isStoppingAtTurn = true;
+    storeUntilPastMost();
+    ASSERT_TRUE(awaitCatchingUp());
     stop();
-    EXPECT_EQ(copiedInTurns().front(), 0u) << "bytes copied into the file in the turn";
+    database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+    EXPECT_TRUE(database.hasStartedJournalAgain());
+    EXPECT_EQ(turns(), 0);
+    EXPECT_THAT(copiedInTurns(), testing::IsEmpty());
 }
 
 // Once a turn has copied all, the journal starts again at the next commit: another turn before it would keep every
@@ -404,7 +430,11 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
     EXPECT_GT(store(1500), MOST_JOURNAL_BYTES);
     reader.run("COMMIT");
 
+    // The copy of what the reader held back may end after the stores: the journal is cut back at the next commit.
     store(1500);
+    for (const auto until = std::chrono::steady_clock::now() + 30s;
+         journalBytes() > MOST_JOURNAL_BYTES && std::chrono::steady_clock::now() < until;)
+        store(10);
     EXPECT_LE(journalBytes(), MOST_JOURNAL_BYTES);
 }
 

@@ -74,6 +74,58 @@ TEST(ServerFilesTest, ADatabaseThatOthersMayReadIsClosedToThemAndSaysSo) {
     EXPECT_TRUE(log.contains("server.db: others may no longer read it, nor its journals")) << log.text;
 }
 
+// A folder that another user may write into lets them put a journal or a database of their own in place of the
+// server's before it starts, or the whole folder in place of its own, and read every player's saves through it.
+TEST(ServerFilesTest, ADatabaseIsNotOpenedWhereAnotherUserCouldPutFilesOfTheirOwnAndTheFolderIsNamed) {
+    const TemporaryDirectory files;
+    const auto folder = [&](const char* name, mode_t mode) {
+        std::filesystem::create_directory(files.path() / name);
+        ::chmod((files.path() / name).c_str(), mode);
+        return files.path() / name;
+    };
+    const FilePath open = folder("open", 0777), shared = folder("shared", 01777), closed = folder("closed", 0700);
+    std::filesystem::create_directory_symlink(open, closed / "link");
+    const std::pair<FilePath, FilePath> refused[] = {
+        {open / "server.db", open},
+        {shared / "server.db", shared},
+        // Links that the operator chose are followed, and the folder at their end is judged.
+        {closed / "link" / "server.db", open},
+        // Another user may put a folder of their own in place of this one, made for the server as it is.
+        {open / "made" / "server.db", open},
+    };
+    for (const auto& [file, named] : refused) {
+        SCOPED_TRACE(file);
+        try {
+            Backend backend(file);
+            ADD_FAILURE() << "opened";
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(named.string() + ","));
+        }
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // Below a folder that others may write into, but that keeps their files and ours apart, as /tmp does.
+    std::filesystem::create_directory(shared / "ours");
+    ::chmod((shared / "ours").c_str(), 0700);
+    EXPECT_NO_THROW(Backend(shared / "ours" / "server.db"));
+    EXPECT_NO_THROW(Backend(closed / "server.db"));
+}
+
+// Another user's folder, whatever its mode, is theirs to empty and fill.
+TEST(ServerFilesTest, ADatabaseIsNotOpenedInAFolderOfAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+    const TemporaryDirectory files;
+    const FilePath theirs = files.path() / "theirs";
+    std::filesystem::create_directory(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    try {
+        Backend backend(theirs / "server.db");
+        ADD_FAILURE() << "opened";
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("belongs to another user (65534)"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(theirs / "server.db"));
+}
+
 /// The entries of `folder` whose names begin with `start`.
 std::vector<FilePath> entriesOf(const FilePath& folder, std::string_view start) {
     std::vector<FilePath> found;
@@ -90,7 +142,7 @@ TEST(ServerFilesTest, AServerInMemoryMakesAFreshFolderOfItsOwnAndRemovesItWhenIt
     std::filesystem::create_directory(shared / "theirs");
     ::chmod((shared / "theirs").c_str(), 0755);
     std::filesystem::create_directory_symlink(shared / "theirs", shared / "velquin-uploads");
-    for (const int ending : {SIGTERM, SIGINT}) {
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(ending);
         ServerProcess server(":memory:");
         const std::vector<FilePath> made = entriesOf(shared, "velquin-uploads-");

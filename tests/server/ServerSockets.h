@@ -52,6 +52,25 @@ struct TlsServing {
     TlsClient client;
 };
 
+/// The body of one answer read from `socket`, over `tls` where given, and its status line and fields into `head`; none
+/// when the connection ends before it is whole.
+inline std::optional<std::string> answerFrom(int socket, SSL* tls, std::string* head = nullptr) {
+    std::string answer;
+    std::size_t headEnds = std::string::npos, length = 0;
+    while (headEnds == std::string::npos || answer.size() < headEnds + 4 + length) {
+        char bytes[16384];
+        const long moved = tls ? SSL_read(tls, bytes, sizeof bytes) : recv(socket, bytes, sizeof bytes, 0);
+        if (moved <= 0) return std::nullopt;
+        answer.append(bytes, static_cast<std::size_t>(moved));
+        if (headEnds != std::string::npos || (headEnds = answer.find("\r\n\r\n")) == std::string::npos) continue;
+        const std::size_t field = answer.find("Content-Length: ");
+        if (field > headEnds) return std::nullopt;
+        length = std::stoul(answer.substr(field + 16));
+    }
+    if (head) *head = answer.substr(0, headEnds);
+    return answer.substr(headEnds + 4, length);
+}
+
 /// A blocking connection to the server from `address`, TLS or plain, that gives up after `patience` without a byte
 /// either way; with a `receiveBuffer` of that many bytes, as far as the system lets it.
 class Uploader {
@@ -77,20 +96,7 @@ public:
                         authorization, body.size()) +
             body;
         if (!send(request)) return std::nullopt;
-        std::string answer;
-        std::size_t headEnds = std::string::npos, length = 0;
-        while (headEnds == std::string::npos || answer.size() < headEnds + 4 + length) {
-            char bytes[16384];
-            const long moved = receive(bytes, sizeof bytes);
-            if (moved <= 0) return std::nullopt;
-            answer.append(bytes, static_cast<std::size_t>(moved));
-            if (headEnds != std::string::npos || (headEnds = answer.find("\r\n\r\n")) == std::string::npos) continue;
-            const std::size_t field = answer.find("Content-Length: ");
-            if (field > headEnds) return std::nullopt;
-            length = std::stoul(answer.substr(field + 16));
-        }
-        _head = answer.substr(0, headEnds);
-        return answer.substr(headEnds + 4, length);
+        return answerFrom(_socket, _tls.get(), &_head);
     }
 
     /// The status line and fields of the last answer that `call` read whole.
@@ -117,10 +123,6 @@ private:
     long send(const char* from, std::size_t size) {
         const int chunk = static_cast<int>(std::min<std::size_t>(size, 1 << 20));
         return _tls ? SSL_write(_tls.get(), from, chunk) : ::send(_socket, from, chunk, MSG_NOSIGNAL);
-    }
-
-    long receive(char* into, std::size_t size) {
-        return _tls ? SSL_read(_tls.get(), into, static_cast<int>(size)) : recv(_socket, into, size, 0);
     }
 
     int _socket;

@@ -17,15 +17,25 @@ bool isEmoji(char32_t character) {
 bool isTypeable(char32_t character) {
     const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
     const bool isControl = character < U' ' || within(U'\x7F', U'\x9F');
-    // Marks of direction, embeddings, overrides and isolates; joiners and the byte-order mark, which show nothing.
-    const bool isInvisible = within(U'\u200B', U'\u200F') || within(U'\u202A', U'\u202E') ||
-                             within(U'\u2060', U'\u206F') || character == U'\uFEFF' || within(U'\uFFF9', U'\uFFFB');
+    // Marks of direction, embeddings, overrides and isolates; joiners, selectors, tags, fillers, the soft hyphen, the
+    // byte-order mark and the other characters that show nothing by themselves.
+    const bool isInvisible = character == U'\u00AD' || character == U'\u034F' || character == U'\u061C' ||
+                             within(U'\u115F', U'\u1160') || within(U'\u17B4', U'\u17B5') ||
+                             within(U'\u180B', U'\u180F') || within(U'\u200B', U'\u200F') ||
+                             within(U'\u202A', U'\u202E') || within(U'\u2060', U'\u206F') || character == U'\u3164' ||
+                             within(U'\uFE00', U'\uFE0F') || character == U'\uFEFF' || character == U'\uFFA0' ||
+                             within(U'\uFFF0', U'\uFFFB') || within(U'\U0001BCA0', U'\U0001BCA3') ||
+                             within(U'\U0001D173', U'\U0001D17A') || within(U'\U000E0000', U'\U000E0FFF');
     // No typeface draws the private uses, and the noncharacters are never text.
     const bool isUndrawable = within(U'\uE000', U'\uF8FF') || character >= U'\U000F0000' ||
                               within(U'\uFDD0', U'\uFDEF') || (character & 0xFFFE) == 0xFFFE;
     return !isControl && !isInvisible && !isUndrawable && !within(U'\xD800', U'\xDFFF') && character <= U'\U0010FFFF';
 }
 
+namespace {
+
+/// Whether the character at `at` is a zero-width joiner between two emoji, the one before it with or without its
+/// variation selector.
 bool joinsEmoji(std::u32string_view text, std::size_t at) {
     constexpr char32_t EMOJI_PRESENTATION = U'\uFE0F';
     if (at >= text.size() || text[at] != ZERO_WIDTH_JOINER || at + 1 == text.size() || !isEmoji(text[at + 1]))
@@ -35,11 +45,43 @@ bool joinsEmoji(std::u32string_view text, std::size_t at) {
     return before > 0 && isEmoji(text[before - 1]);
 }
 
+}  // namespace
+
+bool changesItsNeighbours(std::u32string_view text, std::size_t at) {
+    if (at >= text.size()) return false;
+    const char32_t character = text[at];
+    const char32_t before = at > 0 ? text[at - 1] : 0;
+    const auto within = [](char32_t other, char32_t first, char32_t last) { return other >= first && other <= last; };
+    const auto isIdeograph = [&](char32_t other) {
+        return within(other, U'\u3400', U'\u4DBF') || within(other, U'\u4E00', U'\u9FFF') ||
+               within(other, U'\uF900', U'\uFAFF') || within(other, U'\U00020000', U'\U0003FFFF');
+    };
+    const auto isTag = [&](char32_t other) { return within(other, U'\U000E0020', U'\U000E007E'); };
+    if (character == ZERO_WIDTH_JOINER) return joinsEmoji(text, at);
+    // The picture or the text form of a character that has both, as ❤️ or 1️⃣.
+    if (character == U'\uFE0E' || character == U'\uFE0F')
+        return isEmoji(before) || within(before, U'0', U'9') || before == U'#' || before == U'*';
+    // The forms of an ideograph that a name may be written in, as 葛󠄀.
+    if (within(character, U'\uFE00', U'\uFE0D') || within(character, U'\U000E0100', U'\U000E01EF'))
+        return isIdeograph(before);
+    if (within(character, U'\u180B', U'\u180F')) return within(before, U'\u1820', U'\u18AF');
+    // The region of a flag such as 🏴󠁧󠁢󠁳󠁣󠁴󠁿, spelt in tags between the black flag and the cancel
+    // tag.
+    if (isTag(character) || character == U'\U000E007F') {
+        std::size_t first = at, end = at;
+        while (first > 0 && isTag(text[first - 1])) --first;
+        while (end < text.size() && isTag(text[end])) ++end;
+        return first > 0 && text[first - 1] == U'\U0001F3F4' && end < text.size() && text[end] == U'\U000E007F' &&
+               end > first;
+    }
+    return false;
+}
+
 bool isTypedText(std::string_view text, int maxLength) {
     const std::u32string characters = toUtf32(text);
     if (characters.empty() || toUtf8(characters) != text || utf16Length(text) > maxLength) return false;
     for (std::size_t at = 0; at < characters.size(); ++at) {
-        if (!isTypeable(characters[at]) && !joinsEmoji(characters, at)) return false;
+        if (!isTypeable(characters[at]) && !changesItsNeighbours(characters, at)) return false;
     }
     return true;
 }
@@ -54,7 +96,7 @@ bool isDiagnosisName(std::string_view name) {
         const bool isIgnored =
             (character < 0x80 && IGNORED_NAME_SIGNS.find(static_cast<char>(character)) != std::string_view::npos) ||
             toUtf8(character) == IGNORED_MIDDLE_DOT;
-        if (!(isTypeable(character) || joinsEmoji(characters, at)) || isFullWidth || isIgnored) return false;
+        if (!(isTypeable(character) || changesItsNeighbours(characters, at)) || isFullWidth || isIgnored) return false;
     }
     return utf16Length(name) <= MAX_DIAGNOSIS_NAME_LENGTH || name == THE_ONE_LONG_NAME;
 }

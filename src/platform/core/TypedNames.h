@@ -18,8 +18,8 @@ inline constexpr std::string_view IGNORED_NAME_SIGNS = " \t\n\v\f\r=-_.";
 inline constexpr std::string_view IGNORED_MIDDLE_DOT = "・";
 
 /// Whether a text field keeps the character when it is typed or pasted. It drops control characters, the invisible
-/// ones that turn the text around them right to left or hide it, and those that no typeface draws: the private uses
-/// and the noncharacters.
+/// ones that turn the text around them right to left or hide it, or that would make a name look like another (but
+/// where changesItsNeighbours()), and those that no typeface draws: the private uses and the noncharacters.
 bool isTypeable(char32_t character);
 
 /// Whether the character is a pictograph, or a symbol, arrow or dingbat that has an emoji form.
@@ -28,9 +28,11 @@ bool isEmoji(char32_t character);
 /// Joins emoji into one picture, as in 👨‍👩‍👧; anywhere else it only hides itself.
 inline constexpr char32_t ZERO_WIDTH_JOINER = U'\u200D';
 
-/// Whether the character at `at` is a zero-width joiner between two emoji, the one before it with or without its
-/// variation selector. A text field keeps such a joiner, though isTypeable() refuses it alone.
-bool joinsEmoji(std::u32string_view text, std::size_t at);
+/// Whether the character at `at`, which shows nothing by itself, changes the picture of those around it: a joiner
+/// between two emoji, a selector of the picture or the text form after a character that has both, a selector of an
+/// ideograph's form after it, a Mongolian selector after its letter, or a tag of a flag's region between 🏴 and the
+/// cancel tag. A text field keeps such a character, though isTypeable() refuses it alone.
+bool changesItsNeighbours(std::u32string_view text, std::size_t at);
 
 /// Whether the text is what a text field gives: well-formed UTF-8 of characters that it keeps, neither empty nor
 /// longer than `maxLength` UTF-16 units. Every text that a player stores for others to read is one.

@@ -82,16 +82,35 @@ void TextEditor::insert(std::string_view text) {
     std::erase_if(characters,
                   [this](char32_t c) { return c == U'\n' ? !_multiline : c < U' ' || (c >= U'\x7F' && c <= U'\x9F'); });
     const std::size_t visible = characters.size();
-    std::erase_if(characters, [](char32_t c) { return c != U'\n' && !isTypeable(c) && c != ZERO_WIDTH_JOINER; });
     compose("", 0);
     replaceSelection({});
-    // A joiner stays between two emoji, which may be those on either side of the caret.
+    // A joiner, a selector or a tag stays where it changes its neighbours, which may be those on either side of the
+    // caret.
     const std::u32string joined = std::u32string(_text).insert(_caret, characters);
     for (std::size_t at = characters.size(); at-- > 0;) {
-        if (characters[at] == ZERO_WIDTH_JOINER && !joinsEmoji(joined, _caret + at)) characters.erase(at, 1);
+        if (characters[at] != U'\n' && !isTypeable(characters[at]) && !changesItsNeighbours(joined, _caret + at))
+            characters.erase(at, 1);
     }
+    keepDrawn(characters);
     if (characters.size() < visible) ++_refusals;
     replaceSelection(characters.substr(0, MAX_TYPED_LENGTH - std::min(_text.size(), MAX_TYPED_LENGTH)));
+}
+
+void TextEditor::keepDrawn(std::u32string& characters) const {
+    std::u32string joined = std::u32string(_text).insert(_caret, characters);
+    for (std::size_t at = 0; at < characters.size();) {
+        const std::size_t emoji = emojiSequenceLength(joined, _caret + at);
+        if (emoji > 0 &&
+            !Typefaces::current().shapeEmoji(std::u32string_view(joined).substr(_caret + at, emoji)).empty()) {
+            at += emoji;
+        } else if (const char32_t character = characters[at]; character == U'\n' || !isTypeable(character) ||
+                                                              !Typefaces::current().lookUp(character, {}).isMissing()) {
+            ++at;
+        } else {
+            characters.erase(at, 1);
+            joined.erase(_caret + at, 1);
+        }
+    }
 }
 
 void TextEditor::compose(std::string_view text, std::size_t caret) {

@@ -32,8 +32,8 @@ public:
     Span selection() const { return {std::min(_anchor, _caret), std::max(_anchor, _caret)}; }
     Span composition() const { return {_caret, _caret + _composition.size()}; }
 
-    /// Replaces the selection and the composition. What cannot be typed (isTypeable) is dropped, but for a
-    /// joiner between emoji.
+    /// Replaces the selection and the composition. What cannot be typed (isTypeable) is dropped, but where it changes
+    /// its neighbours (a joiner between emoji, say), and so is what no typeface draws.
     void insert(std::string_view text);
     /// Rises with each insert() that dropped a character which shows nothing or which no typeface draws; line ends
     /// and other control characters are dropped without a word.
@@ -49,6 +49,9 @@ private:
     void step(bool forward, bool shift);
     void erase(bool forward);
     void copySelection() const;
+    /// Drops from `characters`, which are to go in at the caret, those that no typeface draws, alone or in the emoji
+    /// picture that they begin, as a character that no Unicode gives yet or an emoji newer than the colour typeface.
+    void keepDrawn(std::u32string& characters) const;
     void replaceSelection(const std::u32string& characters);
 
     bool _multiline;

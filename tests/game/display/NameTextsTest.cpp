@@ -58,6 +58,19 @@ TEST_F(NameTextsTest, TypesOneCharacterAnUpdateAndGoesOnFromItsOwnCompletion) {
     EXPECT_EQ($o()->findActor<SequentialShowTextHelper>(), nullptr);
 }
 
+// A flag typed half would be a lone letter in a box for a moment, a family a face and then two.
+TEST_F(NameTextsTest, TypesAnEmojiPictureWholeInTheTimeOfItsCharacters) {
+    const auto field = make<TextField>(200, 20);
+    const auto typer = make<SequentialShowTextHelper>(field, 0);
+    typer->startShowing("あ🇯🇵👨\u200D👧い");
+    std::vector<std::string> shown;
+    for (int update = 0; update < 11; ++update) {
+        frame();
+        if (shown.empty() || shown.back() != field->text()) shown.push_back(field->text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("あ", "あ🇯🇵", "あ🇯🇵👨\u200D👧", "あ🇯🇵👨\u200D👧い"));
+}
+
 TEST_F(NameTextsTest, GhostPicturesNameTheirJobs) {
     EXPECT_EQ(BigCharaHelper::getName(106, false), "勇者");
     EXPECT_EQ(BigCharaHelper::getName(119, true), "大工");

@@ -76,6 +76,16 @@ TEST_F(MessageWindowTest, TypesOneStepAFrameAndEndsInTheFrameAfter) {
     EXPECT_EQ($log().getText(), "[ゆうしゃ]\nあい\nう\n\n");
 }
 
+// Typed a character a frame, a flag would be a lone letter for a frame, a family a face and then two.
+TEST_F(MessageWindowTest, TypesAnEmojiPictureWholeInOneStep) {
+    say("");
+    const auto message = ui->showMessage("あ🇯🇵👨\u200D👧い", true, false);
+    for (const char* expected : {"あ", "あ🇯🇵", "あ🇯🇵👨\u200D👧", "あ🇯🇵👨\u200D👧い"}) {
+        frame();
+        EXPECT_EQ(page(), expected);
+    }
+}
+
 TEST_F(MessageWindowTest, BreaksLinesAndPagesByWidth) {
     const std::string full(38, 'a');
     const std::string three = "1\n2\n3\n";

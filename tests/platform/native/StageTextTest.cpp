@@ -59,6 +59,7 @@ TEST_F(StageTextTest, TheFingerSelectsAndTheKeysEdit) {
 }
 
 TEST(TextEditor, KeepsAJoinerOnlyBetweenTwoEmoji) {
+    const Runtime runtime;  // whose typefaces tell what they draw
     struct Edit {
         const char* text;
         std::size_t stepsBack;  // of the caret from the end
@@ -84,7 +85,37 @@ TEST(TextEditor, KeepsAJoinerOnlyBetweenTwoEmoji) {
     }
 }
 
+// A character that shows nothing would make a name that looks like another, and one that no typeface has a box.
+TEST(TextEditor, DropsWhatShowsNothingByItselfAndWhatNoTypefaceDrawsAndSaysSo) {
+    const Runtime runtime;  // whose typefaces tell what they draw
+    const std::pair<const char*, const char*> edits[] = {
+        {"た\uFE0Fろ", "たろ"},        // a selector after a kana, which has one form
+        {"た\u00ADろ\u034F", "たろ"},  // a soft hyphen, a grapheme joiner
+        {"た\u061Cろ", "たろ"},        // a mark of direction
+        {"た\u3164ろ\uFFA0", "たろ"},  // fillers that are drawn as blanks
+        {"た\U000E0067ろ", "たろ"},    // a tag outside a flag
+        {"た\u0378", "た"},            // no character yet
+        {"た\U0001FADC", "た"},        // an emoji newer than the colour typeface
+        {"た\U00031350", "た"},        // an ideograph that no typeface has
+    };
+    for (const auto& [typed, kept] : edits) {
+        TextEditor editor(false);
+        editor.insert(typed);
+        EXPECT_EQ(editor.text(), kept) << typed;
+        EXPECT_EQ(editor.refusals(), 1) << typed;
+    }
+    for (const char* typed :
+         {"❤\uFE0F⚠\uFE0E", "1\uFE0F\u20E3#\u20E3", "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+          "葛\U000E0100", "🫨🩷🪿🫸🏾", "🇦🏽"}) {
+        TextEditor editor(false);
+        editor.insert(typed);
+        EXPECT_EQ(editor.text(), typed);
+        EXPECT_EQ(editor.refusals(), 0) << typed;
+    }
+}
+
 TEST(TextEditor, StepsOverAnEmojiAndErasesItWhole) {
+    const Runtime runtime;  // whose typefaces tell what they draw
     TextEditor editor(false);
     editor.setText("あ👨\u200D👩\u200D👧🇯🇵1\uFE0F\u20E3");
     editor.press(EditKey::BACKSPACE, false);
@@ -103,6 +134,7 @@ TEST(TextEditor, StepsOverAnEmojiAndErasesItWhole) {
 }
 
 TEST(TextEditor, KeepsACharacterWithTheMarksWrittenAfterIt) {
+    const Runtime runtime;  // whose typefaces tell what they draw
     TextEditor editor(false);
     editor.setText("🪿\u0301ぴe\u0301\u0308");
     editor.press(EditKey::BACKSPACE, false);

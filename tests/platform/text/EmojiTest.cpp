@@ -123,11 +123,12 @@ TEST_F(EmojiTest, SymbolsThatAreTextUnlessAskedStayAsTheTextTypefacesSetThem) {
 }
 
 TEST(TypedNames, PrivateUsesAndNoncharactersAreNeitherTypedNorStored) {
-    for (const char* name : {"た\uE000", "\U000F0001", "\U0010FFFD", "あ\uFDD0", "\U0001FFFE"}) {
+    for (const char* name :
+         {"た\uE000", "\U000F0001", "\U0010FFFD", "あ\uFDD0", "\U0001FFFE", "た\uFE0Fろ", "た\u00ADろ", "\U000E0067"}) {
         EXPECT_FALSE(isTypedText(name, MAX_TYPED_NAME_LENGTH)) << name;
         EXPECT_FALSE(isDiagnosisName(name)) << name;
     }
-    for (const char* name : {"🫠", "くま🧸🥲", "🇯🇵たろう", "1️⃣", "👍🏽", "👨‍👩‍👧"}) {
+    for (const char* name : {"🫠", "くま🧸🥲", "🇯🇵たろう", "1️⃣", "👍🏽", "👨‍👩‍👧", "❤️", "葛\U000E0100"}) {
         EXPECT_TRUE(isTypedText(name, MAX_TYPED_NAME_LENGTH)) << name;
         EXPECT_TRUE(isDiagnosisName(name)) << name;
     }

@@ -1,6 +1,7 @@
 #include "game/ui/message/MessageState.h"
 
 #include "platform/core/Unicode.h"
+#include "platform/text/EmojiSequences.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ Token MessageState::getNextToken() {
         return TokenNameImage{key};
     }
     if (character == U'\n') return TokenBreakLine{};
+    if (const std::size_t picture = emojiSequenceLength(_text, _index - 1); picture > 1) {
+        _index += picture - 1;
+        return TokenPicture{_text.substr(_index - picture, picture)};
+    }
     return TokenChars{{character}};
 }
 

@@ -12,6 +12,11 @@ struct TokenChars {
     std::u32string chars;
 };
 
+/// An emoji sequence, typed in one frame: a flag a letter at a time would be a lone letter for a frame.
+struct TokenPicture {
+    std::u32string chars;
+};
+
 struct TokenBreakLine {};
 
 /// "[key]" and the line break after it, at the very start.
@@ -24,7 +29,7 @@ struct TokenNameImage {
     std::string nameKey;
 };
 
-using Token = std::variant<TokenChars, TokenBreakLine, TokenTalkerName, TokenNameImage>;
+using Token = std::variant<TokenChars, TokenPicture, TokenBreakLine, TokenTalkerName, TokenNameImage>;
 
 /// Reads the markup of a message.
 class MessageState {

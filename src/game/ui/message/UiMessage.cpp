@@ -90,6 +90,12 @@ void UiMessage::act(const TokenChars& token) {
     typePendingChar();
 }
 
+void UiMessage::act(const TokenPicture& token) {
+    const std::string picture = toUtf8(token.chars);
+    append(picture);
+    sigAddChar.dispatch(picture);
+}
+
 void UiMessage::act(const TokenBreakLine&) {
     if (_pos > 0) newLine();
     sigBreakLine.dispatch();

@@ -47,6 +47,7 @@ private:
 
     void typeNext();
     void act(const TokenChars& token);
+    void act(const TokenPicture& token);
     void act(const TokenBreakLine& token);
     void act(const TokenTalkerName& token);
     void act(const TokenNameImage& token);

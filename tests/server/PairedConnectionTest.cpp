@@ -1,0 +1,195 @@
+// What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
+// reader's socket is full, holding no piece, and a large body is read whole only beside a few others.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/asio/executor_work_guard.hpp>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ServerSockets.h"
+#include "server/Connection.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The server's side of each reader's connection sends into a buffer of this many bytes, as the system counts it; the
+/// reader takes nothing until it is told to.
+constexpr int PAIRED_SEND_BUFFER = 16 << 10;
+
+/// The connections of one server's kind, each given a socket of a pair whose other end the test holds, so that what
+/// the socket takes is the system's bookkeeping alone, with no network and no timers: the server writes until its
+/// side's buffer is full and then waits for room.
+struct PairedReaders {
+    explicit PairedReaders(Backend& backend, const FilePath& tls)
+        : shared{.backend = backend,
+                 .limits = ConnectionLimits({.connectionsInAll = 64, .bytesInAll = 64 << 20}),
+                 .deadline = 30s,
+                 .answerBytes = Backend::MAX_BODY_BYTES + serving::ANSWER_HEAD_BYTES,
+                 .spool = Spool({}, 1 << 30)} {
+        if (!tls.empty()) context.emplace(tls, tls);
+        for (int made = 0; made < serving::IO_THREADS; ++made) threads.emplace_back([this] { shared.io.run(); });
+    }
+    ~PairedReaders() {
+        shared.io.stop();
+        for (std::thread& thread : threads) thread.join();
+        shared.workers.stop();
+        shared.handshakes.stop();
+    }
+
+    /// A connection from `address` whose server's side sends into `PAIRED_SEND_BUFFER`; the test's side, blocking.
+    int open(const std::string& address) {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return -1;
+        const int buffer = PAIRED_SEND_BUFFER / 2;  // which the system doubles for its bookkeeping
+        setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+        tcp::socket socket(shared.io);
+        socket.assign(tcp::v4(), ends[0]);
+        if (context) {
+            start(std::make_shared<serving::Connection<TlsSocket>>(shared, TlsSocket(std::move(socket), *context),
+                                                                   address));
+        } else {
+            start(std::make_shared<serving::Connection<tcp::socket>>(shared, std::move(socket), address));
+        }
+        return ends[1];
+    }
+
+    template <class Connection>
+    void start(std::shared_ptr<Connection> connection) {
+        shared.limits.admit(*connection);
+        asio::post(connection->executor(), [connection] { connection->start(); });
+    }
+
+    serving::Shared shared;
+    /// The event loop runs while no connection is open, as a server's does while it waits for one.
+    asio::executor_work_guard<asio::io_context::executor_type> running = asio::make_work_guard(shared.io);
+    std::optional<platform::TlsServerContext> context;
+    std::vector<std::thread> threads;
+};
+
+TEST(PairedConnectionTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFullAndSendsItWholeOnceRead) {
+    TlsServing stores;
+    const std::string authorization = logIn(portOf(stores.http), &stores.client);
+    const std::string block = blockOf(4 << 20, 7);
+    const auto key = Uploader(portOf(stores.http), &stores.client).call("POST", "/_rest/appData", authorization, block);
+    ASSERT_TRUE(key);
+    const std::string asking =
+        fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\n\r\n", *key, authorization);
+
+    for (const bool isTls : {false, true}) {
+        SCOPED_TRACE(isTls ? "TLS" : "plain");
+        PairedReaders readers(stores.backend, isTls ? stores.files.path() / "localhost.pem" : FilePath());
+        // Three readers, each of whose sockets fills with the start of the 4 MB answer.
+        struct Reader {
+            int socket;
+            TlsClient::Secured tls{nullptr, SSL_free};
+        };
+        std::vector<Reader> parked;
+        for (int made = 0; made < 3; ++made) {
+            Reader& reader = parked.emplace_back(readers.open(fmt::format("127.0.9.{}", 1 + made)));
+            ASSERT_GE(reader.socket, 0);
+            const timeval patience{.tv_sec = 10};
+            setsockopt(reader.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            if (isTls) {
+                reader.tls = stores.client.open(reader.socket, 10s);
+                ASSERT_TRUE(reader.tls);
+                ASSERT_GT(SSL_write(reader.tls.get(), asking.data(), static_cast<int>(asking.size())), 0);
+            } else {
+                ASSERT_EQ(send(reader.socket, asking.data(), asking.size(), MSG_NOSIGNAL), std::ssize(asking));
+            }
+        }
+
+        // Each server's side fills its socket and waits for room, holding no piece of the answer: once each socket
+        // has its answer's start, all that the limits count is what each connection read of its request, far less
+        // than a piece. Waited for as a state, not a time.
+        const auto unread = [](const Reader& reader) {
+            int bytes = 0;
+            return ioctl(reader.socket, FIONREAD, &bytes) == 0 ? bytes : 0;
+        };
+        const std::size_t within = parked.size() * Spool::Body::PIECE_BYTES / 4;
+        const auto isWaitingForRoom = [&] {
+            return std::ranges::all_of(parked, [&](const Reader& reader) { return unread(reader) > 0; }) &&
+                   readers.shared.limits.byteCount() < within;
+        };
+        for (const auto until = std::chrono::steady_clock::now() + 20s;
+             !isWaitingForRoom() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        for (const Reader& reader : parked) {
+            EXPECT_GT(unread(reader), 0) << "no answer came";
+            EXPECT_LT(unread(reader), 2 * PAIRED_SEND_BUFFER) << "its socket took more than its buffer";
+        }
+        EXPECT_LT(readers.shared.limits.byteCount(), within);
+
+        // Read at last, each answer comes whole, every byte in its order.
+        for (const Reader& reader : parked) {
+            const std::optional<std::string> answer = answerFrom(reader.socket, reader.tls.get());
+            ASSERT_TRUE(answer);
+            EXPECT_TRUE(*answer == block) << answer->size() << " bytes";
+        }
+        for (const Reader& reader : parked) close(reader.socket);
+    }
+}
+
+TEST(PairedConnectionTest, ReadsALargeBodyWholeOnlyWhenFewerThanItsBoundOfOthersAreAndASmallOneAtOnce) {
+    Backend backend(":memory:");
+    const HttpServer logins(backend, {});
+    const std::string authorization = logIn(portOf(logins), nullptr);
+    PairedReaders storers(backend, {});
+    const auto store = [&](const std::string& block) {
+        const int socket = storers.open("127.0.9.1");
+        const timeval patience{.tv_sec = 10};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const std::string asking =
+            fmt::format("POST /_rest/appData HTTP/1.1\r\nHost: x\r\nAuthorization: {}\r\nContent-Length: {}\r\n\r\n",
+                        authorization, block.size()) +
+            block;
+        for (std::string_view left = asking; !left.empty();) {
+            const long moved = send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+            if (moved <= 0) break;
+            left.remove_prefix(static_cast<std::size_t>(moved));
+        }
+        return socket;
+    };
+    const auto isAnsweredWithin = [](int socket, std::chrono::milliseconds time) {
+        pollfd answer{.fd = socket, .events = POLLIN};
+        return poll(&answer, 1, static_cast<int>(time.count())) > 0;
+    };
+
+    // The bound's other large bodies are being read: a large one waits for its turn once its worker has it, counted as
+    // it may come, and a small one, a player's record on disk, is answered meanwhile. A store of 1 MB takes its
+    // worker a few milliseconds, so that one answered within a second did not wait.
+    for (std::ptrdiff_t held = 0; held < serving::LARGE_BODIES_AT_ONCE; ++held) storers.shared.largeBodies.acquire();
+    const std::string block = blockOf(serving::LARGE_BODY_BYTES + 1, 3);
+    const int large = store(block);
+    for (const auto until = std::chrono::steady_clock::now() + 20s; storers.shared.limits.byteCount() < block.size() &&
+                                                                    !isAnsweredWithin(large, 0ms) &&
+                                                                    std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    const int small = store(blockOf(20 << 10, 4));
+    EXPECT_TRUE(answerFrom(small, nullptr));
+    EXPECT_FALSE(isAnsweredWithin(large, 1s));
+
+    // Once the others have gone, it is stored, whole.
+    storers.shared.largeBodies.release(serving::LARGE_BODIES_AT_ONCE);
+    const std::optional<std::string> key = answerFrom(large, nullptr);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(Uploader(portOf(logins), nullptr).call("GET", "/_rest/appData?key=" + *key, authorization), block);
+    close(large);
+    close(small);
+}
+
+}  // namespace
+}  // namespace server
