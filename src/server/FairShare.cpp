@@ -44,7 +44,7 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     state.counted = callers;
     const Ticket ticket = _coming++;
-    state.waiting.push_back(ticket);
+    state.waiting.push_back({ticket, now});
     state.callers = callersOf(state, state.waiting.size() + state.underWay, now);
     state.callersAt = now;
     ++_waiting;
@@ -71,13 +71,19 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     forgetIdle(now);
     _standing.clear();
     double least = 0;
+    // The turn that has waited longest of those overdue, which goes whatever the shares.
+    std::pair<std::pair<const std::string, Address>*, Clock::time_point> overdue{nullptr, {}};
     for (auto* place : _queued) {
         auto& [name, state] = *place;
         if ((isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) ||
             (isPassedOver && isPassedOver(name))) {
             continue;
         }
-        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince - _grace).count();
+        const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince).count();
+        // Overdue from its coming, not from when it became its address's first: behind an address's own turns
+        // (a shared address's eleven connections) each would otherwise wait its whole overdue again.
+        const Clock::time_point came = state.waiting.front().came;
+        if (now - came >= _overdue && (!overdue.first || came < overdue.second)) overdue = {place, came};
         const std::size_t here = state.waiting.size() + state.underWay;
         const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
         const double callers = callersOf(state, here, now);
@@ -90,30 +96,37 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             state.hasTaken               ? static_cast<double>(waiting) * std::min(state.turnTakes, MOST_TURN.count())
             : state.counted.sharing == 0 ? static_cast<double>(waiting - 1) * std::min(_turnTakes, MOST_TURN.count())
                                          : 0;
-        const double share = (usedAt(state, now) + asked) / callers - _aging * std::max(0.0, waited);
+        const double gained =
+            std::min(EARLY_AGING * waited, MOST_EARLY.count()) + _aging * std::max(0.0, waited - _grace.count());
+        const double share = (usedAt(state, now) + asked) / callers - gained;
         least = _standing.empty() ? share : std::min(least, share);
         _standing.push_back({place, share, asking, callers});
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
+        if (overdue.first && !_wasOverdue) {
+            if (each.place == overdue.first) chosen = &each;
+            continue;
+        }
         if (each.share - least >= _level.count()) continue;
         // Counted callers tell a house from a crowd better than what the addresses hold.
         const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;
             if (state.counted.sharing == 0)
                 return std::tuple{static_cast<double>(standing.asking), 0.0, static_cast<double>(state.holds),
-                                  state.waiting.front()};
+                                  state.waiting.front().ticket};
             const double forEach = state.counted.askingFor == Callers::EACH_TURN
                                        ? 1.0
                                        : static_cast<double>(standing.asking) /
                                              static_cast<double>(std::min(state.counted.askingFor, _callers));
-            return std::tuple{forEach, standing.share, static_cast<double>(state.holds), state.waiting.front()};
+            return std::tuple{forEach, standing.share, static_cast<double>(state.holds), state.waiting.front().ticket};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }
     if (!chosen) return std::nullopt;
+    _wasOverdue = overdue.first && !_wasOverdue;
     auto& [name, state] = *chosen->place;
-    const Ticket ticket = state.waiting.front();
+    const Ticket ticket = state.waiting.front().ticket;
     // A turn that carries on another may be given here too, where its address was passed over above and no longer is
     // (whether it is passed over may change meanwhile): given once, it carries on no more.
     std::erase_if(_carryingOn, [ticket](const auto& turn) { return turn.first == ticket; });
@@ -136,7 +149,7 @@ void FairShare::recount(const std::string& address, Callers callers) {
 }
 
 void FairShare::give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now) {
-    const auto place = std::ranges::find(address.waiting, ticket);
+    const auto place = std::ranges::find(address.waiting, ticket, &Waiting::ticket);
     if (place == address.waiting.begin()) address.firstSince = now;
     address.waiting.erase(place);
     if (address.waiting.empty())

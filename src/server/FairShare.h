@@ -26,7 +26,10 @@ struct CountedCallers {
 ///   Where none of its turns has ended, its first costs nothing and, where its turns count its callers, the others
 ///   what any address's turns lately took.
 /// - Its callers: as its owner counts them, or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
-/// - Each second that a turn waits past `GRACE` takes `AGING` seconds off its share, so that none waits for ever.
+/// - Each second that a turn waits takes `EARLY_AGING` seconds off its share, up to `MOST_EARLY`, and each second past
+///   `GRACE` `AGING` more, so that a level address's turn is not passed over for seconds by a few milliseconds of use.
+/// - Where a turn has waited `OVERDUE` from its coming, every other turn given goes to the longest waiting of them:
+///   none waits without bound, whatever its address has used, and the others keep half of the turns.
 /// - Of shares within `LEVEL` of the least, the fewer turns asked goes first, then the fewer held, then the first come.
 /// - With callers counted: the fewer turns for each caller goes first, then the lesser share, fewer held, first come.
 /// - An address's own turns go in the order of their coming. Not safe across threads: its owner locks it.
@@ -45,6 +48,14 @@ public:
     static constexpr Seconds GRACE{2.0};
     /// Seconds of use that a second of waiting past the grace outweighs.
     static constexpr double AGING = 0.05;
+    /// Seconds of use that a second of waiting outweighs from a turn's coming, up to `MOST_EARLY`: among a crowd of
+    /// level addresses, one whose last call cost 5 ms more than theirs waits some 250 ms longer, not its whole grace.
+    static constexpr double EARLY_AGING = 0.02;
+    /// What waiting within the grace outweighs at most: less than a crowd's costly turn (a 4 MB block's 40 ms), so
+    /// that a fresh address's small call still goes before the crowd's turns that have waited long.
+    static constexpr Seconds MOST_EARLY{0.005};
+    /// A turn that has waited this long takes every other turn with those like it, in the order of their waiting.
+    static constexpr Seconds OVERDUE{2.5};
     /// A waiting turn counts for what its address's turns lately took, up to this: a crowd's costly calls wait.
     static constexpr Seconds MOST_TURN{0.1};
     /// Shares closer than this to the least stand level with it.
@@ -55,10 +66,10 @@ public:
     /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
     static constexpr Seconds LIGHT_TURN{0.005};
 
-    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE` and `AGING`; 1 caller counts every address as one.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING` and `OVERDUE`; 1 caller counts every address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
-                       double aging = AGING)
-        : _callers(callers), _level(level), _grace(grace), _aging(aging) {}
+                       double aging = AGING, Seconds overdue = OVERDUE)
+        : _callers(callers), _level(level), _grace(grace), _aging(aging), _overdue(overdue) {}
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
@@ -88,6 +99,10 @@ public:
     static double halved(double value, Clock::time_point then, Clock::time_point now);
 
 private:
+    struct Waiting {
+        Ticket ticket;
+        Clock::time_point came;
+    };
     struct Address {
         /// At `usedAt`.
         double used = 0;
@@ -95,7 +110,8 @@ private:
         /// What its turns take, most weight on the latest.
         double turnTakes = 0;
         bool hasTaken = false;
-        std::deque<Ticket> waiting;
+        /// Its waiting turns, in the order of their coming.
+        std::deque<Waiting> waiting;
         /// The most turns that it has asked for at once, as it stands at `callersAt`, halving as its use does.
         double callers = 0;
         Clock::time_point callersAt;
@@ -128,6 +144,9 @@ private:
     Seconds _level;
     Seconds _grace;
     double _aging;
+    Seconds _overdue;
+    /// The turn given last went as overdue.
+    bool _wasOverdue = false;
     /// An address that waits, as `next` weighs it.
     struct Standing {
         std::pair<const std::string, Address>* place;

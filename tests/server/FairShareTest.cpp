@@ -378,17 +378,64 @@ TEST_F(FairShareTest, AnAddresssTurnsGoInTheOrderOfTheirComing) {
     EXPECT_EQ(given, arrived);
 }
 
-TEST_F(FairShareTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsForEver) {
-    // An address that has had a whole second, and then new addresses without end, one every 10 ms, each taking 1 ms.
-    use("heavy", 1s);
-    const FairShare::Ticket heavy = arrive("heavy");
+TEST(FairShareAgingTest, ATurnThatHasWaitedGainsOnTheOthersSoThatNoneWaitsPastItsOverdue) {
+    // An address that has had a second, or many, and then new addresses without end, one every 10 ms, each taking
+    // 1 ms. A second of waiting past the grace outweighs a twentieth of a second of use: the second alone would have
+    // kept it 4.75 s, the rest far longer.
+    for (const Seconds used : {Seconds(1), Seconds(30), Seconds(3600)}) {
+        FairShare share;
+        FairShare::Clock::time_point now;
+        share.arrive("heavy", now);
+        share.end(*share.next(now), used, now);
+        const FairShare::Ticket heavy = share.arrive("heavy", now);
+        const std::optional<Seconds> waited =
+            waitAmongACrowd(share, now, heavy, [](int fresh) { return "fresh" + std::to_string(fresh); });
+        ASSERT_TRUE(waited) << "after " << used.count() << " s the heavy address's turn never came";
+        EXPECT_GE(*waited, FairShare::OVERDUE) << used.count() << " s";
+        EXPECT_LT(*waited, FairShare::OVERDUE + 10ms) << used.count() << " s";
+    }
+}
+
+TEST(FairShareAgingTest, AnAddresssTurnsBehindItsFirstAreOverdueFromTheirOwnComing) {
+    // A shared address that has used an hour asks for eleven turns at once, among new addresses without end: each of
+    // its turns waited its overdue again once it became the first, the last some 27 s.
+    FairShare share;
+    FairShare::Clock::time_point now;
+    share.arrive("shared", now);
+    share.end(*share.next(now), 3600s, now);
+    FairShare::Ticket last = 0;
+    for (int turn = 0; turn < 11; ++turn) last = share.arrive("shared", now);
     const std::optional<Seconds> waited =
-        waitAmongACrowd(share, now, heavy, [](int fresh) { return "fresh" + std::to_string(fresh); });
-    ASSERT_TRUE(waited) << "the heavy address's turn never came";
-    // Its use halves each second, and its turn counts as the most that a turn may, a tenth of a second; each second
-    // of waiting past the two seconds of grace outweighs a twentieth of a second. The two meet near 4.75 s.
-    EXPECT_GT(waited->count(), 4.4);
-    EXPECT_LT(waited->count(), 5.0);
+        waitAmongACrowd(share, now, last, [](int fresh) { return "fresh" + std::to_string(fresh); });
+    ASSERT_TRUE(waited) << "its last turn never came";
+    // Each of its turns takes every other one: 11 of them 220 ms.
+    EXPECT_LT(*waited, FairShare::OVERDUE + 250ms);
+}
+
+TEST_F(FairShareTest, OverdueTurnsTakeEveryOtherTurnTheLongestWaitingFirstWhateverTheirAddressesUsed) {
+    for (const auto& [address, used] : {std::pair{"hour", Seconds(3600)}, std::pair{"minute", Seconds(60)}}) {
+        arrive(address);
+        share.end(*share.next(now), used, now);
+    }
+    arrive("hour");
+    pass(100ms);
+    arrive("minute");
+    pass(FairShare::OVERDUE);
+    arrive("fresh");
+    arrive("fresh2");
+    EXPECT_EQ(turns(), (std::vector<std::string>{"hour", "fresh", "minute", "fresh2"}));
+}
+
+TEST_F(FairShareTest, AmongLevelAddressesATurnWhoseLastCostAFewMillisecondsMoreIsNotPassedOverForItsGrace) {
+    // A hundred addresses that each call again as soon as answered, each call 1 ms, and one whose last took 3 ms:
+    // its share stands 4 ms above theirs however long it waits, until its grace is past.
+    for (int address = 0; address < 100; ++address) use("crowd" + std::to_string(address), 1ms);
+    use("costly", 3ms);
+    const FairShare::Ticket costly = arrive("costly");
+    const std::optional<Seconds> waited =
+        waitAmongACrowd(share, now, costly, [](int turn) { return "crowd" + std::to_string(turn % 100); });
+    ASSERT_TRUE(waited);
+    EXPECT_LT(*waited, 400ms) << "its grace is 2 s";
 }
 
 TEST(FairShareAgingTest, AtTheDatabaseATurnThatHasBeenPassedOverForATenthOfASecondSoonGoes) {
