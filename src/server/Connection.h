@@ -352,14 +352,12 @@ private:
             // and those being made stay within the bound together. The body comes off the disk only now, so that
             // those that wait for a worker hold little.
             self->_shared.limits.hold(*self, self->held(body->size() + self->_shared.answerBytes));
+            // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
+            std::optional<LargeBodyTurn> turn;
+            if (body->size() > LARGE_BODY_BYTES) turn.emplace(self->_shared.largeBodies);
             std::optional<HttpResponse> refused;
             try {
-                {
-                    // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`).
-                    std::optional<LargeBodyTurn> turn;
-                    if (body->size() > LARGE_BODY_BYTES) turn.emplace(self->_shared.largeBodies);
-                    request.body = body->isOnDisk() ? body->read() : body->take();
-                }
+                request.body = body->isOnDisk() ? body->read() : body->take();
                 if (const auto refusal = decode(encoding, request.body, self->_shared.backend.largestBody()))
                     refused = self->_shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
             } catch (const IoError&) {
@@ -371,6 +369,7 @@ private:
             // The request's body has done its work: it goes now, and counts no more, rather than as the answer waits
             // for its connection's thread, which a crowd whose uploads end together keeps busy.
             Bytes().swap(request.body);
+            turn.reset();
             // Its file goes only now, as the system may take as long to discard its blocks as to read them.
             *body = Spool::Body();
             const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;

@@ -53,11 +53,10 @@ constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
 /// A request's body past this is large: a block that a crowd stores, not a player's record.
 constexpr std::size_t LARGE_BODY_BYTES = 1 << 20;
 /// Large bodies that the workers read whole at once. Each read waits on the disk, so that more at once bring them in
-/// little sooner but hold a body each: as a crowd's uploads of 4 MB end together, four workers held 16 MB, reading.
-/// A body read waits for the database as before, so that the stores are not held back by the reads.
+/// little sooner but hold a body each: as a crowd's uploads of 4 MB end together, four workers held 16 MB.
 constexpr std::ptrdiff_t LARGE_BODIES_AT_ONCE = 2;
 
-/// A worker's turn among those that read a large body, while it reads it.
+/// A worker's turn among those that read a large body, from its read until the body has gone.
 class LargeBodyTurn {
 public:
     explicit LargeBodyTurn(std::counting_semaphore<LARGE_BODIES_AT_ONCE>& turns) : _turns(turns) { _turns.acquire(); }
