@@ -22,16 +22,12 @@ struct CountedCallers {
 
 /// Chooses which waiting turn goes next at one shared thing (a worker, a handshaker, the database), so none starves.
 /// - A turn that carries on one under way (a handshake's next step) goes before all that begin, in order of coming.
-/// - Otherwise the address with the least share goes: its use lately and its waiting turns' cost, over its callers.
-///   Where none of its turns has ended, its first costs nothing and, where its turns count its callers, the others
-///   what any address's turns lately took.
-/// - Its callers: as its owner counts them, or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
-/// - Each second that a turn waits takes `EARLY_AGING` seconds off its share, up to `MOST_EARLY`, and each second past
-///   `GRACE` `AGING` more, so that a level address's turn is not passed over for seconds by a few milliseconds of use.
-/// - Where a turn has waited `OVERDUE` from its coming, every other turn given goes to the longest waiting of them:
-///   none waits without bound, whatever its address has used, and the others keep half of the turns.
-/// - Of shares within `LEVEL` of the least, the fewer turns asked goes first, then the fewer held, then the first come.
-/// - With callers counted: the fewer turns for each caller goes first, then the lesser share, fewer held, first come.
+/// - Otherwise the least share goes: an address's use lately and its waiting turns' cost (see `next`), over its
+///   callers, as its owner counts them or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
+/// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once some have waited `OVERDUE` from their coming,
+///   every other turn goes to the longest waiting of them, so none waits without bound whatever its address used.
+/// - Of shares within `LEVEL` of the least: the fewer turns asked, then fewer held, then first come; where callers are
+///   counted, the fewer turns for each caller, then the lesser share, fewer held, first come.
 /// - An address's own turns go in the order of their coming. Not safe across threads: its owner locks it.
 class FairShare {
 public:
@@ -81,7 +77,9 @@ public:
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns lately took, so that turns side by side count before they end. `inAll`, if given, counts the turns asked.
     /// With `isLightOnly`, of the addresses whose turns have ended and lately took at most `LIGHT_TURN`, and none
-    /// while a turn that carries on another waits. The addresses that `isPassedOver` names wait.
+    /// while a turn that carries on another waits. The addresses that `isPassedOver` names wait. A waiting turn costs
+    /// what its address's turns lately took; where none has ended, its first costs nothing and, where its turns count
+    /// its callers, the others what any address's turns lately took.
     std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false,
                                const std::function<bool(const std::string&)>& isPassedOver = {});
 
