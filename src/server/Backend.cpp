@@ -173,6 +173,8 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         if (route->onlyReads && _db.canBeReadBeside()) return read(call, *route);
+        // Before its turn, which the journal's copy may wait for: on a slow disk the journal stays within its bound.
+        _db.awaitRoomInJournal();
         const FairLock::Held lock(_oneAtATime, call.address);
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
