@@ -185,8 +185,8 @@ private:
         FINISHED,
     };
 
-    /// A step waits for the client's part of the handshake, and then for a handshaker, but for the client's Finished,
-    /// which the connection's thread takes.
+    /// A step waits for the client's part of the handshake, and then for a handshaker, but for the client's Finished
+    /// in its address's lone handshake, which the connection's thread takes.
     void awaitHandshake(tcp::socket::wait_type wanted) {
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
@@ -199,9 +199,11 @@ private:
             if (!left) return self->close();
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
-            // The client's Finished takes less than the way to a handshaker and back, which a crowd's handshakes
-            // lengthen: some 0.2 ms, its session tickets with it.
-            if (*left == Left::FINISHED) return self->onHandshake(self->takeStep());
+            // A phone's Finished takes less than the way to a handshaker and back, which a crowd's handshakes
+            // lengthen: some 0.2 ms, its session tickets with it. A crowd's go to the handshakers below the server's
+            // priority, rather than by the thousand before the answers on this thread.
+            if (*left == Left::FINISHED && self->_shared.handshaking.isLone(self->address(), FairShare::Clock::now()))
+                return self->onHandshake(self->takeStep());
             const bool carriesOn = *left == Left::LITTLE;
             // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
             // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that

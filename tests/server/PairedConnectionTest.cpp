@@ -20,6 +20,7 @@
 #include <semaphore>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "ServerSockets.h"
@@ -246,12 +247,17 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
     struct Case {
         std::string_view name;
         int version;
-        /// Whether the client's last flight needs the server's arithmetic: a TLS 1.2 key exchange.
-        bool isCostly;
+        /// Whether its address has another handshake under way, as a crowd's.
+        bool isCrowds;
+        /// Whether the client's last step waits for a handshaker: a TLS 1.2 key exchange, or a crowd's.
+        bool takesAHandshaker;
     };
-    for (const Case& each : {Case{"TLS 1.3", TLS1_3_VERSION, false}, Case{"TLS 1.2", TLS1_2_VERSION, true}}) {
+    for (const Case& each :
+         {Case{"TLS 1.3", TLS1_3_VERSION, false, false}, Case{"TLS 1.2", TLS1_2_VERSION, false, true},
+          Case{"TLS 1.3 of a crowd", TLS1_3_VERSION, true, true}}) {
         SCOPED_TRACE(each.name);
         PairedReaders readers(stores.backend, stores.files.path() / "localhost.pem");
+        if (each.isCrowds) readers.shared.handshaking.begin(address, FairShare::Clock::now());
         const int socket = readers.open(address);
         ASSERT_GE(socket, 0);
         TlsClient client;
@@ -267,13 +273,16 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
         HeldHandshakers held(readers.shared);
         ASSERT_EQ(held.begun(), HeldHandshakers::ALL);
 
-        // The client's last flight: a key exchange waits for a handshaker, its Finished alone does not.
+        // The client's last flight: a key exchange, or a crowd's Finished, waits for a handshaker; a phone's Finished
+        // does not.
         const timeval patience{.tv_sec = 10};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        if (each.isCostly) {
-            while (SSL_get_error(tls.get(), SSL_connect(tls.get())) == SSL_ERROR_WANT_READ &&
-                   readers.shared.handshakes.asking(address) == 0)
+        if (each.takesAHandshaker) {
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 readers.shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
+                std::ignore = SSL_connect(tls.get());
                 std::this_thread::sleep_for(1ms);
+            }
             EXPECT_EQ(readers.shared.handshakes.asking(address), 1u) << "its step took no handshaker";
             held.release();
         }
