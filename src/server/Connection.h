@@ -175,18 +175,36 @@ private:
             ConnectionLimits::movedOn(_waitsForClient, static_cast<std::size_t>(bytes), ConnectionLimits::Clock::now());
     }
 
-    /// A step waits for the client's part of the handshake, and then for a handshaker.
+    /// What is left of a handshake, by what its next step costs the server.
+    enum class Left {
+        /// The client's hello: the keys' arithmetic and the signature.
+        ARITHMETIC,
+        /// The rest, once the hello has been answered, such as a TLS 1.2 client's key exchange.
+        LITTLE,
+        /// The client's Finished alone.
+        FINISHED,
+    };
+
+    /// A step waits for the client's part of the handshake, and then for a handshaker, but for the client's Finished
+    /// in its address's lone handshake, which the connection's thread takes.
     void awaitHandshake(tcp::socket::wait_type wanted) {
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
-            const std::optional<bool> carriesOn = self->useTls([&]() -> std::optional<bool> {
+            const std::optional<Left> left = self->useTls([&]() -> std::optional<Left> {
                 if (self->_isTlsLetGo) return std::nullopt;
-                return self->_stream.hasAnsweredHello();
+                if (self->_stream.awaitsOnlyFinished()) return Left::FINISHED;
+                return self->_stream.hasAnsweredHello() ? Left::LITTLE : Left::ARITHMETIC;
             });
             // Shut while it waited for its client.
-            if (!carriesOn) return self->close();
+            if (!left) return self->close();
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
+            // A phone's Finished takes less than the way to a handshaker and back, which a crowd's handshakes
+            // lengthen: some 0.2 ms, its session tickets with it. A crowd's go to the handshakers below the server's
+            // priority, rather than by the thousand before the answers on this thread.
+            if (*left == Left::FINISHED && self->_shared.handshaking.isLone(self->address(), FairShare::Clock::now()))
+                return self->onHandshake(self->takeStep());
+            const bool carriesOn = *left == Left::LITTLE;
             // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
             // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that
             // begin once the server has answered the client's hello, and not before: a hello sent in pieces, or said
@@ -194,7 +212,7 @@ private:
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
             self->_shared.handshakes.post(
-                self->address(), [self] { return self->takeHandshakeStep(); }, handshakes, *carriesOn, callers);
+                self->address(), [self] { return self->takeHandshakeStep(); }, handshakes, carriesOn, callers);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }
@@ -209,16 +227,22 @@ private:
             return _stream.hasBegun() || _isTlsLetGo ? std::nullopt : std::optional(held(TLS_HANDSHAKE_BYTES));
         });
         const bool hasRoom = !beginning || _shared.limits.hold(*this, *beginning);
-        const Step step = useTls([&] {
+        const Step step = hasRoom ? takeStep() : Step::FAILED;
+        asio::post(executor(), [self = this->shared_from_this(), step] { self->onHandshake(step); });
+        return 0;
+    }
+
+    /// As far as what has arrived lets the handshake go, on whichever thread has it.
+    TlsSocket::Step takeStep() {
+        using Step = TlsSocket::Step;
+        return useTls([&] {
             // Shut while it waited, it has let go of its TLS already.
-            if (!hasRoom || _isEnding || _isTlsLetGo) return Step::FAILED;
+            if (_isEnding || _isTlsLetGo) return Step::FAILED;
             const Step made = _stream.handshake();
             // From now on the state is the connection's thread's alone.
             if (made == Step::DONE) _isTlsLettable = false;
             return made;
         });
-        asio::post(executor(), [self = this->shared_from_this(), step] { self->onHandshake(step); });
-        return 0;
     }
 
     void onHandshake(TlsSocket::Step step) {
