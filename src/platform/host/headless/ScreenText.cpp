@@ -31,6 +31,11 @@ bool isWindowSized(const DisplayObject* object) {
     return bounds.width * bounds.height < Stage::current().stageWidth() * Stage::current().stageHeight() / 2;
 }
 
+/// The stage, or one of the layers on it, which hold everything of a screen.
+bool isStageOrLayer(const DisplayObject* object) {
+    return !object->parent() || !object->parent()->parent();
+}
+
 /// What is drawn last before a text at a point, and how opaque it is drawn.
 struct Drawn {
     const DisplayObject* object = nullptr;
@@ -198,7 +203,7 @@ std::optional<std::string> ScreenText::whyUnboxed(std::string_view part) {
         const Drawn under = drawnUnder(*field, point);
         const auto at = fmt::format("({}, {})", std::round(point.x), std::round(point.y));
         if (!under.object) return fmt::format("nothing is drawn under it at {}", at);
-        if (under.alpha < OPAQUE || !isWindowSized(under.object) || !isWindowSized(commonAncestor(under.object, field)))
+        if (under.alpha < OPAQUE || !isWindowSized(under.object) || isStageOrLayer(commonAncestor(under.object, field)))
             return fmt::format("at {} it stands on {} of {} × {} at alpha {:.2f}, which is not a box of its own", at,
                                under.object->className(), std::round(under.object->globalBounds().width),
                                std::round(under.object->globalBounds().height), under.alpha);
