@@ -263,8 +263,10 @@ private:
     std::vector<double> _took;
 };
 
-/// A small call of the test service, answered with 3.
-constexpr std::string_view ADDING_CALL = R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})";
+/// The game's first call as it starts, a small read: the game's record, with the versions that it must be.
+constexpr std::string_view FIRST_PATH = "/_jsonrpc/applications";
+constexpr std::string_view FIRST_CALL =
+    R"({"jsonrpc":"2.0","id":1,"method":"getApplicationWithoutTx","params":["Velquin"]})";
 
 /// A server program of its own for a row, plain or over TLS, that lets an address log in as often as a row does.
 struct Stage {
@@ -320,12 +322,14 @@ inline std::string askForABlock(const Stage& stage, std::size_t bytes = 4 << 20)
     return askForBlocks(stage, 1, bytes).front();
 }
 
-/// A fresh address's call, 127.0.3.1's on a new connection, counted in `tally`.
+/// A fresh address's first call, 127.0.3.1's on a new connection, counted in `tally`.
 inline void callFresh(const Stage& stage, Tally& tally) {
     Caller newcomer(stage.port, stage.tls, "127.0.3.1", false);
     const auto sent = Clock::now();
-    const Outcome outcome = newcomer.call("POST", "/_jsonrpc/jsonRpcTest", ADDING_CALL).outcome;
-    tally.add(Clock::now() - sent, outcome);
+    const auto answer = newcomer.call("POST", FIRST_PATH, FIRST_CALL);
+    const bool isRight =
+        answer.outcome != Outcome::ANSWERED || answer.body.find(R"("id":"Velquin")") != std::string::npos;
+    tally.add(Clock::now() - sent, isRight ? answer.outcome : Outcome::WRONG);
 }
 
 /// Registers a row of the server's benchmarks: run once, timed by the row itself, in seconds.

@@ -477,9 +477,11 @@ public:
 
     static bool call(int port, const TlsClient* tls) {
         Player caller(port, tls, "127.0.3.1");
+        // The game's first call as it starts, a small read.
         const auto answer =
-            caller.call("POST", "/_jsonrpc/jsonRpcTest", R"({"jsonrpc":"2.0","id":1,"method":"add","params":[1,2]})");
-        return answer && answer->find(R"("result":3)") != std::string::npos;
+            caller.call("POST", "/_jsonrpc/applications",
+                        R"({"jsonrpc":"2.0","id":1,"method":"getApplicationWithoutTx","params":["Velquin"]})");
+        return answer && answer->find(R"("id":"Velquin")") != std::string::npos;
     }
 
     void wait() { _caller.join(); }

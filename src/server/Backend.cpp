@@ -172,7 +172,10 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     const Route* route = findRoute(service, method);
     if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
-        if (route->onlyReads && _db.canBeReadBeside()) return read(call, *route);
+        if (route->access == Access::NOTHING) return answerOnce(call, *route);
+        if (route->access != Access::WRITES && _db.canBeReadBeside()) return read(call, *route);
+        // Before its turn, which the journal's copy may wait for: on a slow disk the journal stays within its bound.
+        _db.awaitRoomInJournal();
         const FairLock::Held lock(_oneAtATime, call.address);
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
@@ -210,9 +213,12 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
 }
 
 Json Backend::read(const Call& call, const Route& route) {
-    std::counting_semaphore<>& room = _holding && _holding(call.address) <= 1 ? _loneReadRoom : _readRoom;
-    room.acquire();
-    const std::unique_ptr<std::counting_semaphore<>, decltype([](auto* taken) { taken->release(); })> held(&room);
+    std::counting_semaphore<>* room = nullptr;
+    if (route.access == Access::READS_A_BLOCK) {
+        room = _holding && _holding(call.address) <= 1 ? &_loneReadRoom : &_readRoom;
+        room->acquire();
+    }
+    const std::unique_ptr<std::counting_semaphore<>, decltype([](auto* taken) { taken->release(); })> held(room);
     Database* reader = nullptr;
     {
         const std::scoped_lock locked(_readersLock);

@@ -63,9 +63,9 @@ private:
     std::mutex _comingIn;
     std::mutex _transacting;
     Database _db;
-    /// Reads beside the lock at once: one that the disk keeps waiting leaves room for the others, and the blocks
-    /// that they read (twice their size each while read, SQLite's copy and the answer's) stay near what the lock let
-    /// through before, one at a time. One more is for addresses that hold one connection, a phone's, so that its
+    /// Reads of a block beside the lock at once: one that the disk keeps waiting leaves room for the others, and the
+    /// blocks that they read (twice their size each while read, SQLite's copy and the answer's) stay near what the lock
+    /// let through before, one at a time. One more is for addresses that hold one connection, a phone's, so that its
     /// record read waits for no crowd's blocks.
     static constexpr std::ptrdiff_t READS_AT_ONCE = 2;
     std::counting_semaphore<> _readRoom{READS_AT_ONCE};

@@ -64,6 +64,18 @@ enum class Repeat {
     TRIED,
 };
 
+/// What a call does with the database, which tells where it is answered.
+enum class Access {
+    /// It writes: in a turn at the lock, one at a time.
+    WRITES,
+    /// It reads a few rows: beside the lock, from what had been committed when it began.
+    READS,
+    /// It reads a block as large as the largest body: beside the lock too, but a few at once, for each holds its block.
+    READS_A_BLOCK,
+    /// It touches no database, so it waits for none.
+    NOTHING,
+};
+
 struct Route {
     /// The path below the base URL.
     std::string_view service;
@@ -71,8 +83,7 @@ struct Route {
     std::string_view method;
     Handler handler;
     Repeat repeat = Repeat::ANEW;
-    /// It only reads, so it may read beside the calls that write, from what they had committed when it began.
-    bool onlyReads = false;
+    Access access = Access::WRITES;
 };
 
 using Routes = std::span<const Route>;

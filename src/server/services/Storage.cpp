@@ -165,9 +165,9 @@ constexpr Route STORAGE_ROUTES[] = {
     {"_rest/velquin/userData", "DELETE", completeHandOver, Repeat::TRIED},
     {"_rest/velquin/userData", "PUT", reportClear},
     {"_rest/velquin/debugData", "POST", [](Call& call) { return Json(shelve(call, SNAPSHOTS, "")); }, Repeat::ANSWER},
-    {"_rest/velquin/debugData", "GET", getSnapshots, Repeat::ANEW, true},
+    {"_rest/velquin/debugData", "GET", getSnapshots, Repeat::ANEW, Access::READS_A_BLOCK},
     {"_rest/appData", "POST", postAppData, Repeat::ANSWER},
-    {"_rest/appData", "GET", getAppData, Repeat::ANEW, true},
+    {"_rest/appData", "GET", getAppData, Repeat::ANEW, Access::READS_A_BLOCK},
 };
 
 }  // namespace

@@ -1,0 +1,181 @@
+// The calls that are answered beside the database's lock: those that only read, and those that touch no database.
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "server/Backend.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The threads that read a database's files through SQLite, which reads them with the system calls named here: while
+/// holding, each read of a thread that has called `watchThisThread` waits until `release`.
+class HeldReads {
+public:
+    explicit HeldReads(const FilePath& file) {
+        _watched = std::filesystem::absolute(file).string();
+        _held.clear();
+        for (const Call& call : CALLS) {
+            if (_unix->xGetSystemCall(_unix, call.name)) _unix->xSetSystemCall(_unix, call.name, call.spy);
+        }
+    }
+    ~HeldReads() {
+        release();
+        for (const Call& call : CALLS) _unix->xSetSystemCall(_unix, call.name, nullptr);
+    }
+
+    static void watchThisThread() { _isWatched = true; }
+    void hold() {
+        const std::scoped_lock locked(_lock);
+        _isHolding = true;
+    }
+    /// True once `count` threads are held, false if they were not within `patience`.
+    bool holdWithin(std::size_t count, std::chrono::milliseconds patience) {
+        std::unique_lock locked(_lock);
+        return _changed.wait_for(locked, patience, [&] { return _held.size() >= count; });
+    }
+    std::size_t held() const {
+        const std::scoped_lock locked(_lock);
+        return _held.size();
+    }
+    void release() {
+        {
+            const std::scoped_lock locked(_lock);
+            _isHolding = false;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    struct Call {
+        const char* name;
+        sqlite3_syscall_ptr spy;
+    };
+
+    static void note(int descriptor) {
+        char path[4096];
+        const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path);
+        // The file, its journal and its journal's index.
+        if (!_isWatched || length <= 0 || !std::string_view(path, length).starts_with(_watched)) return;
+        std::unique_lock locked(_lock);
+        if (!_isHolding) return;
+        _held.insert(std::this_thread::get_id());
+        _changed.notify_all();
+        _changed.wait(locked, [] { return !_isHolding; });
+    }
+    static ssize_t read(int descriptor, void* bytes, size_t size) {
+        note(descriptor);
+        return ::read(descriptor, bytes, size);
+    }
+    static ssize_t pread64(int descriptor, void* bytes, size_t size, off64_t offset) {
+        note(descriptor);
+        return ::pread64(descriptor, bytes, size, offset);
+    }
+
+    static inline const Call CALLS[] = {
+        {"read", reinterpret_cast<sqlite3_syscall_ptr>(&HeldReads::read)},
+        {"pread64", reinterpret_cast<sqlite3_syscall_ptr>(&HeldReads::pread64)},
+    };
+    static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
+    static inline std::mutex _lock;
+    static inline std::condition_variable _changed;
+    static inline std::string _watched;
+    static inline std::set<std::thread::id> _held;
+    static inline thread_local bool _isWatched = false;
+    static inline bool _isHolding = false;
+};
+
+class BesideTheLockTest : public testing::Test {
+protected:
+    BesideTheLockTest() {
+        const Json tokens = call("_jsonrpc/account", "publishTokens", Json::array({"Velquin"}));
+        authorization = "OAuth " + tokens["result"]["accessToken"].get<std::string>();
+    }
+
+    std::string answer(const std::string& url, const std::string& method, std::string_view body,
+                       const std::string& address = "") {
+        const HttpRequest request{url, method, {{"authorization", authorization}}, toBytes(body), 0, 0};
+        return std::string(asText(backend.answer(request, address).body));
+    }
+    Json call(const std::string& service, const std::string& method, const Json& params) {
+        const Json envelope{{"jsonrpc", "2.0"}, {"id", 1}, {"method", method}, {"params", params}};
+        return Json::parse(answer(service, "POST", envelope.dump()));
+    }
+    std::string store(std::string_view block, const std::string& address = "") {
+        return answer("_rest/appData", "POST", block, address);
+    }
+    std::string read(const std::string& key, const std::string& address = "") {
+        return answer("_rest/appData?key=" + key, "GET", "", address);
+    }
+
+    TemporaryDirectory files;
+    const FilePath file = files.path() / "server.db";
+    Backend backend{file};
+    std::string authorization;
+};
+
+// A store that another writer keeps waiting inside the database holds the lock for up to the database's busy wait;
+// the calls that only read rows, or touch no database, go by it.
+TEST_F(BesideTheLockTest, SmallReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWaitsInsideTheDatabase) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::promise<void> arriving;
+    backend.countHolding([&](const std::string& address) {
+        if (address == "storer") arriving.set_value();
+        return std::size_t{0};
+    });
+    std::string stored;
+    std::thread storing([&] { stored = store("the block", "storer"); });
+    arriving.get_future().wait();
+
+    // Kept out with the store until its wait gives up, each would find the store refused.
+    EXPECT_EQ(call("_jsonrpc/applications", "getApplicationWithoutTx", Json::array({"Velquin"}))["result"]["id"],
+              "Velquin");
+    EXPECT_EQ(call("_jsonrpc/jsonRpcTest", "add", Json::array({1, 2}))["result"], 3);
+    EXPECT_TRUE(call("_jsonrpc/people", "getSelf", Json::array())["result"].contains("id"));
+    EXPECT_TRUE(call("_jsonrpc/velquin/diagnose", "getCachedTrends", Json::array())["result"].is_array());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    storing.join();
+    sqlite3_close(other);
+    EXPECT_EQ(read(stored), "the block") << stored;
+}
+
+// Reads of blocks go two at once, as each holds its block; a third waits, but not a phone's (an address that holds
+// one connection), which has a room of its own.
+TEST_F(BesideTheLockTest, TwoBlocksAreReadAtOnceAndAPhonesBesideThem) {
+    std::vector<std::string> keys;
+    for (int made = 0; made < 4; ++made) keys.push_back(store(fmt::format("block {}", made)));
+    backend.countHolding([](const std::string& address) { return std::size_t{address == "phone" ? 1U : 10U}; });
+    HeldReads reads(file);
+    reads.hold();
+    std::vector<std::future<std::string>> answers;
+    const auto reading = [&](int which, const std::string& address) {
+        answers.push_back(std::async(std::launch::async, [&, which, address] {
+            HeldReads::watchThisThread();
+            return read(keys[which], address);
+        }));
+    };
+    reading(0, "crowd");
+    reading(1, "crowd");
+    ASSERT_TRUE(reads.holdWithin(2, 10s));
+    reading(2, "crowd");
+    // The crowd's third read, let in, would be held within this.
+    EXPECT_FALSE(reads.holdWithin(3, 300ms));
+    reading(3, "phone");
+    EXPECT_TRUE(reads.holdWithin(3, 10s));
+    reads.release();
+    for (int which = 0; which < 4; ++which) EXPECT_EQ(answers[which].get(), fmt::format("block {}", which));
+}
+
+}  // namespace
+}  // namespace server
