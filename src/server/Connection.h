@@ -370,8 +370,7 @@ private:
         _shared.limits.beginAnswer(*this);
         _isBeingAnswered = true;
         _deadline.cancel();
-        // An address that has used much of the workers and the database lately waits behind its own work for them.
-        _shared.workers.post(address(), [self = this->shared_from_this(), request, body, encoding]() mutable {
+        auto job = [self = this->shared_from_this(), request, body, encoding]() mutable {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together. The body comes off the disk only now, so that
             // those that wait for a worker hold little.
@@ -413,7 +412,10 @@ private:
                 self->reply(std::move(response), std::move(body), isLast);
             });
             return moved;
-        });
+        };
+        // An address that has used much of the workers and the database lately waits behind its own work for them;
+        // the call is weighed there as its connection's last took.
+        _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook);
     }
 
     /// `answer` with `body` in place of its own; `isLast`: the connection ends after it.
@@ -570,6 +572,8 @@ private:
     /// makes room.
     std::atomic<int> _bodySocket = -1;
     std::atomic<std::uint64_t> _bodyFrom = 0;
+    /// What its last call took of a worker.
+    const FairPool::LastTook _lastTook = FairPool::newCaller();
     /// Its socket from an answer until its next request (the answer's end may lie in the socket and on the link for
     /// seconds after its last write), and what the socket's client had acknowledged before it; read by the thread that
     /// makes room.

@@ -35,6 +35,13 @@ public:
     /// pages, the callers' large transactions are kept out (`quiet`) until a copy leaves nothing behind, and what is
     /// left after a few copies is copied in a `Turn`, so that it cannot grow without bound.
     static constexpr int MOST_PAGES = 8 * COPY_AT_PAGES;
+    /// Past so many pages a transaction that writes waits to begin (`awaitRoomInJournal`) until the copy has caught
+    /// up, small ones too: where the disk is slower than the commits, as beside another program's writing of
+    /// gigabytes, the copy cannot catch up with the small commits that go on while it keeps the large ones out, and
+    /// the journal grew to 300 MB. Beside 4 MB stores back to back on a busy machine it reached 90 MB with the disk
+    /// keeping up. What had passed that wait before the journal reached these pages goes on, so that it holds at most
+    /// 96 MB and those transactions (some 14 MB at the server's bounds), within the 128 MB that the uploads leave free.
+    static constexpr int HELD_AT_PAGES = 3 * MOST_PAGES;
 
     /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
     /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
@@ -87,6 +94,11 @@ public:
     /// Whether this connection's latest commit started the journal again, which syncs its head first: a flush of
     /// the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more.
     bool hasStartedJournalAgain() const;
+
+    /// Returns once the journal holds fewer than `HELD_AT_PAGES`, as it does at once but where the disk is slower than
+    /// the commits: called before a transaction that may write, by a caller that holds nothing that the journal's
+    /// copy waits for (such as the `between` lock).
+    void awaitRoomInJournal();
 
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>

@@ -51,13 +51,14 @@ void ignoreBrokenPipes() {
     pthread_sigmask(SIG_BLOCK, &broken, nullptr);
 }
 
-void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn,
-                    FairShare::Callers callers) {
+void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn, FairShare::Callers callers,
+                    LastTook lastTook) {
     if (holds == 0 && _holding) holds = _holding(address);
     {
         const std::scoped_lock locked(_comingLock);
         if (_isStopping) return;
-        _coming.push_back({address, std::move(job), holds, carriesOn, callers, FairShare::Clock::now()});
+        _coming.push_back(
+            {address, std::move(job), holds, carriesOn, callers, FairShare::Clock::now(), std::move(lastTook)});
     }
     _arrived.release();
     if (_hasLight) _lightArrived.release();
@@ -99,8 +100,10 @@ void FairPool::takeComing() {
             _share.recount(each.address, each.callers);
             continue;
         }
-        _jobs.emplace(_share.arrive(each.address, each.since, each.holds, each.carriesOn, each.callers),
-                      std::move(each.job));
+        const double last = each.lastTook ? each.lastTook->load() : -1;
+        const auto expected = last >= 0 ? std::optional(FairShare::Seconds(last)) : std::nullopt;
+        _jobs.emplace(_share.arrive(each.address, each.since, each.holds, each.carriesOn, each.callers, expected),
+                      Posted{std::move(each.job), std::move(each.lastTook)});
     }
 }
 
@@ -124,7 +127,7 @@ void FairPool::work(bool isLight) {
             arrived.acquire();
         }
         FairShare::Ticket ticket = 0;
-        Job job;
+        Posted job;
         {
             const std::scoped_lock locked(_lock);
             {
@@ -143,8 +146,9 @@ void FairPool::work(bool isLight) {
             _jobs.erase(place);
         }
         const FairShare::Seconds before = threadTime();
-        const std::size_t moved = job();
+        const std::size_t moved = job.job();
         const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
+        if (job.lastTook) job.lastTook->store(took.count());
         const std::scoped_lock locked(_lock);
         _share.end(ticket, took, FairShare::Clock::now());
         // Its address's next job may be light now, or, where the pool names them, no longer.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <semaphore>
 #include <string>
@@ -28,9 +30,9 @@ constexpr std::uint64_t SHORT_SLICE_NS = 500'000;
 /// Threads that take jobs by the `FairShare` of their addresses, so that a crowd of costly jobs waits behind its own.
 /// - A job is charged the processor time that it took and the bytes that it says it moved.
 /// - Posting a job or counting callers never waits for the choice of the next, which weighs every waiting address.
-/// - Its light threads take only the jobs of addresses whose jobs lately were small (`FairShare::LIGHT_TURN`), so that
-/// a
-///   small call never waits for a crowd's large ones to end; they wait idle rather than take another.
+/// - Its light threads take only jobs likely to be small (`FairShare::LIGHT_TURN`), as their callers' last were or else
+///   their addresses' lately, so that a small call never waits for a crowd's large ones to end; they wait idle rather
+///   than take another.
 class FairPool {
 public:
     /// Which addresses' jobs the light threads take.
@@ -51,10 +53,15 @@ public:
 
     /// The job gives the bytes that it has moved.
     using Job = std::function<std::size_t()>;
+    /// What one caller's last job took, in seconds as the pool charges it (below 0 before its first), kept by the
+    /// caller from one job to its next (a connection's): its next is weighed as it is likely to take, and not as its
+    /// address's jobs took, as a carrier's address mixes its players' records with its slow readers' blocks.
+    using LastTook = std::shared_ptr<std::atomic<double>>;
+    static LastTook newCaller() { return std::make_shared<std::atomic<double>>(-1); }
 
-    /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them.
+    /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them; `lastTook`, where given, is the caller's.
     void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false,
-              FairShare::Callers callers = {});
+              FairShare::Callers callers = {}, LastTook lastTook = {});
     /// What each address holds now (its open connections, say), for the jobs posted without it. Set before any is
     /// posted.
     void countHolding(FairShare::Asking holding) { _holding = std::move(holding); }
@@ -76,6 +83,11 @@ private:
         bool carriesOn = false;
         FairShare::Callers callers;
         FairShare::Clock::time_point since;
+        LastTook lastTook;
+    };
+    struct Posted {
+        Job job;
+        LastTook lastTook;
     };
 
     void work(bool isLight);
@@ -96,7 +108,7 @@ private:
     FairShare::Asking _holding;
     std::mutex _lock;
     FairShare _share;
-    std::unordered_map<FairShare::Ticket, Job> _jobs;
+    std::unordered_map<FairShare::Ticket, Posted> _jobs;
     /// With `_comingLock`.
     bool _isStopping = false;
     std::vector<std::thread> _threads;

@@ -34,7 +34,7 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 }
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
-                                    bool carriesOn, Callers callers) {
+                                    bool carriesOn, Callers callers, std::optional<Seconds> expected) {
     auto& place = *_addresses.try_emplace(address).first;
     Address& state = place.second;
     if (state.waiting.empty()) {
@@ -44,7 +44,11 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     state.counted = callers;
     const Ticket ticket = _coming++;
-    state.waiting.push_back({ticket, now});
+    state.waiting.push_back({ticket, now, expected ? std::max(0.0, expected->count()) : -1});
+    if (expected) {
+        ++state.expectedCount;
+        state.expectedCost += std::min(expected->count(), MOST_TURN.count());
+    }
     state.callers = callersOf(state, state.waiting.size() + state.underWay, now);
     state.callersAt = now;
     ++_waiting;
@@ -75,10 +79,9 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     std::pair<std::pair<const std::string, Address>*, Clock::time_point> overdue{nullptr, {}};
     for (auto* place : _queued) {
         auto& [name, state] = *place;
-        if ((isLightOnly && (!state.hasTaken || state.turnTakes > LIGHT_TURN.count())) ||
-            (isPassedOver && isPassedOver(name))) {
-            continue;
-        }
+        if (isPassedOver && isPassedOver(name)) continue;
+        const std::optional<std::size_t> turn = isLightOnly ? firstLight(state) : std::optional<std::size_t>(0);
+        if (!turn) continue;
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince).count();
         // Overdue from its coming, not from when it became its address's first: behind an address's own turns
         // (a shared address's eleven connections) each would otherwise wait its whole overdue again.
@@ -87,20 +90,23 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         const std::size_t here = state.waiting.size() + state.underWay;
         const std::size_t asking = std::max(here, inAll ? inAll(name) : 0);
         const double callers = callersOf(state, here, now);
-        // What it will have used once its waiting turns are taken, as far as its own turns tell (those under way have
-        // been charged). An address none of whose turns has ended, whose callers go by its turns, asks for its first
-        // for nothing and for the others as any address's turns lately took: a crowd's newcomers, ten turns each, do
-        // not all go before a player whose few small calls have been counted.
-        const std::size_t waiting = state.waiting.size();
+        // What it will have used once its waiting turns are taken (those under way have been charged): each as its
+        // caller's last took, where told, else as its address's turns lately took. A carrier's players' records do
+        // not cost as its slow readers' blocks. Of an address none of whose turns has ended, whose callers go by its
+        // turns, the first untold asks for nothing and the others as any address's turns lately took: a crowd's
+        // newcomers, ten turns each, do not all go before a player whose few small calls have been counted.
+        const std::size_t untold = state.waiting.size() - state.expectedCount;
         const double asked =
-            state.hasTaken               ? static_cast<double>(waiting) * std::min(state.turnTakes, MOST_TURN.count())
-            : state.counted.sharing == 0 ? static_cast<double>(waiting - 1) * std::min(_turnTakes, MOST_TURN.count())
-                                         : 0;
+            state.expectedCost +
+            (state.hasTaken ? static_cast<double>(untold) * std::min(state.turnTakes, MOST_TURN.count())
+             : state.counted.sharing == 0
+                 ? static_cast<double>(std::max<std::size_t>(untold, 1) - 1) * std::min(_turnTakes, MOST_TURN.count())
+                 : 0);
         const double gained =
             std::min(EARLY_AGING * waited, MOST_EARLY.count()) + _aging * std::max(0.0, waited - _grace.count());
         const double share = (usedAt(state, now) + asked) / callers - gained;
         least = _standing.empty() ? share : std::min(least, share);
-        _standing.push_back({place, share, asking, callers});
+        _standing.push_back({place, *turn, share, asking, callers});
     }
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
@@ -114,19 +120,20 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
             const Address& state = standing.place->second;
             if (state.counted.sharing == 0)
                 return std::tuple{static_cast<double>(standing.asking), 0.0, static_cast<double>(state.holds),
-                                  state.waiting.front().ticket};
+                                  state.waiting[standing.turn].ticket};
             const double forEach = state.counted.askingFor == Callers::EACH_TURN
                                        ? 1.0
                                        : static_cast<double>(standing.asking) /
                                              static_cast<double>(std::min(state.counted.askingFor, _callers));
-            return std::tuple{forEach, standing.share, static_cast<double>(state.holds), state.waiting.front().ticket};
+            return std::tuple{forEach, standing.share, static_cast<double>(state.holds),
+                              state.waiting[standing.turn].ticket};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }
     if (!chosen) return std::nullopt;
     _wasOverdue = overdue.first && !_wasOverdue;
     auto& [name, state] = *chosen->place;
-    const Ticket ticket = state.waiting.front().ticket;
+    const Ticket ticket = state.waiting[chosen->turn].ticket;
     // A turn that carries on another may be given here too, where its address was passed over above and no longer is
     // (whether it is passed over may change meanwhile): given once, it carries on no more.
     std::erase_if(_carryingOn, [ticket](const auto& turn) { return turn.first == ticket; });
@@ -148,16 +155,34 @@ void FairShare::recount(const std::string& address, Callers callers) {
     if (place != _addresses.end()) place->second.counted = callers;
 }
 
+std::optional<std::size_t> FairShare::firstLight(const Address& address) {
+    for (std::size_t place = 0; place < address.waiting.size(); ++place) {
+        const double expected = address.waiting[place].expected;
+        if (expected >= 0 ? expected <= LIGHT_TURN.count()
+                          : address.hasTaken && address.turnTakes <= LIGHT_TURN.count())
+            return place;
+    }
+    return std::nullopt;
+}
+
 void FairShare::give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now) {
     const auto place = std::ranges::find(address.waiting, ticket, &Waiting::ticket);
     if (place == address.waiting.begin()) address.firstSince = now;
+    const double expected = place->expected;
+    if (expected >= 0) {
+        --address.expectedCount;
+        address.expectedCost = address.expectedCount == 0
+                                   ? 0
+                                   : std::max(0.0, address.expectedCost - std::min(expected, MOST_TURN.count()));
+    }
     address.waiting.erase(place);
     if (address.waiting.empty())
         std::erase_if(_queued, [&](const auto* queued) { return &queued->second == &address; });
     --_waiting;
     ++address.underWay;
-    // An address none of whose turns has ended yet is taken to need what turns lately took.
-    const double estimate = address.hasTaken ? address.turnTakes : _turnTakes;
+    // As its caller's last took, where told; an address none of whose turns has ended yet is taken to need what turns
+    // lately took.
+    const double estimate = expected >= 0 ? expected : address.hasTaken ? address.turnTakes : _turnTakes;
     charge(address, estimate, now);
     _underWay.emplace(ticket, Turn{&name, estimate, now});
 }

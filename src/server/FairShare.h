@@ -23,12 +23,14 @@ struct CountedCallers {
 /// Chooses which waiting turn goes next at one shared thing (a worker, a handshaker, the database), so none starves.
 /// - A turn that carries on one under way (a handshake's next step) goes before all that begin, in order of coming.
 /// - Otherwise the least share goes: an address's use lately and its waiting turns' cost (see `next`), over its
-///   callers, as its owner counts them or else the most turns it asks for now or lately, up to `MOST_CALLERS`.
+///   callers, as its owner counts them or else the most turns it asks for now or lately, up to `MOST_CALLERS`. A turn
+///   costs what its caller's last took where its owner says, else what its address's turns lately took.
 /// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once some have waited `OVERDUE` from their coming,
 ///   every other turn goes to the longest waiting of them, so none waits without bound whatever its address used.
 /// - Of shares within `LEVEL` of the least: the fewer turns asked, then fewer held, then first come; where callers are
 ///   counted, the fewer turns for each caller, then the lesser share, fewer held, first come.
-/// - An address's own turns go in the order of their coming. Not safe across threads: its owner locks it.
+/// - An address's own turns go in the order of their coming, but where only small ones may go (`next`'s `isLightOnly`)
+///   its first small one goes. Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -69,17 +71,19 @@ public:
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
+    /// `expected`: what its caller's last turn took (a connection's last call), where its owner knows it.
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false,
-                  Callers callers = {});
+                  Callers callers = {}, std::optional<Seconds> expected = {});
     /// The owner counts the callers of `address` anew, its waiting turns' too (a house once one player is answered).
     void recount(const std::string& address, Callers callers);
 
     /// The turn that goes next, no longer waiting; none when none waits. Its address is charged at once with what its
     /// turns lately took, so that turns side by side count before they end. `inAll`, if given, counts the turns asked.
-    /// With `isLightOnly`, of the addresses whose turns have ended and lately took at most `LIGHT_TURN`, and none
-    /// while a turn that carries on another waits. The addresses that `isPassedOver` names wait. A waiting turn costs
-    /// what its address's turns lately took; where none has ended, its first costs nothing and, where its turns count
-    /// its callers, the others what any address's turns lately took.
+    /// With `isLightOnly`, of the turns likely to take at most `LIGHT_TURN` (as their callers' last did, or else their
+    /// addresses' turns lately, where some have ended), and none while a turn that carries on another waits. The
+    /// addresses that `isPassedOver` names wait. A waiting turn costs what its caller's last took, where told, or what
+    /// its address's turns lately took; where none has ended, its first costs nothing and, where its turns count its
+    /// callers, the others what any address's turns lately took.
     std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false,
                                const std::function<bool(const std::string&)>& isPassedOver = {});
 
@@ -100,6 +104,8 @@ private:
     struct Waiting {
         Ticket ticket;
         Clock::time_point came;
+        /// What its caller's last turn took; below 0 where not told.
+        double expected;
     };
     struct Address {
         /// At `usedAt`.
@@ -110,6 +116,9 @@ private:
         bool hasTaken = false;
         /// Its waiting turns, in the order of their coming.
         std::deque<Waiting> waiting;
+        /// Of its waiting turns whose callers' last is told: how many, and what they cost, each up to `MOST_TURN`.
+        std::size_t expectedCount = 0;
+        double expectedCost = 0;
         /// The most turns that it has asked for at once, as it stands at `callersAt`, halving as its use does.
         double callers = 0;
         Clock::time_point callersAt;
@@ -134,6 +143,8 @@ private:
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
+    /// Of the address's waiting turns, the place of the first likely to take at most `LIGHT_TURN`; none if none is.
+    static std::optional<std::size_t> firstLight(const Address& address);
     /// Forgets the addresses that wait for nothing and have used next to nothing, once each `HALF_LIFE`: each turn
     /// given weighs the waiting addresses alone, not the thousands that a crowd has left.
     void forgetIdle(Clock::time_point now);
@@ -148,6 +159,8 @@ private:
     /// An address that waits, as `next` weighs it.
     struct Standing {
         std::pair<const std::string, Address>* place;
+        /// The place among its waiting turns of the one that goes if it is chosen.
+        std::size_t turn;
         double share;
         std::size_t asking;
         double callers;

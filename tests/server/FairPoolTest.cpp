@@ -12,7 +12,10 @@
 #include <future>
 #include <latch>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "server/Serving.h"
 
@@ -162,6 +165,65 @@ TEST(FairPoolTest,
     EXPECT_EQ(crowdDone.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     release.set_value();
     EXPECT_EQ(crowdDone.get(), crowds);
+}
+
+TEST(FairPoolTest, ACallersSmallJobGoesOnALightThreadBeforeItsAddresssLargeOneAsItsLastJobTook) {
+    // One thread and a light one, behind one carrier's address: a reader whose last job made a 4 MB block and a
+    // player whose last stored a record. The other thread is held; the reader's next block waits for it, and the
+    // player's record, posted after it, goes on the light thread meanwhile.
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1);
+    const FairPool::LastTook reader = FairPool::newCaller(), player = FairPool::newCaller();
+    std::latch counted(2);
+    pool.post(
+        "carrier",
+        [&] {
+            counted.count_down();
+            return std::size_t{4 << 20};
+        },
+        0, false, {}, reader);
+    pool.post(
+        "carrier",
+        [&] {
+            counted.count_down();
+            return std::size_t{2'000};
+        },
+        0, false, {}, player);
+    counted.wait();
+    std::promise<void> begun, release;
+    std::future<void> released = release.get_future();
+    pool.post("held", [&] {
+        begun.set_value();
+        released.wait();
+        return std::size_t{0};
+    });
+    begun.get_future().wait();
+    std::vector<std::string> order;
+    std::mutex orderLock;
+    std::latch done(2);
+    const auto job = [&](const char* name, std::size_t moved) {
+        return [&, name, moved] {
+            const std::scoped_lock locked(orderLock);
+            order.emplace_back(name);
+            done.count_down();
+            return moved;
+        };
+    };
+    pool.post("carrier", job("block", 4 << 20), 0, false, {}, reader);
+    pool.post("carrier", job("record", 2'000), 0, false, {}, player);
+    // Whatever the light thread takes, it takes before the other thread is let go.
+    for (int looked = 0; looked < 1'000; ++looked) {
+        {
+            const std::scoped_lock locked(orderLock);
+            if (!order.empty()) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    release.set_value();
+    done.wait();
+    EXPECT_EQ(order, (std::vector<std::string>{"record", "block"}));
+    EXPECT_LT(reader->load(), 0.1);
+    EXPECT_GE(reader->load(), 0.04) << "4 MB at 10 ns a byte";
+    EXPECT_LT(player->load(), 0.04);
 }
 
 TEST(FairPoolTest, AJobWhoseAddressBecomesLightWhileItWaitsIsTakenByALightThreadWithNothingMoreComing) {

@@ -38,8 +38,9 @@ class FairShareTest : public testing::Test {
 protected:
     void pass(Seconds time) { now += std::chrono::duration_cast<FairShare::Clock::duration>(time); }
 
-    FairShare::Ticket arrive(const std::string& address) {
-        const FairShare::Ticket ticket = share.arrive(address, now);
+    /// `expected`: what its caller's last turn took, where told.
+    FairShare::Ticket arrive(const std::string& address, std::optional<Seconds> expected = {}) {
+        const FairShare::Ticket ticket = share.arrive(address, now, 0, false, {}, expected);
         addressOf[ticket] = address;
         return ticket;
     }
@@ -130,6 +131,32 @@ TEST_F(FairShareTest, ANewcomersSmallFirstTurnAmongLargeOnesCountsAsWhatItTookAn
     arrive("reader");
     const FairShare::Ticket second = arrive("fresh");
     EXPECT_EQ(share.next(now, {}, true), second);
+}
+
+TEST_F(FairShareTest, ACarriersSmallTurnsCostAsTheirCallersLastTookAndGoWhereSmallOnesGoBeforeItsLargeOnes) {
+    // Behind a carrier's address a slow reader's block has been made, 50 ms, and its players' records, 1 ms each, come
+    // on connections of their own. Weighed as the block, each record cost 50 ms and the address's turns were large.
+    use("carrier", 50ms);
+    pass(FairShare::HALF_LIFE * 3);
+    use("own", 5ms);
+    use("own", 5ms);
+    arrive("own");
+    arrive("carrier", 1ms);
+    arrive("carrier", 1ms);
+    arrive("fresh");
+    // Its use still counts: a fresh address goes first, but the records no longer wait for one that used less.
+    EXPECT_EQ(turns(), (std::vector<std::string>{"fresh", "carrier", "carrier", "own"}));
+
+    // Its next block waits for a thread that takes any turn, while a player's record and then its own go on one kept
+    // for small ones, the lesser share first.
+    use("player", 1ms);
+    const FairShare::Ticket block = arrive("carrier", 50ms);
+    const FairShare::Ticket record = arrive("carrier", 1ms);
+    const FairShare::Ticket player = arrive("player");
+    EXPECT_EQ(share.next(now, {}, true), player);
+    EXPECT_EQ(share.next(now, {}, true), record);
+    EXPECT_EQ(share.next(now, {}, true), std::nullopt);
+    EXPECT_EQ(share.next(now), block);
 }
 
 TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {
