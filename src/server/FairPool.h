@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,14 @@ namespace server {
 
 /// For a thread of the server: TLS writes to the socket itself, and a client that has gone must not end the process.
 void ignoreBrokenPipes();
+
+/// How long the calling thread runs before the system looks again at the others that wait for its processor: so
+/// short that once woken it goes before the crowd's threads that run their whole slices, as the system's scheduler
+/// (EEVDF) lets any thread ask without privilege. Its share of the processor stays what it was. For the threads that a
+/// small call waits for: the event loop's, the light workers and the handshakers of a phone.
+void takeShortSlices();
+/// The slice that `takeShortSlices` asks for, against the system's 3 ms.
+constexpr std::uint64_t SHORT_SLICE_NS = 500'000;
 
 /// Threads that take jobs by the `FairShare` of their addresses, so that a crowd of costly jobs waits behind its own.
 /// - A job is charged the processor time that it took and the bytes that it says it moved.
