@@ -174,6 +174,8 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
     try {
         if (route->access == Access::NOTHING) return answerOnce(call, *route);
         if (route->access != Access::WRITES && _db.canBeReadBeside()) return read(call, *route);
+        // Before its turn, which the journal's copy may wait for: on a slow disk the journal stays within its bound.
+        _db.awaitRoomInJournal();
         const FairLock::Held lock(_oneAtATime, call.address);
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);

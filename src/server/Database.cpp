@@ -25,17 +25,23 @@ constexpr int BUSY_TIMEOUT_MILLIS = 5000;
 /// each of its kind would otherwise keep 2 MB of them.
 constexpr int READER_CACHE_KB = 256;
 
+/// Binds where the value lies: the statement is reset, and its arguments cleared, before the call that gave them ends.
+int bindArgument(sqlite3_stmt* statement, int place, ByteView blob) {
+    if (blob.empty()) return sqlite3_bind_zeroblob(statement, place, 0);
+    return sqlite3_bind_blob64(statement, place, blob.data(), blob.size(), SQLITE_STATIC);
+}
+
 int bindArgument(sqlite3_stmt* statement, int place, const Json& value) {
     if (value.is_null()) return sqlite3_bind_null(statement, place);
     if (value.is_boolean()) return sqlite3_bind_int(statement, place, value.get<bool>());
     if (value.is_number_integer()) return sqlite3_bind_int64(statement, place, value.get<std::int64_t>());
     if (value.is_number()) return sqlite3_bind_double(statement, place, value.get<double>());
-    if (value.is_binary()) {
-        const Bytes& bytes = value.get_binary();
-        if (bytes.empty()) return sqlite3_bind_zeroblob(statement, place, 0);
-        return sqlite3_bind_blob64(statement, place, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    if (value.is_binary()) return bindArgument(statement, place, ByteView(value.get_binary()));
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    const std::string text = value.is_string() ? value.get<std::string>() : writeJson(value);
+    const std::string text = writeJson(value);
     return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
@@ -94,6 +100,7 @@ public:
             _isEnding = true;
         }
         _woken.notify_one();
+        _roomMade.notify_all();
         _thread.join();
     }
 
@@ -106,11 +113,24 @@ public:
     /// Whether the latest commit started the journal again: it synced the journal's head before its pages.
     bool hasStartedAgain() const { return _hasStartedAgain; }
 
+    /// A reader that stays (an operator's backup, say) holds the copy back for as long as it reads: the transactions
+    /// then go on, the journal growing, rather than all wait for it.
+    void awaitRoom() {
+        const auto hasRoom = [this] { return _pages < HELD_AT_PAGES || _isHeldBack || _isEnding; };
+        if (hasRoom()) return;
+        std::unique_lock locked(_lock);
+        ++_waitingForRoom;
+        _isDue = true;
+        _woken.notify_one();
+        _roomMade.wait(locked, hasRoom);
+        --_waitingForRoom;
+    }
+
 private:
     void committed(int pages) {
         _hasStartedAgain = pages < _reported;
         _reported = pages;
-        _pages = pages;
+        count(pages);
         if (pages < COPY_AT_PAGES) return;
         {
             const std::scoped_lock locked(_lock);
@@ -131,8 +151,10 @@ private:
             // It copies what had been committed when it began; stores may have come since. Even where it copied
             // all, the journal starts again only at a commit whose transaction began after the copy: under a steady
             // stream of stores each has begun while the copy went on, and the journal grows past its most.
-            const int copied = copy(SQLITE_CHECKPOINT_PASSIVE).second;
+            const auto [inJournal, copied] = copy(SQLITE_CHECKPOINT_PASSIVE);
             if (copied != heldBackAt) heldBackAt = -1;
+            // No commit came while it copied: the next transaction starts the journal again.
+            if (copied == inJournal && _pages <= inJournal) count(0);
             if (_pages >= MOST_PAGES && heldBackAt < 0) {
                 // The large transactions wait from here until the journal may start again: under 4 MB stores back
                 // to back the copies never caught up with them. The small ones go on; only where their commits
@@ -149,13 +171,32 @@ private:
                         } else {
                             // It starts again at the next commit, which counts it anew: until then another turn
                             // would find it past its most, and keep every call out to copy what that commit brought.
-                            _pages = 0;
+                            count(0);
                         }
                     });
                 });
             }
             locked.lock();
+            // Calls wait for room in the journal: it is copied again, a moment later, until it has room or a reader
+            // holds it back.
+            if (_waitingForRoom > 0 && _pages >= HELD_AT_PAGES) {
+                _woken.wait_for(locked, std::chrono::milliseconds(1), [this] { return _isEnding; });
+                _isDue = true;
+            }
         }
+    }
+
+    /// The pages in the journal now: what a commit left there, or none once all of it is copied. Below
+    /// `HELD_AT_PAGES`, the transactions that wait for room begin.
+    void count(int pages) {
+        const bool isRoomMade = pages < HELD_AT_PAGES && _pages >= HELD_AT_PAGES;
+        _pages = pages;
+        if (!isRoomMade) return;
+        // Under the lock, so that a caller that has just found no room is waiting when it is told.
+        {
+            const std::scoped_lock locked(_lock);
+        }
+        _roomMade.notify_all();
     }
 
     /// Copies what has been committed since the copy before, which left `copied` pages in the file, and again, for as
@@ -180,7 +221,7 @@ private:
             // Fewer pages than the copy found: a transaction that began after it started the journal again.
             if (inFile == inJournal && _pages <= inJournal) {
                 // Counted anew by the next commit, as after a turn.
-                _pages = 0;
+                count(0);
                 return true;
             }
             // A reader holds the copy back, or small calls follow each other without a gap: no copy finds one, and
@@ -207,6 +248,16 @@ private:
     std::pair<int, int> copy(int mode) {
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
+        // Two copies in turn that both stop short at the same page: a reader holds the rest back.
+        const bool isHeldBack = status == SQLITE_OK && copied < pages && copied == _lastCopied;
+        if (status == SQLITE_OK) _lastCopied = copied;
+        if (isHeldBack != _isHeldBack) {
+            {
+                const std::scoped_lock locked(_lock);
+                _isHeldBack = isHeldBack;
+            }
+            _roomMade.notify_all();
+        }
         // Busy while another connection copies it, or while a reader keeps the journal from starting again.
         if (status == SQLITE_OK) {
             _failures.end(fmt::format("{}: the journal is copied again", _file.string()));
@@ -225,7 +276,13 @@ private:
     std::unique_ptr<sqlite3, Release> _connection;
     std::mutex _lock;
     std::condition_variable _woken;
+    /// Told when the journal has room again for the transactions that wait for it.
+    std::condition_variable _roomMade;
     bool _isDue = false, _isEnding = false;
+    int _waitingForRoom = 0;
+    /// The file's pages after the latest copy, and whether a reader held it back there.
+    int _lastCopied = -1;
+    std::atomic<bool> _isHeldBack = false;
     /// In the journal after the last commit; a turn that starts it again, or a copy that leaves nothing behind, counts
     /// it as empty.
     std::atomic<int> _pages = 0;
@@ -277,6 +334,10 @@ Database::~Database() {
     if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
 }
 
+void Database::awaitRoomInJournal() {
+    if (_copier) _copier->awaitRoom();
+}
+
 bool Database::hasStartedJournalAgain() const {
     return _copier && _copier->hasStartedAgain();
 }
@@ -289,10 +350,25 @@ void Database::execute(const char* script) {
     check(sqlite3_exec(_connection.get(), script, nullptr, nullptr, nullptr));
 }
 
-Json Database::query(const char* sql, std::initializer_list<Json> arguments) {
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> inUse(prepared(sql), sqlite3_reset);
+Json Database::query(const char* sql, std::initializer_list<Argument> arguments) {
+    // What it was given goes with the call; nothing of it stays bound.
+    const auto endUse = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(endUse)> inUse(prepared(sql), endUse);
     sqlite3_stmt* statement = inUse.get();
-    for (int place = 1; const Json& argument : arguments) check(bindArgument(statement, place++, argument));
+    for (int place = 1; const Argument& argument : arguments) {
+        check(std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, ByteView>) {
+                    return bindArgument(statement, place++, value);
+                } else {
+                    return bindArgument(statement, place++, *value);
+                }
+            },
+            argument));
+    }
 
     Json found = Json::array();
     int status;

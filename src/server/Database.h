@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <variant>
 
 #include "server/Prelude.h"
 
@@ -35,6 +36,13 @@ public:
     /// pages, the callers' large transactions are kept out (`quiet`) until a copy leaves nothing behind, and what is
     /// left after a few copies is copied in a `Turn`, so that it cannot grow without bound.
     static constexpr int MOST_PAGES = 8 * COPY_AT_PAGES;
+    /// Past so many pages a transaction that writes waits to begin (`awaitRoomInJournal`) until the copy has caught
+    /// up, small ones too: where the disk is slower than the commits, as beside another program's writing of
+    /// gigabytes, the copy cannot catch up with the small commits that go on while it keeps the large ones out, and
+    /// the journal grew to 300 MB. Beside 4 MB stores back to back on a busy machine it reached 90 MB with the disk
+    /// keeping up. What had passed that wait before the journal reached these pages goes on, so that it holds at most
+    /// 96 MB and those transactions (some 14 MB at the server's bounds), within the 128 MB that the uploads leave free.
+    static constexpr int HELD_AT_PAGES = 3 * MOST_PAGES;
 
     /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
     /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
@@ -60,10 +68,11 @@ public:
     /// Statements without arguments, such as a schema.
     void execute(const char* script);
 
-    /// A list of objects, by column name.
+    /// A list of objects, by column name. A `ByteView` is bound as a blob where it lies, and so is a JSON value's
+    /// blob or text: a 4 MB body that a call stores was held four times over as it was stored.
     template <class... Arguments>
     Json rows(const char* sql, const Arguments&... arguments) {
-        return query(sql, {Json(arguments)...});
+        return query(sql, {argument(arguments)...});
     }
     /// The first row, or null.
     template <class... Arguments>
@@ -88,6 +97,11 @@ public:
     /// the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more.
     bool hasStartedJournalAgain() const;
 
+    /// Returns once the journal holds fewer than `HELD_AT_PAGES`, as it does at once but where the disk is slower than
+    /// the commits: called before a transaction that may write, by a caller that holds nothing that the journal's
+    /// copy waits for (such as the `between` lock).
+    void awaitRoomInJournal();
+
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>
     auto transaction(Work work) {
@@ -101,6 +115,17 @@ public:
 
 private:
     class JournalCopier;
+
+    /// What a statement is given: bound where it lies, for as long as the statement runs.
+    using Argument = std::variant<const Json*, ByteView>;
+    static Argument argument(const Json& value) { return &value; }
+    static Argument argument(ByteView blob) { return blob; }
+    /// Made JSON for the statement, lasting as long as the call that it is given to.
+    template <class Value>
+    static Argument argument(const Value& value, Json&& made = Json()) {
+        made = Json(value);
+        return &made;
+    }
 
     struct Release {
         void operator()(sqlite3* connection) const;
@@ -120,7 +145,7 @@ private:
         }
     }
 
-    Json query(const char* sql, std::initializer_list<Json> arguments);
+    Json query(const char* sql, std::initializer_list<Argument> arguments);
     sqlite3_stmt* prepared(const char* sql);
     void rollBack();
     void check(int status) const;

@@ -29,8 +29,8 @@ public:
     /// the bound refuses nobody before the disk does unless it is lowered.
     static constexpr std::size_t DEFAULT_BOUND = std::size_t{16} << 30;
     /// What the bodies leave free on their disk, unless told otherwise: room for the database's journal at its fullest
-    /// and the blocks being stored, so that uploads on their way never fail the calls that write. Beside 4 MB stores
-    /// back to back the journal grows on past its most while it is copied: 90 MB once on a busy machine.
+    /// (`Database::HELD_AT_PAGES` and the writes under way, some 110 MB) and the blocks being stored, so that uploads
+    /// on their way never fail the calls that write.
     static constexpr std::size_t DEFAULT_KEPT_FREE = 128 << 20;
 
     /// Why a body was refused.

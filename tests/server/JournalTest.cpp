@@ -113,8 +113,12 @@ private:
 class JournalTest : public testing::Test {
 protected:
     static constexpr std::size_t PAGE_BYTES = 4096;
-    /// Where the journal starts a copy in a turn, and as much again for what comes while that turn waits.
+    /// What the journal's file is cut back to as it starts again: twice the most that it holds before its copy keeps
+    /// the large stores out.
     static constexpr std::uintmax_t MOST_JOURNAL_BYTES = 2 * Database::MOST_PAGES * (PAGE_BYTES + 24);
+    /// The most that the journal holds whatever the disk: the pages past which the stores wait for its copy, and those
+    /// of the stores already under way then, here eight at most of some 15 pages each.
+    static constexpr std::uintmax_t BOUND_BYTES = (Database::HELD_AT_PAGES + 8 * 50) * (PAGE_BYTES + 24);
 
     JournalTest() {
         const auto reply =
@@ -171,11 +175,47 @@ private:
 TEST_F(JournalTest, AStoreLeavesTheCopyingOfTheJournalToAThreadOfItsOwn) {
     const FileWriters writers(file);
     // One player, and a house's players at once, whose turns at the lock follow each other without a gap.
-    EXPECT_LE(store(2000), MOST_JOURNAL_BYTES);
-    EXPECT_LE(store(4000, 8), MOST_JOURNAL_BYTES);
+    EXPECT_LE(store(2000), BOUND_BYTES);
+    EXPECT_LE(store(4000, 8), BOUND_BYTES);
     EXPECT_THAT(writers.writers(), testing::Not(testing::IsEmpty()));
     for (const std::thread::id storer : storers)
         EXPECT_THAT(writers.writers(), testing::Not(testing::Contains(storer)));
+}
+
+// A disk slower than the commits, as beside another program's writing of gigabytes, here a copy held as it begins to
+// write: small stores that would go on past the bound wait for the copy, and go on once it has caught up.
+TEST_F(JournalTest, TheJournalKeepsItsBoundWhileADiskTooSlowForTheCommitsHoldsTheCopy) {
+    FileWriters writers(file);
+    writers.holdNextWrite();
+    constexpr int PLAYERS = 4, STORES = 2000;
+    std::atomic<int> stored = 0;
+    std::atomic<std::uintmax_t> most = 0;
+    {
+        std::vector<std::jthread> storing;
+        for (int made = 0; made < PLAYERS; ++made) {
+            storing.emplace_back([&] {
+                for (int each = 0; each < STORES; ++each) {
+                    answer("_rest/appData", std::string(20'000, 'x'));
+                    ++stored;
+                    for (std::uintmax_t seen = most, now = journalBytes();
+                         now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+                }
+            });
+        }
+        ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
+        // Some 200 MB of stores in all: where nothing waits for the copy, they all go in while it is held.
+        while (stored < PLAYERS * STORES &&
+               journalBytes() < static_cast<std::uintmax_t>(Database::HELD_AT_PAGES) * (PAGE_BYTES + 24))
+            std::this_thread::sleep_for(1ms);
+        const int storedBefore = stored;
+        std::this_thread::sleep_for(500ms);
+        EXPECT_LE(journalBytes(), BOUND_BYTES);
+        EXPECT_LE(stored - storedBefore, PLAYERS) << "stores went on while the copy was held";
+        writers.release();
+    }
+    EXPECT_EQ(stored, PLAYERS * STORES);
+    EXPECT_LE(most, BOUND_BYTES);
 }
 
 // Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before any
@@ -205,11 +245,12 @@ TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
     // Just short of the most that the journal holds before a turn; a copy is under way as 2,000 pages more come.
     store(Database::MOST_PAGES / 100 - 1);
     writers.holdNextWrite();
+    // A copy syncs the journal before it writes into the file, which a busy disk may take seconds over.
     for (int more = 0; more < 10 && !writers.isHeldWithin(1s); ++more) store(1);
-    ASSERT_TRUE(writers.isHeldWithin(1s)) << "no copy began";
+    ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
     store(20);
     writers.release();
-    for (const auto until = std::chrono::steady_clock::now() + 10s;
+    for (const auto until = std::chrono::steady_clock::now() + 120s;
          caughtUp == 0 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(10ms);
     ASSERT_GT(caughtUp, 0);
@@ -236,8 +277,9 @@ protected:
     void storeUntilPastMost() {
         writers.holdNextWrite();
         startStoring();
-        ASSERT_TRUE(writers.isHeldWithin(10s)) << "no copy began";
-        const auto until = std::chrono::steady_clock::now() + 10s;
+        // Each step waits for a state; a disk that another program keeps busy may take a minute over it.
+        ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
+        const auto until = std::chrono::steady_clock::now() + 60s;
         while (journalBytes() < Database::MOST_PAGES * 4096 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(1ms);
         writers.release();
@@ -267,6 +309,12 @@ protected:
             }
         });
     }
+    /// One store after the others, kept out by a turn as they are: a turn's copy may hold the database for seconds on a
+    /// busy disk, past the wait of a store that went in beside it.
+    void storeOnce() {
+        const std::scoped_lock storing(_keptOut);
+        database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+    }
     void stored() {
         const std::scoped_lock locked(_lock);
         --_storesUnderWay;
@@ -281,12 +329,12 @@ protected:
         if (_storing.joinable()) _storing.join();
     }
     /// False when there have not been so many turns within `patience`.
-    bool awaitTurns(int count, std::chrono::seconds patience = 20s) {
+    bool awaitTurns(int count, std::chrono::seconds patience = 120s) {
         std::unique_lock locked(_lock);
         return _changed.wait_for(locked, patience, [&] { return _turns >= count; });
     }
     /// False when no copy has caught up, keeping the stores out where `isQuieting`, within `patience`.
-    bool awaitCatchingUp(std::chrono::seconds patience = 20s) {
+    bool awaitCatchingUp(std::chrono::seconds patience = 120s) {
         std::unique_lock locked(_lock);
         return _changed.wait_for(locked, patience, [&] { return _caughtUp > 0; });
     }
@@ -400,7 +448,7 @@ TEST_F(JournalTurns, TheStoresKeptOutWhileTheCopyCatchesUpLetTheJournalStartAgai
     storeUntilPastMost();
     ASSERT_TRUE(awaitCatchingUp());
     stop();
-    database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+    storeOnce();
     EXPECT_TRUE(database.hasStartedJournalAgain());
     EXPECT_EQ(turns(), 0);
     EXPECT_THAT(copiedInTurns(), testing::IsEmpty());
@@ -423,7 +471,7 @@ TEST_F(JournalTurns, TheCommitThatStartsTheJournalAgainSaysSo) {
     stop();
     std::vector<bool> startedAgain;
     for (int stored = 0; stored < 2; ++stored) {
-        database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(400'000, 'x')));
+        storeOnce();
         startedAgain.push_back(database.hasStartedJournalAgain());
     }
     EXPECT_EQ(startedAgain, (std::vector{true, false}));
@@ -484,7 +532,7 @@ TEST_F(JournalTest, ReadsBesideTheStoresLeaveTheJournalWithinItsBound) {
             }
         });
     }
-    EXPECT_LE(store(4000, 4), MOST_JOURNAL_BYTES);
+    EXPECT_LE(store(4000, 4), BOUND_BYTES);
     isStoring = false;
     readers.clear();
     EXPECT_GT(reads, 0);

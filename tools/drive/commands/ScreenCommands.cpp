@@ -27,6 +27,10 @@ void expectNoText(Driver&, const Arguments& arguments) {
         throw Error(fmt::format("\"{}\" is visible", found->text));
 }
 
+void expectBoxed(Driver&, const Arguments& arguments) {
+    if (const auto why = ScreenText::whyUnboxed(arguments.text(0))) throw Error(*why);
+}
+
 void untilPage(Driver& driver, const Arguments& arguments) {
     const auto isOpen = [&] {
         const std::vector<std::string>& pages = Desktop::current().openedUrls();
@@ -64,6 +68,7 @@ Commands screenCommands() {
         {"until-page TEXT", untilPage},
         {"expect TEXT", expectText},
         {"expect-no TEXT", expectNoText},
+        {"expect-boxed TEXT", expectBoxed},
         {"expect-sound", expectSound},
         {"expect-silence", expectSilence},
         {"look", [](Driver& driver, const Arguments&) { driver.look(); }},

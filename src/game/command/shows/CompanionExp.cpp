@@ -24,6 +24,8 @@ public:
         winBgStage->setHeight(tfExplain->height() + 35);
     }
 
+    /// The headline's own plate, as the map would read through beside it on the dimmed screen.
+    const Ref<Scale9Image> winBgHeadline = $window(280, 48).pos(20, 223).addTo(this);
     const Ref<TextField> tfRankup = $label("", 320, 44, 13).center().color(UiColors::LIGHT_YELLOW).y(226).addTo(this);
     const Ref<Scale9Image> winBgStage = $window(280, 85).pos(20, 274).addTo(this);
     const Ref<Image> icon_piruke = $icon(Atlas_component_new::icon_piruke0000(), 16).pos(32, 282).addTo(this);

@@ -25,6 +25,12 @@ bool isControlSized(const DisplayObject* object) {
     return bounds.width * bounds.height < Stage::current().stageWidth() * Stage::current().stageHeight() / 4;
 }
 
+/// Smaller than half the screen: a window, a plate or a panel, not a backdrop, a layer or a scene.
+bool isWindowSized(const DisplayObject* object) {
+    const Rectangle bounds = object->globalBounds();
+    return bounds.width * bounds.height < Stage::current().stageWidth() * Stage::current().stageHeight() / 2;
+}
+
 /// The nearest that listens for touches, the stage aside.
 const DisplayObject* touchListenerOf(const DisplayObject* object) {
     for (; object->parent(); object = object->parent()) {
@@ -147,6 +153,27 @@ std::string ScreenText::coverOf(const DisplayObject& target, Point point) {
     const DisplayObject* hit = Stage::current().hitTest(point);
     if (!hit || hit->isWithin(&target) || drawingOrderOf(hit) < drawingOrderOf(&target)) return "";
     return describeCover(hit, &target, point, findVisibleTexts(Stage::current()));
+}
+
+std::optional<std::string> ScreenText::whyUnboxed(std::string_view part) {
+    const std::optional<ScreenText> found = find(part);
+    if (!found) return "no visible text holds it";
+    const DisplayObject* field = nullptr;
+    for (const VisibleText& visible : findVisibleTexts(Stage::current()))
+        if (visible.text == found->text && visible.rect == found->rect) field = visible.field;
+    constexpr double BEYOND = 4;
+    const Rectangle& rect = found->rect;
+    const double middle = rect.y + rect.height / 2;
+    for (const Point point : {Point{rect.x - BEYOND, middle}, rect.center(), Point{rect.right() + BEYOND, middle}}) {
+        const DisplayObject* hit = Stage::current().hitTest(point);
+        if (!hit) return fmt::format("nothing lies under it at ({}, {})", std::round(point.x), std::round(point.y));
+        if (hit->isWithin(field)) continue;
+        if (!isWindowSized(hit) || !isWindowSized(commonAncestor(hit, field)))
+            return fmt::format("at ({}, {}) it stands on {}, which is not a box of its own", std::round(point.x),
+                               std::round(point.y),
+                               describeCover(hit, field, point, findVisibleTexts(Stage::current())));
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform

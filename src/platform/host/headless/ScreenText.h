@@ -32,6 +32,12 @@ struct ScreenText {
     /// empty when the touch goes to the target or to something under it.
     static std::string coverOf(const DisplayObject& target, Point point);
 
+    /// Why the text that holds `part` does not stand on a box of its own, or nothing when it does. At the middle of its
+    /// lines and a little beyond each end, the touch has to come down on something smaller than half the screen that
+    /// shares with the text a parent smaller than half the screen, as a window and its heading do; a dimmed screen, or
+    /// another window that reads through, does not.
+    static std::optional<std::string> whyUnboxed(std::string_view part);
+
     std::string text;
     Rectangle rect;
     /// Where the finger goes.
