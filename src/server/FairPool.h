@@ -39,7 +39,7 @@ public:
     using IsLight = std::function<bool(const std::string&)>;
 
     /// `lightThreads` take the jobs of addresses that `isLight` names, and the others the rest; where it is empty, the
-    /// light threads take those of addresses whose jobs lately were small, and the others any. The others run `lowered`
+    /// light threads take the jobs likely to be small, and the others any. The others run `lowered`
     /// steps of niceness below the process, as a thread may without privilege. Level jobs go in `order`.
     FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
              IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME)
