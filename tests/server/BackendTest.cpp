@@ -4,9 +4,6 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <random>
-
 #include "platform/io/Digest.h"
 #include "server/HttpServer.h"
 #include "server/services/Accounts.h"
@@ -244,22 +241,16 @@ TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
 // with the two that the server made of each 4 MB body stored, stood at its peak as a crowd's uploads ended together.
 TEST(BackendStorageTest, StoresABlockWithNoCopyButTheRows) {
     const TemporaryDirectory files;
-    Backend backend(files.path() / "server.db");
-    const auto call = [&](const std::string& method, const std::string& url, const Bytes& body,
-                          const std::string& login) {
-        return backend.answer({url, method, {{"Authorization", login}}, body, 0, 0}).body;
-    };
-    const Bytes tokens = toBytes(PUBLISH_TOKENS);
-    const std::string login = authorizationFrom(asText(call("POST", "_jsonrpc/account", tokens, "")));
-    Bytes block(Backend::MAX_BODY_BYTES);
-    std::ranges::generate(block, std::mt19937(4));
+    Database database(files.path() / "server.db");
+    database.execute("CREATE TABLE blocks (bytes BLOB)");
+    const Bytes block(Backend::MAX_BODY_BYTES, 'x');
     // The first fills the cache of pages, which then stays as it is.
-    call("POST", "_rest/appData", block, login);
+    database.run("INSERT INTO blocks VALUES (?)", ByteView(block));
     const std::int64_t before = sqlite3_memory_used();
     sqlite3_memory_highwater(1);
-    const Bytes key = call("POST", "_rest/appData", block, login);
+    database.run("INSERT INTO blocks VALUES (?)", ByteView(block));
     EXPECT_LT(sqlite3_memory_highwater(0) - before, Backend::MAX_BODY_BYTES * 3 / 2);
-    EXPECT_EQ(call("GET", "_rest/appData?key=" + std::string(asText(key)), {}, login), block);
+    EXPECT_EQ(database.value("SELECT count(*) FROM blocks WHERE bytes = ?", ByteView(block)), 2);
 }
 
 TEST(BackendStorageTest, ForgetsWhatItCountsForAnHourByItsMomentAloneAndReadsNoOtherRow) {

@@ -226,7 +226,7 @@ public:
              _begun < ALL && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(1ms);
     }
-    /// Once each job that began has ended, as they hold it.
+    /// Once every job held has left the semaphore, which it may still be reading as it wakes.
     ~HeldHandshakers() {
         release();
         while (_ended < _begun) std::this_thread::sleep_for(1ms);
