@@ -374,7 +374,7 @@ private:
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together. The body comes off the disk only now, so that
             // those that wait for a worker hold little.
-            self->_shared.limits.hold(*self, self->held(body->size() + self->_shared.answerBytes));
+            self->count(self->held(body->size() + self->_shared.answerBytes));
             // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
             std::optional<LargeBodyTurn> turn;
             if (body->size() > LARGE_BODY_BYTES) turn.emplace(self->_shared.largeBodies);
@@ -397,19 +397,17 @@ private:
             *body = Spool::Body();
             const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;
             Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
-            // A large answer that the spool had no room for waits in memory only where it leaves room for the rest:
-            // one past it would be cut, without a word, as its reader takes it. It is refused before its first byte.
-            if (isLarge && !body.isOnDisk() &&
-                !self->_shared.limits.keepsInMemory(*self, self->held(body.heldBytes()))) {
-                response = Backend::refusalOf(request.url, Refusal::answersFull(), platform::Clock().now());
-                response.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
-                body = Spool::Body(std::move(response.body));
+            // As large as it has come, while it waits for the connection to send it; one that may be refused counts
+            // as the answer being made until its connection weighs it.
+            std::optional<std::string> keptFor;
+            if (isLarge && !body.isOnDisk()) {
+                keptFor = std::move(request.url);
+            } else {
+                self->count(self->held(SpooledAnswer::heldBytes(body)));
             }
-            // As large as it has come, while it waits for the connection to send it.
-            self->_shared.limits.hold(*self, self->held(SpooledAnswer::heldBytes(body)));
             asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),
-                                          isLast = refused.has_value()]() mutable {
-                self->reply(std::move(response), std::move(body), isLast);
+                                          isLast = refused.has_value(), keptFor = std::move(keptFor)]() mutable {
+                self->reply(std::move(response), std::move(body), isLast, keptFor);
             });
             return moved;
         };
@@ -418,8 +416,23 @@ private:
         _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook);
     }
 
-    /// `answer` with `body` in place of its own; `isLast`: the connection ends after it.
-    void reply(HttpResponse answer, Spool::Body body, bool isLast) {
+    /// From a worker, which never waits for the limits: where the count calls for room, the connection's thread makes
+    /// it.
+    void count(std::size_t bytes) {
+        if (_shared.limits.count(*this, bytes))
+            asio::post(executor(), [self = this->shared_from_this()] { self->_shared.limits.makeRoom(); });
+    }
+
+    /// `answer` with `body` in place of its own; `isLast`: the connection ends after it. `keptFor`: the target of a
+    /// large answer that the spool had no room for.
+    void reply(HttpResponse answer, Spool::Body body, bool isLast, const std::optional<std::string>& keptFor) {
+        // Such an answer waits in memory only where it leaves room for the rest: one past it would be cut, without a
+        // word, as its reader takes it. It is refused before its first byte.
+        if (keptFor && !_shared.limits.keepsInMemory(*this, held(body.heldBytes()))) {
+            answer = Backend::refusalOf(*keptFor, Refusal::answersFull(), platform::Clock().now());
+            answer.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
+            body = Spool::Body(std::move(answer.body));
+        }
         _isBeingAnswered = false;
         if (isLast) _isKeptAlive = false;
         compose(std::move(answer), std::move(body));
