@@ -21,8 +21,10 @@ void ignoreBrokenPipes();
 
 /// How long the calling thread runs before the system looks again at the others that wait for its processor: so
 /// short that once woken it goes before the crowd's threads that run their whole slices, as the system's scheduler
-/// (EEVDF) lets any thread ask without privilege. Its share of the processor stays what it was. For the threads that a
-/// small call waits for: the event loop's, the light workers and the handshakers of a phone.
+/// (EEVDF) lets any thread ask without privilege. Its share of the processor stays what it was. For the threads that
+/// take a small call's work alone: the light workers and the handshakers of a phone. Not the event loop's, which
+/// carry the crowd's connections too: with short slices there, the server's peak beside 1,000 TLS readers at 4 kB/s
+/// passed its budget.
 void takeShortSlices();
 /// The slice that `takeShortSlices` asks for, against the system's 3 ms.
 constexpr std::uint64_t SHORT_SLICE_NS = 500'000;
