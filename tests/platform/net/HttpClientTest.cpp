@@ -260,6 +260,21 @@ TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
     }
 }
 
+// The same for the game's own requests: the relay reads a whole request before its cut, so this one is plain.
+TEST_F(HttpClientTest, ARepeatableRequestOutlivesALinkThatDroppedUnseenAndThenACut) {
+    httplib::Server server;
+    server.Post("/call", [](const auto&, httplib::Response& reply) { reply.set_content("done", "text/plain"); });
+    const Listening listening(server);
+    CuttingRelay relay(listening.port(), /*cuts=*/0, CuttingRelay::Cut::RESET);
+    const HttpRequest call{.url = relay.url("/call"), .method = "POST", .isRepeatable = true};
+    exchange(call);
+    ASSERT_TRUE(response) << error;
+    relay.dropUnseenAndCut(1);
+    exchange(call);
+    EXPECT_TRUE(response) << error;
+    EXPECT_EQ(relay.connections(), 3) << "the kept one, the cut one and the last";
+}
+
 // A repeatable request goes once on its kept connection and twice on new ones, for a link that drops unseen and then
 // cuts one connection: one that is not goes once.
 TEST_F(HttpClientTest, ARequestGoesABoundedNumberOfTimesThoughItsKeptConnectionIsCutToo) {
