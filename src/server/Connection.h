@@ -175,18 +175,36 @@ private:
             ConnectionLimits::movedOn(_waitsForClient, static_cast<std::size_t>(bytes), ConnectionLimits::Clock::now());
     }
 
-    /// A step waits for the client's part of the handshake, and then for a handshaker.
+    /// What is left of a handshake, by what its next step costs the server.
+    enum class Left {
+        /// The client's hello: the keys' arithmetic and the signature.
+        ARITHMETIC,
+        /// The rest, once the hello has been answered, such as a TLS 1.2 client's key exchange.
+        LITTLE,
+        /// The client's Finished alone.
+        FINISHED,
+    };
+
+    /// A step waits for the client's part of the handshake, and then for a handshaker, but for the client's Finished
+    /// in its address's lone handshake, which the connection's thread takes.
     void awaitHandshake(tcp::socket::wait_type wanted) {
         socket().async_wait(wanted, [self = this->shared_from_this()](error_code error) {
             if (error || self->_isEnding) return self->close();
-            const std::optional<bool> carriesOn = self->useTls([&]() -> std::optional<bool> {
+            const std::optional<Left> left = self->useTls([&]() -> std::optional<Left> {
                 if (self->_isTlsLetGo) return std::nullopt;
-                return self->_stream.hasAnsweredHello();
+                if (self->_stream.awaitsOnlyFinished()) return Left::FINISHED;
+                return self->_stream.hasAnsweredHello() ? Left::LITTLE : Left::ARITHMETIC;
             });
             // Shut while it waited for its client.
-            if (!carriesOn) return self->close();
+            if (!left) return self->close();
             self->_isHandshaking = true;
             self->_shared.limits.beginServersTurn(*self);
+            // A phone's Finished takes less than the way to a handshaker and back, which a crowd's handshakes
+            // lengthen: some 0.2 ms, its session tickets with it. A crowd's go to the handshakers below the server's
+            // priority, rather than by the thousand before the answers on this thread.
+            if (*left == Left::FINISHED && self->_shared.handshaking.isLone(self->address(), FairShare::Clock::now()))
+                return self->onHandshake(self->takeStep());
+            const bool carriesOn = *left == Left::LITTLE;
             // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
             // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that
             // begin once the server has answered the client's hello, and not before: a hello sent in pieces, or said
@@ -194,7 +212,7 @@ private:
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
             self->_shared.handshakes.post(
-                self->address(), [self] { return self->takeHandshakeStep(); }, handshakes, *carriesOn, callers);
+                self->address(), [self] { return self->takeHandshakeStep(); }, handshakes, carriesOn, callers);
         });
         if (wanted == tcp::socket::wait_read) _stream.wakeOnWholeRecord();
     }
@@ -209,16 +227,22 @@ private:
             return _stream.hasBegun() || _isTlsLetGo ? std::nullopt : std::optional(held(TLS_HANDSHAKE_BYTES));
         });
         const bool hasRoom = !beginning || _shared.limits.hold(*this, *beginning);
-        const Step step = useTls([&] {
+        const Step step = hasRoom ? takeStep() : Step::FAILED;
+        asio::post(executor(), [self = this->shared_from_this(), step] { self->onHandshake(step); });
+        return 0;
+    }
+
+    /// As far as what has arrived lets the handshake go, on whichever thread has it.
+    TlsSocket::Step takeStep() {
+        using Step = TlsSocket::Step;
+        return useTls([&] {
             // Shut while it waited, it has let go of its TLS already.
-            if (!hasRoom || _isEnding || _isTlsLetGo) return Step::FAILED;
+            if (_isEnding || _isTlsLetGo) return Step::FAILED;
             const Step made = _stream.handshake();
             // From now on the state is the connection's thread's alone.
             if (made == Step::DONE) _isTlsLettable = false;
             return made;
         });
-        asio::post(executor(), [self = this->shared_from_this(), step] { self->onHandshake(step); });
-        return 0;
     }
 
     void onHandshake(TlsSocket::Step step) {
@@ -350,7 +374,7 @@ private:
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together. The body comes off the disk only now, so that
             // those that wait for a worker hold little.
-            self->_shared.limits.hold(*self, self->held(body->size() + self->_shared.answerBytes));
+            self->count(self->held(body->size() + self->_shared.answerBytes));
             // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
             std::optional<LargeBodyTurn> turn;
             if (body->size() > LARGE_BODY_BYTES) turn.emplace(self->_shared.largeBodies);
@@ -373,19 +397,17 @@ private:
             *body = Spool::Body();
             const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;
             Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
-            // A large answer that the spool had no room for waits in memory only where it leaves room for the rest:
-            // one past it would be cut, without a word, as its reader takes it. It is refused before its first byte.
-            if (isLarge && !body.isOnDisk() &&
-                !self->_shared.limits.keepsInMemory(*self, self->held(body.heldBytes()))) {
-                response = Backend::refusalOf(request.url, Refusal::answersFull(), platform::Clock().now());
-                response.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
-                body = Spool::Body(std::move(response.body));
+            // As large as it has come, while it waits for the connection to send it; one that may be refused counts
+            // as the answer being made until its connection weighs it.
+            std::optional<std::string> keptFor;
+            if (isLarge && !body.isOnDisk()) {
+                keptFor = std::move(request.url);
+            } else {
+                self->count(self->held(SpooledAnswer::heldBytes(body)));
             }
-            // As large as it has come, while it waits for the connection to send it.
-            self->_shared.limits.hold(*self, self->held(SpooledAnswer::heldBytes(body)));
             asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),
-                                          isLast = refused.has_value()]() mutable {
-                self->reply(std::move(response), std::move(body), isLast);
+                                          isLast = refused.has_value(), keptFor = std::move(keptFor)]() mutable {
+                self->reply(std::move(response), std::move(body), isLast, keptFor);
             });
             return moved;
         };
@@ -394,8 +416,23 @@ private:
         _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook);
     }
 
-    /// `answer` with `body` in place of its own; `isLast`: the connection ends after it.
-    void reply(HttpResponse answer, Spool::Body body, bool isLast) {
+    /// From a worker, which never waits for the limits: where the count calls for room, the connection's thread makes
+    /// it.
+    void count(std::size_t bytes) {
+        if (_shared.limits.count(*this, bytes))
+            asio::post(executor(), [self = this->shared_from_this()] { self->_shared.limits.makeRoom(); });
+    }
+
+    /// `answer` with `body` in place of its own; `isLast`: the connection ends after it. `keptFor`: the target of a
+    /// large answer that the spool had no room for.
+    void reply(HttpResponse answer, Spool::Body body, bool isLast, const std::optional<std::string>& keptFor) {
+        // Such an answer waits in memory only where it leaves room for the rest: one past it would be cut, without a
+        // word, as its reader takes it. It is refused before its first byte.
+        if (keptFor && !_shared.limits.keepsInMemory(*this, held(body.heldBytes()))) {
+            answer = Backend::refusalOf(*keptFor, Refusal::answersFull(), platform::Clock().now());
+            answer.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
+            body = Spool::Body(std::move(answer.body));
+        }
         _isBeingAnswered = false;
         if (isLast) _isKeptAlive = false;
         compose(std::move(answer), std::move(body));

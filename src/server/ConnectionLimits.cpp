@@ -19,6 +19,8 @@ void ConnectionLimits::admit(Member& member) {
 
 void ConnectionLimits::leave(Member& member) {
     const std::scoped_lock locked(_lock);
+    // Its own count may wait among them, which must not outlive it.
+    takePending();
     if (!member._isShut) {
         --_count;
         _bytes -= member._bytes;
@@ -63,16 +65,61 @@ void ConnectionLimits::endServersTurn(Member& member, bool isHandshakeOn) {
 
 bool ConnectionLimits::hold(Member& member, std::size_t bytes, std::size_t moved) {
     const std::scoped_lock locked(_lock);
-    if (member._isShut) return false;
+    const bool isPast = takePending();
+    if (member._isShut) {
+        if (isPast) makeRoomForBytes();
+        return false;
+    }
     if (moved > 0 && !member._isAnswering) member._waitsFrom = movedOn(member._waitsFrom, moved, Clock::now());
+    if (set(member, bytes) || isPast) makeRoomForBytes();
+    return !member._isShut;
+}
+
+bool ConnectionLimits::count(Member& member, std::size_t bytes) {
+    std::unique_lock locked(_lock, std::try_to_lock);
+    if (!locked) {
+        if (member._pending.exchange(bytes) == NONE_PENDING) {
+            const std::scoped_lock adding(_pendingLock);
+            _pendingMembers.push_back(&member);
+        }
+        _hasPending = true;
+        return true;
+    }
+    const bool isPast = takePending();
+    if (member._isShut) return isPast;
+    return set(member, bytes) || isPast;
+}
+
+void ConnectionLimits::makeRoom() {
+    const std::scoped_lock locked(_lock);
+    takePending();
+    if (_bytes > _rules.bytesInAll) makeRoomForBytes();
+}
+
+bool ConnectionLimits::set(Member& member, std::size_t bytes) {
     _bytes = _bytes - member._bytes + bytes;
     member._bytes = bytes;
-    if (_bytes > _rules.bytesInAll) makeRoomForBytes();
-    return !member._isShut;
+    return _bytes > _rules.bytesInAll;
+}
+
+bool ConnectionLimits::takePending() {
+    if (_hasPending.exchange(false)) {
+        std::vector<Member*> pending;
+        {
+            const std::scoped_lock taking(_pendingLock);
+            pending.swap(_pendingMembers);
+        }
+        for (Member* member : pending) {
+            const std::size_t bytes = member->_pending.exchange(NONE_PENDING);
+            if (bytes != NONE_PENDING && !member->_isShut) set(*member, bytes);
+        }
+    }
+    return _bytes > _rules.bytesInAll;
 }
 
 bool ConnectionLimits::keepsInMemory(Member& member, std::size_t bytes) {
     const std::scoped_lock locked(_lock);
+    takePending();
     if (member._isShut) return false;
     // The answers being made have the other half, and count as the largest until they are made; those already kept
     // count as what they are.
@@ -411,8 +458,9 @@ std::size_t ConnectionLimits::connectionsOf(const std::string& address) const {
     return place == _byAddress.end() ? 0 : place->second.size();
 }
 
-std::size_t ConnectionLimits::byteCount() const {
+std::size_t ConnectionLimits::byteCount() {
     const std::scoped_lock locked(_lock);
+    takePending();
     return _bytes;
 }
 

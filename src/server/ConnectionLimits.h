@@ -19,6 +19,7 @@ namespace server {
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
 /// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's, not a
 ///   crowd's; large answers go before a crowd's handshakes and unanswered when those hold too little to make room.
+/// - A worker's count never waits for the limits' lock, nor makes room itself (`count`).
 /// - Safe from any thread.
 class ConnectionLimits {
 public:
@@ -117,6 +118,8 @@ public:
         std::uint64_t _received = 0;
         /// Of `answerBytesAcknowledged`, at the last look.
         std::uint64_t _acknowledged = 0;
+        /// What a worker counted while another thread had the limits locked; `NONE_PENDING` when there is none.
+        std::atomic<std::size_t> _pending = NONE_PENDING;
     };
 
     explicit ConnectionLimits(Rules rules) : _rules(rules) {}
@@ -141,6 +144,14 @@ public:
     /// when it has been shut to make room.
     bool hold(Member& member, std::size_t bytes, std::size_t moved = 0);
 
+    /// What a connection being answered holds now, as its worker tells it: the worker goes on at once. Where another
+    /// thread has the limits locked (making room among thousands, say), the count waits with the connection for the
+    /// next thread that takes them. True when `makeRoom` is wanted, on a thread that may wait: the count has passed
+    /// the bound for bytes, or it waits.
+    bool count(Member& member, std::size_t bytes);
+    /// Takes the counts that wait, and makes room where they have passed the bound for bytes.
+    void makeRoom();
+
     /// Whether `member`, holding `bytes`, would leave what all connections but the answers being made hold within a
     /// `ROOM_TO_KEEP` of the bound for bytes: a large answer that the spool has no room for waits in memory only then,
     /// for one past it would be cut as its reader takes it, to make room for the next answers. When it does, it holds
@@ -154,10 +165,17 @@ public:
     int connectionCount() const;
     /// The connections open from `address`.
     std::size_t connectionsOf(const std::string& address) const;
-    std::size_t byteCount() const;
+    /// What all hold, the workers' counts that wait among it.
+    std::size_t byteCount();
 
 private:
+    static constexpr std::size_t NONE_PENDING = SIZE_MAX;
+
     void shut(Member& member);
+    /// With the lock: `member` holds `bytes` from now. True when that passes the bound for bytes.
+    bool set(Member& member, std::size_t bytes);
+    /// With the lock: takes what the workers counted meanwhile. True when that passes the bound for bytes.
+    bool takePending();
     static Clock::time_point waitsFrom(const Member& member) { return member._waitsFrom; }
     static void ask(Member& member, Clock::time_point now);
     /// Its rank as it stands at `now`, a handshake's as a crowd's; with `isForBytes`, past the bound for bytes.
@@ -185,6 +203,10 @@ private:
 
     Rules _rules;
     mutable std::mutex _lock;
+    /// Held only to add to or take `_pendingMembers`, never while anything else is done.
+    std::mutex _pendingLock;
+    std::vector<Member*> _pendingMembers;
+    std::atomic<bool> _hasPending = false;
     std::unordered_map<std::string, std::vector<Member*>> _byAddress;
     int _count = 0;
     std::size_t _bytes = 0;

@@ -25,17 +25,23 @@ constexpr int BUSY_TIMEOUT_MILLIS = 5000;
 /// each of its kind would otherwise keep 2 MB of them.
 constexpr int READER_CACHE_KB = 256;
 
+/// Binds where the value lies: the statement is reset, and its arguments cleared, before the call that gave them ends.
+int bindArgument(sqlite3_stmt* statement, int place, ByteView blob) {
+    if (blob.empty()) return sqlite3_bind_zeroblob(statement, place, 0);
+    return sqlite3_bind_blob64(statement, place, blob.data(), blob.size(), SQLITE_STATIC);
+}
+
 int bindArgument(sqlite3_stmt* statement, int place, const Json& value) {
     if (value.is_null()) return sqlite3_bind_null(statement, place);
     if (value.is_boolean()) return sqlite3_bind_int(statement, place, value.get<bool>());
     if (value.is_number_integer()) return sqlite3_bind_int64(statement, place, value.get<std::int64_t>());
     if (value.is_number()) return sqlite3_bind_double(statement, place, value.get<double>());
-    if (value.is_binary()) {
-        const Bytes& bytes = value.get_binary();
-        if (bytes.empty()) return sqlite3_bind_zeroblob(statement, place, 0);
-        return sqlite3_bind_blob64(statement, place, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    if (value.is_binary()) return bindArgument(statement, place, ByteView(value.get_binary()));
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    const std::string text = value.is_string() ? value.get<std::string>() : writeJson(value);
+    const std::string text = writeJson(value);
     return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
@@ -344,10 +350,25 @@ void Database::execute(const char* script) {
     check(sqlite3_exec(_connection.get(), script, nullptr, nullptr, nullptr));
 }
 
-Json Database::query(const char* sql, std::initializer_list<Json> arguments) {
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> inUse(prepared(sql), sqlite3_reset);
+Json Database::query(const char* sql, std::initializer_list<Argument> arguments) {
+    // What it was given goes with the call; nothing of it stays bound.
+    const auto endUse = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(endUse)> inUse(prepared(sql), endUse);
     sqlite3_stmt* statement = inUse.get();
-    for (int place = 1; const Json& argument : arguments) check(bindArgument(statement, place++, argument));
+    for (int place = 1; const Argument& argument : arguments) {
+        check(std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, ByteView>) {
+                    return bindArgument(statement, place++, value);
+                } else {
+                    return bindArgument(statement, place++, *value);
+                }
+            },
+            argument));
+    }
 
     Json found = Json::array();
     int status;

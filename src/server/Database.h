@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <variant>
 
 #include "server/Prelude.h"
 
@@ -67,10 +68,11 @@ public:
     /// Statements without arguments, such as a schema.
     void execute(const char* script);
 
-    /// A list of objects, by column name.
+    /// A list of objects, by column name. A `ByteView` is bound as a blob where it lies, and so is a JSON value's
+    /// blob or text: a 4 MB body that a call stores was held four times over as it was stored.
     template <class... Arguments>
     Json rows(const char* sql, const Arguments&... arguments) {
-        return query(sql, {Json(arguments)...});
+        return query(sql, {argument(arguments)...});
     }
     /// The first row, or null.
     template <class... Arguments>
@@ -114,6 +116,17 @@ public:
 private:
     class JournalCopier;
 
+    /// What a statement is given: bound where it lies, for as long as the statement runs.
+    using Argument = std::variant<const Json*, ByteView>;
+    static Argument argument(const Json& value) { return &value; }
+    static Argument argument(ByteView blob) { return blob; }
+    /// Made JSON for the statement, lasting as long as the call that it is given to.
+    template <class Value>
+    static Argument argument(const Value& value, Json&& made = Json()) {
+        made = Json(value);
+        return &made;
+    }
+
     struct Release {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -132,7 +145,7 @@ private:
         }
     }
 
-    Json query(const char* sql, std::initializer_list<Json> arguments);
+    Json query(const char* sql, std::initializer_list<Argument> arguments);
     sqlite3_stmt* prepared(const char* sql);
     void rollBack();
     void check(int status) const;

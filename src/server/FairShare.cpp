@@ -102,8 +102,9 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
              : state.counted.sharing == 0
                  ? static_cast<double>(std::max<std::size_t>(untold, 1) - 1) * std::min(_turnTakes, MOST_TURN.count())
                  : 0);
-        const double gained =
-            std::min(EARLY_AGING * waited, MOST_EARLY.count()) + _aging * std::max(0.0, waited - _grace.count());
+        const double gained = _order == Order::LATEST_FIRST ? 0
+                                                            : std::min(EARLY_AGING * waited, MOST_EARLY.count()) +
+                                                                  _aging * std::max(0.0, waited - _grace.count());
         const double share = (usedAt(state, now) + asked) / callers - gained;
         least = _standing.empty() ? share : std::min(least, share);
         _standing.push_back({place, *turn, share, asking, callers});
@@ -118,15 +119,16 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         // Counted callers tell a house from a crowd better than what the addresses hold.
         const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;
+            // Its complement orders the tickets the latest first.
+            const Ticket own = state.waiting[standing.turn].ticket;
+            const Ticket came = _order == Order::LATEST_FIRST ? ~own : own;
             if (state.counted.sharing == 0)
-                return std::tuple{static_cast<double>(standing.asking), 0.0, static_cast<double>(state.holds),
-                                  state.waiting[standing.turn].ticket};
+                return std::tuple{static_cast<double>(standing.asking), 0.0, static_cast<double>(state.holds), came};
             const double forEach = state.counted.askingFor == Callers::EACH_TURN
                                        ? 1.0
                                        : static_cast<double>(standing.asking) /
                                              static_cast<double>(std::min(state.counted.askingFor, _callers));
-            return std::tuple{forEach, standing.share, static_cast<double>(state.holds),
-                              state.waiting[standing.turn].ticket};
+            return std::tuple{forEach, standing.share, static_cast<double>(state.holds), came};
         };
         if (!chosen || key(each) < key(*chosen)) chosen = &each;
     }

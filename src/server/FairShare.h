@@ -29,6 +29,7 @@ struct CountedCallers {
 ///   every other turn goes to the longest waiting of them, so none waits without bound whatever its address used.
 /// - Of shares within `LEVEL` of the least: the fewer turns asked, then fewer held, then first come; where callers are
 ///   counted, the fewer turns for each caller, then the lesser share, fewer held, first come.
+/// - Its owner may have level turns go the latest first, waiting gaining nothing until overdue (`Order`).
 /// - An address's own turns go in the order of their coming, but where only small ones may go (`next`'s `isLightOnly`)
 ///   its first small one goes. Not safe across threads: its owner locks it.
 class FairShare {
@@ -39,6 +40,13 @@ public:
     /// The turns that an address asks for in all now, where it has more than wait here (its requests in hand, say).
     using Asking = std::function<std::size_t(const std::string&)>;
     using Callers = CountedCallers;
+
+    /// Which of the level turns goes first.
+    enum class Order {
+        FIRST_COME,    ///< the first come, as waiting gains (`EARLY_AGING`, `AGING`)
+        LATEST_FIRST,  ///< the latest come, waiting gaining nothing: one that comes behind a crowd that landed all at
+                       ///< once waits for its own turn, not the crowd's, whose earliest take every other once overdue
+    };
 
     /// Use, and the callers counted from an address's turns, halve every so long.
     static constexpr Seconds HALF_LIFE{1.0};
@@ -64,10 +72,11 @@ public:
     /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
     static constexpr Seconds LIGHT_TURN{0.005};
 
-    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING` and `OVERDUE`; 1 caller counts every address as one.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE` and `Order`; 1 caller counts every address
+    /// as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
-                       double aging = AGING, Seconds overdue = OVERDUE)
-        : _callers(callers), _level(level), _grace(grace), _aging(aging), _overdue(overdue) {}
+                       double aging = AGING, Seconds overdue = OVERDUE, Order order = Order::FIRST_COME)
+        : _callers(callers), _level(level), _grace(grace), _aging(aging), _overdue(overdue), _order(order) {}
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
@@ -154,6 +163,7 @@ private:
     Seconds _grace;
     double _aging;
     Seconds _overdue;
+    Order _order;
     /// The turn given last went as overdue.
     bool _wasOverdue = false;
     /// An address that waits, as `next` weighs it.

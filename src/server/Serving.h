@@ -49,6 +49,9 @@ constexpr int LONE_HANDSHAKERS = 2;
 constexpr int HANDSHAKERS_LOWERED = 5;
 /// Handshakers' shares closer than this stand level: some handshakes' arithmetic.
 constexpr FairShare::Seconds HANDSHAKES_LEVEL{0.02};
+/// Of level handshakes the latest goes first: as 1,000 new addresses land at once, their handshakes take seconds on
+/// two cores, and in the order of their coming a phone that came behind them waited 3.4 s for them all.
+constexpr FairShare::Order HANDSHAKES_ORDER = FairShare::Order::LATEST_FIRST;
 
 /// A request's body past this is large: a block that a crowd stores, not a player's record.
 constexpr std::size_t LARGE_BODY_BYTES = 1 << 20;
@@ -95,7 +98,8 @@ struct Shared {
         HANDSHAKES_LEVEL,
         LONE_HANDSHAKERS,
         HANDSHAKERS_LOWERED,
-        [this](const std::string& address) { return handshaking.isLone(address, FairShare::Clock::now()); }};
+        [this](const std::string& address) { return handshaking.isLone(address, FairShare::Clock::now()); },
+        HANDSHAKES_ORDER};
 };
 
 /// The body as its client had it before it compressed it; the status of the refusal otherwise.

@@ -52,6 +52,8 @@ public:
     bool hasBegun() const { return _session.hasBegun(); }
     /// Whether what is left of the handshake costs little: see `platform::TlsServerSession::hasAnsweredHello`.
     bool hasAnsweredHello() const { return _session.hasAnsweredHello(); }
+    /// Whether what is left of the handshake costs no handshaker: see `platform::TlsServerSession::awaitsOnlyFinished`.
+    bool awaitsOnlyFinished() const { return _session.awaitsOnlyFinished(); }
     /// What TLS holds for the connection now, as the bytes in all count it: a handshake's state while it goes on, and
     /// what has come of a record that is not whole.
     std::size_t heldBytes() const {

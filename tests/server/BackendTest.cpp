@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <random>
 
 #include "platform/io/Digest.h"
 #include "server/HttpServer.h"
@@ -234,6 +238,28 @@ TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
     const Json kept = stored.row("SELECT count(*) AS count, sum(length(record)) AS bytes FROM log");
     EXPECT_LE(kept["bytes"], 16 << 20);
     EXPECT_GT(kept["count"], 200);
+}
+
+// A block is bound where it lies, and SQLite copies it only as it makes the row: a copy of its own for the statement,
+// with the two that the server made of each 4 MB body stored, stood at its peak as a crowd's uploads ended together.
+TEST(BackendStorageTest, StoresABlockWithNoCopyButTheRows) {
+    const TemporaryDirectory files;
+    Backend backend(files.path() / "server.db");
+    const auto call = [&](const std::string& method, const std::string& url, const Bytes& body,
+                          const std::string& login) {
+        return backend.answer({url, method, {{"Authorization", login}}, body, 0, 0}).body;
+    };
+    const Bytes tokens = toBytes(PUBLISH_TOKENS);
+    const std::string login = authorizationFrom(asText(call("POST", "_jsonrpc/account", tokens, "")));
+    Bytes block(Backend::MAX_BODY_BYTES);
+    std::ranges::generate(block, std::mt19937(4));
+    // The first fills the cache of pages, which then stays as it is.
+    call("POST", "_rest/appData", block, login);
+    const std::int64_t before = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
+    const Bytes key = call("POST", "_rest/appData", block, login);
+    EXPECT_LT(sqlite3_memory_highwater(0) - before, Backend::MAX_BODY_BYTES * 3 / 2);
+    EXPECT_EQ(call("GET", "_rest/appData?key=" + std::string(asText(key)), {}, login), block);
 }
 
 TEST(BackendStorageTest, ForgetsWhatItCountsForAnHourByItsMomentAloneAndReadsNoOtherRow) {

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +28,8 @@ public:
     std::uint64_t received = 0;
     /// Bytes of its answer that its client has acknowledged.
     std::uint64_t acknowledged = 0;
+    /// Called as it is shut, the limits locked.
+    std::function<void()> onShut;
 
     std::uint64_t bodyBytesReceived() const override { return received; }
     std::uint64_t answerBytesAcknowledged() const override { return acknowledged; }
@@ -34,6 +38,7 @@ protected:
     void shut() override {
         wasShut = true;
         _shutInTurn.push_back(_name);
+        if (onShut) onShut();
     }
     bool hasArrived() const override { return hasBytes; }
 
@@ -509,6 +514,44 @@ ConnectionLimits::Clock::duration mostBehind(std::size_t bytesPerSecond, std::ch
         most = std::max(most, now - waitsFrom);
     }
     return most;
+}
+
+TEST_F(ConnectionLimitsTest, AWorkersCountNeverWaitsForTheLimitsNorMakesRoomItselfAndCountsOnceTheyAreFree) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
+    // With the limits free, a count past the bound asks for room and makes none: a worker that made it would look
+    // into thousands of sockets and shut connections while every other address's calls waited for it.
+    open("crowd.0", 60);
+    Connection& player = answering("player.0");
+    EXPECT_TRUE(limits->count(player, 50));
+    EXPECT_THAT(shut(), testing::IsEmpty());
+    limits->makeRoom();
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.0"));
+    EXPECT_EQ(limits->byteCount(), 50U);
+
+    // Another thread makes room, the limits locked as it shuts one (here until it is let go); meanwhile the worker
+    // counts the answer that it has made, and goes on.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 100});
+    Connection& slow = open("slow.0", 60);
+    Connection& growing = open("growing.0");
+    Connection& worker = answering("worker.0");
+    std::promise<void> letGo, isInside;
+    const std::shared_future<void> letGone = letGo.get_future().share();
+    slow.onShut = [&] {
+        isInside.set_value();
+        letGone.wait();
+    };
+    std::thread making([&] { limits->hold(growing, 45); });
+    isInside.get_future().wait();
+    auto counted = std::async(std::launch::async, [&] { return limits->count(worker, 60); });
+    const bool wentOn = counted.wait_for(10s) == std::future_status::ready;
+    letGo.set_value();
+    making.join();
+    ASSERT_TRUE(wentOn) << "the worker waited for the limits";
+    EXPECT_TRUE(counted.get()) << "a count that waits asks for room to be made";
+    // Taken by the next that takes the limits, it passes the bound: the one that grew goes, not the one answered.
+    limits->makeRoom();
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.0", "slow.0", "growing.0"));
+    EXPECT_EQ(limits->byteCount(), 60U);
 }
 
 TEST(ConnectionLimitsPaceTest, APhoneAFewBytesUnderItsPaceNeverWaitsAndATrickleStillFallsBehind) {

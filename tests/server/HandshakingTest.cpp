@@ -1,6 +1,11 @@
 #include "server/Handshaking.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <map>
+
+#include "server/Serving.h"
 
 namespace server {
 namespace {
@@ -115,6 +120,47 @@ TEST(HandshakingTest, AnAddresssHandshakeIsLoneWhileItHasNoOtherUnderWayAndWaste
     // Its waste fades: two seconds later it counts as a phone's again.
     crowd.now += 2s;
     EXPECT_TRUE(crowd.handshaking.isLone("crowd", crowd.now));
+}
+
+TEST(HandshakingTest, APhoneThatComesBehindALandingCrowdIsTakenNextAndTheCrowdsFirstOnceOverdue) {
+    // The handshakers' share: 1,000 new addresses land in a second, a handshake each, and the handshakers take one
+    // every 4 ms, so that at 2 s half of them still wait when a phone comes. In the order of their coming it waited
+    // for them all, 2 s.
+    FairShare share(FairShare::MOST_CALLERS, serving::HANDSHAKES_LEVEL, FairShare::GRACE, FairShare::AGING,
+                    FairShare::OVERDUE, serving::HANDSHAKES_ORDER);
+    const FairShare::Callers unanswered{.sharing = 1, .askingFor = FairShare::Callers::EACH_TURN};
+    constexpr int CROWD = 1'000;
+    constexpr auto TURN = 4ms;
+    Clock::time_point now;
+    const Clock::time_point phoneComes = now + 2s;
+    std::map<FairShare::Ticket, Clock::time_point> came;
+    std::map<FairShare::Ticket, Clock::duration> waited;
+    FairShare::Ticket phone = 0, first = 0;
+    int arrived = 0;
+    bool hasPhoneCome = false;
+    while (waited.size() < CROWD + 1) {
+        for (; arrived < CROWD && now >= Clock::time_point() + arrived * 1ms; ++arrived) {
+            const FairShare::Ticket ticket = share.arrive(fmt::format("crowd {}", arrived), now, 1, false, unanswered);
+            if (arrived == 0) first = ticket;
+            came[ticket] = now;
+        }
+        if (!hasPhoneCome && now >= phoneComes) {
+            hasPhoneCome = true;
+            phone = share.arrive("phone", now, 1, false, unanswered);
+            came[phone] = now;
+        }
+        const std::optional<FairShare::Ticket> next = share.next(now);
+        if (!next) {
+            now += 1ms;
+            continue;
+        }
+        waited[*next] = now - came[*next];
+        now += TURN;
+        share.end(*next, TURN, now);
+    }
+    EXPECT_LE(waited[phone], TURN);
+    // None of the crowd waits without bound: the first to come goes as it is overdue.
+    EXPECT_LE(waited[first], FairShare::OVERDUE + TURN);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
-// reader's socket is full, holding no piece, and a large body is read whole only beside a few others.
+// reader's socket is full, holding no piece, and a large body is read whole only beside a few others. Which thread
+// takes each step of a TLS handshake.
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
@@ -10,12 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "ServerSockets.h"
@@ -189,6 +194,111 @@ TEST(PairedConnectionTest, ReadsALargeBodyWholeOnlyWhenFewerThanItsBoundOfOthers
     EXPECT_EQ(Uploader(portOf(logins), nullptr).call("GET", "/_rest/appData?key=" + *key, authorization), block);
     close(large);
     close(small);
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+/// Every handshaker of `shared` kept busy from its making until its end: the two of lone handshakes each with one of
+/// an address of its own, the others each with one of an address that has two handshakes under way.
+class HeldHandshakers {
+public:
+    static constexpr int ALL = serving::HANDSHAKERS + serving::LONE_HANDSHAKERS;
+
+    explicit HeldHandshakers(serving::Shared& shared) {
+        for (int made = 0; made < ALL; ++made) {
+            const std::string address = fmt::format("127.0.8.{}", made + 1);
+            if (made >= serving::LONE_HANDSHAKERS) {
+                shared.handshaking.begin(address, FairShare::Clock::now());
+                shared.handshaking.begin(address, FairShare::Clock::now());
+            }
+            shared.handshakes.post(address, [this] {
+                ++_begun;
+                _released.acquire();
+                ++_ended;
+                return std::size_t{0};
+            });
+        }
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             _begun < ALL && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+    }
+    /// Once each job that began has ended, as they hold it.
+    ~HeldHandshakers() {
+        release();
+        while (_ended < _begun) std::this_thread::sleep_for(1ms);
+    }
+    HeldHandshakers(const HeldHandshakers&) = delete;
+    HeldHandshakers& operator=(const HeldHandshakers&) = delete;
+
+    int begun() const { return _begun; }
+    void release() {
+        if (!std::exchange(_isReleased, true)) _released.release(ALL);
+    }
+
+private:
+    std::atomic<int> _begun{0}, _ended{0};
+    std::counting_semaphore<ALL> _released{0};
+    bool _isReleased = false;
+};
+
+TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExchangeOnAHandshaker) {
+    TlsServing stores;
+    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string address = "127.0.9.1";
+    struct Case {
+        std::string_view name;
+        int version;
+        /// Whether its address has another handshake under way, as a crowd's.
+        bool isCrowds;
+        /// Whether the client's last step waits for a handshaker: a TLS 1.2 key exchange, or a crowd's.
+        bool takesAHandshaker;
+    };
+    for (const Case& each :
+         {Case{"TLS 1.3", TLS1_3_VERSION, false, false}, Case{"TLS 1.2", TLS1_2_VERSION, false, true},
+          Case{"TLS 1.3 of a crowd", TLS1_3_VERSION, true, true}}) {
+        SCOPED_TRACE(each.name);
+        PairedReaders readers(stores.backend, stores.files.path() / "localhost.pem");
+        if (each.isCrowds) readers.shared.handshaking.begin(address, FairShare::Clock::now());
+        const int socket = readers.open(address);
+        ASSERT_GE(socket, 0);
+        TlsClient client;
+        SSL_CTX_set_max_proto_version(client.context(), each.version);
+        const TlsClient::Secured tls(SSL_new(client.context()), SSL_free);
+        SSL_set_fd(tls.get(), socket);
+
+        // The hello goes, a handshaker answers it, and then every handshaker is kept busy.
+        fcntl(socket, F_SETFL, O_NONBLOCK);
+        ASSERT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
+        pollfd answer{.fd = socket, .events = POLLIN};
+        ASSERT_EQ(poll(&answer, 1, 10'000), 1) << "the hello was not answered";
+        HeldHandshakers held(readers.shared);
+        ASSERT_EQ(held.begun(), HeldHandshakers::ALL);
+
+        // The client's last flight: a key exchange, or a crowd's Finished, waits for a handshaker; a phone's Finished
+        // does not.
+        const timeval patience{.tv_sec = 10};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (each.takesAHandshaker) {
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 readers.shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
+                std::ignore = SSL_connect(tls.get());
+                std::this_thread::sleep_for(1ms);
+            }
+            EXPECT_EQ(readers.shared.handshakes.asking(address), 1u) << "its step took no handshaker";
+            held.release();
+        }
+        fcntl(socket, F_SETFL, 0);
+        ASSERT_EQ(SSL_connect(tls.get()), 1);
+        ASSERT_GT(SSL_write(tls.get(), ASKING.data(), static_cast<int>(ASKING.size())), 0);
+        std::string head;
+        EXPECT_TRUE(answerFrom(socket, tls.get(), &head)) << "no answer while the handshakers were busy";
+        EXPECT_TRUE(head.starts_with("HTTP/1.1 ")) << head;
+        close(socket);
+    }
 }
 
 }  // namespace

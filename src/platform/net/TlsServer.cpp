@@ -333,6 +333,14 @@ bool TlsServerSession::hasAnsweredHello() const {
            SSL_get_state(_session.get()) == TLS_ST_SW_SRVR_DONE;
 }
 
+bool TlsServerSession::awaitsOnlyFinished() const {
+    if (!_session || isOpen()) return false;
+    // The server's Finished goes before the client's in TLS 1.3 and in a session taken up again, and after it
+    // otherwise.
+    std::array<unsigned char, EVP_MAX_MD_SIZE> finished{};
+    return SSL_get_finished(_session.get(), finished.data(), finished.size()) > 0;
+}
+
 bool TlsServerSession::isOpen() const {
     return _session && SSL_is_init_finished(_session.get()) != 0;
 }

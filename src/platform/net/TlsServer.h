@@ -67,6 +67,10 @@ public:
     /// left of the handshake (the client's last message) costs little. Not while the hello has come only in part, nor
     /// after the server has asked the client to say it again with another key.
     bool hasAnsweredHello() const;
+    /// Whether all that is left of the handshake is the client's Finished, which takes the server no arithmetic of
+    /// keys: so after the server's answer in TLS 1.3, or once it has taken up an earlier session in TLS 1.2, but not
+    /// before a TLS 1.2 client's key exchange.
+    bool awaitsOnlyFinished() const;
     /// Whether the handshake is done.
     bool isOpen() const;
     /// Whether a record that the socket did not take whole waits in the library's buffer for the socket.

@@ -35,7 +35,7 @@ std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
         "INSERT INTO blocks (userId, shelf, name, created, userName, deviceName, data, bytes) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         userId, shelf.name, name, call.now, headerOrNull(call, "X-USER-NAME"), headerOrNull(call, "X-DEVICE-NAME"),
-        Json::binary(call.request.body), call.request.body.size());
+        ByteView(call.request.body), call.request.body.size());
     call.db.run(
         "DELETE FROM blocks WHERE id IN "
         "(SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -62,7 +62,7 @@ std::string issueCode(Call& call) {
     std::string code;
     for (const std::uint8_t byte : secureRandomBytes(CODE_LENGTH)) code += CODE_SIGNS[byte % CODE_SIGNS.size()];
     call.db.run("INSERT OR REPLACE INTO handOvers (userId, digest, created, data, nameDigest) VALUES (?, ?, ?, ?, ?)",
-                call.userId(), digestOf(code), call.now, Json::binary(call.request.body),
+                call.userId(), digestOf(code), call.now, ByteView(call.request.body),
                 digestOf(code.substr(0, CODE_NAME_LENGTH)));
     return code;
 }
