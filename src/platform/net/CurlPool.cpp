@@ -177,6 +177,9 @@ private:
                                                          : ntohs(reinterpret_cast<sockaddr_in&>(place).sin_port);
             if (port == localPort) found = &socket;
         }
+        // A redirect was an answer: its next hop is a request of its own, with sends of its own.
+        if (const auto redirects = self.info<long>(CURLINFO_REDIRECT_COUNT); redirects != self._redirects)
+            self._redirects = redirects, self._newSends = self._keptSends = 0;
         // A socket that it did not see open, as one given by a proxy's tunnel, counts as new.
         const bool isKept = found && found->hasCarried;
         if (!self.maySend(isKept)) return self._hasSentEnough = true, CURL_PREREQFUNC_ABORT;
@@ -215,6 +218,8 @@ private:
     bool _isSentAgain = false;
     /// How often the request has left on new connections and on kept ones, and whether it was kept from leaving again.
     int _newSends = 0, _keptSends = 0;
+    /// The redirects that it has followed when it last left.
+    long _redirects = 0;
     bool _hasSentEnough = false;
     /// When it began to wait for the network, as `keepsMoving` counts it, and what had moved then.
     Clock::time_point _waitsFrom = Clock::now();

@@ -275,6 +275,23 @@ TEST_F(HttpClientTest, ARepeatableRequestOutlivesALinkThatDroppedUnseenAndThenAC
     EXPECT_EQ(relay.connections(), 3) << "the kept one, the cut one and the last";
 }
 
+// Each hop of a redirect is a request of its own, with sends of its own.
+TEST_F(HttpClientTest, FollowsRedirectsOnAKeptConnection) {
+    const SelfSignedCertificate signedBySelf;
+    httplib::SSLServer server(signedBySelf.certificate.get(), signedBySelf.key.get());
+    server.Get(R"(/hop/(\d))", [](const httplib::Request& request, httplib::Response& reply) {
+        const int left = std::stoi(request.matches[1]);
+        if (left > 0) return reply.set_redirect(fmt::format("/hop/{}", left - 1));
+        reply.set_content("arrived", "text/plain");
+    });
+    const Listening listening(server);
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+    exchange({listening.url("https", "/hop/4")});
+    ASSERT_TRUE(response) << error;
+    EXPECT_EQ(asText(response->body), "arrived");
+}
+
 // A repeatable request goes once on its kept connection and twice on new ones, for a link that drops unseen and then
 // cuts one connection: one that is not goes once.
 TEST_F(HttpClientTest, ARequestGoesABoundedNumberOfTimesThoughItsKeptConnectionIsCutToo) {
