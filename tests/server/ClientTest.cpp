@@ -85,11 +85,30 @@ TEST_F(ClientTest, ACallCutBeforeItsAnswerIsSentAgain) {
         {"a backup", [] { return Future<>($userData().uploadUserData()); }},
         {"a clear", [] { return Future<>($userData().trackClear()); }},
     };
-    for (const auto& [name, call] : calls) {
-        relay.dropAndCut(1);
-        const int before = relay.connections();
-        EXPECT_NO_THROW(phone.answer(call())) << name;
-        EXPECT_GE(relay.connections(), before + 2) << name << " went on a new connection, which was cut";
+    // A link that drops unseen leaves the client a kept connection that takes the call and is shut under it: the
+    // call goes on a new one, which is cut, and then on another.
+    const std::pair<const char*, void (CuttingRelay::*)(int)> drops[] = {
+        {"seen", &CuttingRelay::dropAndCut},
+        {"unseen", &CuttingRelay::dropUnseenAndCut},
+    };
+    for (const auto& [way, drop] : drops) {
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(fmt::format("{}, the drop {}", name, way));
+            (relay.*drop)(1);
+            const int before = relay.connections();
+            EXPECT_NO_THROW(phone.answer(call()));
+            EXPECT_GE(relay.connections(), before + 2) << "it went on a new connection, which was cut";
+        }
+    }
+
+    // Cut on every connection, it gives up as the network's failure, not the server's.
+    relay.dropUnseenAndCut(5);
+    try {
+        phone.answer(Future<>($userData().uploadUserData()));
+        ADD_FAILURE() << "a backup cut on every connection was answered";
+    } catch (const JsonRpcError& error) {
+        EXPECT_TRUE(error.isUnanswered());
+        EXPECT_EQ(error.message(), "Network error");
     }
 }
 

@@ -68,9 +68,10 @@ void cut(int client, CuttingRelay::Cut way) {
     close(client);
 }
 
-/// Copies what comes from either side to the other until one of them ends, or until `cutsAnswer` ends it as an answer
-/// comes.
-void pass(const std::stop_token& stop, int client, int server, const std::function<bool()>& cutsAnswer) {
+/// Copies what comes from either side to the other until one of them ends, until `cutsAnswer` ends it as an answer
+/// comes, or until `hasDropped` ends it as its client sends.
+void pass(const std::stop_token& stop, int client, int server, const std::function<bool()>& cutsAnswer,
+          const std::function<bool()>& hasDropped) {
     pollfd sides[] = {{.fd = client, .events = POLLIN}, {.fd = server, .events = POLLIN}};
     while (!stop.stop_requested()) {
         if (poll(sides, 2, LOOK_MILLIS) <= 0) continue;
@@ -79,7 +80,7 @@ void pass(const std::stop_token& stop, int client, int server, const std::functi
             if (!sides[from].revents) continue;
             char bytes[16384];
             const ssize_t count = read(sides[from].fd, bytes, sizeof bytes);
-            isOver = count <= 0 || (from == 1 && cutsAnswer && cutsAnswer());
+            isOver = count <= 0 || (from == 1 && cutsAnswer && cutsAnswer()) || (from == 0 && hasDropped());
             for (ssize_t sent = 0; !isOver && sent < count;) {
                 const ssize_t wrote = write(sides[1 - from].fd, bytes + sent, count - sent);
                 isOver = wrote <= 0;
@@ -131,6 +132,11 @@ void CuttingRelay::dropAndCut(int count) {
     _cutsLeft += count;
 }
 
+void CuttingRelay::dropUnseenAndCut(int count) {
+    ++_drops;
+    _cutsLeft += count;
+}
+
 bool CuttingRelay::takeCut() {
     for (int left = _cutsLeft; left > 0;) {
         if (_cutsLeft.compare_exchange_weak(left, left - 1)) return ++_cuts, true;
@@ -151,9 +157,10 @@ void CuttingRelay::listen(const std::stop_token& stop, Cut way) {
         } else {
             std::function<bool()> cutsAnswer;
             if (way == Cut::ANSWERED) cutsAnswer = [this] { return takeCut(); };
+            const auto hasDropped = [this, drops = _drops.load()] { return _drops != drops; };
             const std::scoped_lock locked(_lock);
-            _passing.emplace_back([client, server, cutsAnswer](const std::stop_token& ending) {
-                pass(ending, client, server, cutsAnswer);
+            _passing.emplace_back([client, server, cutsAnswer, hasDropped](const std::stop_token& ending) {
+                pass(ending, client, server, cutsAnswer, hasDropped);
             });
         }
     }

@@ -36,6 +36,9 @@ public:
     int cuts() const { return _cuts; }
     /// Shuts every connection that it passes, as a link that drops, and cuts the next `count` that come.
     void dropAndCut(int count);
+    /// The same, with a link that drops unseen: each connection that it passes stays open to its client until the
+    /// client sends on it again, and is shut then, with no answer.
+    void dropUnseenAndCut(int count);
     /// Cuts the next `count` that come, in place of those that it was to cut, and leaves the connections that it
     /// passes as they are.
     void cutNext(int count) { _cutsLeft = count; }
@@ -52,6 +55,8 @@ private:
     int _socket = -1;
     int _port = 0;
     std::atomic<int> _connections = 0;
+    /// How often the link has dropped unseen: a connection passed before the last drop is shut as its client sends.
+    std::atomic<int> _drops = 0;
     /// Before the listener, which adds to them, so that they end after it.
     std::list<std::jthread> _passing;
     std::jthread _listener;

@@ -24,7 +24,8 @@ class CurlTransfer : public HttpTransfer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    CurlTransfer(CURLM* multi, std::vector<int>& sockets, HttpRequest request, const FilePath& trustedCertificates)
+    CurlTransfer(CURLM* multi, std::vector<CurlSocket>& sockets, HttpRequest request,
+                 const FilePath& trustedCertificates)
         : _multi(multi), _sockets(sockets), _request(std::move(request)) {
         if (!_easy) throw std::bad_alloc();
         setTarget(trustedCertificates);
@@ -50,8 +51,7 @@ public:
 
     HttpResponse takeResponse() override {
         if (_hasStalled) throw IoError(fmt::format("Timeout: the transfer stalled for {} s", _request.stallSeconds));
-        if (_sends > mostSends())
-            throw IoError("the connection was cut before any answer, and the request may go no more");
+        if (_hasSentEnough) throw IoError("the connection was cut before any answer, and the request may go no more");
         if (_result != CURLE_OK) throw IoError(curl().easy_strerror(*_result));
         HttpResponse response{.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
                               .body = std::move(_received),
@@ -70,14 +70,21 @@ public:
 
 private:
     bool isRepeatable() const { return _request.isRepeatable || _request.method == "GET" || _request.method == "HEAD"; }
-    /// How often the request may leave, whoever sends it: the library sends once more by itself what it sent on a
-    /// kept connection that was shut.
-    int mostSends() const { return isRepeatable() ? 2 : 1; }
+    /// How often a repeatable request may leave on a new connection, whoever sends it, and on a kept one: the library
+    /// sends once more by itself what it sent on a kept connection that was shut, as a link that dropped unseen leaves
+    /// it, and that send goes on a new connection or on another kept one. So one drop and one cut leave it a send.
+    static constexpr int MOST_NEW_SENDS = 2, MOST_KEPT_SENDS = 2;
+    /// Whether the request may leave once more, on a kept connection or a new one. One that is not repeatable leaves
+    /// once in all.
+    bool maySend(bool isKept) const {
+        if (!isRepeatable()) return _newSends + _keptSends == 0;
+        return isKept ? _keptSends < MOST_KEPT_SENDS : _newSends < MOST_NEW_SENDS;
+    }
 
     /// Whether the connection went before any byte of an answer came, and the request may go again: one that was
     /// cut in its handshake never left; after that, the server may or may not have acted on it.
     bool maySendAgain(CURLcode result) const {
-        if (!_received.empty() || info<long>(CURLINFO_HEADER_SIZE) != 0 || _sends >= mostSends()) return false;
+        if (!_received.empty() || info<long>(CURLINFO_HEADER_SIZE) != 0 || !maySend(/*isKept=*/false)) return false;
         if (result == CURLE_SSL_CONNECT_ERROR) return true;
         const bool isCut = result == CURLE_GOT_NOTHING || result == CURLE_RECV_ERROR || result == CURLE_SEND_ERROR;
         return isCut && isRepeatable();
@@ -161,27 +168,36 @@ private:
     /// now. A request that has gone as often as it may goes no more.
     static int findSocket(void* transfer, char*, char*, int, int localPort) {
         auto& self = *static_cast<CurlTransfer*>(transfer);
-        if (++self._sends > self.mostSends()) return CURL_PREREQFUNC_ABORT;
-        self._socket = -1;
-        for (const int socket : self._sockets) {
+        CurlSocket* found = nullptr;
+        for (CurlSocket& socket : self._sockets) {
             sockaddr_storage place{};
             socklen_t size = sizeof place;
-            if (getsockname(socket, reinterpret_cast<sockaddr*>(&place), &size) != 0) continue;
+            if (getsockname(socket.socket, reinterpret_cast<sockaddr*>(&place), &size) != 0) continue;
             const int port = place.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6&>(place).sin6_port)
                                                          : ntohs(reinterpret_cast<sockaddr_in&>(place).sin_port);
-            if (port == localPort) self._socket = socket;
+            if (port == localPort) found = &socket;
         }
+        // A redirect was an answer: its next hop is a request of its own, with sends of its own.
+        if (const auto redirects = self.info<long>(CURLINFO_REDIRECT_COUNT); redirects != self._redirects)
+            self._redirects = redirects, self._newSends = self._keptSends = 0;
+        // A socket that it did not see open, as one given by a proxy's tunnel, counts as new.
+        const bool isKept = found && found->hasCarried;
+        if (!self.maySend(isKept)) return self._hasSentEnough = true, CURL_PREREQFUNC_ABORT;
+        ++(isKept ? self._keptSends : self._newSends);
+        if (found) found->hasCarried = true;
+        self._socket = found ? found->socket : -1;
         self._acknowledgedBefore = self._socket < 0 ? 0 : bytesAcknowledged(self._socket);
         return CURL_PREREQFUNC_OK;
     }
 
     /// The sockets of the connections, which outlive the transfer that opened them when they are kept for others.
     static int opened(void* sockets, curl_socket_t socket, curlsocktype) {
-        static_cast<std::vector<int>*>(sockets)->push_back(socket);
+        static_cast<std::vector<CurlSocket>*>(sockets)->push_back({socket});
         return CURL_SOCKOPT_OK;
     }
     static int closed(void* sockets, curl_socket_t socket) {
-        std::erase(*static_cast<std::vector<int>*>(sockets), socket);
+        std::erase_if(*static_cast<std::vector<CurlSocket>*>(sockets),
+                      [socket](const CurlSocket& open) { return open.socket == socket; });
         return close(socket);
     }
 
@@ -193,15 +209,18 @@ private:
     }
 
     CURLM* _multi;
-    std::vector<int>& _sockets;
+    std::vector<CurlSocket>& _sockets;
     HttpRequest _request;
     std::unique_ptr<curl_slist, decltype(Curl::slist_free_all)> _headers{nullptr, curl().slist_free_all};
     std::unique_ptr<CURL, decltype(Curl::easy_cleanup)> _easy{curl().easy_init(), curl().easy_cleanup};
     Bytes _received;
     std::optional<CURLcode> _result;
     bool _isSentAgain = false;
-    /// How often the request has left.
-    int _sends = 0;
+    /// How often the request has left on new connections and on kept ones, and whether it was kept from leaving again.
+    int _newSends = 0, _keptSends = 0;
+    /// The redirects that it has followed when it last left.
+    long _redirects = 0;
+    bool _hasSentEnough = false;
     /// When it began to wait for the network, as `keepsMoving` counts it, and what had moved then.
     Clock::time_point _waitsFrom = Clock::now();
     std::uint64_t _moved = 0;

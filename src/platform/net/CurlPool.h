@@ -8,6 +8,12 @@
 
 namespace platform {
 
+/// A connection's socket, and whether a request has gone on it: the next one goes on a kept connection.
+struct CurlSocket {
+    int socket;
+    bool hasCarried = false;
+};
+
 /// The requests that are out on the network. It has to outlive its transfers.
 class CurlPool {
 public:
@@ -23,7 +29,7 @@ public:
 private:
     void* _multi;
     /// The sockets of the connections that the transfers open, and keep for one another.
-    std::vector<int> _sockets;
+    std::vector<CurlSocket> _sockets;
 };
 
 }  // namespace platform

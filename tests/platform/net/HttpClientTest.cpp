@@ -260,7 +260,41 @@ TEST_F(HttpClientTest, ARepeatableRequestThatGotNoAnswerIsSentOnceMore) {
     }
 }
 
-TEST_F(HttpClientTest, ARequestGoesTwiceAtMostThoughItsKeptConnectionIsCutToo) {
+// The same for the game's own requests: the relay reads a whole request before its cut, so this one is plain.
+TEST_F(HttpClientTest, ARepeatableRequestOutlivesALinkThatDroppedUnseenAndThenACut) {
+    httplib::Server server;
+    server.Post("/call", [](const auto&, httplib::Response& reply) { reply.set_content("done", "text/plain"); });
+    const Listening listening(server);
+    CuttingRelay relay(listening.port(), /*cuts=*/0, CuttingRelay::Cut::RESET);
+    const HttpRequest call{.url = relay.url("/call"), .method = "POST", .isRepeatable = true};
+    exchange(call);
+    ASSERT_TRUE(response) << error;
+    relay.dropUnseenAndCut(1);
+    exchange(call);
+    EXPECT_TRUE(response) << error;
+    EXPECT_EQ(relay.connections(), 3) << "the kept one, the cut one and the last";
+}
+
+// Each hop of a redirect is a request of its own, with sends of its own.
+TEST_F(HttpClientTest, FollowsRedirectsOnAKeptConnection) {
+    const SelfSignedCertificate signedBySelf;
+    httplib::SSLServer server(signedBySelf.certificate.get(), signedBySelf.key.get());
+    server.Get(R"(/hop/(\d))", [](const httplib::Request& request, httplib::Response& reply) {
+        const int left = std::stoi(request.matches[1]);
+        if (left > 0) return reply.set_redirect(fmt::format("/hop/{}", left - 1));
+        reply.set_content("arrived", "text/plain");
+    });
+    const Listening listening(server);
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+    exchange({listening.url("https", "/hop/4")});
+    ASSERT_TRUE(response) << error;
+    EXPECT_EQ(asText(response->body), "arrived");
+}
+
+// A repeatable request goes once on its kept connection and twice on new ones, for a link that drops unseen and then
+// cuts one connection: one that is not goes once.
+TEST_F(HttpClientTest, ARequestGoesABoundedNumberOfTimesThoughItsKeptConnectionIsCutToo) {
     std::atomic<int> calls = 0;
     httplib::Server server;
     server.Post("/call", [&](const auto&, httplib::Response& reply) {
@@ -269,7 +303,7 @@ TEST_F(HttpClientTest, ARequestGoesTwiceAtMostThoughItsKeptConnectionIsCutToo) {
     });
     const Listening listening(server);
     CuttingRelay relay(listening.port(), /*cuts=*/0, CuttingRelay::Cut::ANSWERED);
-    for (const auto [isRepeatable, sends] : {std::pair{true, 2}, {false, 1}}) {
+    for (const auto [isRepeatable, sends] : {std::pair{true, 3}, {false, 1}}) {
         const HttpRequest call{.url = relay.url("/call"), .method = "POST", .isRepeatable = isRepeatable};
         exchange(call);
         ASSERT_TRUE(response) << error << ": the connection is kept for the next";

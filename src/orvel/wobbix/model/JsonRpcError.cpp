@@ -21,9 +21,10 @@ JsonRpcError JsonRpcError::internal(const Json& data) {
 
 JsonRpcError JsonRpcError::from(const Failure& failure) {
     if (const auto* error = failure.as<JsonRpcError>()) return *error;
-    JsonRpcError error = internal(failure.message());
-    // The web requests fail with nothing else.
-    error._isUnanswered = failure.as<IoError>() != nullptr;
+    // The web requests fail with nothing else: no answer came, which is the network's failure, not the server's.
+    const bool isUnanswered = failure.as<IoError>() != nullptr;
+    JsonRpcError error(ErrorCode::INTERNAL_ERROR, isUnanswered ? "Network error" : "Internal error", failure.message());
+    error._isUnanswered = isUnanswered;
     return error;
 }
 
