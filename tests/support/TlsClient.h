@@ -81,13 +81,16 @@ inline std::string withoutKeyShares(std::string hello) {
     return {};
 }
 
-/// A client's TLS, which takes whatever certificate the server shows and never resumes an earlier handshake.
+/// A client's TLS, which takes whatever certificate the server shows and never resumes an earlier handshake, and sends
+/// the key share that phones send.
 class TlsClient {
 public:
     using Secured = std::unique_ptr<SSL, decltype(&SSL_free)>;
 
     TlsClient() {
         SSL_CTX_set_verify(_context.get(), SSL_VERIFY_NONE, nullptr);
+        // As a phone's TLS offers them, whatever this machine's own list puts first.
+        SSL_CTX_set1_groups_list(_context.get(), "X25519:P-256:P-384");
         // Its writes go to connections that the server may have cut.
         std::signal(SIGPIPE, SIG_IGN);
     }
