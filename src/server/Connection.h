@@ -397,10 +397,14 @@ private:
             *body = Spool::Body();
             const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;
             Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
-            // As large as it has come, while it waits for the connection to send it.
-            self->count(self->held(SpooledAnswer::heldBytes(body)));
+            // As large as it has come, while it waits for the connection to send it; one that may be refused counts
+            // as the answer being made until its connection weighs it.
             std::optional<std::string> keptFor;
-            if (isLarge && !body.isOnDisk()) keptFor = std::move(request.url);
+            if (isLarge && !body.isOnDisk()) {
+                keptFor = std::move(request.url);
+            } else {
+                self->count(self->held(SpooledAnswer::heldBytes(body)));
+            }
             asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),
                                           isLast = refused.has_value(), keptFor = std::move(keptFor)]() mutable {
                 self->reply(std::move(response), std::move(body), isLast, keptFor);

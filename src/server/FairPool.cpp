@@ -1,6 +1,7 @@
 #include "server/FairPool.h"
 
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +26,23 @@ constexpr FairShare::Seconds BYTE_COSTS{10e-9};
 constexpr auto RELOOK_AFTER = std::chrono::milliseconds(50);
 
 }  // namespace
+
+void takeShortSlices() {
+    // The system's `struct sched_attr`, which the C library does not declare.
+    struct Attributes {
+        std::uint32_t size, policy;
+        std::uint64_t flags;
+        std::int32_t nice;
+        std::uint32_t priority;
+        std::uint64_t runtime, deadline, period;
+        std::uint32_t utilizationLeast, utilizationMost;
+    } attributes{};
+    attributes.size = sizeof attributes;
+    // A system without slices of its own to give keeps the thread as it was.
+    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0) return;
+    attributes.runtime = SHORT_SLICE_NS;
+    syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
 
 void ignoreBrokenPipes() {
     sigset_t broken;
@@ -91,6 +109,7 @@ void FairPool::takeComing() {
 
 void FairPool::work(bool isLight) {
     ignoreBrokenPipes();
+    if (isLight) takeShortSlices();
     if (!isLight && _lowered != 0) {
         const auto thread = static_cast<id_t>(gettid());
         setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + _lowered);

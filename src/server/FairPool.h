@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,14 @@ namespace server {
 /// For a thread of the server: TLS writes to the socket itself, and a client that has gone must not end the process.
 void ignoreBrokenPipes();
 
+/// How long the calling thread runs before the system looks again at the others that wait for its processor: so
+/// short that once woken it goes before the crowd's threads that run their whole slices, as the system's scheduler
+/// (EEVDF) lets any thread ask without privilege. Its share of the processor stays what it was. For the threads that a
+/// small call waits for: the event loop's, the light workers and the handshakers of a phone.
+void takeShortSlices();
+/// The slice that `takeShortSlices` asks for, against the system's 3 ms.
+constexpr std::uint64_t SHORT_SLICE_NS = 500'000;
+
 /// Threads that take jobs by the `FairShare` of their addresses, so that a crowd of costly jobs waits behind its own.
 /// - A job is charged the processor time that it took and the bytes that it says it moved.
 /// - Posting a job or counting callers never waits for the choice of the next, which weighs every waiting address.
@@ -30,7 +39,7 @@ public:
     using IsLight = std::function<bool(const std::string&)>;
 
     /// `lightThreads` take the jobs of addresses that `isLight` names, and the others the rest; where it is empty, the
-    /// light threads take those of addresses whose jobs lately were small, and the others any. The others run `lowered`
+    /// light threads take the jobs likely to be small, and the others any. The others run `lowered`
     /// steps of niceness below the process, as a thread may without privilege. Level jobs go in `order`.
     FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
              IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME)

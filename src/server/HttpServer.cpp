@@ -88,6 +88,7 @@ public:
         for (int made = 0; made < IO_THREADS; ++made) {
             _threads.emplace_back([this] {
                 ignoreBrokenPipes();
+                takeShortSlices();
                 _shared.io.run();
             });
         }

@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <latch>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/Serving.h"
@@ -115,14 +119,24 @@ TEST(FairPoolTest, AnAddresssSmallJobGoesOnALightThreadWhileTheOthersAreHeldByLa
     newcomerDone.wait();
 }
 
-TEST(FairPoolTest, WhereThePoolNamesItsLightAddressesEachKindOfThreadTakesOnlyItsOwnAndTheOthersRunLower) {
+TEST(FairPoolTest,
+     WhereThePoolNamesItsLightAddressesEachKindOfThreadTakesOnlyItsOwnTheLightInShortSlicesAndTheOthersLower) {
     // One thread of each kind, the light one for the phone. A crowd's job holds the other thread; the phone's jobs go
-    // meanwhile, at the process's priority, while the crowd's next waits rather than take the light thread.
+    // meanwhile, at the process's priority and in short slices, while the crowd's next waits rather than take the light
+    // thread.
     FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 3,
                   [](const std::string& address) { return address == "phone"; });
-    const int process = getpriority(PRIO_PROCESS, 0);
-    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
-    std::promise<int> crowdBegun, crowdNext, phone, phoneNext;
+    // How the thread runs: its niceness, and whether it takes short slices, as only the light thread does.
+    using RunsAs = std::pair<int, bool>;
+    const auto niceness = [] {
+        std::array<std::uint32_t, 14> attributes{};  // the system's `struct sched_attr`, its slice at 6 and 7
+        attributes[0] = sizeof attributes;
+        const bool isShort = syscall(SYS_sched_getattr, 0, attributes.data(), sizeof attributes, 0) == 0 &&
+                             (attributes[6] | std::uint64_t{attributes[7]} << 32) == SHORT_SLICE_NS;
+        return RunsAs(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), isShort);
+    };
+    const RunsAs phones(getpriority(PRIO_PROCESS, 0), true), crowds(std::min(phones.first + 3, 19), false);
+    std::promise<RunsAs> crowdBegun, crowdNext, phone, phoneNext;
     std::promise<void> release;
     std::future<void> released = release.get_future();
     pool.post("crowd", [&] {
@@ -130,10 +144,10 @@ TEST(FairPoolTest, WhereThePoolNamesItsLightAddressesEachKindOfThreadTakesOnlyIt
         released.wait();
         return std::size_t{0};
     });
-    std::future<int> crowdNiceness = crowdBegun.get_future();
+    std::future<RunsAs> crowdNiceness = crowdBegun.get_future();
     ASSERT_EQ(crowdNiceness.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(crowdNiceness.get(), std::min(process + 3, 19));
-    const auto job = [&](std::promise<int>& done) {
+    EXPECT_EQ(crowdNiceness.get(), crowds);
+    const auto job = [&](std::promise<RunsAs>& done) {
         return [&done, niceness] {
             done.set_value(niceness());
             return std::size_t{0};
@@ -142,15 +156,15 @@ TEST(FairPoolTest, WhereThePoolNamesItsLightAddressesEachKindOfThreadTakesOnlyIt
     pool.post("crowd", job(crowdNext));
     pool.post("phone", job(phone));
     pool.post("phone", job(phoneNext));
-    for (std::promise<int>* each : {&phone, &phoneNext}) {
-        std::future<int> done = each->get_future();
+    for (std::promise<RunsAs>* each : {&phone, &phoneNext}) {
+        std::future<RunsAs> done = each->get_future();
         ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-        EXPECT_EQ(done.get(), process);
+        EXPECT_EQ(done.get(), phones);
     }
-    std::future<int> crowdDone = crowdNext.get_future();
+    std::future<RunsAs> crowdDone = crowdNext.get_future();
     EXPECT_EQ(crowdDone.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     release.set_value();
-    EXPECT_EQ(crowdDone.get(), std::min(process + 3, 19));
+    EXPECT_EQ(crowdDone.get(), crowds);
 }
 
 TEST(FairPoolTest, ACallersSmallJobGoesOnALightThreadBeforeItsAddresssLargeOneAsItsLastJobTook) {

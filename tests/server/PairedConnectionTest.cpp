@@ -218,6 +218,7 @@ public:
             shared.handshakes.post(address, [this] {
                 ++_begun;
                 _released.acquire();
+                ++_ended;
                 return std::size_t{0};
             });
         }
@@ -225,7 +226,11 @@ public:
              _begun < ALL && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(1ms);
     }
-    ~HeldHandshakers() { release(); }
+    /// Once each job that began has ended, as they hold it.
+    ~HeldHandshakers() {
+        release();
+        while (_ended < _begun) std::this_thread::sleep_for(1ms);
+    }
     HeldHandshakers(const HeldHandshakers&) = delete;
     HeldHandshakers& operator=(const HeldHandshakers&) = delete;
 
@@ -235,7 +240,7 @@ public:
     }
 
 private:
-    std::atomic<int> _begun{0};
+    std::atomic<int> _begun{0}, _ended{0};
     std::counting_semaphore<ALL> _released{0};
     bool _isReleased = false;
 };

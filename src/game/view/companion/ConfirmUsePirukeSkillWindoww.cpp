@@ -20,8 +20,10 @@ ConfirmUsePirukeSkillWindoww::ConfirmUsePirukeSkillWindoww() : FramedWindow(280,
     TextNaviButtonShort_ = make<TextNaviButtonShort>("使う");
     TextNaviButtonShort_->setIsEnable(points == NEEDED_POINTS);
     addButtonRow({TextNaviButtonShort_}, 162);
-    tfCannotUse =
-        $cell("応援したい気持ちがたりません", 0, 199, width(), 11).center().visible(points < NEEDED_POINTS).addTo(this);
+    // Under the window, the note has a plate of its own, or the battle's status panel would read through beside it.
+    const bool isShort = points < NEEDED_POINTS;
+    $window(width(), 20).pos(0, 195).visible(isShort).addTo(this);
+    tfCannotUse = $cell("応援したい気持ちがたりません", 0, 199, width(), 11).center().visible(isShort).addTo(this);
 }
 
 }  // namespace game

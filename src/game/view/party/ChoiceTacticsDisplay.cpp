@@ -14,6 +14,8 @@ ChoiceTacticsDisplay::ChoiceTacticsDisplay(const Tactics* current) {
         $cell("現在の作戦", 80, 69, 160, 11).color(0xFFFF99).center().addTo(this);
         $cell(current->displayText, 80, 88, 160, 12).center().addTo(this);
     }
+    // The message and the six buttons stand on a window, or the panel under the backdrop would read through them.
+    $window(312, 190).pos(4, 130).addTo(this);
     $label("作戦を選んでください", 320, 20, 13).center().y(138).addTo(this);
 
     for (int id = 0; id < std::ssize(LABELS); ++id) {

@@ -66,6 +66,8 @@ ConfirmUseSkillBookDisplay::ConfirmUseSkillBookDisplay(MemberPtr creature, const
     const LearnedSkill* learned = member->getLearnedSkill(skill);
     const bool addsExp = learned && !learned->isIndividuality();
     if (addsExp) addLevelWindow(*learned);
+    // The question stands on a window as the seeds' count does, or the screen below would read through beside it.
+    $window(290, 56).pos(2.5, QUESTION_TOP).addTo(this);
     tfMessage = $label(bookQuestion(bookOrSeedInfo, learned), 295, 44, 13)
                     .center()
                     .middle()

@@ -31,6 +31,39 @@ bool isWindowSized(const DisplayObject* object) {
     return bounds.width * bounds.height < Stage::current().stageWidth() * Stage::current().stageHeight() / 2;
 }
 
+/// The stage, or one of the layers on it, which hold everything of a screen.
+bool isStageOrLayer(const DisplayObject* object) {
+    return !object->parent() || !object->parent()->parent();
+}
+
+/// What is drawn last before a text at a point, and how opaque it is drawn.
+struct Drawn {
+    const DisplayObject* object = nullptr;
+    double alpha = 0;
+};
+
+/// Walks the display tree in drawing order up to `field`, keeping the last picture or quad whose bounds hold the point,
+/// and leaving out texts and what shows nothing, as a touch area does.
+bool walkUnder(const DisplayObject& object, double alpha, Point point, const DisplayObject& field, Drawn& drawn) {
+    if (&object == &field) return true;
+    alpha *= object.alpha();
+    if (!object.visible() || alpha < 0.05) return false;
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const DisplayObject* child : container->children())
+            if (walkUnder(*child, alpha, point, field, drawn)) return true;
+    } else if (!dynamic_cast<const TextField*>(&object) && object.globalBounds().contains(point)) {
+        drawn = {&object, alpha};
+    }
+    return false;
+}
+
+Drawn drawnUnder(const DisplayObject& field, Point point) {
+    Drawn drawn;
+    for (const DisplayObject* child : Stage::current().children())
+        if (walkUnder(*child, 1, point, field, drawn)) break;
+    return drawn;
+}
+
 /// The nearest that listens for touches, the stage aside.
 const DisplayObject* touchListenerOf(const DisplayObject* object) {
     for (; object->parent(); object = object->parent()) {
@@ -162,16 +195,18 @@ std::optional<std::string> ScreenText::whyUnboxed(std::string_view part) {
     for (const VisibleText& visible : findVisibleTexts(Stage::current()))
         if (visible.text == found->text && visible.rect == found->rect) field = visible.field;
     constexpr double BEYOND = 4;
+    // Drawn at least this opaque, the box hides what lies behind it.
+    constexpr double OPAQUE = 0.9;
     const Rectangle& rect = found->rect;
     const double middle = rect.y + rect.height / 2;
     for (const Point point : {Point{rect.x - BEYOND, middle}, rect.center(), Point{rect.right() + BEYOND, middle}}) {
-        const DisplayObject* hit = Stage::current().hitTest(point);
-        if (!hit) return fmt::format("nothing lies under it at ({}, {})", std::round(point.x), std::round(point.y));
-        if (hit->isWithin(field)) continue;
-        if (!isWindowSized(hit) || !isWindowSized(commonAncestor(hit, field)))
-            return fmt::format("at ({}, {}) it stands on {}, which is not a box of its own", std::round(point.x),
-                               std::round(point.y),
-                               describeCover(hit, field, point, findVisibleTexts(Stage::current())));
+        const Drawn under = drawnUnder(*field, point);
+        const auto at = fmt::format("({}, {})", std::round(point.x), std::round(point.y));
+        if (!under.object) return fmt::format("nothing is drawn under it at {}", at);
+        if (under.alpha < OPAQUE || !isWindowSized(under.object) || isStageOrLayer(commonAncestor(under.object, field)))
+            return fmt::format("at {} it stands on {} of {} × {} at alpha {:.2f}, which is not a box of its own", at,
+                               under.object->className(), std::round(under.object->globalBounds().width),
+                               std::round(under.object->globalBounds().height), under.alpha);
     }
     return std::nullopt;
 }

@@ -33,9 +33,10 @@ struct ScreenText {
     static std::string coverOf(const DisplayObject& target, Point point);
 
     /// Why the text that holds `part` does not stand on a box of its own, or nothing when it does. At the middle of its
-    /// lines and a little beyond each end, the touch has to come down on something smaller than half the screen that
-    /// shares with the text a parent smaller than half the screen, as a window and its heading do; a dimmed screen, or
-    /// another window that reads through, does not.
+    /// lines and a little beyond each end, what is drawn last before it (by the bounds of pictures and quads, leaving
+    /// out texts and what shows nothing) has to be opaque and smaller than half the screen, and share with the text a
+    /// parent below the stage's layers, as a window and its heading do; a dimmed screen, or a window of another screen
+    /// that reads through, does not.
     static std::optional<std::string> whyUnboxed(std::string_view part);
 
     std::string text;
