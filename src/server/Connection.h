@@ -372,44 +372,25 @@ private:
         _deadline.cancel();
         auto job = [self = this->shared_from_this(), request, body, encoding]() mutable {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
-            // and those being made stay within the bound together. The body comes off the disk only now, so that
-            // those that wait for a worker hold little.
+            // and those being made stay within the bound together.
             self->count(self->held(body->size() + self->_shared.answerBytes));
-            // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
-            std::optional<LargeBodyTurn> turn;
-            if (body->size() > LARGE_BODY_BYTES) turn.emplace(self->_shared.largeBodies);
-            std::optional<HttpResponse> refused;
-            try {
-                request.body = body->isOnDisk() ? body->read() : body->take();
-                if (const auto refusal = decode(encoding, request.body, self->_shared.backend.largestBody()))
-                    refused = self->_shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
-            } catch (const IoError&) {
-                refused = self->_shared.backend.refusalBeforeReading(500, MAX_HEAD_BYTES);
-            }
-            HttpResponse response =
-                refused ? std::move(*refused) : answerOf(self->_shared.backend, request, self->address());
-            const std::size_t moved = request.body.size() + response.body.size();
-            // The request's body has done its work: it goes now, and counts no more, rather than as the answer waits
-            // for its connection's thread, which a crowd whose uploads end together keeps busy.
-            Bytes().swap(request.body);
-            turn.reset();
-            // Its file goes only now, as the system may take as long to discard its blocks as to read them.
-            *body = Spool::Body();
-            const bool isLarge = response.body.size() > SpooledAnswer::SPOOLED_PAST;
-            Spool::Body body = SpooledAnswer::of(std::move(response.body), self->_shared.spool);
+            std::string url = request.url;
+            BodysAnswer made = answerOfBody(self->_shared, std::move(request), *body, encoding, self->address());
+            const bool isLarge = made.response.body.size() > SpooledAnswer::SPOOLED_PAST;
+            Spool::Body body = SpooledAnswer::of(std::move(made.response.body), self->_shared.spool);
             // As large as it has come, while it waits for the connection to send it; one that may be refused counts
             // as the answer being made until its connection weighs it.
             std::optional<std::string> keptFor;
             if (isLarge && !body.isOnDisk()) {
-                keptFor = std::move(request.url);
+                keptFor = std::move(url);
             } else {
                 self->count(self->held(SpooledAnswer::heldBytes(body)));
             }
-            asio::post(self->executor(), [self, response = std::move(response), body = std::move(body),
-                                          isLast = refused.has_value(), keptFor = std::move(keptFor)]() mutable {
+            asio::post(self->executor(), [self, response = std::move(made.response), body = std::move(body),
+                                          isLast = made.isRefused, keptFor = std::move(keptFor)]() mutable {
                 self->reply(std::move(response), std::move(body), isLast, keptFor);
             });
-            return moved;
+            return made.moved;
         };
         // An address that has used much of the workers and the database lately waits behind its own work for them;
         // the call is weighed there as its connection's last took.

@@ -21,17 +21,15 @@ struct CountedCallers {
 };
 
 /// Chooses which waiting turn goes next at one shared thing (a worker, a handshaker, the database), so none starves.
-/// - A turn that carries on one under way (a handshake's next step) goes before all that begin, in order of coming.
-/// - Otherwise the least share goes: an address's use lately and its waiting turns' cost (see `next`), over its
-///   callers, as its owner counts them or else the most turns it asks for now or lately, up to `MOST_CALLERS`. A turn
-///   costs what its caller's last took where its owner says, else what its address's turns lately took.
-/// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once some have waited `OVERDUE` from their coming,
-///   every other turn goes to the longest waiting of them, so none waits without bound whatever its address used.
-/// - Of shares within `LEVEL` of the least: the fewer turns asked, then fewer held, then first come; where callers are
-///   counted, the fewer turns for each caller, then the lesser share, fewer held, first come.
-/// - Its owner may have level turns go the latest first, waiting gaining nothing until overdue (`Order`).
-/// - An address's own turns go in the order of their coming, but where only small ones may go (`next`'s `isLightOnly`)
-///   its first small one goes. Not safe across threads: its owner locks it.
+/// - A turn that carries on one under way (a handshake's next step) goes first, in order of coming.
+/// - Otherwise the least share goes: its address's use lately and its waiting turns' cost (see `next`; each as its
+///   caller's last took where told), over its callers as counted or asked, up to `MOST_CALLERS`.
+/// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once turns have waited `OVERDUE` from their coming,
+///   every other turn goes to the longest waiting of them, so none waits without bound.
+/// - Within `LEVEL` of the least: fewer turns asked (for each caller where counted, then the lesser share), fewer held,
+///   then the first come, or the latest where the owner asks (`Order`).
+/// - An address's turns go in their order, but where only small ones may go its first small one goes. Not safe across
+///   threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;

@@ -134,4 +134,36 @@ inline HttpResponse answerOf(Backend& backend, const HttpRequest& request, const
     return {.status = 500};
 }
 
+/// A worker's answer to `request`, whose `body` comes off the disk only now, so that those that wait for a worker hold
+/// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes.
+struct BodysAnswer {
+    HttpResponse response;
+    std::size_t moved = 0;
+    bool isRefused = false;
+};
+inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
+                                const std::string& address) {
+    // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
+    std::optional<LargeBodyTurn> turn;
+    if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
+    std::optional<HttpResponse> refused;
+    try {
+        request.body = body.isOnDisk() ? body.read() : body.take();
+        if (const auto refusal = decode(encoding, request.body, shared.backend.largestBody()))
+            refused = shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
+    } catch (const IoError&) {
+        refused = shared.backend.refusalBeforeReading(500, MAX_HEAD_BYTES);
+    }
+    BodysAnswer answer{refused ? std::move(*refused) : answerOf(shared.backend, request, address), 0,
+                       refused.has_value()};
+    answer.moved = request.body.size() + answer.response.body.size();
+    // The request's body has done its work: it goes now, and counts no more, rather than as the answer waits for its
+    // connection's thread, which a crowd whose uploads end together keeps busy.
+    Bytes().swap(request.body);
+    turn.reset();
+    // Its file goes only now, as the system may take as long to discard its blocks as to read them.
+    body = Spool::Body();
+    return answer;
+}
+
 }  // namespace server::serving
