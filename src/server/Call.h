@@ -86,6 +86,15 @@ struct Route {
     Access access = Access::WRITES;
 };
 
+/// A route that only reads a few rows, answered anew when it comes again.
+constexpr Route readingRoute(std::string_view service, std::string_view method, Handler handler) {
+    return {service, method, handler, Repeat::ANEW, Access::READS};
+}
+/// A route that touches no database, answered anew when it comes again.
+constexpr Route routeOfNoDatabase(std::string_view service, std::string_view method, Handler handler) {
+    return {service, method, handler, Repeat::ANEW, Access::NOTHING};
+}
+
 using Routes = std::span<const Route>;
 
 /// What is stored in place of a token or a code.

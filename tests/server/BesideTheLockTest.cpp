@@ -124,8 +124,10 @@ protected:
 };
 
 // A store that another writer keeps waiting inside the database holds the lock for up to the database's busy wait;
-// the calls that only read rows, or touch no database, go by it.
-TEST_F(BesideTheLockTest, SmallReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWaitsInsideTheDatabase) {
+// the calls that only read, a block or a few rows, or touch no database, go by it: so does a crowd's large read that
+// the disk keeps waiting.
+TEST_F(BesideTheLockTest, ReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWaitsInsideTheDatabase) {
+    const std::string key = store("a block");
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -139,6 +141,7 @@ TEST_F(BesideTheLockTest, SmallReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWa
     arriving.get_future().wait();
 
     // Kept out with the store until its wait gives up, each would find the store refused.
+    EXPECT_EQ(read(key), "a block");
     EXPECT_EQ(call("_jsonrpc/applications", "getApplicationWithoutTx", Json::array({"Velquin"}))["result"]["id"],
               "Velquin");
     EXPECT_EQ(call("_jsonrpc/jsonRpcTest", "add", Json::array({1, 2}))["result"], 3);

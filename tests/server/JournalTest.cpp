@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -491,30 +490,6 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
          journalBytes() > MOST_JOURNAL_BYTES && std::chrono::steady_clock::now() < until;)
         store(10);
     EXPECT_LE(journalBytes(), MOST_JOURNAL_BYTES);
-}
-
-// A crowd's large read that the disk keeps waiting keeps no call out: a block is read while a store waits inside the
-// database, here for another connection's transaction.
-TEST_F(JournalTest, ABlockIsReadWhileAStoreWaitsInsideTheDatabase) {
-    const std::string key = answer("_rest/appData", "the block");
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::promise<void> arriving;
-    backend.countHolding([&](const std::string& address) {
-        if (address == "storer") arriving.set_value();
-        return std::size_t{0};
-    });
-    std::string stored;
-    std::thread storing([&] { stored = answer("_rest/appData", "another", "storer"); });
-    arriving.get_future().wait();
-
-    // Kept out with the store until its wait gives up, it would find the store refused.
-    EXPECT_EQ(read(key), "the block");
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    storing.join();
-    sqlite3_close(other);
-    EXPECT_EQ(read(stored), "another") << stored;
 }
 
 // Reads beside the stores that began before a turn hold it back only while they last, so the journal still starts

@@ -90,9 +90,9 @@ Json getHistories(Call& call) {
 
 constexpr Route GAME_ROUTES[] = {
     {"_jsonrpc/velquin/diagnose", "recordName", recordName},
-    {"_jsonrpc/velquin/diagnose", "getCachedTrends", getTrends, Repeat::ANEW, Access::READS},
+    readingRoute("_jsonrpc/velquin/diagnose", "getCachedTrends", getTrends),
     {"_jsonrpc/velquin/history", "putHistories", putHistories},
-    {"_jsonrpc/velquin/history", "getHistories", getHistories, Repeat::ANEW, Access::READS},
+    readingRoute("_jsonrpc/velquin/history", "getHistories", getHistories),
 };
 
 }  // namespace

@@ -82,12 +82,12 @@ Json getSocialRanking(Call& call) {
 }
 
 constexpr Route SCORE_ROUTES[] = {
-    {"_jsonrpc/score2", "getScore", getScore, Repeat::ANEW, Access::READS},
-    {"_jsonrpc/score2", "listCachedScoreCategories", listCategories, Repeat::ANEW, Access::READS},
-    {"_jsonrpc/score2", "listRanking", listRanking, Repeat::ANEW, Access::READS},
+    readingRoute("_jsonrpc/score2", "getScore", getScore),
+    readingRoute("_jsonrpc/score2", "listCachedScoreCategories", listCategories),
+    readingRoute("_jsonrpc/score2", "listRanking", listRanking),
     {"_jsonrpc/score2", "putScore", [](Call& call) -> Json { return putInto(call, Json::array({call.text(0)}))[0]; }},
     {"_jsonrpc/score2", "putScores", [](Call& call) { return putInto(call, call.list(0)); }},
-    {"_jsonrpc/score2", "getSocialRanking", getSocialRanking, Repeat::ANEW, Access::READS},
+    readingRoute("_jsonrpc/score2", "getSocialRanking", getSocialRanking),
 };
 
 }  // namespace
