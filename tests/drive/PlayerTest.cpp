@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "game/Main.h"
+#include "game/service/BattleService.h"
 
 namespace drive {
 namespace {
@@ -44,6 +45,24 @@ TEST(Player, ReportsEachDefeatOfARunWithHowItWentOn) {
         // The game offers one continue a run; the fall after it ends the run.
         EXPECT_THAT(output, testing::ContainsRegex(", rank [0-9]+" + defeats + "\n$")) << output;
     }
+}
+
+/// A boss's battle cannot be fled, so a try at turn 60 only hands the boss free turns: the party fights on and wins.
+TEST(Player, FightsOnPastTheSixtiethTurnWhereNoEscapeCanSucceed) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // ゲンブ at forty times his HP falls in about a hundred turns to three at their limits, who take little from him.
+    std::istringstream script(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 りゅう 92 99
+        party 2 しのび 91 99
+        party 3 ひかり 89 99
+        open cornered battle 31 hp 40
+        play-to 発見したお金)");
+    driver.runScript(script, "player-test.drive");
+    EXPECT_GT($battle().turn, 60);
+    EXPECT_TRUE($battle().checkWin());
+    driver.finish();
 }
 
 }  // namespace
