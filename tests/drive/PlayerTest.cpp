@@ -3,7 +3,11 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/player/Leads.h"
+#include "drive/player/Sight.h"
 #include "game/Main.h"
+#include "game/model/event/Room.h"
+#include "game/scenes/map/MapEventScene.h"
 #include "game/service/BattleService.h"
 
 namespace drive {
@@ -63,6 +67,36 @@ TEST(Player, FightsOnPastTheSixtiethTurnWhereNoEscapeCanSucceed) {
     EXPECT_GT($battle().turn, 60);
     EXPECT_TRUE($battle().checkWin());
     driver.finish();
+}
+
+/// A tap on the map reaches only what the screen shows, which is the party's own room. A stall at the edge of the
+/// room beside it can be talked to from this one, but is tapped once that room fills the screen.
+TEST(Player, TapsOnlyTilesOfThePartysOwnRoom) {
+    const std::tuple<std::string_view, int, int> places[] = {
+        {"town1_rolan.event", 11, 12},     // right of the herb stall, at A2:8,2
+        {"town3_tadan_1f.event", 11, 12},  // right of the cactus stall, at the same place
+    };
+    for (const auto& [map, x, y] : places) {
+        std::ostringstream output;
+        Driver driver({.launchGame = game::launch}, output);
+        std::istringstream script(fmt::format(R"(
+            skip-opening
+            set progress 20
+            save
+            restart
+            until-scene TitleScene
+            open map {} {} {}
+            until-map {})",
+                                              map, x, y, map));
+        driver.runScript(script, "player-test.drive");
+        const auto& scene = *Sight::scene<game::MapEventScene>();
+        const TileRect room = scene.eventController->curRoom->tiles();
+        for (const Lead& lead : surveyMap(scene).leads) {
+            if (lead.arrow == Direction::NONE)
+                EXPECT_TRUE(room.contains(lead.tile)) << map << ": " << lead.name << " from " << x << "," << y;
+        }
+        driver.finish();
+    }
 }
 
 }  // namespace
