@@ -69,6 +69,32 @@ TEST(Player, FightsOnPastTheSixtiethTurnWhereNoEscapeCanSucceed) {
     driver.finish();
 }
 
+/// A 占い師 at her limit evolves into a 光魔術師 with two 僧侶, two 女王 and a fairy. A 僧侶 born for that, who can
+/// still grow, must not take her place in the party: the recipe would then lose its base and its material at once.
+TEST(Player, KeepsTheMaterialsOfAnEvolutionOutOfTheParty) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // Each member put in the first slot goes back to the roster as the next comes. Without gold, nothing is fetched,
+    // fused or evolved before the party is chosen.
+    std::istringstream script(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 ようせい 55 1
+        party 1 じょおう 45 40
+        party 1 じょおうに 45 40
+        party 1 そうりょ 2 40
+        party 1 しのび 91 91
+        party 2 かげ 91 91
+        party 3 うらない 38 50
+        set gold 0
+        save
+        restart
+        open world
+        play-until 106)");
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    EXPECT_THAT(output.str(), testing::StartsWith("6-1 ハゲタカ荒野: 忍者 91/99 忍者 91/99 占い師 50/50"));
+}
+
 /// A tap on the map reaches only what the screen shows, which is the party's own room. A stall at the edge of the
 /// room beside it can be talked to from this one, but is tapped once that room fills the screen.
 TEST(Player, TapsOnlyTilesOfThePartysOwnRoom) {
