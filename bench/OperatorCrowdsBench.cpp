@@ -134,10 +134,6 @@ std::string newKey(std::mt19937_64& random) {
     return fmt::format("{:016x}{:016x}", random(), random());
 }
 
-std::string keyLine(const std::string& key) {
-    return fmt::format("Idempotency-Key: {}\r\n", key);
-}
-
 /// The player whose access token `token` is, in the server's database.
 std::string userOf(Database& stored, const std::string& token) {
     const Json user = stored.value("SELECT userId FROM accessTokens WHERE digest = ?", digestOf(token));
@@ -285,6 +281,9 @@ private:
         _cutter.join();
         state.counters["cuts"] = relay.cuts();
         _writes.check(state, stage, _isIssuing ? "backup" : "appData");
+        // A login cut and sent again with its key is the same login: an account for each player, and the honest one.
+        state.counters["accounts"] =
+            Database(stage.files.path() / "server.db").value("SELECT count(*) FROM users").get<int>();
     }
 
     std::jthread _cutter;
