@@ -266,7 +266,11 @@ public:
           Players(portOf(relay.url()), nullptr, players, players,
                   [this, &stage](Player& player, Players&) { write(stage, player); }),
           _isIssuing(isIssuing) {
-        _cutter = std::jthread([this](const std::stop_token& stop) {
+        // The cuts begin once the crowd has logged in: one a 10 ms falls on whatever answer comes next, and where the
+        // crowd's writes are done that is a late login's each time that it is sent (the cuts of logins are
+        // `honestLoginsCut`'s).
+        _cutter = std::jthread([this, players](const std::stop_token& stop) {
+            while (!stop.stop_requested() && held() < players) std::this_thread::sleep_for(CUT_EVERY);
             while (!stop.stop_requested()) {
                 relay.cutNext(1);
                 std::this_thread::sleep_for(CUT_EVERY);
