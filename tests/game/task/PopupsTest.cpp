@@ -17,6 +17,7 @@
 #include "game/task/popup/PurchaseTasks.h"
 #include "game/task/skill/ShowLearnSkillTask.h"
 #include "game/task/stage/GameOverSteps.h"
+#include "game/ui/Settling.h"
 #include "game/view/item/IconPlate.h"
 #include "game/view/popup/ConfirmBuyItemWindow.h"
 #include "game/view/popup/GetWindows.h"
@@ -36,11 +37,11 @@ class PopupsTest : public GameScreenTest {
 protected:
     PopupsTest() : GameScreenTest({.screen = SHORT_SCREEN, .realMaster = true}) {}
 
-    /// On the top layer, and at rest.
+    /// On the top layer, at rest and taking taps.
     template <class Task, class... Args>
     static auto open(Args... args) {
         const auto outcome = make<Task>($o()->topLayer(), std::move(args)...)->start();
-        phone().wait(0.7);
+        phone().wait(0.7 + SETTLE_SECONDS);
         return outcome;
     }
 
