@@ -137,10 +137,6 @@ std::string newKey(std::mt19937_64& random) {
     return fmt::format("{:016x}{:016x}", random(), random());
 }
 
-std::string keyLine(const std::string& key) {
-    return fmt::format("Idempotency-Key: {}\r\n", key);
-}
-
 /// The player whose access token `token` is, in the server's database.
 std::string userOf(Database& stored, const std::string& token) {
     const Json user = stored.value("SELECT userId FROM accessTokens WHERE digest = ?", digestOf(token));
@@ -270,7 +266,11 @@ public:
           Players(portOf(relay.url()), nullptr, players, players,
                   [this, &stage](Player& player, Players&) { write(stage, player); }),
           _isIssuing(isIssuing) {
-        _cutter = std::jthread([this](const std::stop_token& stop) {
+        // The cuts begin once the crowd has logged in: one a 10 ms falls on whatever answer comes next, and where the
+        // crowd's writes are done that is a late login's each time that it is sent (the cuts of logins are
+        // `honestLoginsCut`'s).
+        _cutter = std::jthread([this, players](const std::stop_token& stop) {
+            while (!stop.stop_requested() && held() < players) std::this_thread::sleep_for(CUT_EVERY);
             while (!stop.stop_requested()) {
                 relay.cutNext(1);
                 std::this_thread::sleep_for(CUT_EVERY);
@@ -288,6 +288,9 @@ private:
         _cutter.join();
         state.counters["cuts"] = relay.cuts();
         _writes.check(state, stage, _isIssuing ? "backup" : "appData");
+        // A login cut and sent again with its key is the same login: an account for each player, and the honest one.
+        state.counters["accounts"] =
+            Database(stage.files.path() / "server.db").value("SELECT count(*) FROM users").get<int>();
     }
 
     std::jthread _cutter;
