@@ -35,6 +35,11 @@ public:
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.
     HttpResponse answer(const HttpRequest& request, const std::string& address = "");
 
+    /// Whether the request for `url` (as `answer` takes it) with the HTTP `method` may take a turn at the database's
+    /// lock, so that its worker may wait there: one that writes, or one that reads where reads cannot go beside the
+    /// lock. A JSON-RPC call names its method in its body, so it may where any of its service's methods may.
+    bool mayTakeTheLock(std::string_view url, std::string_view method) const;
+
     /// The requests that each address has in hand, as `inHand` tells: of addresses that have used the database alike,
     /// the one with fewer goes first, so that a lone caller goes before each address of a burst that has not been
     /// served yet. An empty one forgets it.
