@@ -611,11 +611,11 @@ std::shared_ptr<CountedCrowd> logins(const Stage& stage) {
 /// What uploaders that leave halfway send a second: a phone's 32 kB/s, 16 MB/s for 500 of them.
 constexpr std::size_t CUT_UPLOADS_PACE = 32 << 10;
 
-/// A day's mix over TLS, each crowd from addresses of its own: 300 small writers from 300 addresses, 200 players
-/// logging in and handing over from 200, 100 uploaders that leave halfway from 100, and the slow crowds of the other
-/// rows, 200 uploaders at the pace and 200 readers of a 4 MB block at a quarter of it, from the same 50. Or, where
-/// `ARE_SHARED`, all from the first addresses, as players behind a carrier's few: the first 50 each with a writer, a
-/// player handing over, two that upload and leave, and four of each slow crowd.
+/// A day's mix (over TLS; from shared addresses over plain HTTP too), each crowd from addresses of its own: 300 small
+/// writers from 300 addresses, 200 players logging in and handing over from 200, 100 uploaders that leave halfway from
+/// 100, and the slow crowds of the other rows, 200 uploaders at the pace and 200 readers of a 4 MB block at a quarter
+/// of it, from the same 50. Or, where `ARE_SHARED`, all from the first addresses, as players behind a carrier's few:
+/// the first 50 each with a writer, a player handing over, two that upload and leave, and four of each slow crowd.
 template <bool ARE_SHARED>
 class DaysMix : public CountedCrowd {
 public:
@@ -679,7 +679,7 @@ const OperatorRow OPERATOR_ROWS[] = {
      }},
     {"daysMix", false, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<false>>(stage); }, 60s},
-    {"daysMixSharedAddresses", false, true,
+    {"daysMixSharedAddresses", true, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<true>>(stage); }, 60s},
 };
 

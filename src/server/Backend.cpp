@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "platform/host/OptionValues.h"
@@ -15,8 +17,12 @@
 namespace server {
 namespace {
 
+std::array<Routes, 5> routeTables() {
+    return {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()};
+}
+
 const Route* findRoute(std::string_view service, std::string_view method) {
-    for (const Routes routes : {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()}) {
+    for (const Routes routes : routeTables()) {
         for (const Route& route : routes) {
             if (route.service == service && route.method == method) return &route;
         }
@@ -143,6 +149,25 @@ std::optional<HttpResponse> Backend::answerOrWait(const HttpRequest& request, co
 
 void Backend::forgetWaitingForRoom() {
     _db.forgetWhenRoomInJournal();
+}
+
+bool Backend::mayTakeTheLock(std::string_view url, std::string_view method) const {
+    std::string_view path = splitAt(url, '?').first;
+    const auto takes = [this](const Route& route) {
+        return route.access == Access::WRITES || (route.access != Access::NOTHING && !_db.canBeReadBeside());
+    };
+    if (path.starts_with("_jsonrpc/")) {
+        for (const Routes routes : routeTables()) {
+            if (std::ranges::any_of(routes, [&](const Route& route) { return route.service == path && takes(route); }))
+                return true;
+        }
+        return false;
+    }
+    // As `answerRest` finds it: the last part of the path may be the call's action.
+    const Route* route = findRoute(path, method);
+    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
+        route = findRoute(path.substr(0, slash), method);
+    return route && takes(*route);
 }
 
 HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Millis now) {

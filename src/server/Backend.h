@@ -41,6 +41,11 @@ public:
     /// What was given to `answerOrWait` is not called from now on; returns once none is being called.
     void forgetWaitingForRoom();
 
+    /// Whether the request for `url` (as `answer` takes it) with the HTTP `method` may take a turn at the database's
+    /// lock, so that its worker may wait there: one that writes, or one that reads where reads cannot go beside the
+    /// lock. A JSON-RPC call names its method in its body, so it may where any of its service's methods may.
+    bool mayTakeTheLock(std::string_view url, std::string_view method) const;
+
     /// The requests that each address has in hand, as `inHand` tells: of addresses that have used the database alike,
     /// the one with fewer goes first, so that a lone caller goes before each address of a burst that has not been
     /// served yet. An empty one forgets it.

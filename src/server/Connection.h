@@ -405,7 +405,8 @@ private:
         };
         // An address that has used much of the workers and the database lately waits behind its own work for them;
         // the call is weighed there as its connection's last took.
-        _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook);
+        const bool mayTakeTheLock = _shared.backend.mayTakeTheLock(request.url, request.method);
+        _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook, mayTakeTheLock);
     }
 
     /// From a worker, which never waits for the limits: where the count calls for room, the connection's thread makes

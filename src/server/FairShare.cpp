@@ -35,7 +35,7 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 }
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
-                                    bool carriesOn, Callers callers, std::optional<Seconds> expected) {
+                                    bool carriesOn, Callers callers, std::optional<Seconds> expected, bool isBounded) {
     auto& place = *_addresses.try_emplace(address).first;
     Address& state = place.second;
     if (state.waiting.empty()) {
@@ -45,7 +45,7 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     state.counted = callers;
     const Ticket ticket = _coming++;
-    state.waiting.push_back({ticket, now, expected ? std::max(0.0, expected->count()) : -1});
+    state.waiting.push_back({ticket, now, expected ? std::max(0.0, expected->count()) : -1, isBounded});
     if (expected) {
         ++state.expectedCount;
         state.expectedCost += std::min(expected->count(), MOST_TURN.count());
@@ -58,11 +58,17 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
 }
 
 std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll, bool isLightOnly,
-                                                 const std::function<bool(const std::string&)>& isPassedOver) {
+                                                 const std::function<bool(const std::string&)>& isPassedOver,
+                                                 bool mayTakeBounded) {
     if (!_carryingOn.empty()) {
         if (isLightOnly) return std::nullopt;
-        const auto carried = std::ranges::find_if(
-            _carryingOn, [&](const auto& turn) { return !isPassedOver || !isPassedOver(turn.second); });
+        const auto carried = std::ranges::find_if(_carryingOn, [&](const auto& turn) {
+            if (isPassedOver && isPassedOver(turn.second)) return false;
+            if (mayTakeBounded) return true;
+            const auto& waiting = _addresses.at(turn.second).waiting;
+            const auto place = std::ranges::find(waiting, turn.first, &Waiting::ticket);
+            return place != waiting.end() && !place->isBounded;
+        });
         if (carried != _carryingOn.end()) {
             const Ticket ticket = carried->first;
             const auto place = _addresses.find(carried->second);
@@ -85,7 +91,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     for (auto* place : _queued) {
         auto& [name, state] = *place;
         if (isPassedOver && isPassedOver(name)) continue;
-        const std::optional<std::size_t> turn = isLightOnly ? firstLight(state) : std::optional<std::size_t>(0);
+        const std::optional<std::size_t> turn = firstThatMayGo(state, isLightOnly, mayTakeBounded);
         if (!turn) continue;
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince).count();
         // Overdue from its coming, not from when it became its address's first: behind an address's own turns
@@ -181,11 +187,13 @@ void FairShare::recount(const std::string& address, Callers callers) {
     if (place != _addresses.end()) place->second.counted = callers;
 }
 
-std::optional<std::size_t> FairShare::firstLight(const Address& address) {
+std::optional<std::size_t> FairShare::firstThatMayGo(const Address& address, bool isLightOnly, bool mayTakeBounded) {
     for (std::size_t place = 0; place < address.waiting.size(); ++place) {
-        const double expected = address.waiting[place].expected;
-        if (expected >= 0 ? expected <= LIGHT_TURN.count()
-                          : address.hasTaken && address.turnTakes <= LIGHT_TURN.count())
+        const Waiting& turn = address.waiting[place];
+        if (turn.isBounded && !mayTakeBounded) continue;
+        if (!isLightOnly) return place;
+        if (turn.expected >= 0 ? turn.expected <= LIGHT_TURN.count()
+                               : address.hasTaken && address.turnTakes <= LIGHT_TURN.count())
             return place;
     }
     return std::nullopt;

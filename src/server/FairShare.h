@@ -29,8 +29,9 @@ struct CountedCallers {
 /// - Within `LEVEL` of the least: fewer turns asked (for each caller where counted, then the lesser share), fewer held,
 ///   then the first come, or the latest where the owner asks (`Order`). Where the owner asks (`Lightest`), an address
 ///   that has used clearly least goes first, whatever the others have waited.
-/// - An address's turns go in their order, but where only small ones may go its first small one goes. Not safe across
-///   threads: its owner locks it.
+/// - An address's turns go in their order, but where only small ones may go its first small one goes, and where bounded
+///   ones may not (those that may wait for the database's writer) its first other one. Not safe across threads: its
+///   owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -97,9 +98,10 @@ public:
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
-    /// `expected`: what its caller's last turn took (a connection's last call), where its owner knows it.
+    /// `expected`: what its caller's last turn took (a connection's last call), where its owner knows it. An
+    /// `isBounded` turn is one of those of which the owner lets only so many go at once (`next`'s `mayTakeBounded`).
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false,
-                  Callers callers = {}, std::optional<Seconds> expected = {});
+                  Callers callers = {}, std::optional<Seconds> expected = {}, bool isBounded = false);
     /// The owner counts the callers of `address` anew, its waiting turns' too (a house once one player is answered).
     void recount(const std::string& address, Callers callers);
 
@@ -109,9 +111,10 @@ public:
     /// addresses' turns lately, where some have ended), and none while a turn that carries on another waits. The
     /// addresses that `isPassedOver` names wait. A waiting turn costs what its caller's last took, where told, or what
     /// its address's turns lately took; where none has ended, its first costs nothing and, where its turns count its
-    /// callers, the others what any address's turns lately took.
+    /// callers, the others what any address's turns lately took. Without `mayTakeBounded`, of the turns not bounded.
     std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false,
-                               const std::function<bool(const std::string&)>& isPassedOver = {});
+                               const std::function<bool(const std::string&)>& isPassedOver = {},
+                               bool mayTakeBounded = true);
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
     void end(Ticket ticket, Seconds used, Clock::time_point now);
@@ -132,6 +135,7 @@ private:
         Clock::time_point came;
         /// What its caller's last turn took; below 0 where not told.
         double expected;
+        bool isBounded;
     };
     struct Address {
         /// At `usedAt`.
@@ -169,8 +173,9 @@ private:
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
-    /// Of the address's waiting turns, the place of the first likely to take at most `LIGHT_TURN`; none if none is.
-    static std::optional<std::size_t> firstLight(const Address& address);
+    /// Of the address's waiting turns, the place of the first that may go: likely to take at most `LIGHT_TURN` where
+    /// `isLightOnly`, and not bounded where it may not be; none if none may.
+    static std::optional<std::size_t> firstThatMayGo(const Address& address, bool isLightOnly, bool mayTakeBounded);
     /// Forgets the addresses that wait for nothing and have used next to nothing, once each `HALF_LIFE`: each turn
     /// given weighs the waiting addresses alone, not the thousands that a crowd has left.
     void forgetIdle(Clock::time_point now);

@@ -159,6 +159,21 @@ TEST_F(FairShareTest, ACarriersSmallTurnsCostAsTheirCallersLastTookAndGoWhereSma
     EXPECT_EQ(share.next(now), block);
 }
 
+TEST_F(FairShareTest, WhereBoundedTurnsMayNotGoAnAddresssFirstOtherGoesAndWhereOnlyTheyWaitNone) {
+    // The crowd's store waits at the database, and its record read came after it; the player's small store and read.
+    use("player", 1ms);
+    const FairShare::Ticket store = share.arrive("crowd", now, 0, false, {}, {}, true);
+    const FairShare::Ticket crowdsRead = arrive("crowd");
+    const FairShare::Ticket playersStore = share.arrive("player", now, 0, false, {}, 1ms, true);
+    const FairShare::Ticket playersRead = arrive("player", 1ms);
+    EXPECT_EQ(share.next(now, {}, true, {}, false), playersRead);
+    EXPECT_EQ(share.next(now, {}, false, {}, false), crowdsRead);
+    EXPECT_EQ(share.next(now, {}, false, {}, false), std::nullopt);
+    // Once they may, they go by their shares.
+    EXPECT_EQ(share.next(now), store);
+    EXPECT_EQ(share.next(now), playersStore);
+}
+
 TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {
     // A house's 32 players each have a turn of 1 ms at once, and all but one then stop; an address that has used
     // 10 ms in one turn asks beside the last player. The house's 32 ms are its 32 players', a millisecond each.
