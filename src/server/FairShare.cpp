@@ -75,6 +75,8 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     forgetIdle(now);
     _standing.clear();
     double least = 0;
+    // What the least's turn is likely to take, below 0 where nothing tells.
+    double leastCost = -1;
     // The turn that has waited longest of those overdue, which goes whatever the shares.
     std::pair<std::pair<const std::string, Address>*, Clock::time_point> overdue{nullptr, {}};
     for (auto* place : _queued) {
@@ -102,20 +104,30 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
              : state.counted.sharing == 0
                  ? static_cast<double>(std::max<std::size_t>(untold, 1) - 1) * std::min(_turnTakes, MOST_TURN.count())
                  : 0);
+        const double told = state.waiting[*turn].expected;
+        const double cost = told >= 0 ? told : state.hasTaken ? state.turnTakes : -1;
+        const double mostEarly = _levelBy == Level::WITHIN_TURN && cost >= 0
+                                     ? std::min(MOST_EARLY.count(), EARLY_TURNS * cost)
+                                     : MOST_EARLY.count();
         const double gained = _order == Order::LATEST_FIRST ? 0
-                                                            : std::min(EARLY_AGING * waited, MOST_EARLY.count()) +
+                                                            : std::min(EARLY_AGING * waited, mostEarly) +
                                                                   _aging * std::max(0.0, waited - _grace.count());
         const double share = (usedAt(state, now) + asked) / callers - gained;
-        least = _standing.empty() ? share : std::min(least, share);
+        if (_standing.empty() || share < least) {
+            least = share;
+            leastCost = cost;
+        }
         _standing.push_back({place, *turn, share, asking, callers});
     }
+    const double level =
+        _levelBy == Level::WITHIN_TURN && leastCost >= 0 ? std::min(_level.count(), leastCost) : _level.count();
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (overdue.first && !_wasOverdue) {
             if (each.place == overdue.first) chosen = &each;
             continue;
         }
-        if (each.share - least >= _level.count()) continue;
+        if (each.share - least >= level) continue;
         // Counted callers tell a house from a crowd better than what the addresses hold.
         const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;

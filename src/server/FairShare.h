@@ -26,8 +26,9 @@ struct CountedCallers {
 ///   caller's last took where told), over its callers as counted or asked, up to `MOST_CALLERS`.
 /// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once turns have waited `OVERDUE` from their coming,
 ///   every other turn goes to the longest waiting of them, so none waits without bound.
-/// - Within `LEVEL` of the least: fewer turns asked (for each caller where counted, then the lesser share), fewer held,
-///   then the first come, or the latest where the owner asks (`Order`).
+/// - Within `LEVEL` of the least (or of its turn, where the owner weighs small turns: `Level`): fewer turns asked (for
+///   each caller where counted, then the lesser share), fewer held, then the first come, or the latest where the owner
+///   asks (`Order`).
 /// - An address's turns go in their order, but where only small ones may go its first small one goes. Not safe across
 ///   threads: its owner locks it.
 class FairShare {
@@ -46,6 +47,16 @@ public:
                        ///< once waits for its own turn, not the crowd's, whose earliest take every other once overdue
     };
 
+    /// How near the least share another stands level with it.
+    enum class Level {
+        WHOLE,        ///< within the owner's level
+        WITHIN_TURN,  ///< within the level, or within what the least's turn takes where that is less; and waiting
+                      ///< within the grace outweighs `EARLY_TURNS` of a turn's own cost at most. Among a crowd of small
+                      ///< calls that fill the workers, every share lies within a millisecond and every turn has waited
+                      ///< its most, so that the order of coming decided alone and a caller that used a fifth of a crowd
+                      ///< member's waited as long as they did.
+    };
+
     /// Use, and the callers counted from an address's turns, halve every so long.
     static constexpr Seconds HALF_LIFE{1.0};
     /// A turn waits so long before it gains on the others.
@@ -58,6 +69,9 @@ public:
     /// What waiting within the grace outweighs at most: less than a crowd's costly turn (a 4 MB block's 40 ms), so
     /// that a fresh address's small call still goes before the crowd's turns that have waited long.
     static constexpr Seconds MOST_EARLY{0.005};
+    /// Where small turns are weighed (`Level::WITHIN_TURN`), the turns of its own cost that waiting within the grace
+    /// outweighs at most.
+    static constexpr double EARLY_TURNS = 2;
     /// A turn that has waited this long takes every other turn with those like it, in the order of their waiting.
     static constexpr Seconds OVERDUE{2.5};
     /// A waiting turn counts for what its address's turns lately took, up to this: a crowd's costly calls wait.
@@ -70,11 +84,18 @@ public:
     /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
     static constexpr Seconds LIGHT_TURN{0.005};
 
-    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE` and `Order`; 1 caller counts every address
-    /// as one.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE`, `Order` and `Level`; 1 caller counts every
+    /// address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
-                       double aging = AGING, Seconds overdue = OVERDUE, Order order = Order::FIRST_COME)
-        : _callers(callers), _level(level), _grace(grace), _aging(aging), _overdue(overdue), _order(order) {}
+                       double aging = AGING, Seconds overdue = OVERDUE, Order order = Order::FIRST_COME,
+                       Level levelBy = Level::WHOLE)
+        : _callers(callers),
+          _level(level),
+          _grace(grace),
+          _aging(aging),
+          _overdue(overdue),
+          _order(order),
+          _levelBy(levelBy) {}
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
@@ -162,6 +183,7 @@ private:
     double _aging;
     Seconds _overdue;
     Order _order;
+    Level _levelBy;
     /// The turn given last went as overdue.
     bool _wasOverdue = false;
     /// An address that waits, as `next` weighs it.

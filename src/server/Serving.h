@@ -89,7 +89,16 @@ struct Shared {
     Spool spool;
     std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
+    /// Their small calls stand level within a turn's cost, so that among a crowd that fills them an address that has
+    /// used less goes first.
+    FairPool workers{WORKERS,
+                     FairShare::MOST_CALLERS,
+                     FairShare::LEVEL,
+                     LIGHT_WORKERS,
+                     0,
+                     {},
+                     FairShare::Order::FIRST_COME,
+                     FairShare::Level::WITHIN_TURN};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{
