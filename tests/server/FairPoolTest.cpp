@@ -22,6 +22,8 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 TEST(FairPoolTest, AJobSeesTheJobsOfItsAddressThatWaitOrAreUnderWayItselfAmongThem) {
     // One thread, held by a job of "burst" while two more of "burst" and one of "lone" come.
     FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL);
