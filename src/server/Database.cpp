@@ -310,10 +310,13 @@ private:
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
         // Copies that have stopped short at the same page for `READER_STAYS`: a reader that stays holds the rest back.
+        // A copy that was busy (a turn's, beside that reader) leaves the judgement as it stands.
         const auto now = std::chrono::steady_clock::now();
-        const bool isShort = status == SQLITE_OK && copied < pages;
-        if (!isShort || copied != _lastCopied) _shortSince = now;
-        const bool isHeldBack = isShort && copied == _lastCopied && now - _shortSince >= READER_STAYS;
+        const bool isShort = copied < pages;
+        if (status == SQLITE_OK && (!isShort || copied != _lastCopied)) _shortSince = now;
+        const bool isHeldBack = status == SQLITE_OK
+                                    ? isShort && copied == _lastCopied && now - _shortSince >= READER_STAYS
+                                    : _isHeldBack.load();
         if (status == SQLITE_OK) _lastCopied = copied;
         if (isHeldBack != _isHeldBack) {
             {
