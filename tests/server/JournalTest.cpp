@@ -560,5 +560,48 @@ TEST_F(JournalTest, ReadsBesideTheStoresLeaveTheJournalWithinItsBound) {
     EXPECT_GT(reads, 0);
 }
 
+// A read put off by a busy machine holds the copy short of the journal's end for some milliseconds: the stores that
+// wait for room wait for it to end, rather than take it for a reader that stays and go on past the bound.
+TEST_F(JournalTest, AShortReadHoldsTheStoresThatWaitForRoomInTheJournal) {
+    FileWriters writers(file);
+    writers.holdNextWrite();
+    constexpr int PLAYERS = 4, STORES = 2000;
+    constexpr auto PAGE_FILE_BYTES = static_cast<std::uintmax_t>(PAGE_BYTES + 24);
+    std::atomic<int> stored = 0;
+    std::atomic<std::uintmax_t> most = 0;
+    Database reader(file, Database::ForReading{});
+    {
+        std::vector<std::jthread> storing;
+        for (int made = 0; made < PLAYERS; ++made) {
+            storing.emplace_back([&] {
+                for (int each = 0; each < STORES; ++each) {
+                    answer("_rest/appData", std::string(20'000, 'x'));
+                    ++stored;
+                    for (std::uintmax_t seen = most, now = journalBytes();
+                         now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+                }
+            });
+        }
+        ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
+        // The read begins short of the bound, and the stores go on to it and wait.
+        while (stored < PLAYERS * STORES && journalBytes() < (Database::HELD_AT_PAGES - 1000) * PAGE_FILE_BYTES)
+            std::this_thread::sleep_for(1ms);
+        reader.run("BEGIN");
+        reader.value("SELECT count(*) FROM blocks");
+        for (const auto until = std::chrono::steady_clock::now() + 60s;
+             backend.roomWaitsInJournal().waits == 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GT(backend.roomWaitsInJournal().waits, 0);
+        writers.release();
+        const int storedBefore = stored;
+        std::this_thread::sleep_for(300ms);
+        EXPECT_LE(stored - storedBefore, PLAYERS) << "the stores went on past the bound beside a short read";
+        reader.run("COMMIT");
+    }
+    EXPECT_EQ(stored, PLAYERS * STORES);
+    EXPECT_LE(most, BOUND_BYTES);
+}
+
 }  // namespace
 }  // namespace server
