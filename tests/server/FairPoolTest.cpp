@@ -233,7 +233,8 @@ TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOn
     std::atomic<int> begun = 0;
     std::atomic<int> ended = 0;
     std::promise<void> read;
-    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME, 2);
+    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME,
+                  FairShare::Lightest::AMONG_LEVEL, 2);
     // However the test ends, the stores are let go before the pool waits for them.
     struct LetGo {
         std::atomic<bool>& isReleased;
