@@ -35,9 +35,10 @@ constexpr int WORKERS = 4;
 /// the same large turn: with one, the second waited for the first to end, and then for a turn of its own, some 30 ms
 /// each beside 4 MB stores.
 constexpr int LIGHT_WORKERS = 2;
-/// Workers at most that take calls that may wait at the database's lock (`Backend::mayTakeTheLock`), so that the
-/// others are free for the calls that do not: while the journal's copy on a busy disk kept every store out for up to
-/// a second, all six waited there, and the reads and calls of no database of every caller waited for a worker.
+/// Of the `WORKERS`, those at most that take calls that may wait at the database's lock (`Backend::mayTakeTheLock`), so
+/// that one is free for the calls that do not: while the journal's copy on a busy disk kept every store out for up to
+/// a second, all six waited there, and the reads and calls of no database of every caller waited for a worker. The
+/// light workers take small calls of any kind: bounded too, a player's store waited behind 1,000 uploads' stores.
 constexpr int LOCK_TAKERS_AT_ONCE = 3;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
