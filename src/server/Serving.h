@@ -89,8 +89,7 @@ struct Shared {
     Spool spool;
     std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
-    /// Their small calls stand level within a turn's cost, so that among a crowd that fills them an address that has
-    /// used less goes first.
+    /// An address that has used clearly least goes first: a phone's call beside a crowd of small calls that fill them.
     FairPool workers{WORKERS,
                      FairShare::MOST_CALLERS,
                      FairShare::LEVEL,
@@ -98,7 +97,7 @@ struct Shared {
                      0,
                      {},
                      FairShare::Order::FIRST_COME,
-                     FairShare::Level::WITHIN_TURN};
+                     FairShare::Lightest::GOES_FIRST};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{

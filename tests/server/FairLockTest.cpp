@@ -71,7 +71,8 @@ TEST(FairLockTest, TheAddressThatHasHeldItLeastGoesNextAndAnAddresssCallersGoInT
 TEST(FairLockTest, OfAddressesThatStandLevelTheOneThatAsksForFewerInAllNowGoesFirst) {
     // Just after a burst: two of its addresses, neither served yet, come to the lock with one request in hand each,
     // and then a lone caller with one. By the time the lock is free the burst's addresses have ten each.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     std::map<std::string, std::size_t> inHand{{"storer", 1}, {"burst1", 1}, {"burst2", 1}, {"lone", 1}};
     lock.countAsking([&](const std::string& address) { return inHand.at(address); });
     lock.lock("storer");
@@ -93,7 +94,8 @@ TEST(FairLockTest, OfAddressesThatStandLevelTheOneThatAsksForFewerInAllNowGoesFi
 TEST(FairLockTest, OfNewcomersThatAskAlikeTheOneThatHoldsFewerConnectionsGoesFirst) {
     // A burst's newcomers, ten connections each, have one request in hand each as their handshakes end one by one;
     // a phone's first call comes after theirs.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     lock.countAsking([](const std::string&) { return 1; });
     lock.countHolding([](const std::string& address) { return address == "phone" ? 1 : 10; });
     EXPECT_EQ(turnsBehind(lock, "burst0", {"burst1", "burst2", "phone", "burst3"}),

@@ -555,12 +555,12 @@ struct CallerInACrowd {
     Seconds callerLongest{}, crowdLongest{};
     int callerTurns = 0;
 };
-CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Level levelBy, Seconds every) {
+CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Lightest lightest, Seconds every) {
     constexpr int CROWD = 200;
     constexpr auto TURN = 1ms;
     constexpr auto TAKES = 100us;
     FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE,
-                    FairShare::Order::FIRST_COME, levelBy);
+                    FairShare::Order::FIRST_COME, lightest);
     FairShare::Clock::time_point now;
     std::map<FairShare::Ticket, std::pair<std::string, FairShare::Clock::time_point>> waiting;
     const auto arrive = [&](const std::string& address) {
@@ -602,14 +602,14 @@ TEST(FairShareSmallTurnsTest, ACallerThatUsesLessThanEachOfACrowdOfSmallCallsGoe
         Seconds every, callerWaitsAtMost;
     } cases[] = {{1s, 5ms}, {500ms, 5ms}, {100ms, 250ms}};
     for (const auto& [every, callerWaitsAtMost] : cases) {
-        const CallerInACrowd waited = callAmongACrowdOfSmallCalls(FairShare::Level::WITHIN_TURN, every);
+        const CallerInACrowd waited = callAmongACrowdOfSmallCalls(FairShare::Lightest::GOES_FIRST, every);
         EXPECT_LE(waited.callerLongest, callerWaitsAtMost) << "calling each " << every.count() << " s";
         EXPECT_GE(waited.callerTurns, every >= 500ms ? static_cast<int>(10s / every) - 1 : 30);
         // The crowd still goes round, none of its waiting long past its own 200 ms.
         EXPECT_LT(waited.crowdLongest, 300ms) << "calling each " << every.count() << " s";
     }
     // Where every share within a millisecond stands level, the order of coming decides: the phone waits as the crowd.
-    EXPECT_GT(callAmongACrowdOfSmallCalls(FairShare::Level::WHOLE, 1s).callerLongest, 150ms);
+    EXPECT_GT(callAmongACrowdOfSmallCalls(FairShare::Lightest::AMONG_LEVEL, 1s).callerLongest, 150ms);
 }
 
 }  // namespace
