@@ -27,6 +27,17 @@ enum class Outcome { ANSWERED, UNANSWERED, RESET, REFUSED, WRONG, UNTRIED };
 
 constexpr std::string_view LOGIN = R"({"jsonrpc":"2.0","method":"publishTokens","params":["Velquin"]})";
 
+/// The head's line that carries the key of a write that may be sent again, by which the server does it once.
+inline std::string keyLine(const std::string& key) {
+    return fmt::format("Idempotency-Key: {}\r\n", key);
+}
+
+/// A key of a login as the game's client makes one: 128 random bits, in hexadecimal, of no two callers alike.
+inline std::string newLoginKey() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
 /// A player's client, plain or over TLS, that sends one request at a time and never sends a lost one again.
 /// - It keeps its connection from one call to the next, or opens a new one for each (`isKeptAlive`).
 /// - A call has `CALL_DEADLINE` in all, unless told another, from its connection's opening to its answer's last byte.
@@ -62,15 +73,19 @@ public:
         return answer;
     }
 
-    /// The first call of a player, whose token goes with the calls after it.
+    /// The first call of a player, whose token goes with the calls after it. It carries a key as the game's client's
+    /// does, the same until its tokens have come, so that a login sent again is the same login and costs the address
+    /// no other of the logins that it may make an hour.
     Outcome logIn() {
-        Answer answer = call("POST", "/_jsonrpc/account", LOGIN);
+        if (_loginKey.empty()) _loginKey = newLoginKey();
+        Answer answer = call("POST", "/_jsonrpc/account", LOGIN, keyLine(_loginKey));
         if (answer.outcome != Outcome::ANSWERED) return answer.outcome;
         const Json reply = Json::parse(answer.body, nullptr, false);
         const Json::json_pointer token("/result/accessToken");
         if (reply.is_discarded() || !reply.contains(token) || !reply[token].is_string()) return Outcome::REFUSED;
         _token = reply[token].get<std::string>();
         _authorization = "Authorization: OAuth " + _token + "\r\n";
+        _loginKey.clear();
         return Outcome::ANSWERED;
     }
 
@@ -212,6 +227,8 @@ private:
     int _socket = -1;
     SSL* _secured = nullptr;
     std::string _token, _authorization;
+    /// The key of the login under way, until its tokens come.
+    std::string _loginKey;
     std::string _received;
     /// The server said that it ends the connection after this answer.
     bool _isClosing = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ namespace server {
 class FairLock {
 public:
     using Clock = FairShare::Clock;
+    /// What tells the time: the steady clock, or a test's own, which moves only as the test says.
+    using Now = std::function<Clock::time_point()>;
+
+    explicit FairLock(Now now = Clock::now) : _now(std::move(now)) {}
 
     /// Turns here are the few that the workers let through, some milliseconds each: one that has waited a tenth of a
     /// second has been passed over many times, and from then on each second waited outweighs a second of use.
@@ -44,7 +49,7 @@ public:
     void lock(const std::string& address) {
         const std::size_t holds = _holding ? _holding(address) : 0;
         std::unique_lock locked(_lock);
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = _now();
         const FairShare::Ticket mine = _share.arrive(address, now, holds);
         if (!_isHeld && !_granted) grant(now);
         _freed.wait(locked, [&] { return _granted == mine; });
@@ -57,13 +62,13 @@ public:
         } else {
             _smallRun.clear();
         }
-        _heldSince = Clock::now();
+        _heldSince = _now();
     }
 
     void unlock() {
         {
             const std::scoped_lock locked(_lock);
-            const Clock::time_point now = Clock::now();
+            const Clock::time_point now = _now();
             _share.end(_holder, now - _heldSince, now);
             _isHeld = false;
             grant(now);
@@ -81,7 +86,7 @@ public:
     /// holder out (the journal's copy). A small call that waited so is still a small call's turn.
     void usesFromNow() {
         const std::scoped_lock locked(_lock);
-        _heldSince = Clock::now();
+        _heldSince = _now();
     }
 
     /// From now until `openToAll`, only small calls' turns go (as after a large turn); returns once no other turn
@@ -96,7 +101,7 @@ public:
         {
             const std::scoped_lock locked(_lock);
             _isKeptToSmall = false;
-            if (!_isHeld && !_granted) grant(Clock::now());
+            if (!_isHeld && !_granted) grant(_now());
         }
         _freed.notify_all();
     }
@@ -131,6 +136,7 @@ private:
         if (!_granted && !_isKeptToSmall) _granted = _share.next(now, _inAll);
     }
 
+    Now _now;
     std::mutex _lock;
     std::condition_variable _freed;
     FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};

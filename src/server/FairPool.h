@@ -42,13 +42,15 @@ public:
 
     /// `lightThreads` take the jobs of addresses that `isLight` names, and the others the rest; where it is empty, the
     /// light threads take the jobs likely to be small, and the others any. The others run `lowered`
-    /// steps of niceness below the process, as a thread may without privilege. Level jobs go in `order`.
+    /// steps of niceness below the process, as a thread may without privilege. Level jobs go in `order`, and the
+    /// address that has used clearly least as `lightest` says.
     FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
-             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME)
+             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME,
+             FairShare::Lightest lightest = FairShare::Lightest::AMONG_LEVEL)
         : _hasLight(lightThreads > 0),
           _lowered(lowered),
           _isLight(std::move(isLight)),
-          _share(callers, level, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE, order) {
+          _share(callers, level, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE, order, lightest) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(false); });
         for (int made = 0; made < lightThreads; ++made) _threads.emplace_back([this] { work(true); });
     }

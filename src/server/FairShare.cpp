@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace server {
@@ -75,6 +76,10 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     forgetIdle(now);
     _standing.clear();
     double least = 0;
+    // Of the shares before what waiting gains: the least, what its turn is likely to take (below 0 where nothing
+    // tells), and the next above it.
+    std::optional<std::size_t> lightest;
+    double lightestShare = 0, lightestCost = -1, nextLightest = std::numeric_limits<double>::infinity();
     // The turn that has waited longest of those overdue, which goes whatever the shares.
     std::pair<std::pair<const std::string, Address>*, Clock::time_point> overdue{nullptr, {}};
     for (auto* place : _queued) {
@@ -105,15 +110,34 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         const double gained = _order == Order::LATEST_FIRST ? 0
                                                             : std::min(EARLY_AGING * waited, MOST_EARLY.count()) +
                                                                   _aging * std::max(0.0, waited - _grace.count());
-        const double share = (usedAt(state, now) + asked) / callers - gained;
+        const double unaged = (usedAt(state, now) + asked) / callers;
+        const double share = unaged - gained;
         least = _standing.empty() ? share : std::min(least, share);
+        if (_lightest == Lightest::GOES_FIRST) {
+            if (!lightest || unaged < lightestShare) {
+                if (lightest) nextLightest = lightestShare;
+                const double told = state.waiting[*turn].expected;
+                lightest = _standing.size();
+                lightestShare = unaged;
+                lightestCost = told >= 0 ? told : state.hasTaken ? state.turnTakes : -1;
+            } else {
+                nextLightest = std::min(nextLightest, unaged);
+            }
+        }
         _standing.push_back({place, *turn, share, asking, callers});
     }
+    // Below all the others by more than its own turn, it has used clearly least.
+    const bool isClearlyLightest =
+        lightest && lightestCost >= 0 && nextLightest - lightestShare > std::min(lightestCost, MOST_TURN.count());
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (overdue.first && !_wasOverdue) {
             if (each.place == overdue.first) chosen = &each;
             continue;
+        }
+        if (isClearlyLightest) {
+            chosen = &_standing[*lightest];
+            break;
         }
         if (each.share - least >= _level.count()) continue;
         // Counted callers tell a house from a crowd better than what the addresses hold.

@@ -27,7 +27,8 @@ struct CountedCallers {
 /// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once turns have waited `OVERDUE` from their coming,
 ///   every other turn goes to the longest waiting of them, so none waits without bound.
 /// - Within `LEVEL` of the least: fewer turns asked (for each caller where counted, then the lesser share), fewer held,
-///   then the first come, or the latest where the owner asks (`Order`).
+///   then the first come, or the latest where the owner asks (`Order`). Where the owner asks (`Lightest`), an address
+///   that has used clearly least goes first, whatever the others have waited.
 /// - An address's turns go in their order, but where only small ones may go its first small one goes. Not safe across
 ///   threads: its owner locks it.
 class FairShare {
@@ -44,6 +45,17 @@ public:
         FIRST_COME,    ///< the first come, as waiting gains (`EARLY_AGING`, `AGING`)
         LATEST_FIRST,  ///< the latest come, waiting gaining nothing: one that comes behind a crowd that landed all at
                        ///< once waits for its own turn, not the crowd's, whose earliest take every other once overdue
+    };
+
+    /// Whether the address that has used clearly least goes first.
+    enum class Lightest {
+        AMONG_LEVEL,  ///< only as the shares, less what waiting gains, stand
+        GOES_FIRST,   ///< where its share before what waiting gains lies below every other waiting address's by more
+                     ///< than its turn is likely to take (as told, or as its turns lately took). Among a crowd of small
+                     ///< calls that fill the workers, every share stands within the level and every turn has gained
+                     ///< its most, so that the order of coming decided alone: a caller of a fifth of a crowd member's
+                     ///< use waited as long as they did. The others still go in the order of coming, not held back
+                     ///< by what they used
     };
 
     /// Use, and the callers counted from an address's turns, halve every so long.
@@ -70,11 +82,18 @@ public:
     /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
     static constexpr Seconds LIGHT_TURN{0.005};
 
-    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE` and `Order`; 1 caller counts every address
-    /// as one.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE`, `Order` and `Lightest`; 1 caller counts
+    /// every address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
-                       double aging = AGING, Seconds overdue = OVERDUE, Order order = Order::FIRST_COME)
-        : _callers(callers), _level(level), _grace(grace), _aging(aging), _overdue(overdue), _order(order) {}
+                       double aging = AGING, Seconds overdue = OVERDUE, Order order = Order::FIRST_COME,
+                       Lightest lightest = Lightest::AMONG_LEVEL)
+        : _callers(callers),
+          _level(level),
+          _grace(grace),
+          _aging(aging),
+          _overdue(overdue),
+          _order(order),
+          _lightest(lightest) {}
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
@@ -162,6 +181,7 @@ private:
     double _aging;
     Seconds _overdue;
     Order _order;
+    Lightest _lightest;
     /// The turn given last went as overdue.
     bool _wasOverdue = false;
     /// An address that waits, as `next` weighs it.

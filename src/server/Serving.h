@@ -89,7 +89,15 @@ struct Shared {
     Spool spool;
     std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
-    FairPool workers{WORKERS, FairShare::MOST_CALLERS, FairShare::LEVEL, LIGHT_WORKERS};
+    /// An address that has used clearly least goes first: a phone's call beside a crowd of small calls that fill them.
+    FairPool workers{WORKERS,
+                     FairShare::MOST_CALLERS,
+                     FairShare::LEVEL,
+                     LIGHT_WORKERS,
+                     0,
+                     {},
+                     FairShare::Order::FIRST_COME,
+                     FairShare::Lightest::GOES_FIRST};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{
@@ -127,35 +135,44 @@ inline std::optional<http::status> refusalOf(error_code error) {
     return isMalformed ? std::optional(http::status::bad_request) : std::nullopt;
 }
 
-/// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
-inline HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
-    return backend.answer(request, address);
+/// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500. None where the call
+/// waits for room in the database's journal, and `whenRoom` is called once it has.
+inline std::optional<HttpResponse> answerOf(Backend& backend, const HttpRequest& request, const std::string& address,
+                                            const std::function<void()>& whenRoom) try {
+    return backend.answerOrWait(request, address, whenRoom);
 } catch (const std::exception&) {
-    return {.status = 500};
+    return HttpResponse{.status = 500};
 }
 
 /// A worker's answer to `request`, whose `body` comes off the disk only now, so that those that wait for a worker hold
-/// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes.
+/// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes. Where
+/// the call waits for room in the database's journal (`waits`), `body` stays as it was, to be answered again once
+/// `whenRoom` has been called.
 struct BodysAnswer {
     HttpResponse response;
     std::size_t moved = 0;
     bool isRefused = false;
+    bool waits = false;
 };
 inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
-                                const std::string& address) {
+                                const std::string& address, const std::function<void()>& whenRoom) {
     // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
     std::optional<LargeBodyTurn> turn;
     if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
     std::optional<HttpResponse> refused;
     try {
-        request.body = body.isOnDisk() ? body.read() : body.take();
+        // Read, not taken, so that a call that waits keeps its body.
+        request.body = body.read();
         if (const auto refusal = decode(encoding, request.body, shared.backend.largestBody()))
             refused = shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
     } catch (const IoError&) {
         refused = shared.backend.refusalBeforeReading(500, MAX_HEAD_BYTES);
     }
-    BodysAnswer answer{refused ? std::move(*refused) : answerOf(shared.backend, request, address), 0,
-                       refused.has_value()};
+    const bool isRefused = refused.has_value();
+    std::optional<HttpResponse> answered =
+        isRefused ? std::move(refused) : answerOf(shared.backend, request, address, whenRoom);
+    if (!answered) return {.waits = true};
+    BodysAnswer answer{std::move(*answered), 0, isRefused};
     answer.moved = request.body.size() + answer.response.body.size();
     // The request's body has done its work: it goes now, and counts no more, rather than as the answer waits for its
     // connection's thread, which a crowd whose uploads end together keeps busy.

@@ -3,7 +3,12 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/player/Leads.h"
+#include "drive/player/Sight.h"
 #include "game/Main.h"
+#include "game/model/event/Room.h"
+#include "game/scenes/map/MapEventScene.h"
+#include "game/service/BattleService.h"
 
 namespace drive {
 namespace {
@@ -43,6 +48,80 @@ TEST(Player, ReportsEachDefeatOfARunWithHowItWentOn) {
         EXPECT_THAT(output, testing::StartsWith("LOST 6-1 ハゲタカ荒野: ")) << crystals;
         // The game offers one continue a run; the fall after it ends the run.
         EXPECT_THAT(output, testing::ContainsRegex(", rank [0-9]+" + defeats + "\n$")) << output;
+    }
+}
+
+/// A boss's battle cannot be fled, so a try at turn 60 only hands the boss free turns: the party fights on and wins.
+TEST(Player, FightsOnPastTheSixtiethTurnWhereNoEscapeCanSucceed) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // ゲンブ at forty times his HP falls in about a hundred turns to three at their limits, who take little from him.
+    std::istringstream script(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 りゅう 92 99
+        party 2 しのび 91 99
+        party 3 ひかり 89 99
+        open cornered battle 31 hp 40
+        play-to 発見したお金)");
+    driver.runScript(script, "player-test.drive");
+    EXPECT_GT($battle().turn, 60);
+    EXPECT_TRUE($battle().checkWin());
+    driver.finish();
+}
+
+/// A 占い師 at her limit evolves into a 光魔術師 with two 僧侶, two 女王 and a fairy. A 僧侶 born for that, who can
+/// still grow, must not take her place in the party: the recipe would then lose its base and its material at once.
+TEST(Player, KeepsTheMaterialsOfAnEvolutionOutOfTheParty) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // Each member put in the first slot goes back to the roster as the next comes. Without gold, nothing is fetched,
+    // fused or evolved before the party is chosen.
+    std::istringstream script(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 ようせい 55 1
+        party 1 じょおう 45 40
+        party 1 じょおうに 45 40
+        party 1 そうりょ 2 40
+        party 1 しのび 91 91
+        party 2 かげ 91 91
+        party 3 うらない 38 50
+        set gold 0
+        save
+        restart
+        open world
+        play-until 106)");
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    EXPECT_THAT(output.str(), testing::StartsWith("6-1 ハゲタカ荒野: 忍者 91/99 忍者 91/99 占い師 50/50"));
+}
+
+/// A tap on the map reaches only what the screen shows, which is the party's own room. A stall at the edge of the
+/// room beside it can be talked to from this one, but is tapped once that room fills the screen.
+TEST(Player, TapsOnlyTilesOfThePartysOwnRoom) {
+    const std::tuple<std::string_view, int, int> places[] = {
+        {"town1_rolan.event", 11, 12},     // right of the herb stall, at A2:8,2
+        {"town3_tadan_1f.event", 11, 12},  // right of the cactus stall, at the same place
+    };
+    for (const auto& [map, x, y] : places) {
+        std::ostringstream output;
+        Driver driver({.launchGame = game::launch}, output);
+        std::istringstream script(fmt::format(R"(
+            skip-opening
+            set progress 20
+            save
+            restart
+            until-scene TitleScene
+            open map {} {} {}
+            until-map {})",
+                                              map, x, y, map));
+        driver.runScript(script, "player-test.drive");
+        const auto& scene = *Sight::scene<game::MapEventScene>();
+        const TileRect room = scene.eventController->curRoom->tiles();
+        for (const Lead& lead : surveyMap(scene).leads) {
+            if (lead.arrow == Direction::NONE)
+                EXPECT_TRUE(room.contains(lead.tile)) << map << ": " << lead.name << " from " << x << "," << y;
+        }
+        driver.finish();
     }
 }
 

@@ -12,6 +12,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A clock that moves only as the test says: a turn takes what the test gives it, however loaded the machine.
+class TestClock {
+public:
+    FairLock::Clock::time_point now() const { return _start + FairLock::Clock::duration(_passed.load()); }
+    void pass(FairLock::Clock::duration time) { _passed += time.count(); }
+    FairLock::Now reader() const {
+        return [this] { return now(); };
+    }
+
+private:
+    FairLock::Clock::time_point _start = FairLock::Clock::now();
+    std::atomic<FairLock::Clock::rep> _passed = 0;
+};
+
 /// The order in which `comers` take the lock, coming one after another while `holder` holds it.
 std::vector<std::string> turnsBehind(FairLock& lock, const std::string& holder,
                                      std::initializer_list<const char*> comers) {
@@ -31,11 +45,12 @@ std::vector<std::string> turnsBehind(FairLock& lock, const std::string& holder,
 }
 
 TEST(FairLockTest, TheAddressThatHasHeldItLeastGoesNextAndAnAddresssCallersGoInTheOrderOfTheirComing) {
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     {
         // Held for a while by the crowd, which is charged with it.
         const FairLock::Held held(lock, "crowd");
-        std::this_thread::sleep_for(20ms);
+        clock.pass(20ms);
     }
     lock.lock("crowd");
     const char* addresses[] = {"crowd", "lone", "crowd", "other", "crowd"};
@@ -56,7 +71,8 @@ TEST(FairLockTest, TheAddressThatHasHeldItLeastGoesNextAndAnAddresssCallersGoInT
 TEST(FairLockTest, OfAddressesThatStandLevelTheOneThatAsksForFewerInAllNowGoesFirst) {
     // Just after a burst: two of its addresses, neither served yet, come to the lock with one request in hand each,
     // and then a lone caller with one. By the time the lock is free the burst's addresses have ten each.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     std::map<std::string, std::size_t> inHand{{"storer", 1}, {"burst1", 1}, {"burst2", 1}, {"lone", 1}};
     lock.countAsking([&](const std::string& address) { return inHand.at(address); });
     lock.lock("storer");
@@ -78,7 +94,8 @@ TEST(FairLockTest, OfAddressesThatStandLevelTheOneThatAsksForFewerInAllNowGoesFi
 TEST(FairLockTest, OfNewcomersThatAskAlikeTheOneThatHoldsFewerConnectionsGoesFirst) {
     // A burst's newcomers, ten connections each, have one request in hand each as their handshakes end one by one;
     // a phone's first call comes after theirs.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     lock.countAsking([](const std::string&) { return 1; });
     lock.countHolding([](const std::string& address) { return address == "phone" ? 1 : 10; });
     EXPECT_EQ(turnsBehind(lock, "burst0", {"burst1", "burst2", "phone", "burst3"}),
@@ -124,11 +141,12 @@ TEST(FairLockTest, AfterEachLargeTurnASmallCallGoesFirstWhateverItsAddressHasUse
     // A crowd of readers lands, ten in hand at each of its addresses, none of whose turns has ended, beside a player
     // that has held it for 6 ms lately in small turns. Each newcomer's first turn is free: by their shares the
     // readers would all go before the player's two calls.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     lock.countAsking([](const std::string& address) { return address == "player" ? 1 : 10; });
     for (int turn = 0; turn < 6; ++turn) {
         const FairLock::Held held(lock, "player");
-        std::this_thread::sleep_for(1ms);
+        clock.pass(1ms);
     }
     // A small call after each large turn, and not after its own: then the readers by their shares.
     EXPECT_EQ(turnsBehind(lock, "reader0", {"reader1", "reader2", "player", "reader3", "player"}),
@@ -139,15 +157,16 @@ TEST(FairLockTest, ASmallCallThatWaitedInsideForTheJournalsCopyIsStillASmallCall
     // The player's record reads take a millisecond each, but one of them waited 100 ms inside for the copy of the
     // journal, which keeps every holder out, before it began. Charged for that wait, its address would count as one
     // of large turns, and the crowd's stores would go before its next call.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     lock.countAsking([](const std::string& address) { return address == "player" ? 1 : 10; });
     for (int turn = 0; turn < 6; ++turn) {
         FairLock::Held held(lock, "player");
         if (turn == 5) {
-            std::this_thread::sleep_for(100ms);
+            clock.pass(100ms);
             held.usesFromNow();
         }
-        std::this_thread::sleep_for(1ms);
+        clock.pass(1ms);
     }
     EXPECT_EQ(turnsBehind(lock, "storer0", {"storer1", "storer2", "player"}),
               (std::vector<std::string>{"player", "storer1", "storer2"}));
@@ -155,10 +174,11 @@ TEST(FairLockTest, ASmallCallThatWaitedInsideForTheJournalsCopyIsStillASmallCall
 
 TEST(FairLockTest, KeptToSmallCallsItLetsTheSmallOnesGoAndTheLargeOnesWait) {
     // A player's record reads of a millisecond, and storers whose turns take 10 ms.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     for (const char* address : {"player", "player", "player", "storer1", "storer2"}) {
         const FairLock::Held held(lock, address);
-        std::this_thread::sleep_for(address == std::string("player") ? 1ms : 10ms);
+        clock.pass(address == std::string("player") ? 1ms : 10ms);
     }
     std::mutex orderLock;
     std::vector<std::string> order;
@@ -176,6 +196,7 @@ TEST(FairLockTest, KeptToSmallCallsItLetsTheSmallOnesGoAndTheLargeOnesWait) {
         lock.keepToSmall();
         note("kept");
     });
+    clock.pass(10ms);
     std::this_thread::sleep_for(10ms);
     note("storer0");
     lock.unlock();
@@ -205,12 +226,13 @@ TEST(FairLockTest, KeptToSmallCallsItLetsTheSmallOnesGoAndTheLargeOnesWait) {
 TEST(FairLockTest, AfterALargeTurnTheSmallCallsOfTwoAddressesThatWaitGoFirst) {
     // Beside a crowd's readers, none of whose turns has ended, small callers that have held it lately in small turns,
     // the storer most: by their shares the readers would go first.
-    FairLock lock;
+    TestClock clock;
+    FairLock lock(clock.reader());
     lock.countAsking([](const std::string& address) { return address.starts_with("reader") ? 10 : 1; });
     for (int turn = 0; turn < 6; ++turn) {
         for (const auto [address, holding] : {std::pair{"player", 1ms}, {"fresh", 1ms}, {"storer", 3ms}}) {
             const FairLock::Held held(lock, address);
-            std::this_thread::sleep_for(holding);
+            clock.pass(holding);
         }
     }
     const std::vector<std::string> order =

@@ -548,5 +548,69 @@ TEST(FairShareServingTest, ACrowdOfCostlyTurnsLeavesABusyAddressTheShareOfItsCal
     EXPECT_LE(served.freshLongest, 9ms) << "at most one of the crowd's turns";
 }
 
+/// The longest waits of a caller that calls each `every` and of the crowd, among 200 addresses that each call again as
+/// soon as answered, each call of 0.1 ms, while the workers give a turn each millisecond: each of the crowd waits some
+/// 200 ms, five calls a second, as beside 1,000 small writers from 1,000 addresses.
+struct CallerInACrowd {
+    Seconds callerLongest{}, crowdLongest{};
+    int callerTurns = 0;
+};
+CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Lightest lightest, Seconds every) {
+    constexpr int CROWD = 200;
+    constexpr auto TURN = 1ms;
+    constexpr auto TAKES = 100us;
+    FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE,
+                    FairShare::Order::FIRST_COME, lightest);
+    FairShare::Clock::time_point now;
+    std::map<FairShare::Ticket, std::pair<std::string, FairShare::Clock::time_point>> waiting;
+    const auto arrive = [&](const std::string& address) {
+        waiting[share.arrive(address, now, 1, false, {}, Seconds(TAKES))] = {address, now};
+    };
+    for (int address = 0; address < CROWD; ++address) arrive(fmt::format("crowd{}", address));
+    CallerInACrowd waited;
+    auto callerNext = now + 5s;
+    bool isCallerWaiting = false;
+    // Five seconds for the crowd's use to settle, then ten with the caller beside.
+    for (auto end = now + 15s; now < end; now += TURN) {
+        if (!isCallerWaiting && now >= callerNext) {
+            arrive("caller");
+            isCallerWaiting = true;
+        }
+        const FairShare::Ticket ticket = *share.next(now);
+        const auto [address, came] = waiting.at(ticket);
+        waiting.erase(ticket);
+        const Seconds wait = now - came;
+        share.end(ticket, TAKES, now + TAKES);
+        if (address == "caller") {
+            waited.callerLongest = std::max(waited.callerLongest, wait);
+            ++waited.callerTurns;
+            isCallerWaiting = false;
+            // It calls again `every` after its last was sent, or at once where that is past.
+            callerNext = came + std::chrono::duration_cast<FairShare::Clock::duration>(every);
+        } else {
+            if (now > FairShare::Clock::time_point() + 5s) waited.crowdLongest = std::max(waited.crowdLongest, wait);
+            arrive(address);
+        }
+    }
+    return waited;
+}
+
+TEST(FairShareSmallTurnsTest, ACallerThatUsesLessThanEachOfACrowdOfSmallCallsGoesBeforeThem) {
+    // A phone between screens, once a second, and a caller once each 0.1 s: twice what each of the crowd gets, which
+    // its share holds it to.
+    const struct {
+        Seconds every, callerWaitsAtMost;
+    } cases[] = {{1s, 5ms}, {500ms, 5ms}, {100ms, 250ms}};
+    for (const auto& [every, callerWaitsAtMost] : cases) {
+        const CallerInACrowd waited = callAmongACrowdOfSmallCalls(FairShare::Lightest::GOES_FIRST, every);
+        EXPECT_LE(waited.callerLongest, callerWaitsAtMost) << "calling each " << every.count() << " s";
+        EXPECT_GE(waited.callerTurns, every >= 500ms ? static_cast<int>(10s / every) - 1 : 30);
+        // The crowd still goes round, none of its waiting long past its own 200 ms.
+        EXPECT_LT(waited.crowdLongest, 300ms) << "calling each " << every.count() << " s";
+    }
+    // Where every share within a millisecond stands level, the order of coming decides: the phone waits as the crowd.
+    EXPECT_GT(callAmongACrowdOfSmallCalls(FairShare::Lightest::AMONG_LEVEL, 1s).callerLongest, 150ms);
+}
+
 }  // namespace
 }  // namespace server

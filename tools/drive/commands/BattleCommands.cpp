@@ -30,15 +30,27 @@ std::vector<int> enemyIdsIn(const std::string& text) {
     return ids;
 }
 
-void openBattle(Driver& driver, const Arguments& arguments) {
+void pushBattle(Driver& driver, const std::shared_ptr<BattleSceneData>& data) {
     if (!loadedRecord(driver).isPlayingStage()) {
         takeRoute(driver, [] { $o()->container()->replaceScene<BattleLobby>(); });
         $userData().startStage($master().getStageById(1));
     }
-    const auto data = std::make_shared<BattleSceneData>(BattleSceneData{.enableEscape = true, .allowLose = true});
-    data->enemyPartyInfo = {enemyIdsIn(arguments.text(0)), enemyIdsIn(arguments.size() > 1 ? arguments.text(1) : "")};
     NameImageHolder::createForParty();
     takeRoute(driver, [&] { $o()->container()->pushScene(Scenes::battle(data)); });
+}
+
+void openBattle(Driver& driver, const Arguments& arguments) {
+    const auto data = std::make_shared<BattleSceneData>(BattleSceneData{.enableEscape = true, .allowLose = true});
+    data->enemyPartyInfo = {enemyIdsIn(arguments.text(0)), enemyIdsIn(arguments.size() > 1 ? arguments.text(1) : "")};
+    pushBattle(driver, data);
+}
+
+/// As a boss's battle: no escape succeeds, and the enemies have so many times their HP.
+void openCorneredBattle(Driver& driver, const Arguments& arguments) {
+    const auto data = std::make_shared<BattleSceneData>(
+        BattleSceneData{.enableEscape = false, .hpCorrection = arguments.number(1), .allowLose = true});
+    data->enemyPartyInfo = {enemyIdsIn(arguments.text(0)), {}};
+    pushBattle(driver, data);
 }
 
 const BattleScene& battleOnScreen() {
@@ -145,6 +157,7 @@ Commands battleCommands() {
     return {
         {"open battle IDS", openBattle},
         {"open battle IDS behind IDS", openBattle},
+        {"open cornered battle IDS hp TIMES", openCorneredBattle},
         {"tap-enemy N", tapEnemy},
         {"tap-page", tapNextPage},
         {"take-spoils", takeSpoils},

@@ -45,7 +45,9 @@ void Explorer::step() {
     }
 
     if (lead.arrow == Direction::NONE) {
-        if (!_hand.tapTile(lead.tile)) _hand.driver().output() << "  no finger reaches " << lead.name << '\n';
+        if (!_hand.tapTile(lead.tile))
+            _hand.driver().output() << "  no finger reaches " << lead.name << ": " << _hand.whatKeepsFrom(lead.tile)
+                                    << '\n';
     } else if (!_hand.tap(as<MapEventSceneUi>(map.ui)->buttons[lead.arrow])) {
         _hand.wait(0.5);
     }

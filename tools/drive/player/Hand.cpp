@@ -9,6 +9,7 @@
 #include "game/scenes/map/MapEventScene.h"
 #include "platform/controls/Scroller.h"
 #include "platform/host/UserInput.h"
+#include "platform/host/headless/ScreenText.h"
 #include "platform/text/VisibleTexts.h"
 
 namespace drive {
@@ -16,6 +17,15 @@ namespace {
 
 constexpr double SECONDS_OF_A_TAP = 0.1;
 constexpr double STUCK_SECONDS = 120;
+
+/// Where the map on the screen draws that tile, in the stage's units.
+Rectangle tileOnScreen(PointInt tile) {
+    const Map& map = *Sight::scene<MapEventScene>()->map;
+    const Rectangle local = Map::getTileRect(tile.x, tile.y);
+    const Point corner = map.mapContainer->localToGlobal({local.left(), local.top()});
+    const Point size = map.mapContainer->localToGlobal({local.right(), local.bottom()}) - corner;
+    return {corner.x, corner.y, size.x, size.y};
+}
 
 std::string mapOnScreen() {
     const auto* map = Sight::scene<MapEventScene>();
@@ -74,13 +84,17 @@ bool Hand::push(std::string_view label) {
 }
 
 bool Hand::tapTile(PointInt tile) {
-    const Map& map = *Sight::scene<MapEventScene>()->map;
-    const Rectangle local = Map::getTileRect(tile.x, tile.y);
-    const Point corner = map.mapContainer->localToGlobal({local.left(), local.top()});
-    const Point size = map.mapContainer->localToGlobal({local.right(), local.bottom()}) - corner;
-    const std::optional<Point> point = Sight::openPoint(map, {corner.x, corner.y, size.x, size.y});
+    const std::optional<Point> point = Sight::openPoint(*Sight::scene<MapEventScene>()->map, tileOnScreen(tile));
     if (point) tap(*point);
     return point.has_value();
+}
+
+std::string Hand::whatKeepsFrom(PointInt tile) const {
+    const Rectangle area = tileOnScreen(tile);
+    const platform::Stage& stage = platform::Stage::current();
+    if (!Rectangle{0, 0, stage.stageWidth(), stage.stageHeight()}.contains(area.center())) return "out of sight";
+    const std::string cover = ScreenText::coverOf(*Sight::scene<MapEventScene>()->map, area.center());
+    return cover.empty() ? "nothing of the map takes the touch at its middle" : "covered by " + cover;
 }
 
 void Hand::keepWatch() {

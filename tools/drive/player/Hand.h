@@ -29,6 +29,8 @@ public:
     /// A button whose label begins so.
     bool push(std::string_view label);
     bool tapTile(PointInt tile);
+    /// Why `tapTile` cannot reach the tile: what takes the touch at its middle, or that the tile is out of sight.
+    std::string whatKeepsFrom(PointInt tile) const;
 
     /// Closes and launches the game on the first sight of each scene at each point of the story.
     bool restartsAtNewScenes = false;

@@ -83,6 +83,9 @@ private:
             _survey.here = part;
 
         for (const Character* figure : _figures) {
+            // A figure of the next room may be reached from this one's edge, but only shows once that room fills the
+            // screen: it is found from there.
+            if (!entry.room->tiles().contains(figure->tile())) continue;
             const std::optional<PointInt> stand = standFor(*figure, ground);
             if (!stand || (!entry.firstGesture && figure->tile() == entry.tile)) continue;
             Lead gesture = gestureTo(entry, ground, *stand, {.tile = figure->tile()});

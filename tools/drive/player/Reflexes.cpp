@@ -222,9 +222,10 @@ bool Reflexes::fight(const BattleScene& battle) {
         return true;
     const bool isSlow = UserData::current().battleSpeed + 1 < std::ssize(UserData::BATTLE_SPEED());
     if (isSlow && battle.ui->battleSpeedButton && _hand.tap(battle.ui->battleSpeedButton)) return true;
-    // A battle that goes nowhere, such as a lone healer's against enemies who heal, is left where it can be.
+    // A battle that goes nowhere, such as a lone healer's against enemies who heal, is left where it can be. Where
+    // no escape can succeed, as from a boss, a try only gives the enemy a free turn, so the party fights on.
     constexpr int LONG_BATTLE = 60;
-    if ($battle().turn > LONG_BATTLE && !$battle().disableEscape) {
+    if ($battle().turn > LONG_BATTLE && $battle().enableEscape && !$battle().disableEscape) {
         const Ref<ToggleButton>& toggle = battle.ui->autoToggle;
         if (toggle && toggle->parent() && toggle->value() && _hand.tap(toggle)) return true;
         return _hand.push("逃げる");

@@ -327,10 +327,14 @@ void Trainer::arrangeParty() {
         putInSlot(0, nullptr);
         throw Interrupted();
     }
+    // The materials of the next evolution are kept for it, or the recipe loses them to the party and another takes
+    // its place: a 僧侶 born for a 占い師's evolution would take her slot, and then want 占い師 of her own.
+    const auto plan = evolutionPlan();
     for (const MemberPtr& candidate : fighters()) {
         const MemberList party = record.partyMembersIncludeNull();
         if (std::ranges::count(party, candidate) + std::ranges::count(record.supporterMembers(), candidate) > 0)
             continue;
+        if (plan && std::ranges::count(plan->recipe->materialJobs, candidate->job) > 0) continue;
         const auto worthIn = [](const MemberPtr& member, int slot) {
             constexpr int HEALERS_SLOT = 2;
             // Without a healer the party cannot last through a castle.
