@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <latch>
@@ -21,6 +22,8 @@
 
 namespace server {
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(FairPoolTest, AJobSeesTheJobsOfItsAddressThatWaitOrAreUnderWayItselfAmongThem) {
     // One thread, held by a job of "burst" while two more of "burst" and one of "lone" come.
