@@ -147,6 +147,16 @@ std::optional<HttpResponse> Backend::answerOrWait(const HttpRequest& request, co
     }
 }
 
+bool Backend::waitsForRoom(const HttpRequest& request, const std::function<void()>& whenRoom) {
+    std::string_view path = splitAt(request.url, '?').first;
+    // A call's method is in its body.
+    if (path.starts_with("_jsonrpc/") || !_db.canBeReadBeside()) return false;
+    const Route* route = findRoute(path, request.method);
+    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
+        route = findRoute(path.substr(0, slash), request.method);
+    return route && route->access == Access::WRITES && _db.whenRoomInJournal(whenRoom);
+}
+
 void Backend::forgetWaitingForRoom() {
     _db.forgetWhenRoomInJournal();
 }

@@ -38,7 +38,11 @@ public:
     /// `whenRoom` is called once the journal has room (on another thread), to ask again, and none is returned.
     std::optional<HttpResponse> answerOrWait(const HttpRequest& request, const std::string& address,
                                              const std::function<void()>& whenRoom);
-    /// What was given to `answerOrWait` is not called from now on; returns once none is being called.
+    /// Whether a request, its body not yet read, waits for room in the journal as `answerOrWait` would wait, and
+    /// `whenRoom` is to be called once there is: where its head alone tells that it writes (a REST call's).
+    bool waitsForRoom(const HttpRequest& request, const std::function<void()>& whenRoom);
+    /// What was given to `answerOrWait` and `waitsForRoom` is not called from now on; returns once none is being
+    /// called.
     void forgetWaitingForRoom();
 
     /// Whether the request for `url` (as `answer` takes it) with the HTTP `method` may take a turn at the database's

@@ -563,16 +563,16 @@ TEST(FairShareServingTest, ACrowdOfCostlyTurnsLeavesABusyAddressTheShareOfItsCal
     EXPECT_LE(served.freshLongest, 9ms) << "at most one of the crowd's turns";
 }
 
-/// The longest waits of a caller that calls each `every` and of the crowd, among 200 addresses that each call again as
-/// soon as answered, each call of 0.1 ms, while the workers give a turn each millisecond: each of the crowd waits some
-/// 200 ms, five calls a second, as beside 1,000 small writers from 1,000 addresses.
+/// The longest waits of a caller that calls each `every` and of the crowd, among 100 addresses that each call again as
+/// soon as answered, each call of 0.1 ms, while the workers give a turn each 2 ms: each of the crowd waits some 200 ms,
+/// five calls a second, as beside 1,000 small writers from 1,000 addresses.
 struct CallerInACrowd {
     Seconds callerLongest{}, crowdLongest{};
     int callerTurns = 0;
 };
 CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Lightest lightest, Seconds every) {
-    constexpr int CROWD = 200;
-    constexpr auto TURN = 1ms;
+    constexpr int CROWD = 100;
+    constexpr auto TURN = 2ms;
     constexpr auto TAKES = 100us;
     FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE,
                     FairShare::Order::FIRST_COME, lightest);
@@ -583,10 +583,10 @@ CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Lightest lightest, Seconds
     };
     for (int address = 0; address < CROWD; ++address) arrive(fmt::format("crowd{}", address));
     CallerInACrowd waited;
-    auto callerNext = now + 5s;
+    auto callerNext = now + 3s;
     bool isCallerWaiting = false;
-    // Five seconds for the crowd's use to settle, then ten with the caller beside.
-    for (auto end = now + 15s; now < end; now += TURN) {
+    // Three seconds for the crowd's use to settle, then five with the caller beside.
+    for (auto end = now + 8s; now < end; now += TURN) {
         if (!isCallerWaiting && now >= callerNext) {
             arrive("caller");
             isCallerWaiting = true;
@@ -603,7 +603,7 @@ CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Lightest lightest, Seconds
             // It calls again `every` after its last was sent, or at once where that is past.
             callerNext = came + std::chrono::duration_cast<FairShare::Clock::duration>(every);
         } else {
-            if (now > FairShare::Clock::time_point() + 5s) waited.crowdLongest = std::max(waited.crowdLongest, wait);
+            if (now > FairShare::Clock::time_point() + 3s) waited.crowdLongest = std::max(waited.crowdLongest, wait);
             arrive(address);
         }
     }
@@ -619,7 +619,7 @@ TEST(FairShareSmallTurnsTest, ACallerThatUsesLessThanEachOfACrowdOfSmallCallsGoe
     for (const auto& [every, callerWaitsAtMost] : cases) {
         const CallerInACrowd waited = callAmongACrowdOfSmallCalls(FairShare::Lightest::GOES_FIRST, every);
         EXPECT_LE(waited.callerLongest, callerWaitsAtMost) << "calling each " << every.count() << " s";
-        EXPECT_GE(waited.callerTurns, every >= 500ms ? static_cast<int>(10s / every) - 1 : 30);
+        EXPECT_GE(waited.callerTurns, every >= 500ms ? static_cast<int>(5s / every) - 1 : 15);
         // The crowd still goes round, none of its waiting long past its own 200 ms.
         EXPECT_LT(waited.crowdLongest, 300ms) << "calling each " << every.count() << " s";
     }

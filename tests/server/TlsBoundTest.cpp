@@ -115,7 +115,9 @@ TEST(TlsBoundTest, HoldsThousandsOfPlayersIdleBetweenCallsAsItHoldsPlainOnes) {
     if (descriptors.rlim_cur < 2 * PLAYERS + 200) GTEST_SKIP() << "the process may open too few descriptors";
     // The bounds as a deployment has them. Each player keeps the library's state of an open connection, some 25 kB:
     // 4,000 of them would pass the bytes in all, but they are bounded by the connections in all, as plain ones are.
-    const TlsServing tls;
+    // The first to land idle until the last has: on a loaded machine that took past the server's 30 s for a client,
+    // which is not what is tested here, so it waits longer.
+    const TlsServing tls({.requestDeadline = 10min});
     const int port = portOf(tls.http);
     TlsClient client;
     SSL_CTX_set1_groups_list(client.context(), "X25519");
@@ -125,7 +127,7 @@ TEST(TlsBoundTest, HoldsThousandsOfPlayersIdleBetweenCallsAsItHoldsPlainOnes) {
     std::vector<pollfd> waiting;
     std::size_t opened = 0;
     int cut = 0, answered = 0;
-    for (const auto until = std::chrono::steady_clock::now() + 60s;
+    for (const auto until = std::chrono::steady_clock::now() + 5min;
          answered + cut < PLAYERS && std::chrono::steady_clock::now() < until;) {
         for (; opened < players.size() && opened < static_cast<std::size_t>(answered + cut) + 300; ++opened) {
             IdlePlayer& player = players[opened];

@@ -73,15 +73,8 @@ TEST_F(StoryScenesTest, ATapMeantToGoOnThroughThePrologueIsNotTakenForTheNameBut
     };
     ASSERT_TRUE(phone().waitUntil(isLive, 5));
     ASSERT_TRUE(find<ButtonOk>()->globalBounds().contains(middle));
-    // In the frame that it turns live, and once more.
-    phone().tap(middle);
-    phone().wait(0.2);
-    phone().tap(middle);
-    phone().wait(1);
-    EXPECT_FALSE(phone().shows("名前が入力されていません"));
-
-    phone().tap(middle);
-    EXPECT_TRUE(phone().waitUntil([] { return phone().shows("名前が入力されていません"); }, 2));
+    // From the frame that it turns live, for as long as the player goes on tapping at the prologue's pace.
+    expectOnlyARestedTapToShow(middle, 8, "名前が入力されていません");
 }
 
 TEST_F(StoryScenesTest, TheFallToLandGoesOnWithoutItsSkyAndSaysSo) {
