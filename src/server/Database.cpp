@@ -82,6 +82,11 @@ public:
     static constexpr int TURN_PAGES = COPY_AT_PAGES / 10;
     static constexpr int CATCH_UP_COPIES = 4;
     static constexpr int WHOLE_COPIES = 2;
+    /// A reader that keeps the copies at one page this long stays, as an operator's backup does; a call's read lasts
+    /// milliseconds. Two copies in turn at one page were taken for one: on a loaded machine, short reads put off by
+    /// the scheduler did so hundreds of times a minute, each time letting the stores that waited for room go past the
+    /// bound.
+    static constexpr std::chrono::seconds STAYS{1};
 
     JournalCopier(const FilePath& file, Turn between, Turn quiet)
         : _file(file), _between(std::move(between)), _quiet(std::move(quiet)) {
@@ -305,8 +310,11 @@ private:
     std::pair<int, int> copy(int mode) {
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
-        // Two copies in turn that both stop short at the same page: a reader holds the rest back.
-        const bool isHeldBack = status == SQLITE_OK && copied < pages && copied == _lastCopied;
+        // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
+        const auto now = std::chrono::steady_clock::now();
+        const bool isShort = status == SQLITE_OK && copied < pages;
+        if (!isShort || copied != _lastCopied) _stoppedSince = now;
+        const bool isHeldBack = isShort && now - _stoppedSince >= STAYS;
         if (status == SQLITE_OK) _lastCopied = copied;
         if (isHeldBack != _isHeldBack) {
             {
@@ -344,8 +352,10 @@ private:
     RoomWaits _waits;
     /// Since when a caller has waited for room, while any does.
     std::chrono::steady_clock::time_point _heldSince;
-    /// The file's pages after the latest copy, and whether a reader held it back there.
+    /// The file's pages after the latest copy, since when copies have stopped there, and whether a reader held it back
+    /// there.
     int _lastCopied = -1;
+    std::chrono::steady_clock::time_point _stoppedSince;
     std::atomic<bool> _isHeldBack = false;
     /// In the journal after the last commit; a turn that starts it again, or a copy that leaves nothing behind, counts
     /// it as empty.

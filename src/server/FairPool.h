@@ -49,8 +49,8 @@ public:
     /// address that has used clearly least as `lightest` says. Bounded jobs run `mostBounded` at once, where it is
     /// above 0.
     FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
-             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME, int mostBounded = 0,
-             FairShare::Lightest lightest = FairShare::Lightest::AMONG_LEVEL)
+             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME,
+             FairShare::Lightest lightest = FairShare::Lightest::AMONG_LEVEL, int mostBounded = 0)
         : _hasLight(lightThreads > 0),
           _lowered(lowered),
           _mostBounded(mostBounded),

@@ -102,8 +102,8 @@ struct Shared {
                      0,
                      {},
                      FairShare::Order::FIRST_COME,
-                     LOCK_TAKERS_AT_ONCE,
-                     FairShare::Lightest::GOES_FIRST};
+                     FairShare::Lightest::GOES_FIRST,
+                     LOCK_TAKERS_AT_ONCE};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{
@@ -162,9 +162,6 @@ struct BodysAnswer {
 };
 inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
                                 const std::string& address, const std::function<void()>& whenRoom) {
-    // A call that is sure to wait is not read: on a disk too slow for the commits, a crowd's 4 MB bodies were read
-    // again each time that their stores were tried.
-    if (shared.backend.waitsForRoom(request, whenRoom)) return {.waits = true};
     // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
     std::optional<LargeBodyTurn> turn;
     if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
@@ -187,8 +184,7 @@ inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body
     // connection's thread, which a crowd whose uploads end together keeps busy.
     Bytes().swap(request.body);
     turn.reset();
-    // Its file goes to the spool's thread to close, as the system may take as long to discard its blocks as to read
-    // them.
+    // Its file goes only now, as the system may take as long to discard its blocks as to read them.
     body = Spool::Body();
     return answer;
 }

@@ -240,7 +240,8 @@ TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOn
     std::atomic<int> begun = 0;
     std::atomic<int> ended = 0;
     std::promise<void> read;
-    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME, 2);
+    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME,
+                  FairShare::Lightest::AMONG_LEVEL, 2);
     const LetGo letGo{isReleased};
     const auto store = [&] {
         ++begun;
@@ -268,7 +269,8 @@ TEST(FairPoolTest, ALightThreadTakesAPlayersSmallBoundedJobWhileTheOthersAreAtTh
     std::atomic<bool> isReleased = false;
     std::atomic<bool> isBegun = false;
     std::promise<void> stored;
-    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 0, {}, FairShare::Order::FIRST_COME, 1);
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 0, {}, FairShare::Order::FIRST_COME,
+                  FairShare::Lightest::AMONG_LEVEL, 1);
     const LetGo letGo{isReleased};
     pool.post(
         "crowd",
