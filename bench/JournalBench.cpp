@@ -1,11 +1,13 @@
 // The server's database under a long, steady stream of stores: how long its journal grows, and what a store costs.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
+#include "HonestCallers.h"
 #include "server/Backend.h"
 
 namespace server {
@@ -89,6 +91,141 @@ BENCHMARK(storesAgainstTheJournal)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+/// A disk that writes the database's file at `bytesASecond` while SQLite writes it, whoever writes; its journal and the
+/// rest are written as fast as the system takes them. Commits append to the journal, and only its copy writes the
+/// file, so that the copy falls behind the commits as beside another program's writing of gigabytes.
+class SlowFileDisk {
+public:
+    SlowFileDisk(const FilePath& file, double bytesASecond) {
+        _file = std::filesystem::absolute(file);
+        _secondsAByte = 1 / bytesASecond;
+        for (const Call& call : CALLS) _unix->xSetSystemCall(_unix, call.name, call.slowed);
+    }
+    ~SlowFileDisk() {
+        for (const Call& call : CALLS) _unix->xSetSystemCall(_unix, call.name, nullptr);
+    }
+    SlowFileDisk(const SlowFileDisk&) = delete;
+    SlowFileDisk& operator=(const SlowFileDisk&) = delete;
+
+private:
+    struct Call {
+        const char* name;
+        sqlite3_syscall_ptr slowed;
+    };
+
+    static void wait(int descriptor, std::size_t size) {
+        char path[4096];
+        const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path);
+        if (length > 0 && FilePath(std::string(path, length)) == _file)
+            std::this_thread::sleep_for(std::chrono::duration<double>(_secondsAByte * static_cast<double>(size)));
+    }
+    static ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
+        wait(descriptor, size);
+        return ::pwrite(descriptor, bytes, size, offset);
+    }
+    static ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset) {
+        wait(descriptor, size);
+        return ::pwrite64(descriptor, bytes, size, offset);
+    }
+
+    static inline const Call CALLS[] = {
+        {"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&SlowFileDisk::pwrite)},
+        {"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&SlowFileDisk::pwrite64)},
+    };
+    static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
+    static inline FilePath _file;
+    static inline double _secondsAByte = 0;
+};
+
+/// A crowd of 64 players from 8 addresses (127.0.1.1 to .8) stores 20 kB each, over and over, through a server inside
+/// the benchmark whose disk writes the database's file at `range(0)` MB/s: the commits outrun the journal's copy, and
+/// past its bound (`Database::HELD_AT_PAGES`) the calls that may write wait for it. For 40 s from the crowd's coming, a
+/// player from 127.0.6.1 reads its 2 kB record back and stores another in turn on one keep-alive connection, a call
+/// each 0.2 s (`player_`), and a fresh address, 127.0.3.1, makes the game's first call, a small read, on a new
+/// connection each 0.2 s (`fresh_`). Counters: theirs; the crowd's stores a second; of the waits for room in the
+/// journal, how many (`room_waits`), the longest and the seconds during which any call waited (`held_s`); and the
+/// journal's most.
+void smallCallsBesideASlowDisk(benchmark::State& state) {
+    using namespace honest;
+    constexpr int CROWD = 64, ADDRESSES = 8;
+    constexpr auto LASTS = 40s;
+    openAllDescriptors();
+    for ([[maybe_unused]] auto iteration : state) {
+        const TemporaryDirectory files;
+        const FilePath file = files.path() / "server.db";
+        Backend backend(file, 1000);
+        const HttpServer http(backend, {});
+        const int port = portOf(http.url());
+        const SlowFileDisk disk(file, static_cast<double>(state.range(0)) * 1e6);
+
+        std::atomic<bool> isEnding = false;
+        std::atomic<int> stores = 0;
+        std::vector<std::jthread> crowd;
+        for (int made = 0; made < CROWD; ++made) {
+            crowd.emplace_back([&, made] {
+                Caller player(port, nullptr, crowdAddress(made, ADDRESSES), true);
+                if (player.logIn() != Outcome::ANSWERED) return;
+                for (int count = 0; !isEnding; ++count) {
+                    const std::string record = fmt::format("{:20000}", fmt::format("{}.{}", made, count));
+                    if (player.call("POST", "/_rest/appData", record).outcome == Outcome::ANSWERED) ++stores;
+                }
+            });
+        }
+        Caller player(port, nullptr, "127.0.6.1", true);
+        std::string record(2'000, 'r'), key;
+        if (player.logIn() == Outcome::ANSWERED) {
+            const Caller::Answer stored = player.call("POST", "/_rest/appData", record);
+            if (stored.outcome == Outcome::ANSWERED) key = stored.body;
+        }
+        if (key.empty()) {
+            isEnding = true;
+            return state.SkipWithError("The player's login or first store was refused");
+        }
+        const auto journal = file.string() + "-wal";
+        double most = 0;
+        std::jthread looking([&] {
+            while (!isEnding) {
+                std::error_code missing;
+                const std::uintmax_t size = std::filesystem::file_size(journal, missing);
+                if (!missing) most = std::max(most, static_cast<double>(size) / (1 << 20));
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+        const auto start = Clock::now(), until = start + LASTS;
+        Tally players, fresh;
+        std::jthread freshCalls([&] {
+            for (auto next = start; next < until; next += 200ms) {
+                std::this_thread::sleep_until(next);
+                Caller newcomer(port, nullptr, "127.0.3.1", false);
+                const auto sent = Clock::now();
+                const Outcome outcome = newcomer.call("POST", FIRST_PATH, FIRST_CALL).outcome;
+                fresh.add(Clock::now() - sent, outcome);
+            }
+        });
+        for (int made = 0; Clock::now() < until; ++made) {
+            std::this_thread::sleep_until(start + made * 200ms);
+            const auto sent = Clock::now();
+            const Outcome outcome = player.readBackOrStore(record, key, made);
+            players.add(Clock::now() - sent, outcome);
+        }
+        freshCalls.join();
+        const double lasted = std::chrono::duration<double>(Clock::now() - start).count();
+        isEnding = true;
+        crowd.clear();
+        looking.join();
+        state.SetIterationTime(lasted);
+        players.report(state, "player_");
+        fresh.report(state, "fresh_");
+        const Database::RoomWaits waits = backend.roomWaitsInJournal();
+        state.counters["stores_a_second"] = stores / lasted;
+        state.counters["room_waits"] = waits.waits;
+        state.counters["room_longest_s"] = waits.longest;
+        state.counters["held_s"] = waits.held;
+        state.counters["journal_most_MB"] = most;
+    }
+}
+BENCHMARK(smallCallsBesideASlowDisk)->Arg(8)->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace server

@@ -22,6 +22,9 @@ using namespace honest;
 /// How long the small calls go on beside a crowd, unless a row says otherwise, and how often each caller calls.
 constexpr auto BESIDE_FOR = 20s;
 constexpr auto BESIDE_EVERY = 100ms;
+/// How often the honest callers call in a row at a phone's pace: a player between screens, below the share of any
+/// one of a crowd that fills the server.
+constexpr auto AT_A_PHONES_PACE = 1s;
 /// The record that a player stores and reads back in turn.
 constexpr std::size_t RECORD_BYTES = 2'000;
 
@@ -549,9 +552,10 @@ using MakeCrowd = std::shared_ptr<CountedCrowd> (*)(const Stage&);
 /// The small calls beside a crowd, for `BESIDE_FOR` or what the row says: a player from 127.0.5.1, once logged in and
 /// with a 2 kB record stored, reads its record back and stores another in turn on one keep-alive connection, one call
 /// each `BESIDE_EVERY` (`player_`, its login and first store among them); and a call on a new connection from
-/// 127.0.3.1 each `BESIDE_EVERY` (`fresh_`). Then the crowd's own counters, and the server's memory as the other rows
-/// give it.
-void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::duration callsFor) {
+/// 127.0.3.1 each `BESIDE_EVERY` (`fresh_`), or each `every` where given. Then the crowd's own counters, and the
+/// server's memory as the other rows give it.
+void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::duration callsFor,
+                  Clock::duration every = BESIDE_EVERY) {
     besideCrowd(state, {.isTls = isTls}, [&](const Stage& stage) {
         const std::shared_ptr<CountedCrowd> crowd = make(stage);
         std::this_thread::sleep_for(CROWD_LANDS);
@@ -559,7 +563,7 @@ void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::du
         const auto until = Clock::now() + callsFor;
         std::thread freshCalls([&] {
             // Slow answers make for fewer calls, not a longer row.
-            for (auto next = Clock::now(); next < until && Clock::now() < until; next += BESIDE_EVERY) {
+            for (auto next = Clock::now(); next < until && Clock::now() < until; next += every) {
                 std::this_thread::sleep_until(next);
                 callFresh(stage, fresh);
             }
@@ -576,7 +580,7 @@ void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::du
                 if (key.empty()) made = 1;
                 timed(players, [&] { return player.readBackOrStore(record, key, made++); });
             }
-            std::this_thread::sleep_until(sent + BESIDE_EVERY);
+            std::this_thread::sleep_until(sent + every);
         }
         freshCalls.join();
         players.report(state, "player_");
@@ -607,11 +611,11 @@ std::shared_ptr<CountedCrowd> logins(const Stage& stage) {
 /// What uploaders that leave halfway send a second: a phone's 32 kB/s, 16 MB/s for 500 of them.
 constexpr std::size_t CUT_UPLOADS_PACE = 32 << 10;
 
-/// A day's mix over TLS, each crowd from addresses of its own: 300 small writers from 300 addresses, 200 players
-/// logging in and handing over from 200, 100 uploaders that leave halfway from 100, and the slow crowds of the other
-/// rows, 200 uploaders at the pace and 200 readers of a 4 MB block at a quarter of it, from the same 50. Or, where
-/// `ARE_SHARED`, all from the first addresses, as players behind a carrier's few: the first 50 each with a writer, a
-/// player handing over, two that upload and leave, and four of each slow crowd.
+/// A day's mix (over TLS; from shared addresses over plain HTTP too), each crowd from addresses of its own: 300 small
+/// writers from 300 addresses, 200 players logging in and handing over from 200, 100 uploaders that leave halfway from
+/// 100, and the slow crowds of the other rows, 200 uploaders at the pace and 200 readers of a 4 MB block at a quarter
+/// of it, from the same 50. Or, where `ARE_SHARED`, all from the first addresses, as players behind a carrier's few:
+/// the first 50 each with a writer, a player handing over, two that upload and leave, and four of each slow crowd.
 template <bool ARE_SHARED>
 class DaysMix : public CountedCrowd {
 public:
@@ -645,10 +649,12 @@ struct OperatorRow {
     bool plain, tls;
     MakeCrowd make;
     Clock::duration callsFor = BESIDE_FOR;
+    /// The row is also run with the honest callers at a phone's pace (`…/atAPhonesPace`).
+    bool atAPhonesPace = false;
 };
 
 const OperatorRow OPERATOR_ROWS[] = {
-    {"smallWriters1000from1000", true, true, smallWriters<1000, 1000>},
+    {"smallWriters1000from1000", true, true, smallWriters<1000, 1000>, BESIDE_FOR, true},
     {"smallWriters1000from50", true, true, smallWriters<1000, 50>},
     {"sentAtOnce200from50", true, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<SentAtOnce>(stage, 200, 50); }},
@@ -666,14 +672,14 @@ const OperatorRow OPERATOR_ROWS[] = {
          return std::make_shared<CutUploads>(stage, 500, CUT_UPLOADS_PACE);
      },
      180s},
-    {"logins1000from1000", true, true, logins<1000, 1000>},
+    {"logins1000from1000", true, true, logins<1000, 1000>, BESIDE_FOR, true},
     {"silent6000from600", true, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> {
          return std::make_shared<SilentConnections>(stage.port, 6000, 600);
      }},
     {"daysMix", false, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<false>>(stage); }, 60s},
-    {"daysMixSharedAddresses", false, true,
+    {"daysMixSharedAddresses", true, true,
      [](const Stage& stage) -> std::shared_ptr<CountedCrowd> { return std::make_shared<DaysMix<true>>(stage); }, 60s},
 };
 
@@ -682,8 +688,13 @@ const OperatorRow OPERATOR_ROWS[] = {
     for (const OperatorRow& row : OPERATOR_ROWS) {
         for (const bool isTls : {false, true}) {
             if (!(isTls ? row.tls : row.plain)) continue;
-            registerRow(fmt::format("honestCrowds/{}/{}", isTls ? "tls" : "plain", row.name),
+            const std::string name = fmt::format("honestCrowds/{}/{}", isTls ? "tls" : "plain", row.name);
+            registerRow(name,
                         [&row, isTls](benchmark::State& state) { honestBeside(state, isTls, row.make, row.callsFor); });
+            if (row.atAPhonesPace)
+                registerRow(name + "/atAPhonesPace", [&row, isTls](benchmark::State& state) {
+                    honestBeside(state, isTls, row.make, row.callsFor, AT_A_PHONES_PACE);
+                });
         }
     }
     return true;

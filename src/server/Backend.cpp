@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "platform/host/OptionValues.h"
@@ -15,8 +17,12 @@
 namespace server {
 namespace {
 
+std::array<Routes, 5> routeTables() {
+    return {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()};
+}
+
 const Route* findRoute(std::string_view service, std::string_view method) {
-    for (const Routes routes : {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()}) {
+    for (const Routes routes : routeTables()) {
         for (const Route& route : routes) {
             if (route.service == service && route.method == method) return &route;
         }
@@ -126,10 +132,52 @@ HttpResponse Backend::refusalBeforeReading(int status, std::size_t headBytes) co
 }
 
 HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
+    return *answerOrWait(request, address, {});
+}
+
+std::optional<HttpResponse> Backend::answerOrWait(const HttpRequest& request, const std::string& address,
+                                                  const std::function<void()>& whenRoom) {
     const auto [path, query] = splitAt(request.url, '?');
     Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
-    return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path) : answerRest(call, path);
+    try {
+        return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path, whenRoom) : answerRest(call, path, whenRoom);
+    } catch (const WaitsForRoom&) {
+        return std::nullopt;
+    }
+}
+
+bool Backend::waitsForRoom(const HttpRequest& request, const std::function<void()>& whenRoom) {
+    std::string_view path = splitAt(request.url, '?').first;
+    // A call's method is in its body.
+    if (path.starts_with("_jsonrpc/") || !_db.canBeReadBeside()) return false;
+    const Route* route = findRoute(path, request.method);
+    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
+        route = findRoute(path.substr(0, slash), request.method);
+    return route && route->access == Access::WRITES && _db.whenRoomInJournal(whenRoom);
+}
+
+void Backend::forgetWaitingForRoom() {
+    _db.forgetWhenRoomInJournal();
+}
+
+bool Backend::mayTakeTheLock(std::string_view url, std::string_view method) const {
+    std::string_view path = splitAt(url, '?').first;
+    const auto takes = [this](const Route& route) {
+        return route.access == Access::WRITES || (route.access != Access::NOTHING && !_db.canBeReadBeside());
+    };
+    if (path.starts_with("_jsonrpc/")) {
+        for (const Routes routes : routeTables()) {
+            if (std::ranges::any_of(routes, [&](const Route& route) { return route.service == path && takes(route); }))
+                return true;
+        }
+        return false;
+    }
+    // As `answerRest` finds it: the last part of the path may be the call's action.
+    const Route* route = findRoute(path, method);
+    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
+        route = findRoute(path.substr(0, slash), method);
+    return route && takes(*route);
 }
 
 HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Millis now) {
@@ -139,14 +187,14 @@ HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Mi
     return response;
 }
 
-HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
+HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, const std::function<void()>& whenRoom) {
     Json id;
     HttpResponse response;
     try {
         Json envelope = readEnvelope(call.request, _largestBody);
         id = envelope["id"];
         call.params = std::move(envelope["params"]);
-        const Json result = dispatch(call, service, envelope["method"].get<std::string>());
+        const Json result = dispatch(call, service, envelope["method"].get<std::string>(), whenRoom);
         response = jsonResponse({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
     } catch (const Refusal& refusal) {
         response = jsonResponse(errorEnvelope(refusal, id));
@@ -155,27 +203,33 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service) {
     return response;
 }
 
-HttpResponse Backend::answerRest(Call& call, std::string_view path) try {
+HttpResponse Backend::answerRest(Call& call, std::string_view path, const std::function<void()>& whenRoom) try {
     checkSize(call.request, _largestBody);
     if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findRoute(path, call.request.method)) {
         call.action = percentDecode(path.substr(slash + 1));
         path = path.substr(0, slash);
     }
-    Json result = dispatch(call, path, call.request.method);
+    Json result = dispatch(call, path, call.request.method, whenRoom);
     if (!result.is_binary()) return jsonResponse(result);
     return {.headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(result.get_binary())};
 } catch (const Refusal& refusal) {
     return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
 }
 
-Json Backend::dispatch(Call& call, std::string_view service, std::string_view method) {
+Json Backend::dispatch(Call& call, std::string_view service, std::string_view method,
+                       const std::function<void()>& whenRoom) {
     const Route* route = findRoute(service, method);
     if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         if (route->access == Access::NOTHING) return answerOnce(call, *route);
         if (route->access != Access::WRITES && _db.canBeReadBeside()) return read(call, *route);
         // Before its turn, which the journal's copy may wait for: on a slow disk the journal stays within its bound.
-        _db.awaitRoomInJournal();
+        // A caller that can be called back waits holding no worker, which the reads need meanwhile.
+        if (!whenRoom) {
+            _db.awaitRoomInJournal();
+        } else if (_db.whenRoomInJournal(whenRoom)) {
+            throw WaitsForRoom();
+        }
         const FairLock::Held lock(_oneAtATime, call.address);
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);

@@ -34,6 +34,21 @@ public:
     /// The request's `url` is what follows the base URL, and its `sentAt` is the time; `address` is its caller's. Each
     /// request is one transaction; the database takes them in turn by the fair share of their addresses.
     HttpResponse answer(const HttpRequest& request, const std::string& address = "");
+    /// As `answer`, but a call that may write while the database's journal waits for a slow disk is not answered:
+    /// `whenRoom` is called once the journal has room (on another thread), to ask again, and none is returned.
+    std::optional<HttpResponse> answerOrWait(const HttpRequest& request, const std::string& address,
+                                             const std::function<void()>& whenRoom);
+    /// Whether a request, its body not yet read, waits for room in the journal as `answerOrWait` would wait, and
+    /// `whenRoom` is to be called once there is: where its head alone tells that it writes (a REST call's).
+    bool waitsForRoom(const HttpRequest& request, const std::function<void()>& whenRoom);
+    /// What was given to `answerOrWait` and `waitsForRoom` is not called from now on; returns once none is being
+    /// called.
+    void forgetWaitingForRoom();
+
+    /// Whether the request for `url` (as `answer` takes it) with the HTTP `method` may take a turn at the database's
+    /// lock, so that its worker may wait there: one that writes, or one that reads where reads cannot go beside the
+    /// lock. A JSON-RPC call names its method in its body, so it may where any of its service's methods may.
+    bool mayTakeTheLock(std::string_view url, std::string_view method) const;
 
     /// The requests that each address has in hand, as `inHand` tells: of addresses that have used the database alike,
     /// the one with fewer goes first, so that a lone caller goes before each address of a burst that has not been
@@ -47,14 +62,20 @@ public:
         _oneAtATime.countHolding(std::move(holding));
     }
 
+    /// How the calls that may write have waited for room in the database's journal.
+    Database::RoomWaits roomWaitsInJournal() const { return _db.roomWaits(); }
+
 private:
-    Json dispatch(Call& call, std::string_view service, std::string_view method);
+    /// Thrown past every handler where a call waits for room in the journal.
+    struct WaitsForRoom {};
+
+    Json dispatch(Call& call, std::string_view service, std::string_view method, const std::function<void()>& whenRoom);
     /// A call that only reads, on a connection of its own beside the one that writes: a crowd's large read that the
     /// disk keeps waiting (for the system's writing out of the same pages, a tenth of a second and more) keeps no
     /// other call out of the database.
     Json read(const Call& call, const Route& route);
-    HttpResponse answerJsonRpc(Call& call, std::string_view service);
-    HttpResponse answerRest(Call& call, std::string_view path);
+    HttpResponse answerJsonRpc(Call& call, std::string_view service, const std::function<void()>& whenRoom);
+    HttpResponse answerRest(Call& call, std::string_view path, const std::function<void()>& whenRoom);
 
     FairLock _oneAtATime;
     /// Held by the turn at `_oneAtATime` while its transactions run, and by the journal's copy where it must keep them

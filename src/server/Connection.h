@@ -370,12 +370,23 @@ private:
         _shared.limits.beginAnswer(*this);
         _isBeingAnswered = true;
         _deadline.cancel();
-        auto job = [self = this->shared_from_this(), request, body, encoding]() mutable {
+        postAnswer(std::move(request), std::move(body), std::move(encoding));
+    }
+
+    /// Gives a worker the request to answer, and again once the database's journal has room where it waits for it.
+    void postAnswer(HttpRequest request, std::shared_ptr<Spool::Body> body, std::string encoding) {
+        auto job = [self = this->shared_from_this(), request, body, encoding]() mutable -> std::size_t {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together.
             self->count(self->held(body->size() + self->_shared.answerBytes));
             std::string url = request.url;
-            BodysAnswer made = answerOfBody(self->_shared, std::move(request), *body, encoding, self->address());
+            const auto again = [self, request, body, encoding] { self->postAnswer(request, body, encoding); };
+            BodysAnswer made = answerOfBody(self->_shared, std::move(request), *body, encoding, self->address(), again);
+            // It holds only its body while it waits, and no answer is being made for it.
+            if (made.waits) {
+                self->count(self->held(body->heldBytes()));
+                return 0;
+            }
             const bool isLarge = made.response.body.size() > SpooledAnswer::SPOOLED_PAST;
             Spool::Body body = SpooledAnswer::of(std::move(made.response.body), self->_shared.spool);
             // As large as it has come, while it waits for the connection to send it; one that may be refused counts
@@ -394,7 +405,8 @@ private:
         };
         // An address that has used much of the workers and the database lately waits behind its own work for them;
         // the call is weighed there as its connection's last took.
-        _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook);
+        const bool mayTakeTheLock = _shared.backend.mayTakeTheLock(request.url, request.method);
+        _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook, mayTakeTheLock);
     }
 
     /// From a worker, which never waits for the limits: where the count calls for room, the connection's thread makes

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -107,6 +108,7 @@ public:
         _woken.notify_one();
         _roomMade.notify_all();
         _thread.join();
+        forgetWhenRoom();
     }
 
     /// Called by each commit of the other connection, with the pages that its journal now holds.
@@ -121,14 +123,73 @@ public:
     /// A reader that stays (an operator's backup, say) holds the copy back for as long as it reads: the transactions
     /// then go on, the journal growing, rather than all wait for it.
     void awaitRoom() {
-        const auto hasRoom = [this] { return _pages < HELD_AT_PAGES || _isHeldBack || _isEnding; };
         if (hasRoom()) return;
         std::unique_lock locked(_lock);
-        ++_waitingForRoom;
+        const auto began = beginWait();
+        _roomMade.wait(locked, [this] { return hasRoom(); });
+        endWait(began);
+    }
+
+    /// False where the journal has room; else `then` is called once it has, on another thread, and true.
+    bool whenRoom(std::function<void()> then) {
+        if (hasRoom()) return false;
+        {
+            const std::scoped_lock locked(_lock);
+            if (hasRoom()) return false;
+            _whenRoom.emplace_back(beginWait(), std::move(then));
+        }
+        return true;
+    }
+
+    RoomWaits roomWaits() {
+        const std::scoped_lock locked(_lock);
+        return _waits;
+    }
+
+private:
+    bool hasRoom() const { return _pages < HELD_AT_PAGES || _isHeldBack || _isEnding; }
+
+    /// A caller begins to wait for room, with `_lock`; the copy goes on until it has.
+    std::chrono::steady_clock::time_point beginWait() {
+        const auto now = std::chrono::steady_clock::now();
+        if (_waitingForRoom++ == 0) _heldSince = now;
+        ++_waits.waits;
         _isDue = true;
         _woken.notify_one();
-        _roomMade.wait(locked, hasRoom);
-        --_waitingForRoom;
+        return now;
+    }
+    /// With `_lock`.
+    void endWait(std::chrono::steady_clock::time_point began) {
+        const auto now = std::chrono::steady_clock::now();
+        _waits.longest = std::max(_waits.longest, std::chrono::duration<double>(now - began).count());
+        if (--_waitingForRoom == 0) _waits.held += std::chrono::duration<double>(now - _heldSince).count();
+    }
+
+    /// Wakes the callers that wait for room, and calls those that asked to be called (outside `_lock`), once it has.
+    void tellRoomMade() {
+        const std::scoped_lock calling(_calling);
+        std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> called;
+        {
+            const std::scoped_lock locked(_lock);
+            if (!hasRoom()) return;
+            called.swap(_whenRoom);
+            for (const auto& [began, then] : called) endWait(began);
+        }
+        _roomMade.notify_all();
+        for (const auto& [began, then] : called) then();
+    }
+
+public:
+    /// The callers that asked to be called once the journal has room are not called: what they would call ends first.
+    /// Returns once none is being called.
+    void forgetWhenRoom() {
+        const std::scoped_lock calling(_calling);
+        std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> forgotten;
+        {
+            const std::scoped_lock locked(_lock);
+            forgotten.swap(_whenRoom);
+            for (const auto& [began, then] : forgotten) endWait(began);
+        }
     }
 
 private:
@@ -196,12 +257,8 @@ private:
     void count(int pages) {
         const bool isRoomMade = pages < HELD_AT_PAGES && _pages >= HELD_AT_PAGES;
         _pages = pages;
-        if (!isRoomMade) return;
         // Under the lock, so that a caller that has just found no room is waiting when it is told.
-        {
-            const std::scoped_lock locked(_lock);
-        }
-        _roomMade.notify_all();
+        if (isRoomMade) tellRoomMade();
     }
 
     /// Copies what has been committed since the copy before, which left `copied` pages in the file, and again, for as
@@ -254,17 +311,17 @@ private:
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
         // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
-        const auto now = std::chrono::steady_clock::now();
+        const auto copiedAt = std::chrono::steady_clock::now();
         const bool isShort = status == SQLITE_OK && copied < pages;
-        if (!isShort || copied != _lastCopied) _stoppedSince = now;
-        const bool isHeldBack = isShort && now - _stoppedSince >= STAYS;
+        if (!isShort || copied != _lastCopied) _stoppedSince = copiedAt;
+        const bool isHeldBack = isShort && copiedAt - _stoppedSince >= STAYS;
         if (status == SQLITE_OK) _lastCopied = copied;
         if (isHeldBack != _isHeldBack) {
             {
                 const std::scoped_lock locked(_lock);
                 _isHeldBack = isHeldBack;
             }
-            _roomMade.notify_all();
+            tellRoomMade();
         }
         // Busy while another connection copies it, or while a reader keeps the journal from starting again.
         if (status == SQLITE_OK) {
@@ -286,8 +343,15 @@ private:
     std::condition_variable _woken;
     /// Told when the journal has room again for the transactions that wait for it.
     std::condition_variable _roomMade;
+    /// Held while those callers are called.
+    std::mutex _calling;
+    /// The callers to call once it has, and since when each waits.
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> _whenRoom;
     bool _isDue = false, _isEnding = false;
     int _waitingForRoom = 0;
+    RoomWaits _waits;
+    /// Since when a caller has waited for room, while any does.
+    std::chrono::steady_clock::time_point _heldSince;
     /// The file's pages after the latest copy, since when copies have stopped there, and whether a reader held it back
     /// there.
     int _lastCopied = -1;
@@ -346,6 +410,18 @@ Database::~Database() {
 
 void Database::awaitRoomInJournal() {
     if (_copier) _copier->awaitRoom();
+}
+
+bool Database::whenRoomInJournal(std::function<void()> then) {
+    return _copier && _copier->whenRoom(std::move(then));
+}
+
+void Database::forgetWhenRoomInJournal() {
+    if (_copier) _copier->forgetWhenRoom();
+}
+
+Database::RoomWaits Database::roomWaits() const {
+    return _copier ? _copier->roomWaits() : RoomWaits();
 }
 
 bool Database::hasStartedJournalAgain() const {

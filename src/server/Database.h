@@ -101,6 +101,19 @@ public:
     /// the commits: called before a transaction that may write, by a caller that holds nothing that the journal's
     /// copy waits for (such as the `between` lock).
     void awaitRoomInJournal();
+    /// As `awaitRoomInJournal`, without waiting: false where the journal has room; else `then` is called once it has,
+    /// on another thread, and true. A caller that waits so holds no thread meanwhile (a worker that a read needs).
+    bool whenRoomInJournal(std::function<void()> then);
+    /// Those given to `whenRoomInJournal` are not called, and are dropped; returns once none is being called.
+    void forgetWhenRoomInJournal();
+    /// How the callers have waited for room in the journal since the file was opened: how many waits, the longest
+    /// (seconds) and the time during which any caller waited (seconds).
+    struct RoomWaits {
+        int waits = 0;
+        double longest = 0;
+        double held = 0;
+    };
+    RoomWaits roomWaits() const;
 
     /// Keeps all that `work` writes, or nothing when it throws.
     template <class Work>

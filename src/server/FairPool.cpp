@@ -52,13 +52,13 @@ void ignoreBrokenPipes() {
 }
 
 void FairPool::post(const std::string& address, Job job, std::size_t holds, bool carriesOn, FairShare::Callers callers,
-                    LastTook lastTook) {
+                    LastTook lastTook, bool isBounded) {
     if (holds == 0 && _holding) holds = _holding(address);
     {
         const std::scoped_lock locked(_comingLock);
         if (_isStopping) return;
-        _coming.push_back(
-            {address, std::move(job), holds, carriesOn, callers, FairShare::Clock::now(), std::move(lastTook)});
+        _coming.push_back({address, std::move(job), holds, carriesOn, callers, FairShare::Clock::now(),
+                           std::move(lastTook), isBounded});
     }
     _arrived.release();
     if (_hasLight) _lightArrived.release();
@@ -102,8 +102,9 @@ void FairPool::takeComing() {
         }
         const double last = each.lastTook ? each.lastTook->load() : -1;
         const auto expected = last >= 0 ? std::optional(FairShare::Seconds(last)) : std::nullopt;
-        _jobs.emplace(_share.arrive(each.address, each.since, each.holds, each.carriesOn, each.callers, expected),
-                      Posted{std::move(each.job), std::move(each.lastTook)});
+        _jobs.emplace(
+            _share.arrive(each.address, each.since, each.holds, each.carriesOn, each.callers, expected, each.isBounded),
+            Posted{std::move(each.job), std::move(each.lastTook), each.isBounded});
     }
 }
 
@@ -135,15 +136,17 @@ void FairPool::work(bool isLight) {
                 if (_isStopping) return;
             }
             takeComing();
+            const bool mayTakeBounded = _mostBounded <= 0 || _boundedUnderWay < _mostBounded;
             const std::optional<FairShare::Ticket> chosen =
-                _isLight ? _share.next(FairShare::Clock::now(), {}, false, isPassedOver)
-                         : _share.next(FairShare::Clock::now(), {}, isLight);
+                _isLight ? _share.next(FairShare::Clock::now(), {}, false, isPassedOver, mayTakeBounded)
+                         : _share.next(FairShare::Clock::now(), {}, isLight, {}, mayTakeBounded);
             hasPassedOver = !chosen && _isLight && _share.waiting() > 0;
             if (!chosen) continue;
             ticket = *chosen;
             const auto place = _jobs.find(ticket);
             job = std::move(place->second);
             _jobs.erase(place);
+            if (job.isBounded) ++_boundedUnderWay;
         }
         const FairShare::Seconds before = threadTime();
         const std::size_t moved = job.job();
@@ -154,6 +157,11 @@ void FairPool::work(bool isLight) {
         // Its address's next job may be light now, or, where the pool names them, no longer.
         if (_hasLight) _lightArrived.release();
         if (_isLight) _arrived.release();
+        // A bounded job that waits may go now, on whichever thread looks first.
+        if (job.isBounded && _boundedUnderWay-- == _mostBounded) {
+            _arrived.release();
+            if (_hasLight) _lightArrived.release();
+        }
     }
 }
 

@@ -35,6 +35,8 @@ constexpr std::uint64_t SHORT_SLICE_NS = 500'000;
 /// - Its light threads take only jobs likely to be small (`FairShare::LIGHT_TURN`), as their callers' last were or else
 ///   their addresses' lately, so that a small call never waits for a crowd's large ones to end; they wait idle rather
 ///   than take another.
+/// - Of the bounded jobs, those that may wait inside for one shared thing (the database's writer), no more than its
+///   bound run at once, so that while they wait the others still find threads.
 class FairPool {
 public:
     /// Which addresses' jobs the light threads take.
@@ -42,15 +44,17 @@ public:
 
     /// `lightThreads` take the jobs of addresses that `isLight` names, and the others the rest; where it is empty, the
     /// light threads take the jobs likely to be small, and the others any. The others run `lowered`
-    /// steps of niceness below the process, as a thread may without privilege. Level jobs go in `order`, and stand
-    /// level as `levelBy` says.
+    /// steps of niceness below the process, as a thread may without privilege. Level jobs go in `order`, and the
+    /// address that has used clearly least as `lightest` says. Bounded jobs run `mostBounded` at once, where it is
+    /// above 0.
     FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
-             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME,
-             FairShare::Level levelBy = FairShare::Level::WHOLE)
+             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME, int mostBounded = 0,
+             FairShare::Lightest lightest = FairShare::Lightest::AMONG_LEVEL)
         : _hasLight(lightThreads > 0),
           _lowered(lowered),
+          _mostBounded(mostBounded),
           _isLight(std::move(isLight)),
-          _share(callers, level, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE, order, levelBy) {
+          _share(callers, level, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE, order, lightest) {
         for (int made = 0; made < threads; ++made) _threads.emplace_back([this] { work(false); });
         for (int made = 0; made < lightThreads; ++made) _threads.emplace_back([this] { work(true); });
     }
@@ -68,7 +72,7 @@ public:
 
     /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them; `lastTook`, where given, is the caller's.
     void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false,
-              FairShare::Callers callers = {}, LastTook lastTook = {});
+              FairShare::Callers callers = {}, LastTook lastTook = {}, bool isBounded = false);
     /// What each address holds now (its open connections, say), for the jobs posted without it. Set before any is
     /// posted.
     void countHolding(FairShare::Asking holding) { _holding = std::move(holding); }
@@ -91,10 +95,12 @@ private:
         FairShare::Callers callers;
         FairShare::Clock::time_point since;
         LastTook lastTook;
+        bool isBounded = false;
     };
     struct Posted {
         Job job;
         LastTook lastTook;
+        bool isBounded = false;
     };
 
     void work(bool isLight);
@@ -111,11 +117,14 @@ private:
     std::counting_semaphore<> _lightArrived{0};
     const bool _hasLight;
     const int _lowered;
+    const int _mostBounded;
     const IsLight _isLight;
     FairShare::Asking _holding;
     std::mutex _lock;
     FairShare _share;
     std::unordered_map<FairShare::Ticket, Posted> _jobs;
+    /// Bounded jobs under way, with `_lock`.
+    int _boundedUnderWay = 0;
     /// With `_comingLock`.
     bool _isStopping = false;
     std::vector<std::thread> _threads;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace server {
@@ -34,7 +35,7 @@ void FairShare::charge(Address& address, double seconds, Clock::time_point now) 
 }
 
 FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_point now, std::size_t holds,
-                                    bool carriesOn, Callers callers, std::optional<Seconds> expected) {
+                                    bool carriesOn, Callers callers, std::optional<Seconds> expected, bool isBounded) {
     auto& place = *_addresses.try_emplace(address).first;
     Address& state = place.second;
     if (state.waiting.empty()) {
@@ -44,7 +45,7 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
     state.holds = holds;
     state.counted = callers;
     const Ticket ticket = _coming++;
-    state.waiting.push_back({ticket, now, expected ? std::max(0.0, expected->count()) : -1});
+    state.waiting.push_back({ticket, now, expected ? std::max(0.0, expected->count()) : -1, isBounded});
     if (expected) {
         ++state.expectedCount;
         state.expectedCost += std::min(expected->count(), MOST_TURN.count());
@@ -57,11 +58,17 @@ FairShare::Ticket FairShare::arrive(const std::string& address, Clock::time_poin
 }
 
 std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const Asking& inAll, bool isLightOnly,
-                                                 const std::function<bool(const std::string&)>& isPassedOver) {
+                                                 const std::function<bool(const std::string&)>& isPassedOver,
+                                                 bool mayTakeBounded) {
     if (!_carryingOn.empty()) {
         if (isLightOnly) return std::nullopt;
-        const auto carried = std::ranges::find_if(
-            _carryingOn, [&](const auto& turn) { return !isPassedOver || !isPassedOver(turn.second); });
+        const auto carried = std::ranges::find_if(_carryingOn, [&](const auto& turn) {
+            if (isPassedOver && isPassedOver(turn.second)) return false;
+            if (mayTakeBounded) return true;
+            const auto& waiting = _addresses.at(turn.second).waiting;
+            const auto place = std::ranges::find(waiting, turn.first, &Waiting::ticket);
+            return place != waiting.end() && !place->isBounded;
+        });
         if (carried != _carryingOn.end()) {
             const Ticket ticket = carried->first;
             const auto place = _addresses.find(carried->second);
@@ -75,14 +82,16 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     forgetIdle(now);
     _standing.clear();
     double least = 0;
-    // What the least's turn is likely to take, below 0 where nothing tells.
-    double leastCost = -1;
+    // Of the shares before what waiting gains: the least, what its turn is likely to take (below 0 where nothing
+    // tells), and the next above it.
+    std::optional<std::size_t> lightest;
+    double lightestShare = 0, lightestCost = -1, nextLightest = std::numeric_limits<double>::infinity();
     // The turn that has waited longest of those overdue, which goes whatever the shares.
     std::pair<std::pair<const std::string, Address>*, Clock::time_point> overdue{nullptr, {}};
     for (auto* place : _queued) {
         auto& [name, state] = *place;
         if (isPassedOver && isPassedOver(name)) continue;
-        const std::optional<std::size_t> turn = isLightOnly ? firstLight(state) : std::optional<std::size_t>(0);
+        const std::optional<std::size_t> turn = firstThatMayGo(state, isLightOnly, mayTakeBounded);
         if (!turn) continue;
         const double waited = std::chrono::duration_cast<Seconds>(now - state.firstSince).count();
         // Overdue from its coming, not from when it became its address's first: behind an address's own turns
@@ -104,30 +113,39 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
              : state.counted.sharing == 0
                  ? static_cast<double>(std::max<std::size_t>(untold, 1) - 1) * std::min(_turnTakes, MOST_TURN.count())
                  : 0);
-        const double told = state.waiting[*turn].expected;
-        const double cost = told >= 0 ? told : state.hasTaken ? state.turnTakes : -1;
-        const double mostEarly = _levelBy == Level::WITHIN_TURN && cost >= 0
-                                     ? std::min(MOST_EARLY.count(), EARLY_TURNS * cost)
-                                     : MOST_EARLY.count();
         const double gained = _order == Order::LATEST_FIRST ? 0
-                                                            : std::min(EARLY_AGING * waited, mostEarly) +
+                                                            : std::min(EARLY_AGING * waited, MOST_EARLY.count()) +
                                                                   _aging * std::max(0.0, waited - _grace.count());
-        const double share = (usedAt(state, now) + asked) / callers - gained;
-        if (_standing.empty() || share < least) {
-            least = share;
-            leastCost = cost;
+        const double unaged = (usedAt(state, now) + asked) / callers;
+        const double share = unaged - gained;
+        least = _standing.empty() ? share : std::min(least, share);
+        if (_lightest == Lightest::GOES_FIRST) {
+            if (!lightest || unaged < lightestShare) {
+                if (lightest) nextLightest = lightestShare;
+                const double told = state.waiting[*turn].expected;
+                lightest = _standing.size();
+                lightestShare = unaged;
+                lightestCost = told >= 0 ? told : state.hasTaken ? state.turnTakes : -1;
+            } else {
+                nextLightest = std::min(nextLightest, unaged);
+            }
         }
         _standing.push_back({place, *turn, share, asking, callers});
     }
-    const double level =
-        _levelBy == Level::WITHIN_TURN && leastCost >= 0 ? std::min(_level.count(), leastCost) : _level.count();
+    // Below all the others by more than its own turn, it has used clearly least.
+    const bool isClearlyLightest =
+        lightest && lightestCost >= 0 && nextLightest - lightestShare > std::min(lightestCost, MOST_TURN.count());
     const Standing* chosen = nullptr;
     for (const Standing& each : _standing) {
         if (overdue.first && !_wasOverdue) {
             if (each.place == overdue.first) chosen = &each;
             continue;
         }
-        if (each.share - least >= level) continue;
+        if (isClearlyLightest) {
+            chosen = &_standing[*lightest];
+            break;
+        }
+        if (each.share - least >= _level.count()) continue;
         // Counted callers tell a house from a crowd better than what the addresses hold.
         const auto key = [this](const Standing& standing) {
             const Address& state = standing.place->second;
@@ -169,11 +187,13 @@ void FairShare::recount(const std::string& address, Callers callers) {
     if (place != _addresses.end()) place->second.counted = callers;
 }
 
-std::optional<std::size_t> FairShare::firstLight(const Address& address) {
+std::optional<std::size_t> FairShare::firstThatMayGo(const Address& address, bool isLightOnly, bool mayTakeBounded) {
     for (std::size_t place = 0; place < address.waiting.size(); ++place) {
-        const double expected = address.waiting[place].expected;
-        if (expected >= 0 ? expected <= LIGHT_TURN.count()
-                          : address.hasTaken && address.turnTakes <= LIGHT_TURN.count())
+        const Waiting& turn = address.waiting[place];
+        if (turn.isBounded && !mayTakeBounded) continue;
+        if (!isLightOnly) return place;
+        if (turn.expected >= 0 ? turn.expected <= LIGHT_TURN.count()
+                               : address.hasTaken && address.turnTakes <= LIGHT_TURN.count())
             return place;
     }
     return std::nullopt;

@@ -26,11 +26,12 @@ struct CountedCallers {
 ///   caller's last took where told), over its callers as counted or asked, up to `MOST_CALLERS`.
 /// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once turns have waited `OVERDUE` from their coming,
 ///   every other turn goes to the longest waiting of them, so none waits without bound.
-/// - Within `LEVEL` of the least (or of its turn, where the owner weighs small turns: `Level`): fewer turns asked (for
-///   each caller where counted, then the lesser share), fewer held, then the first come, or the latest where the owner
-///   asks (`Order`).
-/// - An address's turns go in their order, but where only small ones may go its first small one goes. Not safe across
-///   threads: its owner locks it.
+/// - Within `LEVEL` of the least: fewer turns asked (for each caller where counted, then the lesser share), fewer held,
+///   then the first come, or the latest where the owner asks (`Order`). Where the owner asks (`Lightest`), an address
+///   that has used clearly least goes first, whatever the others have waited.
+/// - An address's turns go in their order, but where only small ones may go its first small one goes, and where bounded
+///   ones may not (those that may wait for the database's writer) its first other one. Not safe across threads: its
+///   owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;
@@ -47,14 +48,15 @@ public:
                        ///< once waits for its own turn, not the crowd's, whose earliest take every other once overdue
     };
 
-    /// How near the least share another stands level with it.
-    enum class Level {
-        WHOLE,        ///< within the owner's level
-        WITHIN_TURN,  ///< within the level, or within what the least's turn takes where that is less; and waiting
-                      ///< within the grace outweighs `EARLY_TURNS` of a turn's own cost at most. Among a crowd of small
-                      ///< calls that fill the workers, every share lies within a millisecond and every turn has waited
-                      ///< its most, so that the order of coming decided alone and a caller that used a fifth of a crowd
-                      ///< member's waited as long as they did.
+    /// Whether the address that has used clearly least goes first.
+    enum class Lightest {
+        AMONG_LEVEL,  ///< only as the shares, less what waiting gains, stand
+        GOES_FIRST,   ///< where its share before what waiting gains lies below every other waiting address's by more
+                     ///< than its turn is likely to take (as told, or as its turns lately took). Among a crowd of small
+                     ///< calls that fill the workers, every share stands within the level and every turn has gained
+                     ///< its most, so that the order of coming decided alone: a caller of a fifth of a crowd member's
+                     ///< use waited as long as they did. The others still go in the order of coming, not held back
+                     ///< by what they used
     };
 
     /// Use, and the callers counted from an address's turns, halve every so long.
@@ -69,9 +71,6 @@ public:
     /// What waiting within the grace outweighs at most: less than a crowd's costly turn (a 4 MB block's 40 ms), so
     /// that a fresh address's small call still goes before the crowd's turns that have waited long.
     static constexpr Seconds MOST_EARLY{0.005};
-    /// Where small turns are weighed (`Level::WITHIN_TURN`), the turns of its own cost that waiting within the grace
-    /// outweighs at most.
-    static constexpr double EARLY_TURNS = 2;
     /// A turn that has waited this long takes every other turn with those like it, in the order of their waiting.
     static constexpr Seconds OVERDUE{2.5};
     /// A waiting turn counts for what its address's turns lately took, up to this: a crowd's costly calls wait.
@@ -84,24 +83,25 @@ public:
     /// may take what is kept for them (`next`'s `isLightOnly`): far less than a large block's 40 ms.
     static constexpr Seconds LIGHT_TURN{0.005};
 
-    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE`, `Order` and `Level`; 1 caller counts every
-    /// address as one.
+    /// The owner's own `MOST_CALLERS`, `LEVEL`, `GRACE`, `AGING`, `OVERDUE`, `Order` and `Lightest`; 1 caller counts
+    /// every address as one.
     explicit FairShare(std::size_t callers = MOST_CALLERS, Seconds level = LEVEL, Seconds grace = GRACE,
                        double aging = AGING, Seconds overdue = OVERDUE, Order order = Order::FIRST_COME,
-                       Level levelBy = Level::WHOLE)
+                       Lightest lightest = Lightest::AMONG_LEVEL)
         : _callers(callers),
           _level(level),
           _grace(grace),
           _aging(aging),
           _overdue(overdue),
           _order(order),
-          _levelBy(levelBy) {}
+          _lightest(lightest) {}
 
     /// A turn for `address`, waiting from `now`, whose address holds `holds` now (its connections, say); one that
     /// `carriesOn` goes before those that begin. `callers` as its owner counts them now, up to the share's own.
-    /// `expected`: what its caller's last turn took (a connection's last call), where its owner knows it.
+    /// `expected`: what its caller's last turn took (a connection's last call), where its owner knows it. An
+    /// `isBounded` turn is one of those of which the owner lets only so many go at once (`next`'s `mayTakeBounded`).
     Ticket arrive(const std::string& address, Clock::time_point now, std::size_t holds = 0, bool carriesOn = false,
-                  Callers callers = {}, std::optional<Seconds> expected = {});
+                  Callers callers = {}, std::optional<Seconds> expected = {}, bool isBounded = false);
     /// The owner counts the callers of `address` anew, its waiting turns' too (a house once one player is answered).
     void recount(const std::string& address, Callers callers);
 
@@ -111,9 +111,10 @@ public:
     /// addresses' turns lately, where some have ended), and none while a turn that carries on another waits. The
     /// addresses that `isPassedOver` names wait. A waiting turn costs what its caller's last took, where told, or what
     /// its address's turns lately took; where none has ended, its first costs nothing and, where its turns count its
-    /// callers, the others what any address's turns lately took.
+    /// callers, the others what any address's turns lately took. Without `mayTakeBounded`, of the turns not bounded.
     std::optional<Ticket> next(Clock::time_point now, const Asking& inAll = {}, bool isLightOnly = false,
-                               const std::function<bool(const std::string&)>& isPassedOver = {});
+                               const std::function<bool(const std::string&)>& isPassedOver = {},
+                               bool mayTakeBounded = true);
 
     /// The turn has ended, having taken `used`. Every turn that `next` gave ends so.
     void end(Ticket ticket, Seconds used, Clock::time_point now);
@@ -134,6 +135,7 @@ private:
         Clock::time_point came;
         /// What its caller's last turn took; below 0 where not told.
         double expected;
+        bool isBounded;
     };
     struct Address {
         /// At `usedAt`.
@@ -171,8 +173,9 @@ private:
     static void charge(Address& address, double seconds, Clock::time_point now);
 
     void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
-    /// Of the address's waiting turns, the place of the first likely to take at most `LIGHT_TURN`; none if none is.
-    static std::optional<std::size_t> firstLight(const Address& address);
+    /// Of the address's waiting turns, the place of the first that may go: likely to take at most `LIGHT_TURN` where
+    /// `isLightOnly`, and not bounded where it may not be; none if none may.
+    static std::optional<std::size_t> firstThatMayGo(const Address& address, bool isLightOnly, bool mayTakeBounded);
     /// Forgets the addresses that wait for nothing and have used next to nothing, once each `HALF_LIFE`: each turn
     /// given weighs the waiting addresses alone, not the thousands that a crowd has left.
     void forgetIdle(Clock::time_point now);
@@ -183,7 +186,7 @@ private:
     double _aging;
     Seconds _overdue;
     Order _order;
-    Level _levelBy;
+    Lightest _lightest;
     /// The turn given last went as overdue.
     bool _wasOverdue = false;
     /// An address that waits, as `next` weighs it.

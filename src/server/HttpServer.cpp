@@ -98,6 +98,8 @@ public:
         for (std::thread& thread : _threads) thread.join();
         // The answers and handshakes under way are left to be dropped with the connections that wait for them.
         _shared.workers.stop();
+        // The calls that wait for room in the database's journal go with them, before what they would be posted to.
+        _shared.backend.forgetWaitingForRoom();
         _shared.handshakes.stop();
         _shared.backend.countInHand({});
         _shared.backend.countHolding({});

@@ -35,6 +35,10 @@ constexpr int WORKERS = 4;
 /// the same large turn: with one, the second waited for the first to end, and then for a turn of its own, some 30 ms
 /// each beside 4 MB stores.
 constexpr int LIGHT_WORKERS = 2;
+/// Workers at most that take calls that may wait at the database's lock (`Backend::mayTakeTheLock`), so that the
+/// others are free for the calls that do not: while the journal's copy on a busy disk kept every store out for up to
+/// a second, all six waited there, and the reads and calls of no database of every caller waited for a worker.
+constexpr int LOCK_TAKERS_AT_ONCE = 3;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
 constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
@@ -89,8 +93,7 @@ struct Shared {
     Spool spool;
     std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
-    /// Their small calls stand level within a turn's cost, so that among a crowd that fills them an address that has
-    /// used less goes first.
+    /// An address that has used clearly least goes first: a phone's call beside a crowd of small calls that fill them.
     FairPool workers{WORKERS,
                      FairShare::MOST_CALLERS,
                      FairShare::LEVEL,
@@ -98,7 +101,8 @@ struct Shared {
                      0,
                      {},
                      FairShare::Order::FIRST_COME,
-                     FairShare::Level::WITHIN_TURN};
+                     LOCK_TAKERS_AT_ONCE,
+                     FairShare::Lightest::GOES_FIRST};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{
@@ -136,41 +140,54 @@ inline std::optional<http::status> refusalOf(error_code error) {
     return isMalformed ? std::optional(http::status::bad_request) : std::nullopt;
 }
 
-/// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500.
-inline HttpResponse answerOf(Backend& backend, const HttpRequest& request, const std::string& address) try {
-    return backend.answer(request, address);
+/// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500. None where the call
+/// waits for room in the database's journal, and `whenRoom` is called once it has.
+inline std::optional<HttpResponse> answerOf(Backend& backend, const HttpRequest& request, const std::string& address,
+                                            const std::function<void()>& whenRoom) try {
+    return backend.answerOrWait(request, address, whenRoom);
 } catch (const std::exception&) {
-    return {.status = 500};
+    return HttpResponse{.status = 500};
 }
 
 /// A worker's answer to `request`, whose `body` comes off the disk only now, so that those that wait for a worker hold
-/// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes.
+/// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes. Where
+/// the call waits for room in the database's journal (`waits`), `body` stays as it was, to be answered again once
+/// `whenRoom` has been called.
 struct BodysAnswer {
     HttpResponse response;
     std::size_t moved = 0;
     bool isRefused = false;
+    bool waits = false;
 };
 inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
-                                const std::string& address) {
+                                const std::string& address, const std::function<void()>& whenRoom) {
+    // A call that is sure to wait is not read: on a disk too slow for the commits, a crowd's 4 MB bodies were read
+    // again each time that their stores were tried.
+    if (shared.backend.waitsForRoom(request, whenRoom)) return {.waits = true};
     // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
     std::optional<LargeBodyTurn> turn;
     if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
     std::optional<HttpResponse> refused;
     try {
-        request.body = body.isOnDisk() ? body.read() : body.take();
+        // Read, not taken, so that a call that waits keeps its body.
+        request.body = body.read();
         if (const auto refusal = decode(encoding, request.body, shared.backend.largestBody()))
             refused = shared.backend.refusalBeforeReading(static_cast<int>(*refusal), MAX_HEAD_BYTES);
     } catch (const IoError&) {
         refused = shared.backend.refusalBeforeReading(500, MAX_HEAD_BYTES);
     }
-    BodysAnswer answer{refused ? std::move(*refused) : answerOf(shared.backend, request, address), 0,
-                       refused.has_value()};
+    const bool isRefused = refused.has_value();
+    std::optional<HttpResponse> answered =
+        isRefused ? std::move(refused) : answerOf(shared.backend, request, address, whenRoom);
+    if (!answered) return {.waits = true};
+    BodysAnswer answer{std::move(*answered), 0, isRefused};
     answer.moved = request.body.size() + answer.response.body.size();
     // The request's body has done its work: it goes now, and counts no more, rather than as the answer waits for its
     // connection's thread, which a crowd whose uploads end together keeps busy.
     Bytes().swap(request.body);
     turn.reset();
-    // Its file goes only now, as the system may take as long to discard its blocks as to read them.
+    // Its file goes to the spool's thread to close, as the system may take as long to discard its blocks as to read
+    // them.
     body = Spool::Body();
     return answer;
 }

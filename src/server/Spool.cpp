@@ -62,7 +62,7 @@ struct Spool::Body::Shared {
     Shared(Spool& spool, int file, std::size_t size, std::size_t digest)
         : spool(spool), file(file), size(size), digest(digest) {}
     ~Shared() {
-        ::close(file);
+        spool.close(file);
         spool.release(size);
         const std::scoped_lock locked(spool._answersLock);
         auto [place, end] = spool._answers.equal_range(digest);
@@ -72,8 +72,11 @@ struct Spool::Body::Shared {
     Shared& operator=(const Shared&) = delete;
 };
 
-Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree)
-    : _directory(directory), _bound(bound), _keptFree(keptFree) {
+Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree, std::function<void(int)> closing)
+    : _directory(directory),
+      _bound(bound),
+      _keptFree(keptFree),
+      _closing(closing ? std::move(closing) : [](int file) { ::close(file); }) {
     if (_directory.empty()) {
         // A name of its own that nobody could have planted before it, as any local user may write there.
         std::string fresh = (std::filesystem::temp_directory_path() / "velquin-uploads-XXXXXX").string();
@@ -91,20 +94,45 @@ Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree)
     // Files of an earlier process that it had not yet unnamed.
     const int listed = ::fcntl(_folder, F_DUPFD_CLOEXEC, 0);
     DIR* const entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0) ::close(listed);
-        return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
+    if (!entries && listed >= 0) ::close(listed);
+    while (const dirent* entry = entries ? ::readdir(entries) : nullptr) {
         if (std::string_view(entry->d_name).starts_with(NAMED)) ::unlinkat(_folder, entry->d_name, 0);
     }
-    ::closedir(entries);
+    if (entries) ::closedir(entries);
+    _closer = std::thread([this] { closeWhatComes(); });
 }
 
 Spool::~Spool() {
+    {
+        const std::scoped_lock locked(_closingLock);
+        _isEnding = true;
+    }
+    _toCloseCame.notify_one();
+    if (_closer.joinable()) _closer.join();
     ::close(_folder);
     std::error_code failed;
     if (_isFresh) std::filesystem::remove_all(_directory, failed);
+}
+
+void Spool::close(int file) {
+    {
+        const std::scoped_lock locked(_closingLock);
+        _toClose.push_back(file);
+    }
+    _toCloseCame.notify_one();
+}
+
+void Spool::closeWhatComes() {
+    std::unique_lock locked(_closingLock);
+    while (true) {
+        _toCloseCame.wait(locked, [this] { return _isEnding || !_toClose.empty(); });
+        if (_toClose.empty()) return;
+        std::vector<int> files;
+        files.swap(_toClose);
+        locked.unlock();
+        for (const int file : files) _closing(file);
+        locked.lock();
+    }
 }
 
 int Spool::open() const {
@@ -244,7 +272,7 @@ std::span<const std::uint8_t> Spool::Body::piece(std::size_t from, Bytes& buffer
 }
 
 void Spool::Body::clear() {
-    if (_file >= 0) ::close(std::exchange(_file, -1));
+    if (_file >= 0) _spool->close(std::exchange(_file, -1));
     _shared.reset();
     if (_reserved > 0) _spool->release(std::exchange(_reserved, 0));
     _memory = {};

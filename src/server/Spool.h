@@ -1,13 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "server/Prelude.h"
 
@@ -20,6 +24,8 @@ namespace server {
 ///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
 /// - The folder is the process's alone (0700): a link, a file or another user's folder there is refused by name.
 /// - Large answers of the same bytes share one file while any of them waits for its reader (`answerOf`).
+/// - A thread of its own closes the files of the bodies that have gone: closing a large file makes the system discard
+///   its blocks, which on a busy disk took up to 2.9 s, and a worker or the connections' thread waited meanwhile.
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
@@ -44,8 +50,10 @@ public:
 
     /// Leftovers of an earlier process in `directory` (made if need be) go now. With no `directory`, the spool makes a
     /// fresh folder of its own in the system's temporary one, and removes it with what is left in it when it ends.
-    /// Throws an IoError when the folder is not the process's own, or cannot be written.
-    Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE);
+    /// Throws an IoError when the folder is not the process's own, or cannot be written. `closing` closes a file on the
+    /// spool's thread (`::close` unless told).
+    Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE,
+          std::function<void(int)> closing = {});
     ~Spool();
     Spool(const Spool&) = delete;
     Spool& operator=(const Spool&) = delete;
@@ -120,6 +128,9 @@ private:
     int open() const;
     Full reserve(std::size_t bytes);
     void release(std::size_t bytes) { _used -= bytes; }
+    /// Gives `file` to the spool's thread to close.
+    void close(int file);
+    void closeWhatComes();
 
     FilePath _directory;
     /// Opened without following a link, so that the bodies go where it was checked to be.
@@ -134,6 +145,13 @@ private:
     /// The answers' files that may be shared, by a digest of their bytes; each goes with the last body that reads it.
     std::mutex _answersLock;
     std::unordered_multimap<std::size_t, std::weak_ptr<const Body::Shared>> _answers;
+    std::function<void(int)> _closing;
+    std::mutex _closingLock;
+    std::condition_variable _toCloseCame;
+    std::vector<int> _toClose;
+    bool _isEnding = false;
+    /// Closes the files given to it until the spool ends, and then those left.
+    std::thread _closer;
 };
 
 }  // namespace server

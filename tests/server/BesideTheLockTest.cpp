@@ -153,6 +153,26 @@ TEST_F(BesideTheLockTest, ReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWaitsIn
     EXPECT_EQ(read(stored), "the block") << stored;
 }
 
+// A worker that takes a call that may wait at the lock may wait there, as the journal's copy holds it: the calls that
+// may are told from the rest before a worker takes them.
+TEST_F(BesideTheLockTest, TellsTheCallsThatMayWaitAtTheLockFromTheRest) {
+    const Backend inMemory(":memory:");
+    const struct {
+        const char* url;
+        const char* method;
+        bool mayTakeTheLock, inMemory;
+    } calls[] = {
+        {"_rest/appData", "POST", true, true},          {"_rest/appData?key=5", "GET", false, true},
+        {"_rest/appData/5", "GET", false, true},        {"_rest/velquin/userData?code=ABCD", "GET", true, true},
+        {"_jsonrpc/account", "POST", true, true},       {"_jsonrpc/applications", "POST", false, true},
+        {"_jsonrpc/jsonRpcTest", "POST", false, false}, {"_rest/nowhere", "GET", false, false},
+    };
+    for (const auto& each : calls) {
+        EXPECT_EQ(backend.mayTakeTheLock(each.url, each.method), each.mayTakeTheLock) << each.method << " " << each.url;
+        EXPECT_EQ(inMemory.mayTakeTheLock(each.url, each.method), each.inMemory) << each.method << " " << each.url;
+    }
+}
+
 // Reads of blocks go two at once, as each holds its block; a third waits, but not a phone's (an address that holds
 // one connection), which has a room of its own.
 TEST_F(BesideTheLockTest, TwoBlocksAreReadAtOnceAndAPhonesBesideThem) {

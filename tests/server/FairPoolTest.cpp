@@ -226,6 +226,39 @@ TEST(FairPoolTest, ACallersSmallJobGoesOnALightThreadBeforeItsAddresssLargeOneAs
     EXPECT_LT(player->load(), 0.04);
 }
 
+TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOnAsTheyEnd) {
+    // Three threads, of which two at most take the crowd's stores, which wait inside for the database's writer while
+    // the journal's copy holds it. A third store waits for one of them to end; a player's read goes meanwhile.
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> begun = 0;
+    std::atomic<int> ended = 0;
+    std::promise<void> read;
+    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME, 2);
+    // However the test ends, the stores are let go before the pool waits for them.
+    struct LetGo {
+        std::atomic<bool>& isReleased;
+        ~LetGo() { isReleased = true; }
+    } letGo{isReleased};
+    const auto store = [&] {
+        ++begun;
+        while (!isReleased) std::this_thread::sleep_for(1ms);
+        ++ended;
+        return std::size_t{2'000};
+    };
+    for (int made = 0; made < 3; ++made) pool.post("crowd", store, 0, false, {}, {}, true);
+    for (int looked = 0; looked < 1'000 && begun < 2; ++looked) std::this_thread::sleep_for(10ms);
+    pool.post("player", [&] {
+        read.set_value();
+        return std::size_t{2'000};
+    });
+    // With every thread waiting with a store, the read would wait for the journal too.
+    EXPECT_EQ(read.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(begun, 2);
+    isReleased = true;
+    for (int looked = 0; looked < 1'000 && ended < 3; ++looked) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ended, 3);
+}
+
 TEST(FairPoolTest, AJobWhoseAddressBecomesLightWhileItWaitsIsTakenByALightThreadWithNothingMoreComing) {
     // The one other thread is held; a crowd's job waits for it, and then its address counts as a phone's, as its
     // wasted handshakes fade, with nothing posted or ended meanwhile.

@@ -159,6 +159,21 @@ TEST_F(FairShareTest, ACarriersSmallTurnsCostAsTheirCallersLastTookAndGoWhereSma
     EXPECT_EQ(share.next(now), block);
 }
 
+TEST_F(FairShareTest, WhereBoundedTurnsMayNotGoAnAddresssFirstOtherGoesAndWhereOnlyTheyWaitNone) {
+    // The crowd's store waits at the database, and its record read came after it; the player's small store and read.
+    use("player", 1ms);
+    const FairShare::Ticket store = share.arrive("crowd", now, 0, false, {}, {}, true);
+    const FairShare::Ticket crowdsRead = arrive("crowd");
+    const FairShare::Ticket playersStore = share.arrive("player", now, 0, false, {}, 1ms, true);
+    const FairShare::Ticket playersRead = arrive("player", 1ms);
+    EXPECT_EQ(share.next(now, {}, true, {}, false), playersRead);
+    EXPECT_EQ(share.next(now, {}, false, {}, false), crowdsRead);
+    EXPECT_EQ(share.next(now, {}, false, {}, false), std::nullopt);
+    // Once they may, they go by their shares.
+    EXPECT_EQ(share.next(now), store);
+    EXPECT_EQ(share.next(now), playersStore);
+}
+
 TEST_F(FairShareTest, AHousesLastPlayerSharesWhatItsPlayersUsedUntilTheirUseHasFaded) {
     // A house's 32 players each have a turn of 1 ms at once, and all but one then stop; an address that has used
     // 10 ms in one turn asks beside the last player. The house's 32 ms are its 32 players', a millisecond each.
@@ -548,19 +563,19 @@ TEST(FairShareServingTest, ACrowdOfCostlyTurnsLeavesABusyAddressTheShareOfItsCal
     EXPECT_LE(served.freshLongest, 9ms) << "at most one of the crowd's turns";
 }
 
-/// The longest waits of a caller that calls each `every` and of the crowd, among 200 addresses that each call again as
-/// soon as answered, each call of 0.1 ms, while the workers give a turn each millisecond: each of the crowd waits some
-/// 200 ms, five calls a second, as beside 1,000 small writers from 1,000 addresses.
+/// The longest waits of a caller that calls each `every` and of the crowd, among 100 addresses that each call again as
+/// soon as answered, each call of 0.1 ms, while the workers give a turn each 2 ms: each of the crowd waits some 200 ms,
+/// five calls a second, as beside 1,000 small writers from 1,000 addresses.
 struct CallerInACrowd {
     Seconds callerLongest{}, crowdLongest{};
     int callerTurns = 0;
 };
-CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Level levelBy, Seconds every) {
-    constexpr int CROWD = 200;
-    constexpr auto TURN = 1ms;
+CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Lightest lightest, Seconds every) {
+    constexpr int CROWD = 100;
+    constexpr auto TURN = 2ms;
     constexpr auto TAKES = 100us;
     FairShare share(FairShare::MOST_CALLERS, FairShare::LEVEL, FairShare::GRACE, FairShare::AGING, FairShare::OVERDUE,
-                    FairShare::Order::FIRST_COME, levelBy);
+                    FairShare::Order::FIRST_COME, lightest);
     FairShare::Clock::time_point now;
     std::map<FairShare::Ticket, std::pair<std::string, FairShare::Clock::time_point>> waiting;
     const auto arrive = [&](const std::string& address) {
@@ -568,10 +583,10 @@ CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Level levelBy, Seconds eve
     };
     for (int address = 0; address < CROWD; ++address) arrive(fmt::format("crowd{}", address));
     CallerInACrowd waited;
-    auto callerNext = now + 5s;
+    auto callerNext = now + 3s;
     bool isCallerWaiting = false;
-    // Five seconds for the crowd's use to settle, then ten with the caller beside.
-    for (auto end = now + 15s; now < end; now += TURN) {
+    // Three seconds for the crowd's use to settle, then five with the caller beside.
+    for (auto end = now + 8s; now < end; now += TURN) {
         if (!isCallerWaiting && now >= callerNext) {
             arrive("caller");
             isCallerWaiting = true;
@@ -588,7 +603,7 @@ CallerInACrowd callAmongACrowdOfSmallCalls(FairShare::Level levelBy, Seconds eve
             // It calls again `every` after its last was sent, or at once where that is past.
             callerNext = came + std::chrono::duration_cast<FairShare::Clock::duration>(every);
         } else {
-            if (now > FairShare::Clock::time_point() + 5s) waited.crowdLongest = std::max(waited.crowdLongest, wait);
+            if (now > FairShare::Clock::time_point() + 3s) waited.crowdLongest = std::max(waited.crowdLongest, wait);
             arrive(address);
         }
     }
@@ -602,14 +617,14 @@ TEST(FairShareSmallTurnsTest, ACallerThatUsesLessThanEachOfACrowdOfSmallCallsGoe
         Seconds every, callerWaitsAtMost;
     } cases[] = {{1s, 5ms}, {500ms, 5ms}, {100ms, 250ms}};
     for (const auto& [every, callerWaitsAtMost] : cases) {
-        const CallerInACrowd waited = callAmongACrowdOfSmallCalls(FairShare::Level::WITHIN_TURN, every);
+        const CallerInACrowd waited = callAmongACrowdOfSmallCalls(FairShare::Lightest::GOES_FIRST, every);
         EXPECT_LE(waited.callerLongest, callerWaitsAtMost) << "calling each " << every.count() << " s";
-        EXPECT_GE(waited.callerTurns, every >= 500ms ? static_cast<int>(10s / every) - 1 : 30);
+        EXPECT_GE(waited.callerTurns, every >= 500ms ? static_cast<int>(5s / every) - 1 : 15);
         // The crowd still goes round, none of its waiting long past its own 200 ms.
         EXPECT_LT(waited.crowdLongest, 300ms) << "calling each " << every.count() << " s";
     }
     // Where every share within a millisecond stands level, the order of coming decides: the phone waits as the crowd.
-    EXPECT_GT(callAmongACrowdOfSmallCalls(FairShare::Level::WHOLE, 1s).callerLongest, 150ms);
+    EXPECT_GT(callAmongACrowdOfSmallCalls(FairShare::Lightest::AMONG_LEVEL, 1s).callerLongest, 150ms);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "ServerSockets.h"
 #include "server/Backend.h"
 
 namespace server {
@@ -215,6 +216,52 @@ TEST_F(JournalTest, TheJournalKeepsItsBoundWhileADiskTooSlowForTheCommitsHoldsTh
     }
     EXPECT_EQ(stored, PLAYERS * STORES);
     EXPECT_LE(most, BOUND_BYTES);
+}
+
+// Calls that write waiting for room in the journal, more of them than the server has workers, as a crowd's stores on a
+// disk too slow for their commits: they wait holding no worker, and a player's read and the game's first call are
+// answered meanwhile.
+TEST_F(JournalTest, ReadsAreAnsweredWhileMoreCallsThanWorkersWaitForRoomInTheJournal) {
+    const HttpServer http(backend, {});
+    const int port = portOf(http);
+    const std::string player = logIn(port, nullptr), crowd = logIn(port, nullptr);
+    ASSERT_TRUE(Uploader(port, nullptr).call("POST", "/_rest/appData", player, std::string(2'000, 'r')));
+    FileWriters writers(file);
+    writers.holdNextWrite();
+    // More than the server's workers, four and two for light calls.
+    constexpr int WRITERS = 16, WORKERS = 6;
+    std::atomic<bool> isEnding = false;
+    {
+        std::vector<std::jthread> storing;
+        // However the test ends, the writers end before they are joined.
+        const auto end = [&](FileWriters* held) {
+            isEnding = true;
+            held->release();
+        };
+        const std::unique_ptr<FileWriters, decltype(end)> ending(&writers, end);
+        for (int made = 0; made < WRITERS; ++made) {
+            storing.emplace_back([&, made] {
+                Uploader writer(port, nullptr, 120s, 0, fmt::format("127.0.1.{}", 1 + made % 4));
+                while (!isEnding && writer.call("POST", "/_rest/appData", crowd, std::string(20'000, 'x'))) {
+                }
+            });
+        }
+        ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
+        // The copy held, the journal reaches its bound, and the writers' next stores wait for room: as many as the
+        // server has workers, at least.
+        for (const auto until = std::chrono::steady_clock::now() + 120s;
+             backend.roomWaitsInJournal().waits < WORKERS && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_GE(backend.roomWaitsInJournal().waits, WORKERS);
+        EXPECT_EQ(Uploader(port, nullptr, 20s, 0, "127.0.6.1").call("GET", "/_rest/appData", player),
+                  std::string(2'000, 'r'));
+        const auto first =
+            Uploader(port, nullptr, 20s, 0, "127.0.3.1")
+                .call("POST", "/_jsonrpc/applications", "",
+                      R"({"jsonrpc":"2.0","id":1,"method":"getApplicationWithoutTx","params":["Velquin"]})");
+        EXPECT_THAT(first.value_or(""), testing::HasSubstr(R"("id":"Velquin")"));
+    }
+    EXPECT_LE(journalBytes(), BOUND_BYTES);
 }
 
 // Stores that come while the journal is copied, as 4 MB stores back to back do: what they leave is copied before any

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "server/Spool.h"
@@ -211,6 +214,42 @@ TEST_F(SpoolTest, WithoutAFolderMakesAFreshOneOfItsOwnAndRemovesItWithWhatIsLeft
     EXPECT_EQ(modeOf(shared / "theirs"), sharedMode);
     EXPECT_TRUE(std::filesystem::is_symlink(shared / "velquin-uploads"));
     EXPECT_TRUE(std::filesystem::is_empty(shared / "theirs"));
+}
+
+// A disk that takes seconds to discard a large file's blocks as it closes, here each close held: the thread that lets
+// a body or a shared answer go (a worker, or a connection's) does not wait for it, and every file is closed by the end.
+TEST(SpoolClosingTest, TheThreadThatLetsABodyGoNeverWaitsForItsFileToClose) {
+    const TemporaryDirectory files;
+    std::mutex lock;
+    std::condition_variable released;
+    bool isHeld = true;
+    std::vector<std::thread::id> closers;
+    {
+        Spool spool(files.path() / "uploads", 8 << 20, 0, [&](int file) {
+            std::unique_lock locked(lock);
+            // Bounded, so that a close on the thread that lets the body go fails the test rather than hangs it.
+            released.wait_for(locked, std::chrono::seconds(10), [&] { return !isHeld; });
+            closers.push_back(std::this_thread::get_id());
+            ::close(file);
+        });
+        Spool::Body body;
+        body.spoolTo(spool);
+        const Bytes bytes(1 << 20, 'b');
+        ASSERT_EQ(body.append(bytes.data(), bytes.size()), Spool::Full::NONE);
+        ASSERT_TRUE(body.isOnDisk());
+        body = Spool::Body();
+        std::optional<Spool::Body> answer = spool.answerOf(Bytes(1 << 20, 'a'));
+        ASSERT_TRUE(answer && answer->isOnDisk());
+        answer.reset();
+        {
+            const std::scoped_lock locked(lock);
+            EXPECT_THAT(closers, testing::IsEmpty()) << "a file was closed as its body went";
+            isHeld = false;
+        }
+        released.notify_all();
+    }
+    EXPECT_EQ(closers.size(), 2);
+    EXPECT_THAT(closers, testing::Not(testing::Contains(std::this_thread::get_id())));
 }
 
 }  // namespace

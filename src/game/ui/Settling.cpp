@@ -1,5 +1,7 @@
 #include "game/ui/Settling.h"
 
+#include <memory>
+
 #include "game/display/Kit.h"
 
 namespace game {
@@ -24,9 +26,10 @@ Future<> settleForTaps(DisplayObject& controls, Future<> arrival) {
     controls.setTouchable(true);
     DisplayObjectContainer* parent = controls.parent();
     if (!parent) co_return;
-    // Seen by no one, yet hit: a tap on it reaches nothing that it covers.
-    const auto cover = make<Quad>(1, 1, 0x000000);
-    cover->setAlpha(0);
+    // Seen by no one, yet hit: a tap on it reaches nothing that it covers, and counts as a finger still tapping on.
+    const auto cover = make<TransparentTouchQuad>(1, 1);
+    const auto taps = std::make_shared<int>(0);
+    cover->sigPush.add(cover.get(), [taps] { ++*taps; });
     parent->addChildAt(cover, parent->getChildIndex(&controls) + 1);
     const Lift lift{cover.get()};
     fit(*cover, controls);
@@ -34,7 +37,10 @@ Future<> settleForTaps(DisplayObject& controls, Future<> arrival) {
         if (controls && controls->parent() == cover->parent()) fit(*cover, *controls);
     });
     co_await arrival;
-    co_await Futures::delayed(SETTLE_SECONDS * $o()->juggler()->speed);
+    for (int seen = -1; seen != *taps;) {
+        seen = *taps;
+        co_await Futures::delayed(SETTLE_SECONDS * $o()->juggler()->speed);
+    }
 }
 
 }  // namespace game

@@ -16,13 +16,17 @@
 #include "game/task/popup/PresentBallWindowTask.h"
 #include "game/task/popup/PurchaseTasks.h"
 #include "game/task/skill/ShowLearnSkillTask.h"
+#include "game/task/stage/GameOverSteps.h"
+#include "game/ui/Settling.h"
 #include "game/view/item/IconPlate.h"
 #include "game/view/popup/ConfirmBuyItemWindow.h"
 #include "game/view/popup/GetWindows.h"
 #include "game/view/popup/LuckyBonusText.h"
 #include "game/view/popup/LuckyBonusWindows.h"
+#include "game/view/popup/PresentBallWindow.h"
 #include "game/view/popup/RateWindowViews.h"
 #include "game/view/ui/Buttons.h"
+#include "game/view/ui/FramedWindow.h"
 #include "orvel/time/DateSource.h"
 #include "platform/native/Desktop.h"
 #include "support/screens/GameScreenTest.h"
@@ -33,11 +37,11 @@ class PopupsTest : public GameScreenTest {
 protected:
     PopupsTest() : GameScreenTest({.screen = SHORT_SCREEN, .realMaster = true}) {}
 
-    /// On the top layer, and at rest.
+    /// On the top layer, at rest and taking taps.
     template <class Task, class... Args>
     static auto open(Args... args) {
         const auto outcome = make<Task>($o()->topLayer(), std::move(args)...)->start();
-        phone().wait(0.7);
+        phone().wait(0.7 + SETTLE_SECONDS);
         return outcome;
     }
 
@@ -113,6 +117,8 @@ TEST_F(PopupsTest, TapsMeantToGoOnThroughAShowCloseNoPopupThatHasJustStopped) {
         const char* name;
         std::function<Future<>()> open;
         std::function<bool()> hasStopped;
+        /// The OK that it closes on, unless another is named.
+        std::function<const DisplayObject*()> button = {};
     };
     const Case cases[] = {
         {"gold", [] { return VelquinUi::showGetGoldWindow(500, {}); }, getWindowStops},
@@ -129,12 +135,31 @@ TEST_F(PopupsTest, TapsMeantToGoOnThroughAShowCloseNoPopupThatHasJustStopped) {
              const ReturnButtonFix* ok = find<ReturnButtonFix>();
              return ok && ok->y() == 330;
          }},
+        {"defeat's offer to keep a find", [] { return pickItemWhenGameOver($o()->topLayer()).then([](bool) {}); },
+         [] {
+             const FramedWindow* window = find<FramedWindow>();
+             return window && window->y() == 150;
+         },
+         // 持ち帰らない, on the left.
+         [] { return findAll<TextButton>().front(); }},
+        {"present", [] { return make<PresentBallWindowTask>($o()->topLayer())->start().then([](bool) {}); },
+         [] {
+             const PresentBallWindow* window = find<PresentBallWindow>();
+             return window && window->y() == ModalFrame::middleFor(window->height());
+         },
+         [] { return find<PresentBallWindow>()->MiniButtonCancel2_.get(); }},
+        {"lucky bonus", [] { return make<PromptLuckyBonusTask>($o()->topLayer())->start().then([](bool) {}); },
+         [] {
+             const ConfirmLuckyBonusWindow* window = find<ConfirmLuckyBonusWindow>();
+             return window && window->y() == ModalFrame::middleFor(window->height());
+         },
+         [] { return find<ConfirmLuckyBonusWindow>()->cancelButton.get(); }},
     };
     for (const Case& popup : cases) {
         SCOPED_TRACE(popup.name);
         const Future<> closed = popup.open();
         ASSERT_TRUE(phone().waitUntil(popup.hasStopped, 5));
-        const DisplayObject* button = find<ShortOkButton>();
+        const DisplayObject* button = popup.button ? popup.button() : find<ShortOkButton>();
         if (!button) button = find<ReturnButtonFix>();
         const Point ok = button->globalBounds().center();
         // In the frame that it stops in, and once more as a player taps on through a show.

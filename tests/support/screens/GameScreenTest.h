@@ -45,6 +45,19 @@ protected:
     /// A real tap on the middle of the object, which whatever lies above it would take.
     static void tap(const DisplayObject* object) { phone().tap(object->globalBounds().center()); }
 
+    /// Taps there `count` times 0.3 s apart, as a player taps on through a show, and then once more after a rest:
+    /// only that last tap may bring up the text.
+    static void expectOnlyARestedTapToShow(Point at, int count, const std::string& text) {
+        for (int tap = 0; tap < count; ++tap) {
+            phone().tap(at);
+            phone().wait(0.3);
+        }
+        phone().wait(0.5);
+        EXPECT_FALSE(phone().shows(text)) << "after the taps meant to go on";
+        phone().tap(at);
+        EXPECT_TRUE(phone().waitUntil([&] { return phone().shows(text); }, 2)) << "after a rest";
+    }
+
     /// Every object of that class on the stage, from the bottom up.
     template <class T>
     static std::vector<T*> findAll() {

@@ -17,6 +17,7 @@
 #include "game/task/popup/PresentBallWindowTask.h"
 #include "game/ui/GlobalHeader.h"
 #include "game/ui/GlobalTab.h"
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "kestrun/native/NativeUi.h"
 #include "orvel/sound/OSoundManager.h"
@@ -74,6 +75,8 @@ Future<> RuzavuRoomScene::askForName(std::string line) {
 
 void RuzavuRoomScene::showInputView() {
     _input = addChild(make<NameInputPanel>(/*canCancel=*/!isFirstLesson()));
+    // The buttons come into the balloon that the player has been tapping to go on through the god's talk.
+    settleForTaps(*_input->inputView);
     _input->stName->refreshStageText();
     _input->inputView->ButtonOk_->sigPush.add(this, &RuzavuRoomScene::checkAndStartVelquin);
     _input->inputView->ButtonCancel_->sigPush.add(this, &RuzavuRoomScene::closeInputView);

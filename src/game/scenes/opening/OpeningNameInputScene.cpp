@@ -12,6 +12,7 @@
 #include "game/scenes/home/show/StartVelquinTask.h"
 #include "game/service/UserDataService.h"
 #include "game/ui/NameImageHolder.h"
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "game/ui/widget/Blinking.h"
 #include "orvel/assets/OAssetManager.h"
@@ -99,9 +100,10 @@ Future<> OpeningNameInputScene::tellPrologue() {
     showAndSlideInputView();
     slideUp(_textField, 11 * PROLOGUE_LINE).play();
     type("さて、あなたの名前は？");
-    co_await wait(1.2);
+    co_await wait(1.2);  // Till the form has faded in whole.
     _stName->refreshStageText();
-    _buttonOk->setTouchable(true);
+    // A player who taps the middle of the screen to go on through the prologue taps where the button comes to rest.
+    settleForTaps(*_buttonOk);
 }
 
 void OpeningNameInputScene::showAndSlideInputView() {

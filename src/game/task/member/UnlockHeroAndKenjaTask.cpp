@@ -1,6 +1,7 @@
 #include "game/task/member/UnlockHeroAndKenjaTask.h"
 
 #include "game/model/job/JobHolder.h"
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "game/view/member/HeroAndKenjaWindows.h"
 #include "game/view/member/MemberFigure.h"
@@ -61,6 +62,8 @@ Future<> UnlockHeroAndKenjaTask::awaitOk(Ref<ReturnButtonFix> okButton) {
     okButton->setIsEnable(true);
     okButton->removeFromParent();
     container()->addChild(okButton);  // Coming onto the stage anew, it answers the back key again.
+    // The tap that closed what came before, or the show's, may come again where the button stands.
+    settleForTaps(*okButton);
     co_await Futures::next(okButton->sigPush);
     okButton->setIsEnable(false);
 }

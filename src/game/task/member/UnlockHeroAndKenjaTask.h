@@ -15,7 +15,7 @@ private:
     Future<> run() override;
     /// Completes when the first view has left.
     Future<> showUnlockJobs(Ref<ReturnButtonFix> okButton);
-    /// Leaves the button disabled, so that one tap never answers both views.
+    /// Leaves the button disabled, so that one tap never answers both views, and lets it settle before each.
     Future<> awaitOk(Ref<ReturnButtonFix> okButton);
 };
 

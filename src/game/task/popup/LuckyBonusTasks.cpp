@@ -10,7 +10,8 @@ namespace game {
 Future<bool> PromptLuckyBonusTask::run() {
     co_await fadeInBackdrop(0.3, 0.25);
     const auto window = make<ConfirmLuckyBonusWindow>();
-    co_await dropIn(window, {.easing = Easing::LINEAR, .locked = true});
+    // It comes as the home room's notices are tapped away.
+    co_await dropIn(window, {.easing = Easing::LINEAR, .settles = true});
     closeOn(window->cancelButton->sigPush, false);
     closeOn(window->StartLuckyButton_->sigPush, true);
     if (!co_await answer()) {

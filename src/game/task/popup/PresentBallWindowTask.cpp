@@ -35,7 +35,8 @@ ItemPtr PresentBallWindowTask::choiceItem(int requestedItemId, int bestClearedSt
 Future<bool> PresentBallWindowTask::run() {
     co_await fadeInBackdrop();
     const auto window = make<PresentBallWindow>(_item);
-    dropIn(window, {.from = -260});
+    // It comes as the home room's notices are tapped away.
+    dropIn(window, {.from = -260, .settles = true});
     SoundUtil::playCommonSe("se_get_item", 0.05);
     window->sigPushOk.add(this, [this, window = window.get()] { onPush(window); });
     closeOn(window->sigPushCacnel, false);

@@ -31,7 +31,8 @@ public:
 private:
     Future<bool> run() override {
         const auto window = make<GameOverWindowView>();
-        dropIn(window, {.to = 150, .locked = true});
+        // After a defeat the player has been tapping on through its lines, and 持ち帰らない gives up every find.
+        dropIn(window, {.to = 150, .settles = true});
         closeOn(window->MotikaeranaiButton_->sigPush, false);
         window->PickItemButton_->sigPush.add(this, &OfferToKeepTask::watchVideo);
         const bool isWatched = co_await answer();

@@ -7,6 +7,7 @@
 #include "game/model/treasure/ItemInfoTreasureBox.h"
 #include "game/scenes/home/RoomPrompts.h"
 #include "game/scenes/home/RuzavuRoomScene.h"
+#include "game/scenes/home/input/InputButtons.h"
 #include "game/scenes/home/input/NameCheck.h"
 #include "game/scenes/home/input/NameField.h"
 #include "game/scenes/home/show/ResultNavigationButtons.h"
@@ -212,6 +213,14 @@ TEST_F(HomeRoomTest, TheJobStandsClearOfTheLandedFigureUntilItMovesAway) {
         phone().wait(0.05);
     }
     EXPECT_GT(looks, 20) << "the figure stands a while before the job moves to the corner";
+}
+
+TEST_F(HomeRoomTest, TapsMeantToGoOnThroughTheGodsLineAreNotTakenForTheFormsButtons) {
+    giveBalls(0, 1);
+    enter<RuzavuRoomScene>(HomeRoomData{.push_velquin = true});
+    // The buttons come into the balloon where the player taps to go on through the line above them.
+    ASSERT_TRUE(phone().waitUntil([] { return find<ButtonOk>() != nullptr; }, 5));
+    expectOnlyARestedTapToShow(find<ButtonOk>()->globalBounds().center(), 5, "名前が入力されていません");
 }
 
 TEST_F(HomeRoomTest, AFamilyOfEmojiIsDiagnosedAsTyped) {

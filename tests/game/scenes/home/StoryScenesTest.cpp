@@ -1,6 +1,7 @@
 #include "game/model/flag/FlagId.h"
 #include "game/model/job/JobHolder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/home/input/InputButtons.h"
 #include "game/scenes/story/FallingScene.h"
 #include "game/scenes/story/LastScene.h"
 #include "game/scenes/story/OpeningPirukeTalkTask.h"
@@ -56,6 +57,24 @@ TEST_F(StoryScenesTest, TheCompanionsTalkGoesOnWithoutABundleThatLacksItsTimelin
     phone().tap("OK");
     phone().wait(1);
     EXPECT_EQ($o()->topLayer()->numChildren(), before);
+}
+
+TEST_F(StoryScenesTest, ATapMeantToGoOnThroughThePrologueIsNotTakenForTheNameButton) {
+    finish($o()->container()->pushScene(Scenes::openingNameInput()));
+    // A player taps the middle of the screen to go on, which is where the button comes to rest.
+    const Point middle{160, 284};
+    for (int tap = 0; tap < 100 && !phone().shows("あなたの名前は？"); ++tap) {
+        phone().tap(middle);
+        phone().wait(0.3);
+    }
+    const auto isLive = [] {
+        const ButtonOk* ok = find<ButtonOk>();
+        return ok && ok->touchable();
+    };
+    ASSERT_TRUE(phone().waitUntil(isLive, 5));
+    ASSERT_TRUE(find<ButtonOk>()->globalBounds().contains(middle));
+    // From the frame that it turns live, for as long as the player goes on tapping at the prologue's pace.
+    expectOnlyARestedTapToShow(middle, 8, "名前が入力されていません");
 }
 
 TEST_F(StoryScenesTest, TheFallToLandGoesOnWithoutItsSkyAndSaysSo) {

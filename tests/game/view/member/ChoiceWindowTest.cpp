@@ -103,4 +103,37 @@ TEST_F(ChoiceWindowTest, TheHeroUnlockTurnsItsShinesTakesOneOkForEachViewAndRele
     EXPECT_FALSE(Atlas_ruzavu_room::assets());
 }
 
+TEST_F(ChoiceWindowTest, TapsMeantToGoOnCloseNeitherViewOfTheHeroUnlockAsItComes) {
+    const Future<> done = make<UnlockHeroAndKenjaTask>($o()->topLayer())->start();
+    const auto okAt = [](double y) {
+        return [y] {
+            const ReturnButtonFix* ok = find<ReturnButtonFix>();
+            return ok && ok->y() == y && ok->isEnable();
+        };
+    };
+    const auto tapsThrough = [] {
+        // In the frame that it is ready, and once more as a player taps on.
+        const Point ok = find<ReturnButtonFix>()->globalBounds().center();
+        phone().tap(ok);
+        phone().wait(0.2);
+        phone().tap(ok);
+        phone().wait(1);
+        return ok;
+    };
+    ASSERT_TRUE(phone().waitUntil(okAt(350), 5));
+    Point ok = tapsThrough();
+    EXPECT_TRUE(phone().shows("進化転職できるようになりました。"));
+    phone().tap(ok);
+
+    const auto listIsIn = [] {
+        const auto* list = find<WinHeroAndKenjaEvolutionListWinView>();
+        return list && list->y() == 100;
+    };
+    ASSERT_TRUE(phone().waitUntil(listIsIn, 5));
+    ok = tapsThrough();
+    EXPECT_TRUE(phone().shows("【勇者に進化転職できるジョブ】"));
+    phone().tap(ok);
+    finish(done);
+}
+
 }  // namespace game
