@@ -311,10 +311,10 @@ private:
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
         // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
-        const auto now = std::chrono::steady_clock::now();
+        const auto copiedAt = std::chrono::steady_clock::now();
         const bool isShort = status == SQLITE_OK && copied < pages;
-        if (!isShort || copied != _lastCopied) _stoppedSince = now;
-        const bool isHeldBack = isShort && now - _stoppedSince >= STAYS;
+        if (!isShort || copied != _lastCopied) _stoppedSince = copiedAt;
+        const bool isHeldBack = isShort && copiedAt - _stoppedSince >= STAYS;
         if (status == SQLITE_OK) _lastCopied = copied;
         if (isHeldBack != _isHeldBack) {
             {
