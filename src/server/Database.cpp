@@ -82,10 +82,11 @@ public:
     static constexpr int TURN_PAGES = COPY_AT_PAGES / 10;
     static constexpr int CATCH_UP_COPIES = 4;
     static constexpr int WHOLE_COPIES = 2;
-    /// How long the copies stop short at the same page before the reader there counts as one that stays, and the
-    /// transactions that wait for room go on. A player's read lasts milliseconds, but one put off by a busy machine
-    /// outlasted the two copies a millisecond apart that the test was once, and let two dozen stores past the bound.
-    static constexpr std::chrono::seconds READER_STAYS{1};
+    /// A reader that keeps the copies at one page this long stays, as an operator's backup does; a call's read lasts
+    /// milliseconds. Two copies in turn at one page were taken for one: on a loaded machine, short reads put off by
+    /// the scheduler did so hundreds of times a minute, each time letting the stores that waited for room go past the
+    /// bound.
+    static constexpr std::chrono::seconds STAYS{1};
 
     JournalCopier(const FilePath& file, Turn between, Turn quiet)
         : _file(file), _between(std::move(between)), _quiet(std::move(quiet)) {
@@ -120,7 +121,7 @@ public:
     bool hasStartedAgain() const { return _hasStartedAgain; }
 
     /// A reader that stays (an operator's backup, say) holds the copy back for as long as it reads: the transactions
-    /// then go on, after `READER_STAYS`, the journal growing, rather than all wait for it.
+    /// then go on, the journal growing, rather than all wait for it.
     void awaitRoom() {
         if (hasRoom()) return;
         std::unique_lock locked(_lock);
@@ -309,14 +310,11 @@ private:
     std::pair<int, int> copy(int mode) {
         int pages = 0, copied = 0;
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
-        // Copies that have stopped short at the same page for `READER_STAYS`: a reader that stays holds the rest back.
-        // A copy that was busy (a turn's, beside that reader) leaves the judgement as it stands.
-        const auto now = std::chrono::steady_clock::now();
-        const bool isShort = copied < pages;
-        if (status == SQLITE_OK && (!isShort || copied != _lastCopied)) _shortSince = now;
-        const bool isHeldBack = status == SQLITE_OK
-                                    ? isShort && copied == _lastCopied && now - _shortSince >= READER_STAYS
-                                    : _isHeldBack.load();
+        // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
+        const auto copiedAt = std::chrono::steady_clock::now();
+        const bool isShort = status == SQLITE_OK && copied < pages;
+        if (!isShort || copied != _lastCopied) _stoppedSince = copiedAt;
+        const bool isHeldBack = isShort && copiedAt - _stoppedSince >= STAYS;
         if (status == SQLITE_OK) _lastCopied = copied;
         if (isHeldBack != _isHeldBack) {
             {
@@ -354,10 +352,10 @@ private:
     RoomWaits _waits;
     /// Since when a caller has waited for room, while any does.
     std::chrono::steady_clock::time_point _heldSince;
-    /// The file's pages after the latest copy, since when the copies have stopped short there, and whether a reader
-    /// that stays holds them back there.
+    /// The file's pages after the latest copy, since when copies have stopped there, and whether a reader held it back
+    /// there.
     int _lastCopied = -1;
-    std::chrono::steady_clock::time_point _shortSince;
+    std::chrono::steady_clock::time_point _stoppedSince;
     std::atomic<bool> _isHeldBack = false;
     /// In the journal after the last commit; a turn that starts it again, or a copy that leaves nothing behind, counts
     /// it as empty.

@@ -136,7 +136,7 @@ void FairPool::work(bool isLight) {
                 if (_isStopping) return;
             }
             takeComing();
-            const bool mayTakeBounded = _mostBounded <= 0 || _boundedUnderWay < _mostBounded;
+            const bool mayTakeBounded = isLight || _mostBounded <= 0 || _boundedUnderWay < _mostBounded;
             const std::optional<FairShare::Ticket> chosen =
                 _isLight ? _share.next(FairShare::Clock::now(), {}, false, isPassedOver, mayTakeBounded)
                          : _share.next(FairShare::Clock::now(), {}, isLight, {}, mayTakeBounded);
@@ -146,7 +146,7 @@ void FairPool::work(bool isLight) {
             const auto place = _jobs.find(ticket);
             job = std::move(place->second);
             _jobs.erase(place);
-            if (job.isBounded) ++_boundedUnderWay;
+            if (job.isBounded && !isLight) ++_boundedUnderWay;
         }
         const FairShare::Seconds before = threadTime();
         const std::size_t moved = job.job();
@@ -158,10 +158,7 @@ void FairPool::work(bool isLight) {
         if (_hasLight) _lightArrived.release();
         if (_isLight) _arrived.release();
         // A bounded job that waits may go now, on whichever thread looks first.
-        if (job.isBounded && _boundedUnderWay-- == _mostBounded) {
-            _arrived.release();
-            if (_hasLight) _lightArrived.release();
-        }
+        if (job.isBounded && !isLight && _boundedUnderWay-- == _mostBounded) _arrived.release();
     }
 }
 

@@ -35,8 +35,9 @@ constexpr std::uint64_t SHORT_SLICE_NS = 500'000;
 /// - Its light threads take only jobs likely to be small (`FairShare::LIGHT_TURN`), as their callers' last were or else
 ///   their addresses' lately, so that a small call never waits for a crowd's large ones to end; they wait idle rather
 ///   than take another.
-/// - Of the bounded jobs, those that may wait inside for one shared thing (the database's writer), no more than its
-///   bound run at once, so that while they wait the others still find threads.
+/// - Of the bounded jobs, those that may wait inside for one shared thing (the database's writer), its other threads
+///   run no more than its bound at once, so that while they wait the others still find threads; the light threads
+///   take small ones as any other, so that a player's store does not wait for a crowd's large ones to be let in.
 class FairPool {
 public:
     /// Which addresses' jobs the light threads take.
@@ -48,8 +49,8 @@ public:
     /// address that has used clearly least as `lightest` says. Bounded jobs run `mostBounded` at once, where it is
     /// above 0.
     FairPool(int threads, std::size_t callers, FairShare::Seconds level, int lightThreads = 0, int lowered = 0,
-             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME, int mostBounded = 0,
-             FairShare::Lightest lightest = FairShare::Lightest::AMONG_LEVEL)
+             IsLight isLight = {}, FairShare::Order order = FairShare::Order::FIRST_COME,
+             FairShare::Lightest lightest = FairShare::Lightest::AMONG_LEVEL, int mostBounded = 0)
         : _hasLight(lightThreads > 0),
           _lowered(lowered),
           _mostBounded(mostBounded),
@@ -123,7 +124,7 @@ private:
     std::mutex _lock;
     FairShare _share;
     std::unordered_map<FairShare::Ticket, Posted> _jobs;
-    /// Bounded jobs under way, with `_lock`.
+    /// Bounded jobs under way on the threads that are not light, with `_lock`.
     int _boundedUnderWay = 0;
     /// With `_comingLock`.
     bool _isStopping = false;

@@ -35,9 +35,10 @@ constexpr int WORKERS = 4;
 /// the same large turn: with one, the second waited for the first to end, and then for a turn of its own, some 30 ms
 /// each beside 4 MB stores.
 constexpr int LIGHT_WORKERS = 2;
-/// Workers at most that take calls that may wait at the database's lock (`Backend::mayTakeTheLock`), so that the
-/// others are free for the calls that do not: while the journal's copy on a busy disk kept every store out for up to
-/// a second, all six waited there, and the reads and calls of no database of every caller waited for a worker.
+/// Of the `WORKERS`, those at most that take calls that may wait at the database's lock (`Backend::mayTakeTheLock`), so
+/// that one is free for the calls that do not: while the journal's copy on a busy disk kept every store out for up to
+/// a second, all six waited there, and the reads and calls of no database of every caller waited for a worker. The
+/// light workers take small calls of any kind: bounded too, a player's store waited behind 1,000 uploads' stores.
 constexpr int LOCK_TAKERS_AT_ONCE = 3;
 /// An answer being made counts as the largest, or as this share of the bytes in all when that is less, so that the
 /// workers' answers together never take more than half of them.
@@ -101,8 +102,8 @@ struct Shared {
                      0,
                      {},
                      FairShare::Order::FIRST_COME,
-                     LOCK_TAKERS_AT_ONCE,
-                     FairShare::Lightest::GOES_FIRST};
+                     FairShare::Lightest::GOES_FIRST,
+                     LOCK_TAKERS_AT_ONCE};
     /// Shared by address as the workers are, among the callers that `handshaking` counts; a handshake whose hello the
     /// server has answered goes on before those that begin.
     FairPool handshakes{
@@ -161,9 +162,6 @@ struct BodysAnswer {
 };
 inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
                                 const std::string& address, const std::function<void()>& whenRoom) {
-    // A call that is sure to wait is not read: on a disk too slow for the commits, a crowd's 4 MB bodies were read
-    // again each time that their stores were tried.
-    if (shared.backend.waitsForRoom(request, whenRoom)) return {.waits = true};
     // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
     std::optional<LargeBodyTurn> turn;
     if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
@@ -186,8 +184,7 @@ inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body
     // connection's thread, which a crowd whose uploads end together keeps busy.
     Bytes().swap(request.body);
     turn.reset();
-    // Its file goes to the spool's thread to close, as the system may take as long to discard its blocks as to read
-    // them.
+    // Its file goes only now, as the system may take as long to discard its blocks as to read them.
     body = Spool::Body();
     return answer;
 }

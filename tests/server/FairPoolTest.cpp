@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <latch>
@@ -228,6 +229,13 @@ TEST(FairPoolTest, ACallersSmallJobGoesOnALightThreadBeforeItsAddresssLargeOneAs
     EXPECT_LT(player->load(), 0.04);
 }
 
+/// Lets go of the jobs that wait for `isReleased` however a test ends: made after the pool, it goes before the pool
+/// waits for them.
+struct LetGo {
+    std::atomic<bool>& isReleased;
+    ~LetGo() { isReleased = true; }
+};
+
 TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOnAsTheyEnd) {
     // Three threads, of which two at most take the crowd's stores, which wait inside for the database's writer while
     // the journal's copy holds it. A third store waits for one of them to end; a player's read goes meanwhile.
@@ -235,12 +243,9 @@ TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOn
     std::atomic<int> begun = 0;
     std::atomic<int> ended = 0;
     std::promise<void> read;
-    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME, 2);
-    // However the test ends, the stores are let go before the pool waits for them.
-    struct LetGo {
-        std::atomic<bool>& isReleased;
-        ~LetGo() { isReleased = true; }
-    } letGo{isReleased};
+    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME,
+                  FairShare::Lightest::AMONG_LEVEL, 2);
+    const LetGo letGo{isReleased};
     const auto store = [&] {
         ++begun;
         while (!isReleased) std::this_thread::sleep_for(1ms);
@@ -259,6 +264,36 @@ TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOn
     isReleased = true;
     for (int looked = 0; looked < 1'000 && ended < 3; ++looked) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(ended, 3);
+}
+
+TEST(FairPoolTest, ALightThreadTakesAPlayersSmallBoundedJobWhileTheOthersAreAtTheirBound) {
+    // The one other thread, bound to one such job, holds a crowd's upload that waits to be stored; the player's store,
+    // small as its last, goes on the light thread.
+    std::atomic<bool> isReleased = false;
+    std::atomic<bool> isBegun = false;
+    std::promise<void> stored;
+    FairPool pool(1, FairShare::MOST_CALLERS, FairShare::LEVEL, 1, 0, {}, FairShare::Order::FIRST_COME,
+                  FairShare::Lightest::AMONG_LEVEL, 1);
+    const LetGo letGo{isReleased};
+    pool.post(
+        "crowd",
+        [&] {
+            isBegun = true;
+            while (!isReleased) std::this_thread::sleep_for(1ms);
+            return std::size_t{4 << 20};
+        },
+        0, false, {}, {}, true);
+    for (int looked = 0; looked < 1'000 && !isBegun; ++looked) std::this_thread::sleep_for(10ms);
+    const FairPool::LastTook player = FairPool::newCaller();
+    player->store(0.001);
+    pool.post(
+        "player",
+        [&] {
+            stored.set_value();
+            return std::size_t{2'000};
+        },
+        0, false, {}, player, true);
+    EXPECT_EQ(stored.get_future().wait_for(10s), std::future_status::ready);
 }
 
 TEST(FairPoolTest, AJobWhoseAddressBecomesLightWhileItWaitsIsTakenByALightThreadWithNothingMoreComing) {

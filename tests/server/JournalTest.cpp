@@ -211,7 +211,9 @@ TEST_F(JournalTest, TheJournalKeepsItsBoundWhileADiskTooSlowForTheCommitsHoldsTh
         const int storedBefore = stored;
         std::this_thread::sleep_for(500ms);
         EXPECT_LE(journalBytes(), BOUND_BYTES);
-        EXPECT_LE(stored - storedBefore, PLAYERS) << "stores went on while the copy was held";
+        // Each player's store under way then may end, and one that had ended may not have been counted yet: a loaded
+        // machine puts a thread off between the two.
+        EXPECT_LE(stored - storedBefore, 2 * PLAYERS) << "stores went on while the copy was held";
         writers.release();
     }
     EXPECT_EQ(stored, PLAYERS * STORES);

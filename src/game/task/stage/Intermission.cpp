@@ -36,7 +36,7 @@ private:
 
         const auto window =
             make<IntermissionStageWindow>(*stage, floorIndex, $userData().testSuspendStageByCrystal().consumeCrystal);
-        dropIn(window, {.x = 15, .from = WINDOW_START_Y, .to = 60});
+        dropIn(window, {.x = 15, .from = WINDOW_START_Y, .to = 60, .settles = true});
         window->sigReturnLandByCrystal.add(this, [this] { closeIfSuspended($userData().suspendStageByCrystal()); });
         window->sigReturnLandByAdMovie.add(this, &ShowIntermissionStageTask::returnByVideo);
         closeOn(window->sigNextFloor);

@@ -117,6 +117,19 @@ TEST_F(StageSteps, TheIntermissionWindowStartsItsSlideAtTheLayoutsOwnHeight) {
     EXPECT_DOUBLE_EQ(ys.back(), 60);
 }
 
+// The floor's end drops in under a finger that was walking the map: its choices, one of which spends crystals, take
+// no tap until the window has stood still.
+TEST_F(StageSteps, TapsMeantToWalkOnAreNotTakenForTheFloorsEndChoices) {
+    record().addFreeCrystal(10);
+    showIntermission(&scene(), Direction::UP);
+    ASSERT_TRUE(phone().waitUntil([] { return find<IntermissionStageWindow>()->y() == 60; }, 3));
+    const auto buttons = findAll<TextButton>();
+    const auto bySpending = std::ranges::find_if(
+        buttons, [](const TextButton* button) { return std::abs(button->globalBounds().y - (60 + 171)) < 1; });
+    ASSERT_NE(bySpending, buttons.end());
+    expectOnlyARestedTapToShow((*bySpending)->globalBounds().center(), 2, "ためしの塔を途中で中断");
+}
+
 TEST_F(StageSteps, GoingOnCarriesTheFindsToTheNextFloor) {
     showIntermission(&scene(), Direction::UP);
     phone().wait(1);
