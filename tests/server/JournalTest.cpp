@@ -117,7 +117,7 @@ protected:
     /// the large stores out.
     static constexpr std::uintmax_t MOST_JOURNAL_BYTES = 2 * Database::MOST_PAGES * (PAGE_BYTES + 24);
     /// The most that the journal holds whatever the disk: the pages past which the stores wait for its copy, and those
-    /// of the stores already under way then, here eight at most of some 15 pages each.
+    /// of the stores already under way then, here eight at most of 50 pages each (a 20 kB store writes some 17).
     static constexpr std::uintmax_t BOUND_BYTES = (Database::HELD_AT_PAGES + 8 * 50) * (PAGE_BYTES + 24);
 
     JournalTest() {
