@@ -22,16 +22,14 @@ struct CountedCallers {
 
 /// Chooses which waiting turn goes next at one shared thing (a worker, a handshaker, the database), so none starves.
 /// - A turn that carries on one under way (a handshake's next step) goes first, in order of coming.
-/// - Otherwise the least share goes: its address's use lately and its waiting turns' cost (see `next`; each as its
-///   caller's last took where told), over its callers as counted or asked, up to `MOST_CALLERS`.
-/// - Waiting lowers a share (`EARLY_AGING`, past `GRACE` `AGING`); once turns have waited `OVERDUE` from their coming,
-///   every other turn goes to the longest waiting of them, so none waits without bound.
-/// - Within `LEVEL` of the least: fewer turns asked (for each caller where counted, then the lesser share), fewer held,
-///   then the first come, or the latest where the owner asks (`Order`). Where the owner asks (`Lightest`), an address
-///   that has used clearly least goes first, whatever the others have waited.
-/// - An address's turns go in their order, but where only small ones may go its first small one goes, and where bounded
-///   ones may not (those that may wait for the database's writer) its first other one. Not safe across threads: its
-///   owner locks it.
+/// - Else the least share: its address's recent use and its turns' cost (each as its caller's last took where told),
+///   over its callers as counted or asked (`MOST_CALLERS`); waiting lowers it (`EARLY_AGING`, past `GRACE` `AGING`).
+/// - Turns that have waited `OVERDUE` from their coming take every other turn, the longest waiting first.
+/// - Within `LEVEL` of the least: fewer turns asked (per counted caller, then the lesser share), fewer held, then
+///   `Order`; where the owner asks (`Lightest`), an address that has used clearly least goes first.
+/// - An address's turns go in order, but where only small ones may go its first small one goes, and where bounded ones
+///   (that may wait for the database's writer) may not, its first other one.
+/// - Not safe across threads: its owner locks it.
 class FairShare {
 public:
     using Clock = std::chrono::steady_clock;

@@ -156,6 +156,24 @@ protected:
         }
         return most;
     }
+    /// Stores of 20 kB, `stores` from each of `players` threads that end with the vector: counted in `stored`, and the
+    /// most that the journal held meanwhile in `most`.
+    std::vector<std::jthread> storeAtOnce(int players, int stores, std::atomic<int>& stored,
+                                          std::atomic<std::uintmax_t>& most) {
+        std::vector<std::jthread> storing;
+        for (int made = 0; made < players; ++made) {
+            storing.emplace_back([this, stores, &stored, &most] {
+                for (int each = 0; each < stores; ++each) {
+                    answer("_rest/appData", std::string(20'000, 'x'));
+                    ++stored;
+                    for (std::uintmax_t seen = most, now = journalBytes();
+                         now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+                }
+            });
+        }
+        return storing;
+    }
     std::uintmax_t journalBytes() const {
         std::error_code missing;
         const std::uintmax_t bytes = std::filesystem::file_size(file.string() + "-wal", missing);
@@ -191,18 +209,7 @@ TEST_F(JournalTest, TheJournalKeepsItsBoundWhileADiskTooSlowForTheCommitsHoldsTh
     std::atomic<int> stored = 0;
     std::atomic<std::uintmax_t> most = 0;
     {
-        std::vector<std::jthread> storing;
-        for (int made = 0; made < PLAYERS; ++made) {
-            storing.emplace_back([&] {
-                for (int each = 0; each < STORES; ++each) {
-                    answer("_rest/appData", std::string(20'000, 'x'));
-                    ++stored;
-                    for (std::uintmax_t seen = most, now = journalBytes();
-                         now > seen && !most.compare_exchange_weak(seen, now);) {
-                    }
-                }
-            });
-        }
+        const std::vector<std::jthread> storing = storeAtOnce(PLAYERS, STORES, stored, most);
         ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
         // Some 200 MB of stores in all: where nothing waits for the copy, they all go in while it is held.
         while (stored < PLAYERS * STORES &&
@@ -573,18 +580,7 @@ TEST_F(JournalTest, AShortReadHoldsTheStoresThatWaitForRoomInTheJournal) {
     std::atomic<std::uintmax_t> most = 0;
     Database reader(file, Database::ForReading{});
     {
-        std::vector<std::jthread> storing;
-        for (int made = 0; made < PLAYERS; ++made) {
-            storing.emplace_back([&] {
-                for (int each = 0; each < STORES; ++each) {
-                    answer("_rest/appData", std::string(20'000, 'x'));
-                    ++stored;
-                    for (std::uintmax_t seen = most, now = journalBytes();
-                         now > seen && !most.compare_exchange_weak(seen, now);) {
-                    }
-                }
-            });
-        }
+        const std::vector<std::jthread> storing = storeAtOnce(PLAYERS, STORES, stored, most);
         ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
         // The read begins short of the bound, and the stores go on to it and wait.
         while (stored < PLAYERS * STORES && journalBytes() < (Database::HELD_AT_PAGES - 1000) * PAGE_FILE_BYTES)
