@@ -12,6 +12,8 @@ namespace {
 constexpr double LATEST_TURN = 0.25;
 /// Below this an address that waits for nothing is forgotten.
 constexpr double FORGOTTEN = 1e-6;
+/// How far the share's epoch may lie behind the uses that it scales: some 2^60 at most, far from a double's bound.
+constexpr auto REBASE_AFTER = std::chrono::seconds(60);
 
 }  // namespace
 
@@ -79,9 +81,12 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     // however the shares fall about any multiple of the level.
     forgetIdle(now);
     const std::size_t kind = kindOf(isLightOnly, mayTakeBounded);
+    if (now - _epoch > REBASE_AFTER) rebase(now);
+    // What every use has halved by since the epoch: one power of two for all, where each address took one.
+    const double sinceEpoch = scaleAt(now, _epoch);
     const double asAny = std::min(_turnTakes, MOST_TURN.count());
     constexpr double PASSED = std::numeric_limits<double>::infinity();
-    _shares.assign(_queued.size(), PASSED);
+    _shares.resize(_queued.size());
     bool isAnyWeighed = false;
     double least = 0;
     // Of the shares before what waiting gains: the least, what its turn is likely to take (below 0 where nothing
@@ -92,6 +97,7 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
     std::size_t overdue = NONE;
     for (std::size_t at = 0; at < _queued.size(); ++at) {
         const Queued& queued = _queued[at];
+        _shares[at] = PASSED;
         if (queued.turn[kind] == NONE || (isPassedOver && isPassedOver(queued.place->first))) continue;
         const double waited = std::chrono::duration_cast<Seconds>(now - queued.firstSince).count();
         // Overdue from its coming, not from when it became its address's first: behind an address's own turns
@@ -113,7 +119,8 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
         const double gained = _order == Order::LATEST_FIRST ? 0
                                                             : std::min(EARLY_AGING * waited, MOST_EARLY.count()) +
                                                                   _aging * std::max(0.0, waited - _grace.count());
-        const double unaged = (halved(queued.used, queued.usedAt, now) + asked) / callers;
+        const double used = now <= queued.usedAt ? queued.used : queued.scaled * sinceEpoch;
+        const double unaged = (used + asked) / callers;
         const double share = unaged - gained;
         least = isAnyWeighed ? std::min(least, share) : share;
         isAnyWeighed = true;
@@ -156,11 +163,20 @@ std::optional<FairShare::Ticket> FairShare::next(Clock::time_point now, const As
                     : static_cast<double>(asking) / static_cast<double>(std::min(queued.counted.askingFor, _callers));
             return std::tuple{forEach, _shares[at], static_cast<double>(queued.holds), came};
         };
+        // As the tuples compare, written out: their comparison, not inlined, took a seventh of the choice.
+        const auto isBefore = [](const auto& one, const auto& other) {
+            const auto& [a1, a2, a3, a4] = one;
+            const auto& [b1, b2, b3, b4] = other;
+            if (a1 != b1) return a1 < b1;
+            if (a2 != b2) return a2 < b2;
+            if (a3 != b3) return a3 < b3;
+            return a4 < b4;
+        };
         std::tuple<double, double, double, Ticket> chosenKey;
         for (std::size_t at = 0; at < _queued.size(); ++at) {
             if (_shares[at] - least >= _level.count()) continue;
             const auto each = key(at);
-            if (chosen == NONE || each < chosenKey) {
+            if (chosen == NONE || isBefore(each, chosenKey)) {
                 chosen = at;
                 chosenKey = each;
             }
@@ -223,8 +239,10 @@ void FairShare::requeue(Place& place) {
         _queued.push_back({.place = &place, .since = _queuings++});
     }
     Queued& queued = _queued[state.queuedAt];
+    if (state.usedAt - _epoch > REBASE_AFTER) rebase(state.usedAt);
     queued.used = state.used;
     queued.usedAt = state.usedAt;
+    queued.scaled = state.used / scaleAt(state.usedAt, _epoch);
     queued.callers = state.callers;
     queued.callersAt = state.callersAt;
     queued.here = state.waiting.size() + state.underWay;
@@ -249,6 +267,15 @@ void FairShare::requeue(Place& place) {
         queued.ticket[kind] = turn ? state.waiting[*turn].ticket : 0;
         queued.expected[kind] = turn ? state.waiting[*turn].expected : -1;
     }
+}
+
+double FairShare::scaleAt(Clock::time_point now, Clock::time_point then) {
+    return std::exp2(-std::chrono::duration_cast<Seconds>(now - then).count() / HALF_LIFE.count());
+}
+
+void FairShare::rebase(Clock::time_point epoch) {
+    _epoch = epoch;
+    for (Queued& queued : _queued) queued.scaled = queued.used / scaleAt(queued.usedAt, _epoch);
 }
 
 void FairShare::give(Place& place, Ticket ticket, Clock::time_point now) {

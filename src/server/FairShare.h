@@ -182,6 +182,9 @@ private:
         /// Its address's use, at `usedAt`, and its callers as they halve, at `callersAt`.
         double used;
         Clock::time_point usedAt;
+        /// Its use as it would have stood at `_epoch`, had it halved since: at `now` it stands at this, halved for
+        /// each `HALF_LIFE` from the epoch to then, the same for every address.
+        double scaled;
         double callers;
         Clock::time_point callersAt;
         /// The callers among whom its use is shared at least: as counted, where `isCounted`, or its turns, up to the
@@ -240,6 +243,12 @@ private:
     /// The addresses with turns waiting, in no order.
     std::vector<Queued> _queued;
     std::uint64_t _queuings = 0;
+    /// The moment from which the waiting addresses' uses are scaled.
+    Clock::time_point _epoch{};
+    /// What a use halves by from `then` to `now`.
+    static double scaleAt(Clock::time_point now, Clock::time_point then);
+    /// Scales the waiting addresses' uses from `epoch`, before they grow past what a double holds.
+    void rebase(Clock::time_point epoch);
     /// Each waiting address's share as `next` weighs them, kept between its calls so that it does not allocate.
     std::vector<double> _shares;
     Clock::time_point _forgottenAt;
