@@ -41,6 +41,19 @@ char32_t composedKana(char32_t kana, char32_t mark) {
     return 0;
 }
 
+/// The ink of a character or picture at that size, from its corner; nothing when it has none.
+std::optional<Rectangle> inkOf(const TextLayout::PlacedChar& placed, FontWeight weight, double fontSize) {
+    constexpr double MEASURING_EM = 64;
+    const GlyphImage ink = Typefaces::current().rasterize({.character = placed.colorGlyph != 0 ? 0 : placed.character,
+                                                           .weight = weight,
+                                                           .emSize = MEASURING_EM,
+                                                           .colorGlyph = placed.colorGlyph});
+    if (ink.pixels.width() == 0) return {};
+    const double scale = fontSize / MEASURING_EM;
+    return Rectangle{ink.offset.x * scale, Typefaces::ASCENT * fontSize + ink.offset.y * scale,
+                     ink.pixels.width() * scale, ink.pixels.height() * scale};
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, FontPtr font, const TextFormat& format, std::optional<double> width,
@@ -225,23 +238,36 @@ void TextLayout::addMark(char32_t mark) {
 }
 
 std::optional<double> TextLayout::inkMiddle(const PlacedChar& placed) const {
-    constexpr double MEASURING_EM = 64;
-    const GlyphImage ink = Typefaces::current().rasterize({.character = placed.colorGlyph != 0 ? 0 : placed.character,
-                                                           .weight = _weight,
-                                                           .emSize = MEASURING_EM,
-                                                           .colorGlyph = placed.colorGlyph});
-    if (ink.pixels.width() == 0) return {};
-    return (ink.offset.x + ink.pixels.width() / 2.0) / MEASURING_EM * _fontSize;
+    const std::optional<Rectangle> ink = inkOf(placed, _weight, _fontSize);
+    if (!ink) return {};
+    return ink->x + ink->width / 2;
 }
 
+// A mark that would meet the ink of its character, or of a mark on the same side before it, stands clear of them, so
+// that marks on one side stand one over the other as a phone stacks them.
 void TextLayout::setOverPrevious(std::size_t mark) {
+    constexpr double STACKING_GAP = 1.0 / 16;  // of an em
     std::size_t base = mark;
     while (base > 0 && (_chars[base].marksPrevious || _chars[base].continuesEmoji || _chars[base].continuesCluster))
         --base;
-    const std::optional<double> markMiddle = inkMiddle(_chars[mark]);
-    if (!markMiddle) return;
-    const double baseMiddle = inkMiddle(_chars[base]).value_or(_chars[base].advance / 2);
-    _chars[mark].corner.x = _chars[base].corner.x + baseMiddle - *markMiddle;
+    const std::optional<Rectangle> markInk = inkOf(_chars[mark], _weight, _fontSize);
+    if (!markInk) return;
+    const std::optional<Rectangle> baseInk = inkOf(_chars[base], _weight, _fontSize);
+    const double baseMiddle = baseInk ? baseInk->x + baseInk->width / 2 : _chars[base].advance / 2;
+    _chars[mark].corner.x = _chars[base].corner.x + baseMiddle - (markInk->x + markInk->width / 2);
+    if (!baseInk) return;
+
+    // What stands already, from the character's corner.
+    Rectangle stack = *baseInk;
+    for (std::size_t before = base + 1; before < mark; ++before) {
+        if (!_chars[before].marksPrevious) continue;
+        if (const auto ink = inkOf(_chars[before], _weight, _fontSize))
+            stack = stack.united(ink->translated({0, _chars[before].corner.y - _chars[base].corner.y}));
+    }
+    const double gap = STACKING_GAP * _fontSize;
+    const bool isAbove = markInk->y + markInk->height / 2 < baseInk->y + baseInk->height / 2;
+    if (isAbove && markInk->bottom() > stack.top()) _chars[mark].corner.y -= markInk->bottom() - stack.top() + gap;
+    if (!isAbove && markInk->top() < stack.bottom()) _chars[mark].corner.y += stack.bottom() - markInk->top() + gap;
 }
 
 bool TextLayout::fits() const {
