@@ -243,8 +243,9 @@ std::optional<double> TextLayout::inkMiddle(const PlacedChar& placed) const {
     return ink->x + ink->width / 2;
 }
 
-// A mark that would meet the ink of its character, or of a mark on the same side before it, stands clear of them, so
-// that marks on one side stand one over the other as a phone stacks them.
+// A mark stands where its typeface sets it over or under its character, which an attached one such as a cedilla
+// touches; one that would meet the ink of a mark on the same side before it stands clear of it, so that several marks
+// stand one over the other as a phone stacks them.
 void TextLayout::setOverPrevious(std::size_t mark) {
     constexpr double STACKING_GAP = 1.0 / 16;  // of an em
     std::size_t base = mark;
@@ -257,17 +258,23 @@ void TextLayout::setOverPrevious(std::size_t mark) {
     _chars[mark].corner.x = _chars[base].corner.x + baseMiddle - (markInk->x + markInk->width / 2);
     if (!baseInk) return;
 
-    // What stands already, from the character's corner.
-    Rectangle stack = *baseInk;
+    const auto isAbove = [&](const Rectangle& ink) {
+        return ink.y + ink.height / 2 < baseInk->y + baseInk->height / 2;
+    };
+    // The marks on this side before it, from the character's corner.
+    std::optional<Rectangle> stack;
     for (std::size_t before = base + 1; before < mark; ++before) {
-        if (!_chars[before].marksPrevious) continue;
-        if (const auto ink = inkOf(_chars[before], _weight, _fontSize))
-            stack = stack.united(ink->translated({0, _chars[before].corner.y - _chars[base].corner.y}));
+        const auto ink = _chars[before].marksPrevious ? inkOf(_chars[before], _weight, _fontSize) : std::nullopt;
+        if (!ink || isAbove(*ink) != isAbove(*markInk)) continue;
+        const Rectangle placed = ink->translated({0, _chars[before].corner.y - _chars[base].corner.y});
+        stack = stack ? stack->united(placed) : placed;
     }
+    if (!stack) return;
     const double gap = STACKING_GAP * _fontSize;
-    const bool isAbove = markInk->y + markInk->height / 2 < baseInk->y + baseInk->height / 2;
-    if (isAbove && markInk->bottom() > stack.top()) _chars[mark].corner.y -= markInk->bottom() - stack.top() + gap;
-    if (!isAbove && markInk->top() < stack.bottom()) _chars[mark].corner.y += stack.bottom() - markInk->top() + gap;
+    if (isAbove(*markInk) && markInk->bottom() > stack->top())
+        _chars[mark].corner.y -= markInk->bottom() - stack->top() + gap;
+    if (!isAbove(*markInk) && markInk->top() < stack->bottom())
+        _chars[mark].corner.y += stack->bottom() - markInk->top() + gap;
 }
 
 bool TextLayout::fits() const {

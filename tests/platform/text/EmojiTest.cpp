@@ -113,10 +113,11 @@ int inkBands(const Bitmap& picture) {
 
 TEST_F(EmojiTest, MarksOnOneSideOfALetterStandOneOverTheOtherClearOfIt) {
     const std::pair<const char*, int> cases[] = {
-        {"Z", 1},
-        {"Z\u0367\u0311\u0313", 4},  // three over a capital, as a name of many marks has them
-        {"Z\u0324\u0354", 3},        // two under it
+        {"a", 1},
+        {"a\u0367\u0311\u0313", 4},  // three over a letter, as a name of many marks has them
+        {"a\u0324\u0354", 3},        // two under it
         {"e\u0302\u0303", 3},        // ễ typed as its letter and two marks
+        {"c\u0327", 1},              // a cedilla keeps to its letter
     };
     for (const auto& [text, bands] : cases) {
         // Tall enough for the stack over and under the line.
