@@ -48,6 +48,8 @@ public:
     /// Once a wait to read has begun.
     void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
 
+    /// Whether the library holds bytes of the stream that it has taken from the socket and not yet given out.
+    bool hasPendingBytes() const { return _session.hasPendingBytes(); }
     /// Whether the handshake has begun: the library holds its state.
     bool hasBegun() const { return _session.hasBegun(); }
     /// Whether what is left of the handshake costs little: see `platform::TlsServerSession::hasAnsweredHello`.
