@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -195,11 +194,7 @@ TEST(SocketTest, KeepsPlayersBetweenCallsWhoseReadingBuffersWouldPassTheBoundFor
     // 2,500 players idle after a call, whose buffers for their next requests would come to more than a megabyte:
     // between calls a connection holds no buffer of its own, and none goes to make room for bytes.
     constexpr int PLAYERS = 2500;
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-    if (descriptors.rlim_cur < 2 * PLAYERS + 200) GTEST_SKIP() << "the process may open too few descriptors";
+    if (!mayOpen(2 * PLAYERS + 200)) GTEST_SKIP() << "the process may open too few descriptors";
     Backend backend(":memory:");
     const HttpServer http(backend, {.bytesInAll = 1 << 20});
     std::vector<int> sockets;
