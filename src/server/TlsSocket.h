@@ -20,7 +20,7 @@ using tcp = asio::ip::tcp;
 
 /// What a TLS connection's state holds from the client's first whole record to the end of the handshake, besides what
 /// it has buffered: the library's state, the handshake's buffer, keys and messages, with room for what a process does
-/// not give back at once. Before it, nothing. Once the handshake is done the state (some 25 kB) lasts as long as the
+/// not give back at once. Before it, nothing. Once the handshake is done the state (some 14.5 kB) lasts as long as the
 /// connection, as its socket does: the bound on connections bounds it, not the bytes in all, so that players idle
 /// between calls are held over TLS as over plain HTTP.
 constexpr std::size_t TLS_HANDSHAKE_BYTES = 64 << 10;
