@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "server/JournalHead.h"
 #include "server/OwnFiles.h"
 #include "server/ThrottledLog.h"
 
@@ -91,7 +92,7 @@ public:
     JournalCopier(const FilePath& file, Turn between, Turn quiet)
         : _file(file), _between(std::move(between)), _quiet(std::move(quiet)) {
         sqlite3* connection = nullptr;
-        int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, journal_head::NAME);
         _connection.reset(connection);
         // A connection finds the journal at its first read.
         if (status == SQLITE_OK)
@@ -306,10 +307,17 @@ private:
         }
     }
 
-    /// The pages in the journal, and how many of them are in the file now.
+    /// The pages in the journal, and how many of them are in the file now. A copy of all clears the journal's head on
+    /// the disk (`journal_head`), so that the commit that starts it again syncs nothing under the callers' lock.
     std::pair<int, int> copy(int mode) {
         int pages = 0, copied = 0;
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK)
+            journal = nullptr;
+        const std::uint64_t starts = journal_head::starts(journal);
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
+        if (mode == SQLITE_CHECKPOINT_PASSIVE && status == SQLITE_OK && copied == pages && pages > 0)
+            journal_head::clear(journal, copied, starts);
         // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
         const auto copiedAt = std::chrono::steady_clock::now();
         const bool isShort = status == SQLITE_OK && copied < pages;
@@ -378,7 +386,9 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file) {
     if (file != ":memory:" && !file.empty()) keepPrivate(file);
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    journal_head::install();
+    const int status =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, journal_head::NAME);
     _connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLIS);
@@ -395,7 +405,8 @@ Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file)
 
 Database::Database(const FilePath& file, ForReading) : _file(file) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    journal_head::install();
+    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, journal_head::NAME);
     _connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLIS);

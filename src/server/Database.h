@@ -93,8 +93,9 @@ public:
 
     /// Rows that the statements of this connection have inserted, updated or deleted since it was opened.
     std::int64_t changes() const;
-    /// Whether this connection's latest commit started the journal again, which syncs its head first: a flush of
-    /// the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more.
+    /// Whether this connection's latest commit started the journal again. It syncs the journal's new head first (a
+    /// flush of the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more) unless
+    /// the copy before it has cleared the old one on the disk (`journal_head`), or waits for that clear's sync.
     bool hasStartedJournalAgain() const;
 
     /// Returns once the journal holds fewer than `HELD_AT_PAGES`, as it does at once but where the disk is slower than
