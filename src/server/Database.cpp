@@ -395,9 +395,8 @@ Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file)
     // A commit has reached the operating system before it returns, so it survives the end of this process.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (value("PRAGMA journal_mode") != "wal") return;
-    // A journal that a reader held back is cut back to twice the most that it holds otherwise when it starts again.
     const std::int64_t pageBytes = value("PRAGMA page_size");
-    execute(fmt::format("PRAGMA journal_size_limit = {}", 2 * MOST_PAGES * pageBytes).c_str());
+    execute(fmt::format("PRAGMA journal_size_limit = {}", JOURNAL_FILE_PAGES * pageBytes).c_str());
     _copier = std::make_unique<JournalCopier>(file, std::move(between), std::move(quiet));
     // In place of the copy that each commit would make once the journal is long.
     sqlite3_wal_hook(_connection.get(), &JournalCopier::onCommit, _copier.get());

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -17,18 +18,24 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The syncs of the database's files, which SQLite makes through the system's own call: this program's definition of
-/// it stands in for the system's (below). It counts the journal's syncs that each thread makes, and can hold the next
-/// sync of a file from another thread.
+/// it stands in for the system's (below). It counts the journal's syncs that each thread makes, and its cuts, and can
+/// hold the next sync of a file from another thread.
 class FileSyncs {
 public:
-    FileSyncs() { _isOn = true; }
+    FileSyncs() {
+        _isOn = true;
+        _unix->xSetSystemCall(_unix, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(&FileSyncs::cut));
+    }
     ~FileSyncs() {
+        _unix->xSetSystemCall(_unix, "ftruncate", nullptr);
         release();
         _isOn = false;
     }
 
     /// The journal's syncs that this thread has made.
     static int madeHere() { return _madeHere; }
+    /// The journal's cuts that this thread has made.
+    static int cutHere() { return _cutHere; }
 
     /// The next sync of the file whose name ends in `suffix`, from another thread, waits until `release`; one held
     /// until now goes on.
@@ -62,10 +69,17 @@ public:
     }
 
 private:
-    static void note(int descriptor) {
+    static std::string nameOf(int descriptor) {
         char path[4096];
         const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path);
-        const std::string name(path, std::max<ssize_t>(length, 0));
+        return std::string(path, std::max<ssize_t>(length, 0));
+    }
+    static int cut(int descriptor, off_t size) {
+        if (nameOf(descriptor).ends_with("-wal")) ++_cutHere;
+        return ::ftruncate(descriptor, size);
+    }
+    static void note(int descriptor) {
+        const std::string name = nameOf(descriptor);
         if (name.ends_with("-wal")) ++_madeHere;
         std::unique_lock locked(_lock);
         if (!_isHolding || _isHeld || std::this_thread::get_id() == _holder || !name.ends_with(_heldSuffix)) return;
@@ -75,7 +89,8 @@ private:
     }
 
     static inline std::atomic<bool> _isOn = false;
-    static inline thread_local int _madeHere = 0;
+    static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
+    static inline thread_local int _madeHere = 0, _cutHere = 0;
     static inline std::mutex _lock;
     static inline std::condition_variable _changed;
     static inline std::thread::id _holder;
@@ -166,6 +181,28 @@ TEST_F(JournalHeadTest, ACopyOvertakenByACommitLeavesTheHeadAsItWas) {
     // The next sync of the journal: a cleared head's, or the next copy's, for the commit left it past a copy.
     syncs.holdNext("-wal");
     ASSERT_TRUE(syncs.isHeldWithin(20s));
+    EXPECT_EQ(storesAfterTheEnd(), stored);
+}
+
+// The journal grows past its usual length while a read holds its copy back, and the commit that starts it again cuts
+// nothing while it stays within its bound: that cut, under the lock, took up to 380 ms beside another program's
+// writing of gigabytes.
+TEST_F(JournalHeadTest, TheCommitThatStartsTheJournalAgainCutsNothingWithinTheBound) {
+    storeOnce();
+    Database reader(file, Database::ForReading{});
+    reader.run("BEGIN");
+    reader.value("SELECT count(*) FROM blocks");
+    constexpr std::uintmax_t LONGER = 2 * Database::MOST_PAGES * 4096 + (8 << 20);
+    while (std::filesystem::file_size(file.string() + "-wal") < LONGER) storeOnce(400'000);
+    reader.run("COMMIT");
+    int cut = -1;
+    for (int tries = 0; tries < 1000 && cut < 0; ++tries) {
+        const int before = FileSyncs::cutHere();
+        storeOnce();
+        if (database.hasStartedJournalAgain()) cut = FileSyncs::cutHere() - before;
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(cut, 0) << "cuts of the journal as it started again";
     EXPECT_EQ(storesAfterTheEnd(), stored);
 }
 

@@ -113,9 +113,8 @@ private:
 class JournalTest : public testing::Test {
 protected:
     static constexpr std::size_t PAGE_BYTES = 4096;
-    /// What the journal's file is cut back to as it starts again: twice the most that it holds before its copy keeps
-    /// the large stores out.
-    static constexpr std::uintmax_t MOST_JOURNAL_BYTES = 2 * Database::MOST_PAGES * (PAGE_BYTES + 24);
+    /// What the journal's file is cut back to as it starts again.
+    static constexpr std::uintmax_t MOST_JOURNAL_BYTES = Database::JOURNAL_FILE_PAGES * (PAGE_BYTES + 24);
     /// The most that the journal holds whatever the disk: the pages past which the stores wait for its copy, and those
     /// of the stores already under way then, here eight at most of 50 pages each (a 20 kB store writes some 17).
     static constexpr std::uintmax_t BOUND_BYTES = (Database::HELD_AT_PAGES + 8 * 50) * (PAGE_BYTES + 24);
@@ -537,7 +536,7 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
     Database reader(file);
     reader.run("BEGIN");
     reader.value("SELECT count(*) FROM blocks");
-    EXPECT_GT(store(1500), MOST_JOURNAL_BYTES);
+    EXPECT_GT(store(3000), MOST_JOURNAL_BYTES);
     reader.run("COMMIT");
 
     // The copy of what the reader held back may end after the stores: the journal is cut back at the next commit.
