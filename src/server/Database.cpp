@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -226,6 +227,7 @@ private:
                 // The large transactions wait from here until the journal may start again: under 4 MB stores back
                 // to back the copies never caught up with them. The small ones go on; only where their commits
                 // overtake each copy does a turn copy the rest, with every call kept out.
+                _isQuiet = true;
                 _quiet([&] {
                     catchUp(copied);
                     if (copyWhole()) return;
@@ -242,6 +244,9 @@ private:
                         }
                     });
                 });
+                _isQuiet = false;
+                if (_whole) journal_head::clear(_whole->journal, _whole->copied, _whole->starts);
+                _whole.reset();
             }
             locked.lock();
             // Calls wait for room in the journal: it is copied again, a moment later, until it has room or a reader
@@ -316,8 +321,15 @@ private:
             journal = nullptr;
         const std::uint64_t starts = journal_head::starts(journal);
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
-        if (mode == SQLITE_CHECKPOINT_PASSIVE && status == SQLITE_OK && copied == pages && pages > 0)
-            journal_head::clear(journal, copied, starts);
+        // While the large stores are kept out, the clear's sync would keep them out the longer: it comes once they go
+        // on.
+        if (mode == SQLITE_CHECKPOINT_PASSIVE && status == SQLITE_OK && copied == pages && pages > 0) {
+            if (_isQuiet) {
+                _whole = Whole{journal, copied, starts};
+            } else {
+                journal_head::clear(journal, copied, starts);
+            }
+        }
         // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
         const auto copiedAt = std::chrono::steady_clock::now();
         const bool isShort = status == SQLITE_OK && copied < pages;
@@ -356,6 +368,15 @@ private:
     /// The callers to call once it has, and since when each waits.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> _whenRoom;
     bool _isDue = false, _isEnding = false;
+    /// Whether the large stores are kept out while the copy catches up; the copy of all that came last meanwhile, the
+    /// journal's head to be cleared once they go on again, where nothing has come since.
+    bool _isQuiet = false;
+    struct Whole {
+        sqlite3_file* journal;
+        int copied;
+        std::uint64_t starts;
+    };
+    std::optional<Whole> _whole;
     int _waitingForRoom = 0;
     RoomWaits _waits;
     /// Since when a caller has waited for room, while any does.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -401,6 +402,11 @@ protected:
         const std::scoped_lock locked(_lock);
         return _copiedInTurns;
     }
+    /// The copies that caught up keeping the stores out, and left the journal's head cleared as they ended.
+    int headsClearedInQuiet() {
+        const std::scoped_lock locked(_lock);
+        return _headsClearedInQuiet;
+    }
     /// What the turns found as they began.
     std::vector<std::optional<std::uint64_t>> unsyncedAtTurns() {
         const std::scoped_lock locked(_lock);
@@ -436,10 +442,18 @@ private:
         return counts.dirty + counts.writtenBack;
     }
 
+    /// Whether zeros stand where the journal's head was: its copier has cleared it.
+    bool isJournalHeadCleared() const {
+        std::ifstream journal(file.string() + "-wal", std::ios::binary);
+        char magic[4] = {1, 1, 1, 1};
+        journal.read(magic, sizeof magic);
+        return journal && magic[0] == 0 && magic[1] == 0 && magic[2] == 0 && magic[3] == 0;
+    }
+
     std::mutex _comingIn, _keptOut, _lock;
     std::condition_variable _changed;
     std::atomic<bool> _isStopping = false;
-    int _turns = 0, _caughtUp = 0;
+    int _turns = 0, _caughtUp = 0, _headsClearedInQuiet = 0;
     /// Stores under way, and whether they wait for the copy that catches up before a turn.
     int _storesUnderWay = 0;
     bool _isQuiet = false;
@@ -471,10 +485,12 @@ protected:
                               _changed.wait(locked, [this] { return !_isQuiet || _storesUnderWay == 0; });
                           }
                           catchUp();
+                          const bool isHeadCleared = isJournalHeadCleared();
                           const std::scoped_lock locked(_lock);
                           if (isStoppingAtTurn) _isStopping = true;
                           _isQuiet = false;
                           ++_caughtUp;
+                          _headsClearedInQuiet += isHeadCleared;
                           _changed.notify_all();
                       }};
 
@@ -506,6 +522,9 @@ TEST_F(JournalTurns, TheStoresKeptOutWhileTheCopyCatchesUpLetTheJournalStartAgai
     EXPECT_TRUE(database.hasStartedJournalAgain());
     EXPECT_EQ(turns(), 0);
     EXPECT_THAT(copiedInTurns(), testing::IsEmpty());
+    // Its clear of the journal's head, and the sync of it, wait until the stores go on again: beside another program's
+    // writing of gigabytes that sync took up to 2 s, and kept out, a player's store waited for it.
+    EXPECT_EQ(headsClearedInQuiet(), 0);
 }
 
 // Once a turn has copied all, the journal starts again at the next commit: another turn before it would keep every
