@@ -5,10 +5,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "HeldCall.h"
 #include "platform/io/Files.h"
 #include "server/Database.h"
 
@@ -42,25 +42,13 @@ public:
     void holdNext(std::string suffix) {
         {
             const std::scoped_lock locked(_lock);
-            _holder = std::this_thread::get_id();
             _heldSuffix = std::move(suffix);
-            _isHolding = true;
-            _isHeld = false;
         }
-        _changed.notify_all();
+        _held.holdNext();
     }
     /// False when none came within `patience`.
-    bool isHeldWithin(std::chrono::seconds patience) {
-        std::unique_lock locked(_lock);
-        return _changed.wait_for(locked, patience, [] { return _isHeld; });
-    }
-    void release() {
-        {
-            const std::scoped_lock locked(_lock);
-            _isHolding = _isHeld = false;
-        }
-        _changed.notify_all();
-    }
+    bool isHeldWithin(std::chrono::seconds patience) { return _held.isHeldWithin(patience); }
+    void release() { _held.release(); }
 
     static int sync(int descriptor) {
         static auto* const real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
@@ -81,21 +69,20 @@ private:
     static void note(int descriptor) {
         const std::string name = nameOf(descriptor);
         if (name.ends_with("-wal")) ++_madeHere;
-        std::unique_lock locked(_lock);
-        if (!_isHolding || _isHeld || std::this_thread::get_id() == _holder || !name.ends_with(_heldSuffix)) return;
-        _isHeld = true;
-        _changed.notify_all();
-        _changed.wait(locked, [] { return !_isHeld; });
+        bool isToHold = false;
+        {
+            const std::scoped_lock locked(_lock);
+            isToHold = !_heldSuffix.empty() && name.ends_with(_heldSuffix);
+        }
+        if (isToHold) _held.comes();
     }
 
     static inline std::atomic<bool> _isOn = false;
     static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
     static inline thread_local int _madeHere = 0, _cutHere = 0;
     static inline std::mutex _lock;
-    static inline std::condition_variable _changed;
-    static inline std::thread::id _holder;
     static inline std::string _heldSuffix;
-    static inline bool _isHolding = false, _isHeld = false;
+    static inline HeldCall _held;
 };
 
 class JournalHeadTest : public testing::Test {
@@ -116,6 +103,17 @@ protected:
     void storeOnce(std::size_t bytes = 100) {
         database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(bytes, 'x')));
         ++stored;
+    }
+    /// Small stores, until one starts the journal again once its copy has left nothing behind: what `counted` (of this
+    /// thread) counts during that store, or -1 where none did within 10 s.
+    int duringTheStartAgain(int (*counted)()) {
+        for (int tries = 0; tries < 1000; ++tries) {
+            const int before = counted();
+            storeOnce();
+            if (database.hasStartedJournalAgain()) return counted() - before;
+            std::this_thread::sleep_for(10ms);
+        }
+        return -1;
     }
     /// What a server started again would find of the stores, the database's files being as the process left them.
     std::int64_t storesAfterTheEnd() const {
@@ -143,13 +141,7 @@ TEST_F(JournalHeadTest, TheCommitThatStartsTheJournalAgainAfterItsCopySyncsNothi
     syncs.holdNext("-wal");
     const bool isCleared = syncs.isHeldWithin(20s);
     syncs.release();
-    int made = -1;
-    for (int tries = 0; tries < 200 && made < 0; ++tries) {
-        const int before = FileSyncs::madeHere();
-        storeOnce();
-        if (database.hasStartedJournalAgain()) made = FileSyncs::madeHere() - before;
-        std::this_thread::sleep_for(10ms);
-    }
+    const int made = duringTheStartAgain(&FileSyncs::madeHere);
     EXPECT_TRUE(isCleared) << "no head was cleared";
     EXPECT_EQ(made, 0) << "syncs of the journal as it started again";
     EXPECT_EQ(storesAfterTheEnd(), stored);
@@ -195,13 +187,7 @@ TEST_F(JournalHeadTest, TheCommitThatStartsTheJournalAgainCutsNothingWithinTheBo
     constexpr std::uintmax_t LONGER = 2 * Database::MOST_PAGES * 4096 + (8 << 20);
     while (std::filesystem::file_size(file.string() + "-wal") < LONGER) storeOnce(400'000);
     reader.run("COMMIT");
-    int cut = -1;
-    for (int tries = 0; tries < 1000 && cut < 0; ++tries) {
-        const int before = FileSyncs::cutHere();
-        storeOnce();
-        if (database.hasStartedJournalAgain()) cut = FileSyncs::cutHere() - before;
-        std::this_thread::sleep_for(10ms);
-    }
+    const int cut = duringTheStartAgain(&FileSyncs::cutHere);
     EXPECT_EQ(cut, 0) << "cuts of the journal as it started again";
     EXPECT_EQ(storesAfterTheEnd(), stored);
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "HeldCall.h"
 #include "ServerSockets.h"
 #include "server/Backend.h"
 
@@ -42,23 +43,10 @@ public:
     }
 
     /// The next write into the file from another thread waits until `release`.
-    void holdNextWrite() {
-        const std::scoped_lock locked(_lock);
-        _holder = std::this_thread::get_id();
-        _isHolding = true;
-    }
+    void holdNextWrite() { _held.holdNext(); }
     /// False when none came within `patience`.
-    bool isHeldWithin(std::chrono::seconds patience) {
-        std::unique_lock locked(_lock);
-        return _changed.wait_for(locked, patience, [] { return _isHeld; });
-    }
-    void release() {
-        {
-            const std::scoped_lock locked(_lock);
-            _isHolding = _isHeld = false;
-        }
-        _changed.notify_all();
-    }
+    bool isHeldWithin(std::chrono::seconds patience) { return _held.isHeldWithin(patience); }
+    void release() { _held.release(); }
 
     /// Bytes written into the file while counting, by any thread.
     void count(bool isCounting) { _isCounting = isCounting; }
@@ -75,12 +63,11 @@ private:
         const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path);
         if (length <= 0 || FilePath(std::string(path, length)) != _watched) return;
         if (_isCounting) _counted += size;
-        std::unique_lock locked(_lock);
-        _writers.insert(std::this_thread::get_id());
-        if (!_isHolding || _isHeld || std::this_thread::get_id() == _holder) return;
-        _isHeld = true;
-        _changed.notify_all();
-        _changed.wait(locked, [] { return !_isHolding; });
+        {
+            const std::scoped_lock locked(_lock);
+            _writers.insert(std::this_thread::get_id());
+        }
+        _held.comes();
     }
     static ssize_t write(int descriptor, const void* bytes, size_t size) {
         note(descriptor, size);
@@ -102,11 +89,9 @@ private:
     };
     static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
     static inline std::mutex _lock;
-    static inline std::condition_variable _changed;
     static inline FilePath _watched;
     static inline std::set<std::thread::id> _writers;
-    static inline std::thread::id _holder;
-    static inline bool _isHolding = false, _isHeld = false;
+    static inline HeldCall _held;
     static inline std::atomic<bool> _isCounting = false;
     static inline std::atomic<std::size_t> _counted = 0;
 };
