@@ -95,6 +95,35 @@ TEST(Player, KeepsTheMaterialsOfAnEvolutionOutOfTheParty) {
     EXPECT_THAT(output.str(), testing::StartsWith("6-1 ハゲタカ荒野: 忍者 91/99 忍者 91/99 占い師 50/50"));
 }
 
+/// A 騎士 at her limit evolves into a パラディン with three 僧侶, a 白魔術師 and a fairy. The fairy forest gives a
+/// fairy at every clear, where a water ball gives one in some 270 tries: a player who cannot know what a name gives
+/// fetches it there, and keeps the water balls for what they are likelier to give.
+TEST(Player, PlayingBlindFetchesTheFairyOfAnEvolutionFromTheForest) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    std::istringstream script(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 そうりょ 2 40
+        party 1 そうりょに 2 40
+        party 1 そうりょさん 2 40
+        party 1 しろ 36 40
+        party 1 しのび 91 91
+        party 2 かげ 91 91
+        party 3 きし 18 50
+        set evolved "91"
+        set gold 200000
+        give CRYSTAL_WATER 10
+        save
+        restart
+        player names-blind
+        open world
+        play-until 106)");
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    EXPECT_THAT(output.str(), testing::Not(testing::HasSubstr("for a 妖精")));
+    EXPECT_THAT(output.str(), testing::HasSubstr("騎士 has become パラディン"));
+}
+
 /// A tap on the map reaches only what the screen shows, which is the party's own room. A stall at the edge of the
 /// room beside it can be talked to from this one, but is tapped once that room fills the screen.
 TEST(Player, TapsOnlyTilesOfThePartysOwnRoom) {

@@ -205,7 +205,8 @@ void Trainer::makeCreatures() {
 std::optional<std::pair<int, std::string>> Trainer::nameGiving(const Job* job) {
     if (_reflexes.namesBlind()) {
         // The picture book shows which ball each job is born of, but nothing tells what a name gives.
-        const bool isBorn = job->ballRank >= 0 && job->ballRank < CrystalBall::totalNum;
+        // A fairy comes of a water ball once in some 270 tries, and of every clear of the fairy forest.
+        const bool isBorn = job->ballRank >= 0 && job->ballRank < CrystalBall::totalNum && job != JobHolder::FAIRY;
         if (!isBorn || UserData::current().getItemNum(CrystalBall::getItemId(job->ballRank)) <= 0) return {};
         return std::pair(job->ballRank, std::string());
     }

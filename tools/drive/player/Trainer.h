@@ -57,7 +57,7 @@ private:
     /// gives, which only counts at its level limit.
     bool canKeepUp(const MemberPtr& member);
     /// A ball that it holds and a name that gives that job with it, from a search of its own. Blind, the ball of the
-    /// job's kind and no name, for it can only try.
+    /// job's kind and no name, for it can only try; but never for a fairy, which the fairy forest gives for sure.
     std::optional<std::pair<int, std::string>> nameGiving(const Job* job);
     /// Empty where no name was found.
     const std::string& nameFrom(const Job* job, int ballId);
