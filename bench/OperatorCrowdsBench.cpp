@@ -557,6 +557,8 @@ using MakeCrowd = std::shared_ptr<CountedCrowd> (*)(const Stage&);
 void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::duration callsFor,
                   Clock::duration every = BESIDE_EVERY) {
     besideCrowd(state, {.isTls = isTls}, [&](const Stage& stage) {
+        const double processorBefore = processorSeconds(stage.server.id());
+        const auto crowdCame = Clock::now();
         const std::shared_ptr<CountedCrowd> crowd = make(stage);
         std::this_thread::sleep_for(CROWD_LANDS);
         Tally players, fresh;
@@ -588,6 +590,16 @@ void honestBeside(benchmark::State& state, bool isTls, MakeCrowd make, Clock::du
         state.counters["held"] = crowd->held();
         state.counters["reopened"] = crowd->reopened();
         crowd->report(state, stage);
+        // What the server's processor gave from the crowd's coming until its every call had ended, and what each call,
+        // the crowd's and the honest callers', cost of it.
+        const double processor = processorSeconds(stage.server.id()) - processorBefore;
+        const double cores = processor / std::chrono::duration<double>(Clock::now() - crowdCame).count();
+        double calls = 0;
+        for (const auto& [name, value] : state.counters) {
+            if (name.ends_with("_calls")) calls += value;
+        }
+        state.counters["server_cores"] = cores;
+        state.counters["server_ms_a_call"] = calls > 0 ? processor * 1e3 / calls : 0;
         return true;
     });
 }

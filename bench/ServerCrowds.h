@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,6 +153,21 @@ inline double residentMegabytes(pid_t process) {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+/// The processor time that the server has taken so far, its own and the system's on its behalf, in seconds.
+inline double processorSeconds(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command's name, which may hold spaces, from the third (the state) on.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int place = 3; place <= 15 && fields >> field; ++place) {
+        if (place >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 /// The server program that the crowds below are set against: this build's, or another build's

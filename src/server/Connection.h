@@ -342,6 +342,12 @@ private:
         message.target(verdict.target);
         _isKeptAlive = verdict.isKeptAlive;
         if (_parser->is_done()) return answer();
+        // A short body is read whole at its next read, not 512 bytes a read as the buffer grows: each read is a turn
+        // of the connection's thread, behind every other connection's, and a player's 2 kB store took six.
+        if (const auto left = _parser->content_length_remaining(); left && *left <= MAX_HEAD_BYTES - _buffer.size()) {
+            _buffer.reserve(_buffer.size() + static_cast<std::size_t>(*left));
+            _hasBodyRoom = true;
+        }
         // What its socket receives from now on is of the body, as the limits count it.
         _bodyFrom = platform::bytesReceived(socket().native_handle());
         _bodySocket = socket().native_handle();
@@ -367,6 +373,8 @@ private:
         auto body = std::make_shared<Spool::Body>(std::move(message.body()));
 
         _bodySocket = -1;
+        // Between requests the connection holds no more than it did before the body's room was made.
+        if (std::exchange(_hasBodyRoom, false)) _buffer.shrink_to_fit();
         _shared.limits.beginAnswer(*this);
         _isBeingAnswered = true;
         _deadline.cancel();
@@ -549,6 +557,8 @@ private:
     std::size_t _bodySent = 0;
     bool _isKeptAlive = true;
     bool _isHeadChecked = false;
+    /// Its buffer was given room for the whole of a short body.
+    bool _hasBodyRoom = false;
     bool _isHead = false;
     /// From its request's taking to its answer, while a worker has it.
     bool _isBeingAnswered = false;

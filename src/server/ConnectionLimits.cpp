@@ -8,11 +8,13 @@ namespace server {
 
 void ConnectionLimits::admit(Member& member) {
     const std::scoped_lock locked(_lock);
-    _byAddress[member._address].push_back(&member);
+    Address& address = _byAddress[member._address];
+    address.members.push_back(&member);
+    member._of = &address;
     ++_count;
     if (_count > _rules.connectionsInAll) {
-        // The newcomer goes only when every other is being answered.
         Member* next = nextToGo(false);
+        // The newcomer goes only when every other is being answered.
         shut(next ? *next : member);
     }
 }
@@ -27,8 +29,8 @@ void ConnectionLimits::leave(Member& member) {
     }
     const auto place = _byAddress.find(member._address);
     if (place == _byAddress.end()) return;
-    std::erase(place->second, &member);
-    if (place->second.empty()) _byAddress.erase(place);
+    std::erase(place->second.members, &member);
+    if (place->second.members.empty()) _byAddress.erase(place);
 }
 
 void ConnectionLimits::beginRequest(Member& member) {
@@ -46,7 +48,8 @@ void ConnectionLimits::endAnswer(Member& member) {
     member._isAnswering = false;
     member._isKeeping = false;
     member._isAsking = false;
-    member._isServed = true;
+    if (!std::exchange(member._isServed, true)) ++member._of->served;
+    ++member._of->answers;
     member._acknowledged = 0;
     member._since = member._waitsFrom = Clock::now();
 }
@@ -124,8 +127,8 @@ bool ConnectionLimits::keepsInMemory(Member& member, std::size_t bytes) {
     // The answers being made have the other half, and count as the largest until they are made; those already kept
     // count as what they are.
     std::size_t beingMade = 0;
-    for (const auto& [address, members] : _byAddress) {
-        for (const Member* other : members) {
+    for (const auto& [name, address] : _byAddress) {
+        for (const Member* other : address.members) {
             if (other != &member && other->_isAnswering && !other->_isKeeping && !other->_isShut)
                 beingMade += other->_bytes;
         }
@@ -164,7 +167,12 @@ ConnectionLimits::Rank ConnectionLimits::rankOf(const Member& member, Clock::tim
     if (waited >= COUNTED_AFTER)
         return !member._isServed || member._isAsking || isLargeAnswer ? Rank::HOARDER : Rank::PLAYER;
     if (!member._isServed) return Rank::UNSERVED;
-    return isForBytes && isLargeAnswer ? Rank::LARGE_ANSWER : Rank::CALLER;
+    if (isForBytes && isLargeAnswer) return Rank::LARGE_ANSWER;
+    // Just after its call a connection is a caller's, who may soon call again; but past the bound for connections, not
+    // one of an address whose many connections have each brought one call, as a crowd's keep-alives left idle: opened
+    // again as soon as they are cut, and answered, they would all stay within the second, and the players who come
+    // back would go in their place.
+    return !isForBytes && member._of->isLeftIdle() && !member._isAsking ? Rank::PLAYER : Rank::CALLER;
 }
 
 ConnectionLimits::Rank ConnectionLimits::rankAlone(const Member& member) {
@@ -196,15 +204,18 @@ void ConnectionLimits::makeRoomForBytes() {
     // waits for.
     const Clock::time_point now = Clock::now();
     /// An address's hoarders or players who have waited a while, the longest waiting first, and what they hold that
-    /// has not gone.
+    /// has not gone; of players, their address too.
     struct Waiting {
         std::vector<Member*> members;
         std::size_t held = 0, gone = 0;
+        const Address* of = nullptr;
 
         Member* longest() const { return gone < members.size() ? members[gone] : nullptr; }
         bool isBefore(const Waiting& other) const {
-            return !other.longest() || held > other.held ||
-                   (held == other.held && waitsFrom(*longest()) < waitsFrom(*other.longest()));
+            if (!other.longest()) return true;
+            if (of && of->isLessUsed(*other.of)) return true;
+            if (of && other.of->isLessUsed(*of)) return false;
+            return held > other.held || (held == other.held && waitsFrom(*longest()) < waitsFrom(*other.longest()));
         }
         Member* take() {
             Member* next = members[gone++];
@@ -212,24 +223,30 @@ void ConnectionLimits::makeRoomForBytes() {
             return next;
         }
     };
-    struct Address {
+    struct Waiters {
         Waiting hoarders, players;
         /// Handshakes that wait for the server, the newest first.
         std::vector<Member*> handshakes;
         std::size_t handshakesGone = 0;
         /// One of its connections has been answered.
         bool isServed = false;
+        /// Its connections are a crowd's left idle (`Address::isLeftIdle`).
+        bool isLeftIdle = false;
 
         std::size_t handshakesLeft() const { return handshakes.size() - handshakesGone; }
+        /// Its handshakes that wait for the server are a crowd's.
+        bool isCrowd() const { return isLeftIdle || (handshakesLeft() > 1 && !isServed); }
         Member* newestHandshake() const { return handshakesLeft() > 0 ? handshakes[handshakesGone] : nullptr; }
     };
-    std::vector<Address> addresses;
+    std::vector<Waiters> addresses;
     std::vector<Member*> largeAnswers, unserved, clientsSteps, callers;
     /// Those never answered, with what their address holds in them: of the address that holds the most, first.
     std::vector<std::pair<Member*, std::size_t>> unservedOf;
     std::size_t newcomersHeld = 0;
-    for (const auto& [name, members] : _byAddress) {
-        Address address;
+    for (const auto& [name, of] : _byAddress) {
+        const std::vector<Member*>& members = of.members;
+        Waiters address;
+        address.players.of = &of;
         const std::size_t unservedFrom = unservedOf.size();
         std::size_t unservedHeld = 0;
         for (Member* member : members) {
@@ -266,7 +283,8 @@ void ConnectionLimits::makeRoomForBytes() {
         }
         for (auto& each : unservedOf | std::views::drop(unservedFrom)) each.second = unservedHeld;
         newcomersHeld += unservedHeld;
-        if (address.handshakes.size() > 1 && !address.isServed) {
+        address.isLeftIdle = of.isLeftIdle();
+        if (address.isCrowd()) {
             for (const Member* handshake : address.handshakes) newcomersHeld += handshake->_bytes;
         }
         if (address.hoarders.members.empty() && address.players.members.empty() && address.handshakes.empty()) continue;
@@ -289,14 +307,14 @@ void ConnectionLimits::makeRoomForBytes() {
 
     while (_bytes > within) {
         Waiting *hoarders = nullptr, *players = nullptr;
-        Address *crowdsHandshake = nullptr, *loneHandshake = nullptr;
-        for (Address& address : addresses) {
+        Waiters *crowdsHandshake = nullptr, *loneHandshake = nullptr;
+        for (Waiters& address : addresses) {
             if (address.hoarders.longest() && (!hoarders || address.hoarders.isBefore(*hoarders)))
                 hoarders = &address.hoarders;
             if (address.players.longest() && (!players || address.players.isBefore(*players)))
                 players = &address.players;
             if (Member* newest = address.newestHandshake()) {
-                Address*& of = address.handshakesLeft() > 1 && !address.isServed ? crowdsHandshake : loneHandshake;
+                Waiters*& of = address.isCrowd() ? crowdsHandshake : loneHandshake;
                 if (!of || of->newestHandshake()->_since < newest->_since) of = &address;
             }
         }
@@ -379,6 +397,15 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
     struct Waiting {
         Member* longest = nullptr;
         std::size_t held = 0;
+        /// Of players, their address.
+        const Address* of = nullptr;
+
+        bool isBefore(const Waiting& other) const {
+            if (!other.longest) return true;
+            if (of && of->isLessUsed(*other.of)) return true;
+            if (of && other.of->isLessUsed(*of)) return false;
+            return held > other.held || (held == other.held && waitsFrom(*longest) < waitsFrom(*other.longest));
+        }
     };
     Waiting hoarder, unserved, player;
     // Of handshakes that wait for the server, the newest of a crowd and the newest of the others.
@@ -388,8 +415,9 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
     const auto isLonger = [](const Member* member, const Member* than) {
         return !than || waitsFrom(*member) < waitsFrom(*than);
     };
-    for (const auto& [address, members] : _byAddress) {
-        Waiting hoarders, unanswered, players;
+    for (const auto& [name, address] : _byAddress) {
+        const std::vector<Member*>& members = address.members;
+        Waiting hoarders, unanswered, players{.of = &address};
         Member* newestHandshake = nullptr;
         std::size_t handshakes = 0, handshakesHeld = 0;
         bool isServed = false;
@@ -427,15 +455,14 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
         }
         for (auto [of, most] :
              {std::pair{&hoarders, &hoarder}, std::pair{&unanswered, &unserved}, std::pair{&players, &player}}) {
-            if (of->longest &&
-                (of->held > most->held || (of->held == most->held && isLonger(of->longest, most->longest))))
-                *most = *of;
+            if (of->longest && of->isBefore(*most)) *most = *of;
         }
-        if (Member*& newest = handshakes > 1 && !isServed ? crowdsHandshake : loneHandshake;
+        const bool isCrowd = address.isLeftIdle() || (handshakes > 1 && !isServed);
+        if (Member*& newest = isCrowd ? crowdsHandshake : loneHandshake;
             newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
             newest = newestHandshake;
         }
-        newcomersHeld += unanswered.held + (handshakes > 1 && !isServed ? handshakesHeld : 0);
+        newcomersHeld += unanswered.held + (isCrowd ? handshakesHeld : 0);
     }
     if (isOfTheRoom)
         *isOfTheRoom = hoarder.longest || crowdsHandshake || unserved.longest || largeAnswer || player.longest;
@@ -455,7 +482,7 @@ int ConnectionLimits::connectionCount() const {
 std::size_t ConnectionLimits::connectionsOf(const std::string& address) const {
     const std::scoped_lock locked(_lock);
     const auto place = _byAddress.find(address);
-    return place == _byAddress.end() ? 0 : place->second.size();
+    return place == _byAddress.end() ? 0 : place->second.members.size();
 }
 
 std::size_t ConnectionLimits::byteCount() {

@@ -22,16 +22,22 @@ namespace server {
 /// - A worker's count never waits for the limits' lock, nor makes room itself (`count`).
 /// - Safe from any thread.
 class ConnectionLimits {
+    struct Address;
+
 public:
     using Clock = std::chrono::steady_clock;
 
     /// The order in which connections go to make room, first to last. "Waited a while" is `COUNTED_AFTER`.
     enum class Rank {
         HOARDER,         ///< waited a while, never answered, asking or on a large answer; the address with most first
-        HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address that was never answered
+        HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address never answered, or one of an
+                         ///< address left idle (`Address::isLeftIdle`)
         UNSERVED,        ///< never answered; the address that holds the most in them first
         LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads
-        PLAYER,          ///< waited a while between calls; the address that holds the most in them first
+        PLAYER,          ///< waited a while between calls, or past `connectionsInAll` just answered, of an address
+                         ///< whose many connections have each brought one call; the address whose connections have
+                         ///< each brought the fewest calls first (keep-alives left idle before players who come back),
+                         ///< then the one that holds the most in them
         CLIENTS_STEP,    ///< past `bytesInAll` only: a handshake on its client's step, its address's one never answered
         LONE_HANDSHAKE,  ///< the newest handshake of any other address that waits for the server
         CALLER,          ///< a first request on its way, a newcomer past `connectionsInAll`, a call under way; past
@@ -99,6 +105,8 @@ public:
     private:
         friend class ConnectionLimits;
         std::string _address;
+        /// Its address's entry, from its admission.
+        Address* _of = nullptr;
         Clock::time_point _since = Clock::now();
         bool _isAnswering = false;
         /// Being answered, with an answer that `keepsInMemory` let wait in memory.
@@ -171,6 +179,19 @@ public:
 private:
     static constexpr std::size_t NONE_PENDING = SIZE_MAX;
 
+    /// An address's connections, and of those it has held since it began to hold one, how many were answered and how
+    /// often: how often each came back.
+    struct Address {
+        std::vector<Member*> members;
+        std::uint64_t served = 0, answers = 0;
+
+        /// Whether its connections that were answered have each brought fewer calls than `other`'s, on the average.
+        bool isLessUsed(const Address& other) const { return answers * other.served < other.answers * served; }
+        /// Whether its many connections have each brought one call: a crowd's keep-alives left idle once answered,
+        /// however often they are opened again, and no house of players who come back.
+        bool isLeftIdle() const { return served > 1 && answers <= served; }
+    };
+
     void shut(Member& member);
     /// With the lock: `member` holds `bytes` from now. True when that passes the bound for bytes.
     bool set(Member& member, std::size_t bytes);
@@ -207,7 +228,7 @@ private:
     std::mutex _pendingLock;
     std::vector<Member*> _pendingMembers;
     std::atomic<bool> _hasPending = false;
-    std::unordered_map<std::string, std::vector<Member*>> _byAddress;
+    std::unordered_map<std::string, Address> _byAddress;
     int _count = 0;
     std::size_t _bytes = 0;
 };

@@ -50,9 +50,15 @@ public:
         const std::size_t holds = _holding ? _holding(address) : 0;
         std::unique_lock locked(_lock);
         const Clock::time_point now = _now();
-        const FairShare::Ticket mine = _share.arrive(address, now, holds);
-        if (!_isHeld && !_granted) grant(now);
-        _freed.wait(locked, [&] { return _granted == mine; });
+        Waiter waiter{_share.arrive(address, now, holds)};
+        _waiters.push_back(&waiter);
+        if (!_isHeld && !_granted) {
+            grant(now);
+            wakeGranted();
+        }
+        waiter.woken.wait(locked, [&] { return _granted == waiter.ticket; });
+        std::erase(_waiters, &waiter);
+        const FairShare::Ticket mine = waiter.ticket;
         _granted.reset();
         _isHeld = true;
         _holder = mine;
@@ -72,6 +78,7 @@ public:
             _share.end(_holder, now - _heldSince, now);
             _isHeld = false;
             grant(now);
+            wakeGranted();
         }
         _freed.notify_all();
     }
@@ -101,7 +108,10 @@ public:
         {
             const std::scoped_lock locked(_lock);
             _isKeptToSmall = false;
-            if (!_isHeld && !_granted) grant(_now());
+            if (!_isHeld && !_granted) {
+                grant(_now());
+                wakeGranted();
+            }
         }
         _freed.notify_all();
     }
@@ -120,6 +130,21 @@ public:
     };
 
 private:
+    /// A caller waiting for its turn, woken alone once it is given: waking every waiter at each turn set them all
+    /// running to find that one had it.
+    struct Waiter {
+        FairShare::Ticket ticket;
+        std::condition_variable woken;
+    };
+
+    /// Wakes the waiter whose turn has been given, if one has. With `_lock`, for the waiter may return and take its
+    /// `Waiter` with it once the lock is let go.
+    void wakeGranted() {
+        if (!_granted) return;
+        const auto waiter = std::ranges::find(_waiters, *_granted, &Waiter::ticket);
+        if (waiter != _waiters.end()) (*waiter)->woken.notify_one();
+    }
+
     /// The turn that goes next, if one waits. With `_lock`.
     void grant(Clock::time_point now) {
         _granted.reset();
@@ -138,7 +163,9 @@ private:
 
     Now _now;
     std::mutex _lock;
+    /// For `keepToSmall`, which waits until no large turn holds the lock or has been given it.
     std::condition_variable _freed;
+    std::vector<Waiter*> _waiters;
     FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
     FairShare::Asking _inAll;
     FairShare::Asking _holding;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -128,6 +130,7 @@ public:
     static double halved(double value, Clock::time_point then, Clock::time_point now);
 
 private:
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     struct Waiting {
         Ticket ticket;
         Clock::time_point came;
@@ -157,12 +160,54 @@ private:
         std::size_t holds = 0;
         /// The callers that its owner counted as its turns were last weighed; 0 where they go by its turns.
         Callers counted;
+        /// Its place in `_queued`, where it has turns waiting.
+        std::size_t queuedAt = NONE;
     };
+    using Place = std::pair<const std::string, Address>;
     struct Turn {
-        const std::string* address;
+        Place* address;
         /// What its address was charged as the turn was given, at `chargedAt`: it halves there as the rest does.
         double charged;
         Clock::time_point chargedAt;
+    };
+    /// Which of an address's waiting turns `next` may give: light ones only, and bounded ones too.
+    static constexpr std::size_t KINDS = 4;
+    static constexpr std::size_t kindOf(bool isLightOnly, bool mayTakeBounded) {
+        return (isLightOnly ? 2 : 0) + (mayTakeBounded ? 1 : 0);
+    }
+    /// An address that waits, with what `next` weighs of it, kept as its address changes: weighing a thousand waiting
+    /// addresses for each turn reads them one after another and looks nothing up.
+    struct Queued {
+        Place* place;
+        /// Its address's use, at `usedAt`, and its callers as they halve, at `callersAt`.
+        double used;
+        Clock::time_point usedAt;
+        /// Its use as it would have stood at `_epoch`, had it halved since: at `now` it stands at this, halved for
+        /// each `HALF_LIFE` from the epoch to then, the same for every address.
+        double scaled;
+        double callers;
+        Clock::time_point callersAt;
+        /// The callers among whom its use is shared at least: as counted, where `isCounted`, or its turns, up to the
+        /// share's own.
+        double leastCallers;
+        bool isCounted;
+        /// What its waiting turns will use: `asked`, and as many more as any address's turns lately took.
+        double asked;
+        double askedAsAny;
+        Clock::time_point firstSince;
+        /// When its first waiting turn came.
+        Clock::time_point came;
+        /// Its turns waiting and under way, and what it holds, as its latest turn told.
+        std::size_t here;
+        std::size_t holds;
+        Callers counted;
+        /// Of each kind, the place among its waiting turns of the first that may go (`NONE` where none may), its
+        /// ticket, and what its caller's last took (below 0 where not told).
+        std::array<std::size_t, KINDS> turn;
+        std::array<Ticket, KINDS> ticket;
+        std::array<double, KINDS> expected;
+        /// In the order in which the addresses began to wait: the first of those overdue alike goes.
+        std::uint64_t since;
     };
 
     static double usedAt(const Address& address, Clock::time_point now);
@@ -170,10 +215,13 @@ private:
     double callersOf(const Address& address, std::size_t asking, Clock::time_point now) const;
     static void charge(Address& address, double seconds, Clock::time_point now);
 
-    void give(Address& address, const std::string& name, Ticket ticket, Clock::time_point now);
+    void give(Place& place, Ticket ticket, Clock::time_point now);
     /// Of the address's waiting turns, the place of the first that may go: likely to take at most `LIGHT_TURN` where
     /// `isLightOnly`, and not bounded where it may not be; none if none may.
     static std::optional<std::size_t> firstThatMayGo(const Address& address, bool isLightOnly, bool mayTakeBounded);
+    /// Weighs the address again among those that wait, once it has changed: from its first waiting turn, until its
+    /// last has gone.
+    void requeue(Place& place);
     /// Forgets the addresses that wait for nothing and have used next to nothing, once each `HALF_LIFE`: each turn
     /// given weighs the waiting addresses alone, not the thousands that a crowd has left.
     void forgetIdle(Clock::time_point now);
@@ -187,24 +235,22 @@ private:
     Lightest _lightest;
     /// The turn given last went as overdue.
     bool _wasOverdue = false;
-    /// An address that waits, as `next` weighs it.
-    struct Standing {
-        std::pair<const std::string, Address>* place;
-        /// The place among its waiting turns of the one that goes if it is chosen.
-        std::size_t turn;
-        double share;
-        std::size_t asking;
-        double callers;
-    };
-    /// Kept between the calls of `next`, so that it does not allocate each time.
-    std::vector<Standing> _standing;
     /// Turns that carry on others, in the order of their coming, with their addresses.
     std::deque<std::pair<Ticket, std::string>> _carryingOn;
     /// What any address's turns take, most weight on the latest.
     double _turnTakes = 0;
     std::unordered_map<std::string, Address> _addresses;
     /// The addresses with turns waiting, in no order.
-    std::vector<std::pair<const std::string, Address>*> _queued;
+    std::vector<Queued> _queued;
+    std::uint64_t _queuings = 0;
+    /// The moment from which the waiting addresses' uses are scaled.
+    Clock::time_point _epoch{};
+    /// What a use halves by from `then` to `now`.
+    static double scaleAt(Clock::time_point now, Clock::time_point then);
+    /// Scales the waiting addresses' uses from `epoch`, before they grow past what a double holds.
+    void rebase(Clock::time_point epoch);
+    /// Each waiting address's share as `next` weighs them, kept between its calls so that it does not allocate.
+    std::vector<double> _shares;
     Clock::time_point _forgottenAt;
     std::unordered_map<Ticket, Turn> _underWay;
     Ticket _coming = 0;

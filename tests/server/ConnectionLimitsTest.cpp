@@ -110,6 +110,71 @@ TEST_F(ConnectionLimitsTest, MakesRoomFromTheAddressThatHoldsTheMostOfWhatHasWai
     }
 }
 
+TEST_F(ConnectionLimitsTest, KeepAlivesLeftIdleGoBeforePlayersWhoComeBackThoughTheirHouseHoldsTheMost) {
+    // A house of four players behind one address, each of whom came back for more calls but its newest, who is in its
+    // first pause and has waited longest, beside two addresses of two keep-alives each, idle since their one call.
+    // Past the bound for connections each newcomer makes room for one, past that for bytes each byte that an answer
+    // being made grows by.
+    for (const bool isForBytes : {false, true}) {
+        SCOPED_TRACE(isForBytes ? "bytes" : "connections");
+        limits.emplace(isForBytes ? ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 9}
+                                  : ConnectionLimits::Rules{.connectionsInAll = 9, .bytesInAll = 100});
+        shutInTurn.clear();
+        Connection& caller = answering("caller.0");
+        served("house.0");
+        for (const char* name : {"house.1", "house.2", "house.3"}) {
+            Connection& player = served(name);
+            for (int call = 0; call < 2; ++call) {
+                limits->beginAnswer(player);
+                limits->endAnswer(player);
+            }
+        }
+        for (const char* name : {"idle.0", "other.0", "other.1", "idle.1"}) served(name);
+        waitAWhile();
+        for (int made = 0; made < 5; ++made) {
+            if (isForBytes) {
+                limits->hold(caller, 2 + made);
+            } else {
+                open(fmt::format("fresh.{}", made));
+            }
+        }
+        EXPECT_THAT(shutInTurn, testing::ElementsAre("idle.0", "other.0", "other.1", "idle.1", "house.0"));
+    }
+}
+
+TEST_F(ConnectionLimitsTest, ACrowdThatOpensAgainAsSoonAsCutMakesRoomFromItsOwnRatherThanFromPlayersWhoComeBack) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 6, .bytesInAll = 100});
+    // Two players who came back for more calls, and have waited a while since.
+    for (const char* name : {"house.0", "house.1"}) {
+        Connection& player = served(name);
+        for (int call = 0; call < 2; ++call) {
+            limits->beginAnswer(player);
+            limits->endAnswer(player);
+        }
+    }
+    waitAWhile();
+    // A crowd's keep-alives, each answered once within the last second, as they are when the crowd opens each again as
+    // soon as it is cut; then two more of its newcomers.
+    for (const char* name : {"crowd.0", "crowd.1", "crowd.2", "crowd.3"}) served(name);
+    for (const char* name : {"crowd.4", "crowd.5"}) open(name);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.0", "crowd.1"));
+}
+
+TEST_F(ConnectionLimitsTest, AHandshakeOfAnAddressLeftIdleGoesAsACrowdsBeforeThoseBetweenCalls) {
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 8});
+    Connection& player = served("house.0");
+    for (int call = 0; call < 2; ++call) {
+        limits->beginAnswer(player);
+        limits->endAnswer(player);
+    }
+    // Keep-alives left idle after their one call, and their address's newcomer, whose handshake waits for the server.
+    for (const char* name : {"crowd.0", "crowd.1", "crowd.2"}) served(name);
+    limits->beginServersTurn(open("crowd.3", 2));
+    waitAWhile();
+    limits->hold(answering("worker.0"), 3);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.3"));
+}
+
 TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
     // Each never answered holds a quarter of the bound; the caller holds its request's buffer alone.
     constexpr std::size_t QUARTER = 64;

@@ -1,6 +1,6 @@
 // What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
-// reader's socket is full, holding no piece, and a large body is read whole only beside a few others. Which thread
-// takes each step of a TLS handshake.
+// reader's socket is full, holding no piece, and a large body is read whole only beside a few others. How many turns
+// of its thread a short body takes, and which thread takes each step of a TLS handshake.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -39,14 +39,15 @@ constexpr int PAIRED_SEND_BUFFER = 16 << 10;
 /// the socket takes is the system's bookkeeping alone, with no network and no timers: the server writes until its
 /// side's buffer is full and then waits for room.
 struct PairedReaders {
-    explicit PairedReaders(Backend& backend, const FilePath& tls)
+    /// `threads` run the event loop; with none, the test runs it.
+    explicit PairedReaders(Backend& backend, const FilePath& tls, int threads = serving::IO_THREADS)
         : shared{.backend = backend,
                  .limits = ConnectionLimits({.connectionsInAll = 64, .bytesInAll = 64 << 20}),
                  .deadline = 30s,
                  .answerBytes = Backend::MAX_BODY_BYTES + serving::ANSWER_HEAD_BYTES,
                  .spool = Spool({}, 1 << 30)} {
         if (!tls.empty()) context.emplace(tls, tls);
-        for (int made = 0; made < serving::IO_THREADS; ++made) threads.emplace_back([this] { shared.io.run(); });
+        for (int made = 0; made < threads; ++made) this->threads.emplace_back([this] { shared.io.run(); });
     }
     ~PairedReaders() {
         shared.io.stop();
@@ -194,6 +195,67 @@ TEST(PairedConnectionTest, ReadsALargeBodyWholeOnlyWhenFewerThanItsBoundOfOthers
     EXPECT_EQ(Uploader(portOf(logins), nullptr).call("GET", "/_rest/appData?key=" + *key, authorization), block);
     close(large);
     close(small);
+}
+
+TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIsRead) {
+    TlsServing stores;
+    const std::string authorization = logIn(portOf(stores.http), &stores.client);
+    const auto key = Uploader(portOf(stores.http), &stores.client).call("POST", "/_rest/appData", authorization, "r");
+    ASSERT_TRUE(key);
+    const std::string head = fmt::format("Host: x\r\nAuthorization: {}\r\n", authorization);
+    const std::string reading = fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\n{}\r\n", *key, head);
+    // A player's record, as its client sends it: head and body in one write, all in the socket before the server reads.
+    const std::string record = blockOf(2'000, 5);
+    const std::string storing =
+        fmt::format("POST /_rest/appData HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", head, record.size()) + record;
+
+    for (const bool isTls : {false, true}) {
+        SCOPED_TRACE(isTls ? "TLS" : "plain");
+        // The test takes the event loop's turns itself, one handler at a time, and counts them: each is a place in
+        // line behind every other connection's handlers on a busy server.
+        PairedReaders readers(stores.backend, isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
+        const int socket = readers.open("127.0.9.1");
+        ASSERT_GE(socket, 0);
+        const auto turnsUntil = [&](const auto& isDone) {
+            int turns = 0;
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 !isDone() && std::chrono::steady_clock::now() < until;)
+                turns += static_cast<int>(readers.shared.io.run_one_for(1ms));
+            return turns;
+        };
+        TlsClient::Secured tls{nullptr, SSL_free};
+        if (isTls) {
+            std::atomic<bool> isOpen = false;
+            std::thread opening([&] {
+                tls = stores.client.open(socket, 10s);
+                isOpen = true;
+            });
+            turnsUntil([&] { return isOpen.load(); });
+            opening.join();
+            ASSERT_TRUE(tls);
+        }
+        const auto turnsToAnswer = [&](const std::string& asking) {
+            const long sent = isTls ? SSL_write(tls.get(), asking.data(), static_cast<int>(asking.size()))
+                                    : send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
+            EXPECT_EQ(sent, std::ssize(asking));
+            std::atomic<bool> isAnswered = false;
+            std::thread taking([&] {
+                EXPECT_TRUE(answerFrom(socket, tls.get()));
+                isAnswered = true;
+            });
+            const int turns = turnsUntil([&] { return isAnswered.load(); });
+            taking.join();
+            return turns;
+        };
+        // The store takes two turns more than the read: the body's start that came with the head, and one read of the
+        // rest. Read 512 bytes at a time, its 2 kB took three more.
+        // The first answer over TLS may carry the session's tickets with it.
+        turnsToAnswer(reading);
+        const int read = turnsToAnswer(reading);
+        const int stored = turnsToAnswer(storing);
+        EXPECT_LE(stored, read + 2) << "a read takes " << read;
+        close(socket);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ char32_t composedKana(char32_t kana, char32_t mark) {
     return 0;
 }
 
+/// The ink of a character or picture at that size, from its corner; nothing when it has none.
+std::optional<Rectangle> inkOf(const TextLayout::PlacedChar& placed, FontWeight weight, double fontSize) {
+    constexpr double MEASURING_EM = 64;
+    const GlyphImage ink = Typefaces::current().rasterize({.character = placed.colorGlyph != 0 ? 0 : placed.character,
+                                                           .weight = weight,
+                                                           .emSize = MEASURING_EM,
+                                                           .colorGlyph = placed.colorGlyph});
+    if (ink.pixels.width() == 0) return {};
+    const double scale = fontSize / MEASURING_EM;
+    return Rectangle{ink.offset.x * scale, Typefaces::ASCENT * fontSize + ink.offset.y * scale,
+                     ink.pixels.width() * scale, ink.pixels.height() * scale};
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, FontPtr font, const TextFormat& format, std::optional<double> width,
@@ -225,23 +238,43 @@ void TextLayout::addMark(char32_t mark) {
 }
 
 std::optional<double> TextLayout::inkMiddle(const PlacedChar& placed) const {
-    constexpr double MEASURING_EM = 64;
-    const GlyphImage ink = Typefaces::current().rasterize({.character = placed.colorGlyph != 0 ? 0 : placed.character,
-                                                           .weight = _weight,
-                                                           .emSize = MEASURING_EM,
-                                                           .colorGlyph = placed.colorGlyph});
-    if (ink.pixels.width() == 0) return {};
-    return (ink.offset.x + ink.pixels.width() / 2.0) / MEASURING_EM * _fontSize;
+    const std::optional<Rectangle> ink = inkOf(placed, _weight, _fontSize);
+    if (!ink) return {};
+    return ink->x + ink->width / 2;
 }
 
+// A mark stands where its typeface sets it over or under its character, which an attached one such as a cedilla
+// touches; one that would meet the ink of a mark on the same side before it stands clear of it, so that several marks
+// stand one over the other as a phone stacks them.
 void TextLayout::setOverPrevious(std::size_t mark) {
+    constexpr double STACKING_GAP = 1.0 / 16;  // of an em
     std::size_t base = mark;
     while (base > 0 && (_chars[base].marksPrevious || _chars[base].continuesEmoji || _chars[base].continuesCluster))
         --base;
-    const std::optional<double> markMiddle = inkMiddle(_chars[mark]);
-    if (!markMiddle) return;
-    const double baseMiddle = inkMiddle(_chars[base]).value_or(_chars[base].advance / 2);
-    _chars[mark].corner.x = _chars[base].corner.x + baseMiddle - *markMiddle;
+    const std::optional<Rectangle> markInk = inkOf(_chars[mark], _weight, _fontSize);
+    if (!markInk) return;
+    const std::optional<Rectangle> baseInk = inkOf(_chars[base], _weight, _fontSize);
+    const double baseMiddle = baseInk ? baseInk->x + baseInk->width / 2 : _chars[base].advance / 2;
+    _chars[mark].corner.x = _chars[base].corner.x + baseMiddle - (markInk->x + markInk->width / 2);
+    if (!baseInk) return;
+
+    const auto isAbove = [&](const Rectangle& ink) {
+        return ink.y + ink.height / 2 < baseInk->y + baseInk->height / 2;
+    };
+    // The marks on this side before it, from the character's corner.
+    std::optional<Rectangle> stack;
+    for (std::size_t before = base + 1; before < mark; ++before) {
+        const auto ink = _chars[before].marksPrevious ? inkOf(_chars[before], _weight, _fontSize) : std::nullopt;
+        if (!ink || isAbove(*ink) != isAbove(*markInk)) continue;
+        const Rectangle placed = ink->translated({0, _chars[before].corner.y - _chars[base].corner.y});
+        stack = stack ? stack->united(placed) : placed;
+    }
+    if (!stack) return;
+    const double gap = STACKING_GAP * _fontSize;
+    if (isAbove(*markInk) && markInk->bottom() > stack->top())
+        _chars[mark].corner.y -= markInk->bottom() - stack->top() + gap;
+    if (!isAbove(*markInk) && markInk->top() < stack->bottom())
+        _chars[mark].corner.y += stack->bottom() - markInk->top() + gap;
 }
 
 bool TextLayout::fits() const {

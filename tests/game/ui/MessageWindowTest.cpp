@@ -8,6 +8,7 @@
 #include "game/model/job/JobHolder.h"
 #include "game/service/LogService.h"
 #include "game/ui/NameImageHolder.h"
+#include "game/ui/Settling.h"
 #include "game/ui/message/UiManager.h"
 #include "game/ui/message/UiMessageSet.h"
 #include "game/ui/widget/Blinking.h"
@@ -15,6 +16,7 @@
 #include "game/util/BigCharaHelper.h"
 #include "orvel/assets/AnimUtil.h"
 #include "orvel/util/StringUtil.h"
+#include "platform/host/headless/ScreenText.h"
 #include "support/screens/GameScreenTest.h"
 
 namespace game {
@@ -221,6 +223,7 @@ TEST_F(MessageWindowTest, ChoicesLieInOneOrTwoColumnsAndAreLogged) {
     EXPECT_THROW(ui->select({"はい"}), IllegalOperationError);
     EXPECT_EQ(places(), (std::vector<Point>{{13, lowest - 55}, {167, lowest - 55}, {13, lowest}}));
     shot("message-select");
+    phone().wait(SETTLE_SECONDS);
     phone().tap("やめる");
     EXPECT_EQ(finish(way), 2);
     EXPECT_THAT($log().getText(), testing::EndsWith("・やめる\n================\n\n⇒『やめる』を選択しました。\n\n"));
@@ -237,6 +240,7 @@ TEST_F(MessageWindowTest, TheHeroRepeatsTheBalloonThatWasChosenFirst) {
     const auto answer = ui->fukidashiSelect({"まかせておけ", "ちょっと考えさせて"}, BigChara::GHOST_HERO_IMAGE);
     advance(0.3);
     shot("message-balloons");
+    phone().wait(SETTLE_SECONDS);
     phone().tap("ちょっと考えさせて");
     tap(findAll<FukidashiButton>().front());
     advance(0.8);
@@ -256,10 +260,34 @@ TEST_F(MessageWindowTest, TheBalloonsCaptionStaysAHundredBelowTheirTopWhateverTh
         const double firstBalloon = findAll<FukidashiButton>().front()->y();
         const double top = firstBalloon + 6 - (answers.size() == 2 ? 18 : 0);
         EXPECT_EQ(find<BlinkAlphaText>()->y(), top + 100) << answers.size();
+        phone().wait(SETTLE_SECONDS);
         tap(findAll<FukidashiButton>().front());
         advance(1);
         tapOn();
         advance(0.5);
+    }
+}
+
+TEST_F(MessageWindowTest, TapsMeantToGoOnThroughTheTalkAreNotTakenForAnAnswer) {
+    const std::vector<std::string> answers{"本人です", "ぼんやりは余計だ"};
+    const std::function<Future<int>()> offers[] = {
+        [&] { return ui->select(answers); },
+        [&] { return ui->fukidashiSelect(answers, BigChara::GHOST_HERO_IMAGE, false); },
+    };
+    for (const auto& offer : offers) {
+        const Future<int> answer = offer();
+        ASSERT_TRUE(phone().waitUntil([] { return phone().shows("ぼんやりは余計だ"); }, 1));
+        const Point second = ScreenText::find("ぼんやりは余計だ")->rect.center();
+        for (int tap = 0; tap < 4; ++tap) {
+            phone().tap(second);
+            phone().wait(0.3);
+        }
+        EXPECT_FALSE(answer.isCompleted()) << "after the taps meant to go on";
+        phone().wait(SETTLE_SECONDS);
+        phone().tap(second);
+        EXPECT_EQ(finish(answer), 1) << "after a rest";
+        ui->hideSelect();
+        ui->pop();
     }
 }
 

@@ -98,6 +98,35 @@ TEST_F(EmojiTest, AMarkWrittenApartStandsOverItsCharacterOrPicture) {
     EXPECT_THAT(defects, ElementsAre());
 }
 
+/// How many runs of rows with ink the picture has from its top down, with clear rows between them.
+int inkBands(const Bitmap& picture) {
+    int bands = 0;
+    bool wasInked = false;
+    for (int row = 0; row < picture.height(); ++row) {
+        bool inked = false;
+        for (int column = 0; column < picture.width() && !inked; ++column) inked = picture.at(column, row).alpha > 128;
+        bands += inked && !wasInked ? 1 : 0;
+        wasInked = inked;
+    }
+    return bands;
+}
+
+TEST_F(EmojiTest, MarksOnOneSideOfALetterStandOneOverTheOtherClearOfIt) {
+    const std::pair<const char*, int> cases[] = {
+        {"a", 1},
+        {"a\u0367\u0311\u0313", 4},  // three over a letter, as a name of many marks has them
+        {"a\u0324\u0354", 3},        // two under it
+        {"e\u0302\u0303", 3},        // ễ typed as its letter and two marks
+        {"c\u0327", 1},              // a cedilla keeps to its letter
+    };
+    for (const auto& [text, bands] : cases) {
+        // Tall enough for the stack over and under the line.
+        const auto field = make<TextField>(3 * SIZE, 4 * SIZE, text, "", SIZE, 0x000000);
+        EXPECT_EQ(inkBands(field->drawToBitmap(2)), bands) << text;
+    }
+    EXPECT_THAT(defects, ElementsAre());
+}
+
 TEST_F(EmojiTest, AKanaAndItsSoundMarkWrittenApartAreDrawnAsTheKanaWithTheMark) {
     for (const auto& [apart, together] :
          {std::pair("か\u3099き", "がき"), {"ハ\u309Aン", "パン"}, {"う\u3099", "ゔ"}, {"ヲ\u3099", "ヺ"}}) {

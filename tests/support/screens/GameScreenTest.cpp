@@ -39,6 +39,28 @@ std::vector<DisplayObject*> GameScreenTest::allOnStage() {
     return DisplayObjectContainerUtil::getAllChildren(&platform::Stage::current());
 }
 
+std::vector<std::string> GameScreenTest::drawnOver(const DisplayObject& object) {
+    const auto shows = [](const DisplayObject& drawn) {
+        double alpha = 1;
+        for (const DisplayObject* at = &drawn; at; at = at->parent()) {
+            if (!at->visible()) return false;
+            alpha *= at->alpha();
+        }
+        return alpha >= 0.05;
+    };
+    const Rectangle bounds = object.globalBounds();
+    std::vector<std::string> over;
+    bool isPast = false;
+    for (const DisplayObject* drawn : allOnStage()) {
+        isPast = isPast || drawn == &object;
+        if (!isPast || drawn->isWithin(&object) || dynamic_cast<const DisplayObjectContainer*>(drawn) ||
+            dynamic_cast<const TextField*>(drawn))
+            continue;
+        if (shows(*drawn) && drawn->globalBounds().intersects(bounds)) over.push_back(drawn->className());
+    }
+    return over;
+}
+
 std::vector<std::string> GameScreenTest::strandedTails(const TextField& field) {
     constexpr std::size_t FEWEST = 3;
     const std::vector<TextLayout::PlacedChar>& placed = field.layout().chars();

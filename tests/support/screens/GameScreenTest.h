@@ -78,6 +78,10 @@ protected:
     /// behind: 「よ。」 or a lone 「。」.
     static std::vector<std::string> strandedTails(const TextField& field);
 
+    /// The classes of the pictures and quads that show over part of the object, being drawn after it with bounds that
+    /// meet its own, as a badge over a name. Texts and what shows nothing are left out.
+    static std::vector<std::string> drawnOver(const DisplayObject& object);
+
 private:
     static std::vector<DisplayObject*> allOnStage();
 };

@@ -97,7 +97,9 @@ Future<> BattleScene::showTurnNum(int turn) {
     if (!_bar) _bar = make<TurnNumBar>();
     juggler()->removeTweens(_bar);  // A short turn is over before its bar has left.
     _bar->tfText->setText(std::to_string(turn) + "ターンめ");
-    $(_bar).pos(OFF_TO_THE_LEFT, BattleLayout::screenTop() + 6).addTo(this);
+    // Under the message's lines, so that the marks above a name in the first line stay in sight over the bar.
+    NWBattleSceneView& view = *ui->view;
+    $(_bar).pos(OFF_TO_THE_LEFT, BattleLayout::screenTop() + 6).addToAt(&view, view.getChildIndex(view.tfMessage));
     co_await juggler()->otween(_bar, 0.4, Easing::EASE_OUT).delay(0.1).x(0).play();
     co_await juggler()->otween(_bar, 0.3, Easing::EASE_OUT).delay(2.1).x(OFF_TO_THE_LEFT).play();
     _bar->removeFromParent();

@@ -119,6 +119,21 @@ TEST_F(BattleDisplayTest, TheTurnBarsTextHasItsOwnBox) {
     shot("battle-turn-bar");
 }
 
+TEST_F(BattleDisplayTest, TheTurnBarLeavesTheMarksOverANameInTheFirstLineInSight) {
+    party[0]->displayName = "Nguyễn";
+    openBattle({2});
+    BattleMessage& box = *scene->ui->message;
+    box.clear();
+    box.add("member1の攻撃!!\n");
+    $o()->juggler()->speed = 1;
+    scene->showTurnNum(1);
+    phone().wait(0.6);  // the bar has come in and stays
+    ASSERT_EQ(box.nameImages.size(), 1u);
+    ASSERT_TRUE(find<TurnNumBar>()->globalBounds().intersects(box.nameImages[0]->globalBounds()));
+    EXPECT_THAT(drawnOver(*box.nameImages[0]), testing::IsEmpty());
+    shot("battle-turn-bar-name");
+}
+
 TEST_F(BattleDisplayTest, HitsSoundAndShowByTheirWeight) {
     party[0]->parameterWithEffects.maxHp = 100;
     TargetResult hit(party[0]);

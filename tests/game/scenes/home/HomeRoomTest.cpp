@@ -16,6 +16,8 @@
 #include "game/service/diagnose/DiagnoseService.h"
 #include "game/ui/GlobalTab.h"
 #include "game/ui/GlobalUiManager.h"
+#include "game/ui/Settling.h"
+#include "game/ui/widget/Fukidashi.h"
 #include "orvel/time/DateSource.h"
 #include "platform/host/headless/ScreenText.h"
 #include "platform/native/StageText.h"
@@ -46,6 +48,8 @@ protected:
     /// Taps through a conversation, always giving the first answer.
     static bool talkUntil(const std::function<bool()>& isOver) {
         for (int step = 0; step < 300 && !isOver(); ++step) {
+            // A player stops tapping on to read the answers before a tap picks one.
+            if (find<FukidashiButton>()) phone().wait(SETTLE_SECONDS);
             phone().tap(Point{250, 195});
             phone().wait(0.2);
         }

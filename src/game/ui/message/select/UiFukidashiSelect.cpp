@@ -1,5 +1,6 @@
 #include "game/ui/message/select/UiFukidashiSelect.h"
 
+#include "game/ui/Settling.h"
 #include "game/ui/Ui.h"
 #include "game/ui/message/face/BigChara.h"
 #include "game/ui/widget/Blinking.h"
@@ -14,12 +15,15 @@ Future<int> UiFukidashiSelect::select(std::vector<std::string> texts, int imageI
     $(make<BigChara>()).y(top).addTo(this)->replaceChara(imageIndex, {.noMove = true});
 
     const double firstY = top - 6 + (texts.size() == 2 ? 18 : 0);
+    const auto balloons = addChild(make<Sprite>());
     std::vector<Future<SpriteButton*>> pushes;
     for (int index = 0; index < std::ssize(texts); ++index) {
         const auto balloon =
-            $(make<FukidashiButton>(200, 30, texts[index])).pos(104, firstY + 36 * index).data(index).addTo(this);
+            $(make<FukidashiButton>(200, 30, texts[index])).pos(104, firstY + 36 * index).data(index).addTo(balloons);
         pushes.push_back(Futures::next(balloon->sigPush));
     }
+    // They come at the tap that ends the line before, under a finger that may tap once more.
+    settleForTaps(*balloons);
     $(make<BlinkAlphaText>("ー 選択してください ー", 140, 30, FontNames::STANDARD, 12, 0xFFFFFF, 0.8, 0.3, 1.2))
         .pos(111, top + 100)
         .addTo(this);

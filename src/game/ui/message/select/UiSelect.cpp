@@ -1,6 +1,7 @@
 #include "game/ui/message/select/UiSelect.h"
 
 #include "game/service/LogService.h"
+#include "game/ui/Settling.h"
 #include "platform/core/Unicode.h"
 
 namespace game {
@@ -11,7 +12,8 @@ Future<int> UiSelect::select(const std::vector<std::string>& texts) {
     removeChildren();
     addButtons(texts);
     setVisible(true);
-    setTouchable(true);
+    // They come as the question's last letter is typed, where a finger may still be tapping on through the talk.
+    settleForTaps(*this);
 
     $log().strong("■選択肢\n");
     for (const std::string& text : texts) $log().add("・" + text + "\n");
