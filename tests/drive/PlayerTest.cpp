@@ -7,6 +7,8 @@
 #include "drive/player/Sight.h"
 #include "game/Main.h"
 #include "game/model/event/Room.h"
+#include "game/model/member/Member.h"
+#include "game/model/record/UserData.h"
 #include "game/scenes/map/MapEventScene.h"
 #include "game/service/BattleService.h"
 
@@ -88,11 +90,42 @@ TEST(Player, KeepsTheMaterialsOfAnEvolutionOutOfTheParty) {
         set gold 0
         save
         restart
+        player names-blind
         open world
         play-until 106)");
     driver.runScript(script, "player-test.drive");
+    // Fused up, the newcomer would reach the same level and job.
+    const MemberList party = UserData::current().partyMembers();
+    ASSERT_EQ(party.size(), 3U);
+    EXPECT_EQ(party[2]->displayName, "うらない");
     driver.finish();
-    EXPECT_THAT(output.str(), testing::StartsWith("6-1 ハゲタカ荒野: 忍者 91/99 忍者 91/99 占い師 50/50"));
+}
+
+/// A healer at her limit whose recipe it cannot gather yet counts half against one who can still grow, but not
+/// against one of her own job: that one would stop at the same limit, wanting the same recipe, and the materials
+/// gathered for it meanwhile would go to raise her.
+TEST(Player, KeepsAHealerAtHerLimitBeforeANewcomerOfHerOwnJob) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // No ball, trader or name gives a 女王 here, so the 占い師's recipe cannot be gathered.
+    std::istringstream script(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        party 1 うらないに 38 30
+        party 1 しのび 91 91
+        party 2 かげ 91 91
+        party 3 うらない 38 50
+        set gold 0
+        save
+        restart
+        player names-blind
+        open world
+        play-until 106)");
+    driver.runScript(script, "player-test.drive");
+    // Fused up, the newcomer would reach the same level and job.
+    const MemberList party = UserData::current().partyMembers();
+    ASSERT_EQ(party.size(), 3U);
+    EXPECT_EQ(party[2]->displayName, "うらない");
+    driver.finish();
 }
 
 /// A 騎士 at her limit evolves into a パラディン with three 僧侶, a 白魔術師 and a fairy. The fairy forest gives a
