@@ -237,29 +237,34 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
         const auto turnsToTake = [&](const std::string& asking) {
             constexpr int WORKERS = serving::WORKERS + serving::LIGHT_WORKERS;
             std::atomic<int> held = 0;
-            std::counting_semaphore<WORKERS> released{0};
-            // Each as a caller whose last call was small, so that the light workers take them too.
-            for (int made = 0; made < WORKERS; ++made) {
+            std::counting_semaphore<4 * WORKERS> released{0};
+            // Each as a caller whose last call was small, so that the light workers take them too; more until every
+            // worker holds one, for a worker may pass one over for a while.
+            int posted = 0;
+            const auto holdOne = [&] {
                 const FairPool::LastTook small = FairPool::newCaller();
                 small->store(0);
                 readers.shared.workers.post(
-                    fmt::format("127.0.8.{}", made + 1),
+                    fmt::format("127.0.8.{}", ++posted),
                     [&] {
                         ++held;
                         released.acquire();
                         return std::size_t{0};
                     },
                     0, false, {}, small);
-            }
+            };
+            while (posted < WORKERS) holdOne();
             for (const auto until = std::chrono::steady_clock::now() + 10s;
-                 held < WORKERS && std::chrono::steady_clock::now() < until;)
-                std::this_thread::sleep_for(1ms);
+                 held < WORKERS && std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(50ms);
+                if (held < WORKERS && posted < 4 * WORKERS) holdOne();
+            }
             EXPECT_EQ(held, WORKERS) << "a worker was free";
             const long sent = isTls ? SSL_write(tls.get(), asking.data(), static_cast<int>(asking.size()))
                                     : send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
             EXPECT_EQ(sent, std::ssize(asking));
             const int turns = turnsUntil([&] { return readers.shared.workers.asking("127.0.9.1") > 0; });
-            released.release(WORKERS);
+            released.release(posted);
             std::atomic<bool> isAnswered = false;
             std::thread taking([&] {
                 EXPECT_TRUE(answerFrom(socket, tls.get()));
