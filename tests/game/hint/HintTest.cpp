@@ -139,9 +139,8 @@ TEST_F(HintTest, OnTheTopLayerThePageHidesTheSceneUntilItCloses) {
 // A page that opens by itself, as the one after a lost battle, rises its 戻る under a finger that was tapping on
 // through the defeat: those taps leave the page open, and only one after a rest closes it.
 TEST_F(HintTest, TapsMeantToGoOnDoNotCloseAPageThatOpensUnderThem) {
-    const Point closeButton = Rectangle{10, ScreenResolutionUtil::bottomY() - 38.0, make<ReturnButtonFix>()->width(),
-                                        make<ReturnButtonFix>()->height()}
-                                  .center();
+    const auto atRest = make<ReturnButtonFix>();
+    const Point closeButton{10 + atRest->width() / 2, ScreenResolutionUtil::bottomY() - 38 + atRest->height() / 2};
     const Future<> closed = showHintPage(HintContentSystem::pirukeHelp);
     for (int tap = 0; tap < 8; ++tap) {
         phone().tap(closeButton);
