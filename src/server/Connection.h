@@ -275,7 +275,18 @@ private:
         _parser->header_limit(MAX_HEAD_BYTES);
         _parser->body_limit(_shared.backend.largestBody());
         _headLines = {};
-        readHead();
+        if (_buffer.size() > 0) return readHead();
+        // Between calls it holds no buffer of its own, as thousands of players idle over TLS would: the room for the
+        // next request is made once its first bytes have come.
+        _buffer.shrink_to_fit();
+        if (!_shared.limits.hold(*this, held(0))) return;
+        if constexpr (IS_TLS) {
+            if (_stream.hasPendingBytes()) return readHead();
+        }
+        socket().async_wait(tcp::socket::wait_read, [self = this->shared_from_this()](error_code error) {
+            if (error || self->_isEnding) return self->close();
+            self->readHead();
+        });
     }
 
     /// The head comes whole before the parser is given it, its lines read as they come.
@@ -531,7 +542,7 @@ private:
                                    }
                                    self->_serializer.reset();
                                    if (!self->_isKeptAlive) return self->end();
-                                   self->_response.body() = {};
+                                   self->_response = {};
                                    if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
                                });
     }

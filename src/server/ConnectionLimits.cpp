@@ -230,12 +230,8 @@ void ConnectionLimits::makeRoomForBytes() {
         std::size_t handshakesGone = 0;
         /// One of its connections has been answered.
         bool isServed = false;
-        /// Its connections are a crowd's left idle (`Address::isLeftIdle`).
-        bool isLeftIdle = false;
 
         std::size_t handshakesLeft() const { return handshakes.size() - handshakesGone; }
-        /// Its handshakes that wait for the server are a crowd's.
-        bool isCrowd() const { return isLeftIdle || (handshakesLeft() > 1 && !isServed); }
         Member* newestHandshake() const { return handshakesLeft() > 0 ? handshakes[handshakesGone] : nullptr; }
     };
     std::vector<Waiters> addresses;
@@ -283,8 +279,7 @@ void ConnectionLimits::makeRoomForBytes() {
         }
         for (auto& each : unservedOf | std::views::drop(unservedFrom)) each.second = unservedHeld;
         newcomersHeld += unservedHeld;
-        address.isLeftIdle = of.isLeftIdle();
-        if (address.isCrowd()) {
+        if (address.handshakes.size() > 1 && !address.isServed) {
             for (const Member* handshake : address.handshakes) newcomersHeld += handshake->_bytes;
         }
         if (address.hoarders.members.empty() && address.players.members.empty() && address.handshakes.empty()) continue;
@@ -314,7 +309,7 @@ void ConnectionLimits::makeRoomForBytes() {
             if (address.players.longest() && (!players || address.players.isBefore(*players)))
                 players = &address.players;
             if (Member* newest = address.newestHandshake()) {
-                Waiters*& of = address.isCrowd() ? crowdsHandshake : loneHandshake;
+                Waiters*& of = address.handshakesLeft() > 1 && !address.isServed ? crowdsHandshake : loneHandshake;
                 if (!of || of->newestHandshake()->_since < newest->_since) of = &address;
             }
         }
@@ -457,7 +452,7 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
              {std::pair{&hoarders, &hoarder}, std::pair{&unanswered, &unserved}, std::pair{&players, &player}}) {
             if (of->longest && of->isBefore(*most)) *most = *of;
         }
-        const bool isCrowd = address.isLeftIdle() || (handshakes > 1 && !isServed);
+        const bool isCrowd = handshakes > 1 && !isServed;
         if (Member*& newest = isCrowd ? crowdsHandshake : loneHandshake;
             newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
             newest = newestHandshake;

@@ -30,8 +30,7 @@ public:
     /// The order in which connections go to make room, first to last. "Waited a while" is `COUNTED_AFTER`.
     enum class Rank {
         HOARDER,         ///< waited a while, never answered, asking or on a large answer; the address with most first
-        HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address never answered, or one of an
-                         ///< address left idle (`Address::isLeftIdle`)
+        HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address that was never answered
         UNSERVED,        ///< never answered; the address that holds the most in them first
         LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads
         PLAYER,          ///< waited a while between calls, or past `connectionsInAll` just answered, of an address

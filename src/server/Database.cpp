@@ -12,9 +12,11 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "server/JournalHead.h"
 #include "server/OwnFiles.h"
 #include "server/ThrottledLog.h"
 
@@ -91,7 +93,7 @@ public:
     JournalCopier(const FilePath& file, Turn between, Turn quiet)
         : _file(file), _between(std::move(between)), _quiet(std::move(quiet)) {
         sqlite3* connection = nullptr;
-        int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, journal_head::NAME);
         _connection.reset(connection);
         // A connection finds the journal at its first read.
         if (status == SQLITE_OK)
@@ -225,6 +227,7 @@ private:
                 // The large transactions wait from here until the journal may start again: under 4 MB stores back
                 // to back the copies never caught up with them. The small ones go on; only where their commits
                 // overtake each copy does a turn copy the rest, with every call kept out.
+                _isQuiet = true;
                 _quiet([&] {
                     catchUp(copied);
                     if (copyWhole()) return;
@@ -241,6 +244,9 @@ private:
                         }
                     });
                 });
+                _isQuiet = false;
+                if (_whole) journal_head::clear(_whole->journal, _whole->copied, _whole->starts);
+                _whole.reset();
             }
             locked.lock();
             // Calls wait for room in the journal: it is copied again, a moment later, until it has room or a reader
@@ -306,10 +312,24 @@ private:
         }
     }
 
-    /// The pages in the journal, and how many of them are in the file now.
+    /// The pages in the journal, and how many of them are in the file now. A copy of all clears the journal's head on
+    /// the disk (`journal_head`), so that the commit that starts it again syncs nothing under the callers' lock.
     std::pair<int, int> copy(int mode) {
         int pages = 0, copied = 0;
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK)
+            journal = nullptr;
+        const std::uint64_t starts = journal_head::starts(journal);
         const int status = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, mode, &pages, &copied);
+        // While the large stores are kept out, the clear's sync would keep them out the longer: it comes once they go
+        // on.
+        if (mode == SQLITE_CHECKPOINT_PASSIVE && status == SQLITE_OK && copied == pages && pages > 0) {
+            if (_isQuiet) {
+                _whole = Whole{journal, copied, starts};
+            } else {
+                journal_head::clear(journal, copied, starts);
+            }
+        }
         // Copies that stop short at the same page for `STAYS`: a reader that stays holds the rest back.
         const auto copiedAt = std::chrono::steady_clock::now();
         const bool isShort = status == SQLITE_OK && copied < pages;
@@ -348,6 +368,15 @@ private:
     /// The callers to call once it has, and since when each waits.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> _whenRoom;
     bool _isDue = false, _isEnding = false;
+    /// Whether the large stores are kept out while the copy catches up; the copy of all that came last meanwhile, the
+    /// journal's head to be cleared once they go on again, where nothing has come since.
+    bool _isQuiet = false;
+    struct Whole {
+        sqlite3_file* journal;
+        int copied;
+        std::uint64_t starts;
+    };
+    std::optional<Whole> _whole;
     int _waitingForRoom = 0;
     RoomWaits _waits;
     /// Since when a caller has waited for room, while any does.
@@ -378,16 +407,17 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file) {
     if (file != ":memory:" && !file.empty()) keepPrivate(file);
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    journal_head::install();
+    const int status =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, journal_head::NAME);
     _connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLIS);
     // A commit has reached the operating system before it returns, so it survives the end of this process.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (value("PRAGMA journal_mode") != "wal") return;
-    // A journal that a reader held back is cut back to twice the most that it holds otherwise when it starts again.
     const std::int64_t pageBytes = value("PRAGMA page_size");
-    execute(fmt::format("PRAGMA journal_size_limit = {}", 2 * MOST_PAGES * pageBytes).c_str());
+    execute(fmt::format("PRAGMA journal_size_limit = {}", JOURNAL_FILE_PAGES * pageBytes).c_str());
     _copier = std::make_unique<JournalCopier>(file, std::move(between), std::move(quiet));
     // In place of the copy that each commit would make once the journal is long.
     sqlite3_wal_hook(_connection.get(), &JournalCopier::onCommit, _copier.get());
@@ -395,7 +425,8 @@ Database::Database(const FilePath& file, Turn between, Turn quiet) : _file(file)
 
 Database::Database(const FilePath& file, ForReading) : _file(file) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    journal_head::install();
+    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, journal_head::NAME);
     _connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLIS);

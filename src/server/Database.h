@@ -43,6 +43,11 @@ public:
     /// keeping up. What had passed that wait before the journal reached these pages goes on, so that it holds at most
     /// 96 MB and those transactions (some 14 MB at the server's bounds), within the 128 MB that the uploads leave free.
     static constexpr int HELD_AT_PAGES = 3 * MOST_PAGES;
+    /// The journal's file is cut back to so many pages as the journal starts again: what the journal may come to within
+    /// its bound, so that no commit cuts it while the bound holds. The commit that starts the journal again cuts it,
+    /// under the callers' lock, and beside another program's writing of gigabytes a cut to twice `MOST_PAGES` took up
+    /// to 380 ms. A reader that stays (`awaitRoomInJournal`) may leave it longer, to be cut so.
+    static constexpr int JOURNAL_FILE_PAGES = HELD_AT_PAGES + 4 * COPY_AT_PAGES;
 
     /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
     /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
@@ -93,8 +98,9 @@ public:
 
     /// Rows that the statements of this connection have inserted, updated or deleted since it was opened.
     std::int64_t changes() const;
-    /// Whether this connection's latest commit started the journal again, which syncs its head first: a flush of
-    /// the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more.
+    /// Whether this connection's latest commit started the journal again. It syncs the journal's new head first (a
+    /// flush of the disk's cache, some milliseconds and, beside a crowd's writes, a tenth of a second or more) unless
+    /// the copy before it has cleared the old one on the disk (`journal_head`), or waits for that clear's sync.
     bool hasStartedJournalAgain() const;
 
     /// Returns once the journal holds fewer than `HELD_AT_PAGES`, as it does at once but where the disk is slower than

@@ -20,7 +20,7 @@ using tcp = asio::ip::tcp;
 
 /// What a TLS connection's state holds from the client's first whole record to the end of the handshake, besides what
 /// it has buffered: the library's state, the handshake's buffer, keys and messages, with room for what a process does
-/// not give back at once. Before it, nothing. Once the handshake is done the state (some 25 kB) lasts as long as the
+/// not give back at once. Before it, nothing. Once the handshake is done the state (some 14.5 kB) lasts as long as the
 /// connection, as its socket does: the bound on connections bounds it, not the bytes in all, so that players idle
 /// between calls are held over TLS as over plain HTTP.
 constexpr std::size_t TLS_HANDSHAKE_BYTES = 64 << 10;
@@ -48,6 +48,8 @@ public:
     /// Once a wait to read has begun.
     void wakeOnWholeRecord() { _session.wakeOnWholeRecord(); }
 
+    /// Whether the library holds bytes of the stream that it has taken from the socket and not yet given out.
+    bool hasPendingBytes() const { return _session.hasPendingBytes(); }
     /// Whether the handshake has begun: the library holds its state.
     bool hasBegun() const { return _session.hasBegun(); }
     /// Whether what is left of the handshake costs little: see `platform::TlsServerSession::hasAnsweredHello`.

@@ -160,21 +160,6 @@ TEST_F(ConnectionLimitsTest, ACrowdThatOpensAgainAsSoonAsCutMakesRoomFromItsOwnR
     EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.0", "crowd.1"));
 }
 
-TEST_F(ConnectionLimitsTest, AHandshakeOfAnAddressLeftIdleGoesAsACrowdsBeforeThoseBetweenCalls) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 8});
-    Connection& player = served("house.0");
-    for (int call = 0; call < 2; ++call) {
-        limits->beginAnswer(player);
-        limits->endAnswer(player);
-    }
-    // Keep-alives left idle after their one call, and their address's newcomer, whose handshake waits for the server.
-    for (const char* name : {"crowd.0", "crowd.1", "crowd.2"}) served(name);
-    limits->beginServersTurn(open("crowd.3", 2));
-    waitAWhile();
-    limits->hold(answering("worker.0"), 3);
-    EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.3"));
-}
-
 TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
     // Each never answered holds a quarter of the bound; the caller holds its request's buffer alone.
     constexpr std::size_t QUARTER = 64;

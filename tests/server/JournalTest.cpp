@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "HeldCall.h"
 #include "ServerSockets.h"
 #include "server/Backend.h"
 
@@ -41,23 +43,10 @@ public:
     }
 
     /// The next write into the file from another thread waits until `release`.
-    void holdNextWrite() {
-        const std::scoped_lock locked(_lock);
-        _holder = std::this_thread::get_id();
-        _isHolding = true;
-    }
+    void holdNextWrite() { _held.holdNext(); }
     /// False when none came within `patience`.
-    bool isHeldWithin(std::chrono::seconds patience) {
-        std::unique_lock locked(_lock);
-        return _changed.wait_for(locked, patience, [] { return _isHeld; });
-    }
-    void release() {
-        {
-            const std::scoped_lock locked(_lock);
-            _isHolding = _isHeld = false;
-        }
-        _changed.notify_all();
-    }
+    bool isHeldWithin(std::chrono::seconds patience) { return _held.isHeldWithin(patience); }
+    void release() { _held.release(); }
 
     /// Bytes written into the file while counting, by any thread.
     void count(bool isCounting) { _isCounting = isCounting; }
@@ -74,12 +63,11 @@ private:
         const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path);
         if (length <= 0 || FilePath(std::string(path, length)) != _watched) return;
         if (_isCounting) _counted += size;
-        std::unique_lock locked(_lock);
-        _writers.insert(std::this_thread::get_id());
-        if (!_isHolding || _isHeld || std::this_thread::get_id() == _holder) return;
-        _isHeld = true;
-        _changed.notify_all();
-        _changed.wait(locked, [] { return !_isHolding; });
+        {
+            const std::scoped_lock locked(_lock);
+            _writers.insert(std::this_thread::get_id());
+        }
+        _held.comes();
     }
     static ssize_t write(int descriptor, const void* bytes, size_t size) {
         note(descriptor, size);
@@ -101,11 +89,9 @@ private:
     };
     static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
     static inline std::mutex _lock;
-    static inline std::condition_variable _changed;
     static inline FilePath _watched;
     static inline std::set<std::thread::id> _writers;
-    static inline std::thread::id _holder;
-    static inline bool _isHolding = false, _isHeld = false;
+    static inline HeldCall _held;
     static inline std::atomic<bool> _isCounting = false;
     static inline std::atomic<std::size_t> _counted = 0;
 };
@@ -113,9 +99,8 @@ private:
 class JournalTest : public testing::Test {
 protected:
     static constexpr std::size_t PAGE_BYTES = 4096;
-    /// What the journal's file is cut back to as it starts again: twice the most that it holds before its copy keeps
-    /// the large stores out.
-    static constexpr std::uintmax_t MOST_JOURNAL_BYTES = 2 * Database::MOST_PAGES * (PAGE_BYTES + 24);
+    /// What the journal's file is cut back to as it starts again.
+    static constexpr std::uintmax_t MOST_JOURNAL_BYTES = Database::JOURNAL_FILE_PAGES * (PAGE_BYTES + 24);
     /// The most that the journal holds whatever the disk: the pages past which the stores wait for its copy, and those
     /// of the stores already under way then, here eight at most of 50 pages each (a 20 kB store writes some 17).
     static constexpr std::uintmax_t BOUND_BYTES = (Database::HELD_AT_PAGES + 8 * 50) * (PAGE_BYTES + 24);
@@ -402,6 +387,11 @@ protected:
         const std::scoped_lock locked(_lock);
         return _copiedInTurns;
     }
+    /// The copies that caught up keeping the stores out, and left the journal's head cleared as they ended.
+    int headsClearedInQuiet() {
+        const std::scoped_lock locked(_lock);
+        return _headsClearedInQuiet;
+    }
     /// What the turns found as they began.
     std::vector<std::optional<std::uint64_t>> unsyncedAtTurns() {
         const std::scoped_lock locked(_lock);
@@ -437,10 +427,18 @@ private:
         return counts.dirty + counts.writtenBack;
     }
 
+    /// Whether zeros stand where the journal's head was: its copier has cleared it.
+    bool isJournalHeadCleared() const {
+        std::ifstream journal(file.string() + "-wal", std::ios::binary);
+        char magic[4] = {1, 1, 1, 1};
+        journal.read(magic, sizeof magic);
+        return journal && magic[0] == 0 && magic[1] == 0 && magic[2] == 0 && magic[3] == 0;
+    }
+
     std::mutex _comingIn, _keptOut, _lock;
     std::condition_variable _changed;
     std::atomic<bool> _isStopping = false;
-    int _turns = 0, _caughtUp = 0;
+    int _turns = 0, _caughtUp = 0, _headsClearedInQuiet = 0;
     /// Stores under way, and whether they wait for the copy that catches up before a turn.
     int _storesUnderWay = 0;
     bool _isQuiet = false;
@@ -472,10 +470,12 @@ protected:
                               _changed.wait(locked, [this] { return !_isQuiet || _storesUnderWay == 0; });
                           }
                           catchUp();
+                          const bool isHeadCleared = isJournalHeadCleared();
                           const std::scoped_lock locked(_lock);
                           if (isStoppingAtTurn) _isStopping = true;
                           _isQuiet = false;
                           ++_caughtUp;
+                          _headsClearedInQuiet += isHeadCleared;
                           _changed.notify_all();
                       }};
 
@@ -507,6 +507,9 @@ TEST_F(JournalTurns, TheStoresKeptOutWhileTheCopyCatchesUpLetTheJournalStartAgai
     EXPECT_TRUE(database.hasStartedJournalAgain());
     EXPECT_EQ(turns(), 0);
     EXPECT_THAT(copiedInTurns(), testing::IsEmpty());
+    // Its clear of the journal's head, and the sync of it, wait until the stores go on again: beside another program's
+    // writing of gigabytes that sync took up to 2 s, and kept out, a player's store waited for it.
+    EXPECT_EQ(headsClearedInQuiet(), 0);
 }
 
 // Once a turn has copied all, the journal starts again at the next commit: another turn before it would keep every
@@ -537,7 +540,7 @@ TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {
     Database reader(file);
     reader.run("BEGIN");
     reader.value("SELECT count(*) FROM blocks");
-    EXPECT_GT(store(1500), MOST_JOURNAL_BYTES);
+    EXPECT_GT(store(3000), MOST_JOURNAL_BYTES);
     reader.run("COMMIT");
 
     // The copy of what the reader held back may end after the stores: the journal is cut back at the next commit.

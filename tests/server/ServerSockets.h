@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +35,15 @@ inline int connectTo(int port, const std::string& address = "127.0.0.1") {
     const int socket = connectFrom(port, address);
     if (socket < 0) ADD_FAILURE() << "no connection from " << address;
     return socket;
+}
+
+/// Raises the process's limit of open files as far as the system lets it; whether it may open `descriptors` then.
+inline bool mayOpen(rlim_t descriptors) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur >= descriptors;
 }
 
 /// A server that speaks TLS with an RSA key, whose handshakes cost it most.

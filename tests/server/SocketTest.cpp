@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -189,6 +188,25 @@ TEST(SocketTest, KeepsTheConnectionsOfAnAddressWhetherItsPlayersAskAtOnceOrPause
         }
         for (const int socket : sockets) close(socket);
     }
+}
+
+TEST(SocketTest, KeepsPlayersBetweenCallsWhoseReadingBuffersWouldPassTheBoundForBytes) {
+    // 2,500 players idle after a call, whose buffers for their next requests would come to more than a megabyte:
+    // between calls a connection holds no buffer of its own, and none goes to make room for bytes.
+    constexpr int PLAYERS = 2500;
+    if (!mayOpen(2 * PLAYERS + 200)) GTEST_SKIP() << "the process may open too few descriptors";
+    Backend backend(":memory:");
+    const HttpServer http(backend, {.bytesInAll = 1 << 20});
+    std::vector<int> sockets;
+    for (int made = 0; made < PLAYERS; ++made) {
+        sockets.push_back(connectTo(portOf(http), fmt::format("127.0.{}.{}", 20 + made / 250, 1 + made % 250)));
+        ASSERT_THAT(ask(sockets.back(), ADDING), testing::HasSubstr(R"("result":3)")) << made;
+    }
+    // Past a second they are players between calls.
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_THAT(exchange(portOf(http), "127.0.0.6", ADDING), testing::HasSubstr(R"("result":3)"));
+    EXPECT_EQ(std::ranges::count_if(sockets, isCut), 0);
+    for (const int socket : sockets) close(socket);
 }
 
 TEST(SocketTest, APlayerWhoseCallHasBegunKeepsItAsTheServerMakesRoom) {

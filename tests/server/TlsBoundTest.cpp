@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -108,11 +107,7 @@ struct IdlePlayer {
 
 TEST(TlsBoundTest, HoldsThousandsOfPlayersIdleBetweenCallsAsItHoldsPlainOnes) {
     constexpr int PLAYERS = 4000;
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-    if (descriptors.rlim_cur < 2 * PLAYERS + 200) GTEST_SKIP() << "the process may open too few descriptors";
+    if (!mayOpen(2 * PLAYERS + 200)) GTEST_SKIP() << "the process may open too few descriptors";
     // The bounds as a deployment has them. Each player keeps the library's state of an open connection, some 25 kB:
     // 4,000 of them would pass the bytes in all, but they are bounded by the connections in all, as plain ones are.
     // The first to land idle until the last has: on a loaded machine that took past the server's 30 s for a client,

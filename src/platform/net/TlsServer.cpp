@@ -341,6 +341,10 @@ bool TlsServerSession::awaitsOnlyFinished() const {
     return SSL_get_finished(_session.get(), finished.data(), finished.size()) > 0;
 }
 
+bool TlsServerSession::hasPendingBytes() const {
+    return _session && SSL_has_pending(_session.get()) != 0;
+}
+
 bool TlsServerSession::isOpen() const {
     return _session && SSL_is_init_finished(_session.get()) != 0;
 }

@@ -73,6 +73,9 @@ public:
     bool awaitsOnlyFinished() const;
     /// Whether the handshake is done.
     bool isOpen() const;
+    /// Whether the library holds bytes that it has taken from the socket and not yet read out: a record's text, or a
+    /// whole record not yet opened.
+    bool hasPendingBytes() const;
     /// Whether a record that the socket did not take whole waits in the library's buffer for the socket.
     bool holdsUnsentRecord() const;
 

@@ -25,6 +25,8 @@ HarfBuzz load() {
     library.find(hb.buffer_get_glyph_infos, "hb_buffer_get_glyph_infos");
     library.find(hb.buffer_get_glyph_positions, "hb_buffer_get_glyph_positions");
     library.find(hb.shape, "hb_shape");
+    library.find(hb.unicode_funcs_get_default, "hb_unicode_funcs_get_default");
+    library.find(hb.unicode_compose, "hb_unicode_compose");
     return hb;
 }
 

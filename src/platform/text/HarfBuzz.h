@@ -26,6 +26,8 @@ struct HarfBuzz {
     decltype(&hb_buffer_get_glyph_infos) buffer_get_glyph_infos;
     decltype(&hb_buffer_get_glyph_positions) buffer_get_glyph_positions;
     decltype(&hb_shape) shape;
+    decltype(&hb_unicode_funcs_get_default) unicode_funcs_get_default;
+    decltype(&hb_unicode_compose) unicode_compose;
 };
 
 /// Loads the library at the first call. Throws a plain message when it is missing.

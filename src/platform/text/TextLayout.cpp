@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "platform/core/Error.h"
 #include "platform/core/Unicode.h"
 #include "platform/text/EmojiSequences.h"
+#include "platform/text/HarfBuzz.h"
 #include "platform/text/LineBreaking.h"
 #include "platform/text/Scripts.h"
 #include "platform/text/Typefaces.h"
@@ -39,6 +41,21 @@ char32_t composedKana(char32_t kana, char32_t mark) {
     }
     if (mark == U'\u309A' && HALF_VOICED_TWO_ON.find(kana) != std::u32string_view::npos) return kana + 2;
     return 0;
+}
+
+/// The letter that a letter and an accent written apart stand for, as é for e\u0301; 0 when they make none, or when the
+/// shaper that knows cannot be loaded. Only the accents of the Latin, Greek and Cyrillic letters load it.
+char32_t composedLetter(char32_t letter, char32_t mark) {
+    constexpr char32_t FIRST_ACCENT = U'\u0300';
+    constexpr char32_t LAST_ACCENT = U'\u036F';
+    if (mark < FIRST_ACCENT || mark > LAST_ACCENT) return 0;
+    try {
+        const HarfBuzz& hb = harfBuzz();
+        hb_codepoint_t composed = 0;
+        return hb.unicode_compose(hb.unicode_funcs_get_default(), letter, mark, &composed) ? composed : 0;
+    } catch (const Error&) {
+        return 0;
+    }
 }
 
 /// The ink of a character or picture at that size, from its corner; nothing when it has none.
@@ -232,6 +249,22 @@ void TextLayout::addMark(char32_t mark) {
         base = {.character = kana, .advance = advanceOf(kana)};
         _chars.push_back({.character = ZERO_WIDTH_SPACE, .marksPrevious = true});
         return;
+    }
+    // A letter whose marks so far have all gone into it takes this one too where its typeface has the letter with
+    // them, as a phone's shaper draws ễ for e\u0302\u0303: the marks that it sets apart would stand one over the other.
+    std::size_t letter = _chars.size() - 1;
+    while (letter > 0 && _chars[letter].marksPrevious && _chars[letter].character == ZERO_WIDTH_SPACE) --letter;
+    PlacedChar& written = _chars[letter];
+    if (!written.isInEmoji() && !written.marksPrevious && !written.continuesCluster && written.script == 0) {
+        Typefaces& typefaces = Typefaces::current();
+        const char32_t composed = composedLetter(written.character, mark);
+        const Typefaces::CharInfo* info = composed != 0 ? &typefaces.lookUp(composed, _weight) : nullptr;
+        if (info && !info->isMissing() && info->rank == typefaces.lookUp(written.character, _weight).rank &&
+            !_font->pictures.contains(written.character)) {
+            written = {.character = composed, .advance = advanceOf(composed)};
+            _chars.push_back({.character = ZERO_WIDTH_SPACE, .marksPrevious = true});
+            return;
+        }
     }
     advanceOf(mark);  // Only for a missing character's report: a mark takes no room.
     _chars.push_back({.character = mark, .marksPrevious = true});

@@ -135,6 +135,14 @@ TEST_F(EmojiTest, AKanaAndItsSoundMarkWrittenApartAreDrawnAsTheKanaWithTheMark) 
     }
 }
 
+TEST_F(EmojiTest, ALetterAndItsMarksWrittenApartAreDrawnAsTheLetterThatHasThem) {
+    for (const auto& [apart, together] :
+         {std::pair("e\u0301", "é"), {"A\u0301", "Á"}, {"c\u0327", "ç"}, {"Nguye\u0302\u0303n", "Nguyễn"}}) {
+        EXPECT_EQ(lineOf(apart)->drawToBitmap(2), lineOf(together)->drawToBitmap(2)) << apart;
+        EXPECT_EQ(lineOf(apart)->textWidth(), lineOf(together)->textWidth()) << apart;
+    }
+}
+
 TEST_F(EmojiTest, SymbolsThatAreTextUnlessAskedStayAsTheTextTypefacesSetThem) {
     // Each of these has an emoji form; the game's own texts use several of them.
     for (const char* text : {"☀★♪→©™#1↔✂☺♥", "⚠︎❤︎", "勇者ミョルネ Lv.99 HP/MP", "※×÷±…〒"}) {

@@ -343,10 +343,11 @@ void Trainer::arrangeParty() {
             return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : misfit);
         };
         // A healer that stops short of the last area with nothing to evolve into falls to two blows of a late boss:
-        // against one who can still grow, it counts half, so that the other is raised there and evolved.
+        // against one who can still grow, it counts half, so that the other is raised there and evolved. One of the
+        // same job would stop at the same limit, wanting the same recipe.
         const auto stallsBeside = [&](const MemberPtr& member, const MemberPtr& other) {
-            const bool isOutgrown =
-                member && other && isHealer(*member) && isHealer(*other) && !canKeepUp(member) && canKeepUp(other);
+            const bool isOutgrown = member && other && isHealer(*member) && isHealer(*other) &&
+                                    member->job != other->job && !canKeepUp(member) && canKeepUp(other);
             return isOutgrown ? 0.5 : 1;
         };
         const auto gainIn = [&](int slot) {
