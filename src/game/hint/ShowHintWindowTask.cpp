@@ -19,8 +19,9 @@ Future<> ShowHintWindowTask::run() {
     co_await dropIn(window, {.x = 10, .from = hiddenY, .to = 8 - ScreenResolutionUtil::offsetY()});
     co_await Futures::later();
 
+    // A page may open by itself, as after a lost battle, where its 戻る rises under a finger tapping on.
     const auto closeButton = make<ReturnButtonFix>();
-    riseIn(closeButton, {.x = 10, .from = BELOW_SCREEN, .to = ScreenResolutionUtil::bottomY() - 38});
+    riseIn(closeButton, {.x = 10, .from = BELOW_SCREEN, .to = ScreenResolutionUtil::bottomY() - 38, .settles = true});
     closeOn(closeButton->sigPush);
     sigShowHint.dispatch();
     co_await answer();

@@ -15,6 +15,7 @@
 #include "game/service/MasterService.h"
 #include "game/task/stage/ShowSpotItemWindowTask.h"
 #include "game/view/stage/SpotItemWindow.h"
+#include "game/view/ui/Buttons.h"
 #include "support/screens/GameScreenTest.h"
 #include "support/screens/MotionTrack.h"
 
@@ -133,6 +134,22 @@ TEST_F(HintTest, OnTheTopLayerThePageHidesTheSceneUntilItCloses) {
     EXPECT_TRUE(scene->visible());
     finish(closed);
     EXPECT_EQ(find<HintWindow>(), nullptr);
+}
+
+// A page that opens by itself, as the one after a lost battle, rises its 戻る under a finger that was tapping on
+// through the defeat: those taps leave the page open, and only one after a rest closes it.
+TEST_F(HintTest, TapsMeantToGoOnDoNotCloseAPageThatOpensUnderThem) {
+    const auto atRest = make<ReturnButtonFix>();
+    const Point closeButton{10 + atRest->width() / 2, ScreenResolutionUtil::bottomY() - 38 + atRest->height() / 2};
+    const Future<> closed = showHintPage(HintContentSystem::pirukeHelp);
+    for (int tap = 0; tap < 8; ++tap) {
+        phone().tap(closeButton);
+        phone().wait(0.3);
+    }
+    phone().wait(0.5);
+    EXPECT_FALSE(closed.isCompleted()) << "after the taps meant to go on";
+    phone().tap(closeButton);
+    EXPECT_TRUE(phone().waitUntil([&] { return closed.isCompleted(); }, 2)) << "after a rest";
 }
 
 TEST_F(HintTest, AFailedVideoLeavesAHintLockedButIsNotAskedAboutAgain) {
