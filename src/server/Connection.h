@@ -431,7 +431,7 @@ private:
         };
         // An address that has used much of the workers and the database lately waits behind its own work for them;
         // the call is weighed there as its connection's last took.
-        if (turn) return _shared.workers.postFirst(std::move(job));
+        if (turn) return _shared.workers.postFirst(std::move(job), _lastTook);
         const bool mayTakeTheLock = _shared.backend.mayTakeTheLock(request.url, request.method);
         _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook, mayTakeTheLock);
     }

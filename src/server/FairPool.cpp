@@ -64,12 +64,12 @@ void FairPool::post(const std::string& address, Job job, std::size_t holds, bool
     if (_hasLight) _lightArrived.release();
 }
 
-void FairPool::postFirst(Job job) {
+void FairPool::postFirst(Job job, LastTook lastTook) {
     {
         const std::scoped_lock locked(_comingLock);
         // Dropped outside the lock: what it carries may post again as it goes.
         if (_isStopping) return;
-        _first.push_back(std::move(job));
+        _first.push_back({std::move(job), std::move(lastTook)});
     }
     _arrived.release();
     if (_hasLight) _lightArrived.release();
@@ -98,7 +98,7 @@ void FairPool::stop() {
     }
     _jobs.clear();
     _coming.clear();
-    std::deque<Job> first;
+    std::deque<Posted> first;
     {
         const std::scoped_lock locked(_comingLock);
         first.swap(_first);
@@ -145,7 +145,7 @@ void FairPool::work(bool isLight) {
         }
         FairShare::Ticket ticket = 0;
         Posted job;
-        Job first;
+        Posted first;
         {
             const std::scoped_lock coming(_comingLock);
             if (_isStopping) return;
@@ -154,8 +154,11 @@ void FairPool::work(bool isLight) {
                 _first.pop_front();
             }
         }
-        if (first) {
-            first();
+        if (first.job) {
+            const FairShare::Seconds before = threadTime();
+            const std::size_t moved = first.job();
+            const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
+            if (first.lastTook) first.lastTook->store(took.count());
             continue;
         }
         {
