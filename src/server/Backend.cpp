@@ -132,17 +132,22 @@ HttpResponse Backend::refusalBeforeReading(int status, std::size_t headBytes) co
 }
 
 HttpResponse Backend::answer(const HttpRequest& request, const std::string& address) {
-    return *answerOrWait(request, address, {});
+    return *answerOrWait(request, address, Waiting{});
 }
 
 std::optional<HttpResponse> Backend::answerOrWait(const HttpRequest& request, const std::string& address,
                                                   const std::function<void()>& whenRoom) {
+    return answerOrWait(request, address, Waiting{.whenRoom = whenRoom});
+}
+
+std::optional<HttpResponse> Backend::answerOrWait(const HttpRequest& request, const std::string& address,
+                                                  const Waiting& waiting) {
     const auto [path, query] = splitAt(request.url, '?');
     Call call{_db, _wrongTries, _signUpsAnHour, request, address, request.sentAt};
     call.query = parseQuery(query);
     try {
-        return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path, whenRoom) : answerRest(call, path, whenRoom);
-    } catch (const WaitsForRoom&) {
+        return path.starts_with("_jsonrpc/") ? answerJsonRpc(call, path, waiting) : answerRest(call, path, waiting);
+    } catch (const Waits&) {
         return std::nullopt;
     }
 }
@@ -158,6 +163,7 @@ bool Backend::waitsForRoom(const HttpRequest& request, const std::function<void(
 }
 
 void Backend::forgetWaitingForRoom() {
+    _oneAtATime.forgetParked();
     _db.forgetWhenRoomInJournal();
 }
 
@@ -187,14 +193,14 @@ HttpResponse Backend::refusalOf(std::string_view url, const Refusal& refusal, Mi
     return response;
 }
 
-HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, const std::function<void()>& whenRoom) {
+HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, const Waiting& waiting) {
     Json id;
     HttpResponse response;
     try {
         Json envelope = readEnvelope(call.request, _largestBody);
         id = envelope["id"];
         call.params = std::move(envelope["params"]);
-        const Json result = dispatch(call, service, envelope["method"].get<std::string>(), whenRoom);
+        const Json result = dispatch(call, service, envelope["method"].get<std::string>(), waiting);
         response = jsonResponse({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
     } catch (const Refusal& refusal) {
         response = jsonResponse(errorEnvelope(refusal, id));
@@ -203,34 +209,46 @@ HttpResponse Backend::answerJsonRpc(Call& call, std::string_view service, const 
     return response;
 }
 
-HttpResponse Backend::answerRest(Call& call, std::string_view path, const std::function<void()>& whenRoom) try {
+HttpResponse Backend::answerRest(Call& call, std::string_view path, const Waiting& waiting) try {
     checkSize(call.request, _largestBody);
     if (const std::size_t slash = path.rfind('/'); slash != path.npos && !findRoute(path, call.request.method)) {
         call.action = percentDecode(path.substr(slash + 1));
         path = path.substr(0, slash);
     }
-    Json result = dispatch(call, path, call.request.method, whenRoom);
+    Json result = dispatch(call, path, call.request.method, waiting);
     if (!result.is_binary()) return jsonResponse(result);
     return {.headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(result.get_binary())};
 } catch (const Refusal& refusal) {
     return jsonResponse(errorEnvelope(refusal), refusal.kind.status);
 }
 
-Json Backend::dispatch(Call& call, std::string_view service, std::string_view method,
-                       const std::function<void()>& whenRoom) {
+Json Backend::dispatch(Call& call, std::string_view service, std::string_view method, const Waiting& waiting) {
     const Route* route = findRoute(service, method);
     if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         if (route->access == Access::NOTHING) return answerOnce(call, *route);
         if (route->access != Access::WRITES && _db.canBeReadBeside()) return read(call, *route);
         // Before its turn, which the journal's copy may wait for: on a slow disk the journal stays within its bound.
-        // A caller that can be called back waits holding no worker, which the reads need meanwhile.
-        if (!whenRoom) {
-            _db.awaitRoomInJournal();
-        } else if (_db.whenRoomInJournal(whenRoom)) {
-            throw WaitsForRoom();
+        // A caller that can be called back waits holding no worker, which the reads need meanwhile, and so it waits
+        // for its turn too. One asked again with its turn has waited for room before.
+        std::optional<FairLock::Held> held;
+        if (waiting.turn) {
+            held.emplace(_oneAtATime, waiting.turn);
+        } else {
+            if (!waiting.whenRoom) {
+                _db.awaitRoomInJournal();
+            } else if (_db.whenRoomInJournal(waiting.whenRoom)) {
+                throw Waits();
+            }
+            if (!waiting.whenTurn) {
+                held.emplace(_oneAtATime, call.address);
+            } else if (_oneAtATime.lockOrPark(call.address, waiting.whenTurn)) {
+                held.emplace(_oneAtATime, std::adopt_lock);
+            } else {
+                throw Waits();
+            }
         }
-        const FairLock::Held lock(_oneAtATime, call.address);
+        const FairLock::Held& lock = *held;
         std::unique_lock comingIn(_comingIn);
         const std::scoped_lock transacting(_transacting);
         comingIn.unlock();

@@ -38,11 +38,24 @@ public:
     /// `whenRoom` is called once the journal has room (on another thread), to ask again, and none is returned.
     std::optional<HttpResponse> answerOrWait(const HttpRequest& request, const std::string& address,
                                              const std::function<void()>& whenRoom);
+    /// How a call that waits holding no worker is asked again: once the journal has room, or once its turn at the
+    /// database's lock is given, which it then holds.
+    struct Waiting {
+        std::function<void()> whenRoom;
+        FairLock::Tell whenTurn;
+        /// The turn given to a call asked again so, to be taken as it goes on (`whenTurn`'s): at once, as every other
+        /// call that may write waits for it.
+        FairLock::Given turn;
+    };
+    /// As `answerOrWait`, and a call that must wait for its turn at the database's lock is not answered either where
+    /// `waiting` can tell it: its turn is given, on another thread, to `whenTurn`, to ask again with it.
+    std::optional<HttpResponse> answerOrWait(const HttpRequest& request, const std::string& address,
+                                             const Waiting& waiting);
     /// Whether a request, its body not yet read, waits for room in the journal as `answerOrWait` would wait, and
     /// `whenRoom` is to be called once there is: where its head alone tells that it writes (a REST call's).
     bool waitsForRoom(const HttpRequest& request, const std::function<void()>& whenRoom);
-    /// What was given to `answerOrWait` and `waitsForRoom` is not called from now on; returns once none is being
-    /// called.
+    /// What was given to `answerOrWait` and `waitsForRoom` is not called from now on (a turn at the lock given to a
+    /// call that waits so is handed on); returns once none is being called for room in the journal.
     void forgetWaitingForRoom();
 
     /// Whether the request for `url` (as `answer` takes it) with the HTTP `method` may take a turn at the database's
@@ -66,16 +79,16 @@ public:
     Database::RoomWaits roomWaitsInJournal() const { return _db.roomWaits(); }
 
 private:
-    /// Thrown past every handler where a call waits for room in the journal.
-    struct WaitsForRoom {};
+    /// Thrown past every handler where a call waits for room in the journal or for its turn at the lock.
+    struct Waits {};
 
-    Json dispatch(Call& call, std::string_view service, std::string_view method, const std::function<void()>& whenRoom);
+    Json dispatch(Call& call, std::string_view service, std::string_view method, const Waiting& waiting);
     /// A call that only reads, on a connection of its own beside the one that writes: a crowd's large read that the
     /// disk keeps waiting (for the system's writing out of the same pages, a tenth of a second and more) keeps no
     /// other call out of the database.
     Json read(const Call& call, const Route& route);
-    HttpResponse answerJsonRpc(Call& call, std::string_view service, const std::function<void()>& whenRoom);
-    HttpResponse answerRest(Call& call, std::string_view path, const std::function<void()>& whenRoom);
+    HttpResponse answerJsonRpc(Call& call, std::string_view service, const Waiting& waiting);
+    HttpResponse answerRest(Call& call, std::string_view path, const Waiting& waiting);
 
     FairLock _oneAtATime;
     /// Held by the turn at `_oneAtATime` while its transactions run, and by the journal's copy where it must keep them

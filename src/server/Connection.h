@@ -392,15 +392,22 @@ private:
         postAnswer(std::move(request), std::move(body), std::move(encoding));
     }
 
-    /// Gives a worker the request to answer, and again once the database's journal has room where it waits for it.
-    void postAnswer(HttpRequest request, std::shared_ptr<Spool::Body> body, std::string encoding) {
-        auto job = [self = this->shared_from_this(), request, body, encoding]() mutable -> std::size_t {
+    /// Gives a worker the request to answer, and again once the database's journal has room where it waits for it, or
+    /// with its `turn` at the database's lock once that is given, before any other.
+    void postAnswer(HttpRequest request, std::shared_ptr<Spool::Body> body, std::string encoding,
+                    FairLock::Given turn = {}) {
+        auto job = [self = this->shared_from_this(), request, body, encoding, turn]() mutable -> std::size_t {
             // Counted before it is made, as large as it may come, so that the answers that wait for their readers
             // and those being made stay within the bound together.
             self->count(self->held(body->size() + self->_shared.answerBytes));
             std::string url = request.url;
-            const auto again = [self, request, body, encoding] { self->postAnswer(request, body, encoding); };
-            BodysAnswer made = answerOfBody(self->_shared, std::move(request), *body, encoding, self->address(), again);
+            const Backend::Waiting waiting{
+                .whenRoom = [self, request, body, encoding] { self->postAnswer(request, body, encoding); },
+                .whenTurn = [self, request, body,
+                             encoding](FairLock::Given given) { self->postAnswer(request, body, encoding, given); },
+                .turn = std::exchange(turn, {})};
+            BodysAnswer made =
+                answerOfBody(self->_shared, std::move(request), *body, encoding, self->address(), waiting);
             // It holds only its body while it waits, and no answer is being made for it.
             if (made.waits) {
                 self->count(self->held(body->heldBytes()));
@@ -424,6 +431,7 @@ private:
         };
         // An address that has used much of the workers and the database lately waits behind its own work for them;
         // the call is weighed there as its connection's last took.
+        if (turn) return _shared.workers.postFirst(std::move(job), _lastTook);
         const bool mayTakeTheLock = _shared.backend.mayTakeTheLock(request.url, request.method);
         _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook, mayTakeTheLock);
     }

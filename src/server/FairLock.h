@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/FairShare.h"
@@ -54,33 +56,89 @@ public:
         _waiters.push_back(&waiter);
         if (!_isHeld && !_granted) {
             grant(now);
-            wakeGranted();
+            if (Told told = wakeGranted(now); told.tell) {
+                locked.unlock();
+                told.tell(std::move(told.given));
+                locked.lock();
+            }
         }
         waiter.woken.wait(locked, [&] { return _granted == waiter.ticket; });
         std::erase(_waiters, &waiter);
-        const FairShare::Ticket mine = waiter.ticket;
-        _granted.reset();
-        _isHeld = true;
-        _holder = mine;
-        _isHeldSmallFirst = _isGrantedSmallFirst;
-        if (_isHeldSmallFirst) {
-            _smallRun.push_back(address);
-        } else {
-            _smallRun.clear();
+        hold(waiter.ticket, address);
+    }
+
+    /// A turn given to a caller that waited for it holding no thread (`lockOrPark`). The lock is its caller's from
+    /// `Held`'s taking it; one dropped untaken is handed on at once, so that a turn whose call was dropped (as the
+    /// server stops) stalls no other.
+    class GivenTurn {
+    public:
+        GivenTurn(FairLock& lock, FairShare::Ticket ticket, std::string address)
+            : _lock(lock), _ticket(ticket), _address(std::move(address)) {}
+        ~GivenTurn() {
+            if (!_isTaken) _lock.handOn(*this);
         }
-        _heldSince = _now();
+        GivenTurn(const GivenTurn&) = delete;
+        GivenTurn& operator=(const GivenTurn&) = delete;
+
+    private:
+        friend class FairLock;
+        FairLock& _lock;
+        FairShare::Ticket _ticket;
+        std::string _address;
+        bool _isTaken = false;
+    };
+    /// Shared, as the job that carries it is copied.
+    using Given = std::shared_ptr<GivenTurn>;
+    /// What a parked caller is told once its turn is given, on the thread that gave it: it must take the turn
+    /// promptly, on a thread free for it, for no other turn goes until it has.
+    using Tell = std::function<void(Given)>;
+
+    /// Takes the lock where it is free and true; else the caller waits in line as `lock`'s do, holding no thread, and
+    /// `whenGiven` is called once its turn is given.
+    bool lockOrPark(const std::string& address, Tell whenGiven) {
+        const std::size_t holds = _holding ? _holding(address) : 0;
+        Told told;
+        {
+            const std::scoped_lock locked(_lock);
+            const Clock::time_point now = _now();
+            const FairShare::Ticket ticket = _share.arrive(address, now, holds);
+            const bool isFree = !_isHeld && !_granted;
+            if (isFree) {
+                grant(now);
+                if (_granted == ticket) {
+                    hold(ticket, address);
+                    return true;
+                }
+            }
+            _parked.emplace(ticket, Parked{address, std::move(whenGiven)});
+            if (isFree) told = wakeGranted(now);
+        }
+        if (told.tell) told.tell(std::move(told.given));
+        return false;
+    }
+
+    /// The parked callers are not told from now on, and what they were to be told is dropped; their turns, once given,
+    /// are handed on. For a server that stops.
+    void forgetParked() {
+        std::vector<Tell> forgotten;
+        {
+            const std::scoped_lock locked(_lock);
+            for (auto& [ticket, parked] : _parked) forgotten.push_back(std::exchange(parked.tell, {}));
+        }
     }
 
     void unlock() {
+        Told told;
         {
             const std::scoped_lock locked(_lock);
             const Clock::time_point now = _now();
             _share.end(_holder, now - _heldSince, now);
             _isHeld = false;
             grant(now);
-            wakeGranted();
+            told = wakeGranted(now);
         }
         _freed.notify_all();
+        if (told.tell) told.tell(std::move(told.given));
     }
 
     /// How many wait for it now.
@@ -105,21 +163,28 @@ public:
         _freed.wait(locked, [this] { return (!_isHeld || _isHeldSmallFirst) && (!_granted || _isGrantedSmallFirst); });
     }
     void openToAll() {
+        Told told;
         {
             const std::scoped_lock locked(_lock);
             _isKeptToSmall = false;
             if (!_isHeld && !_granted) {
-                grant(_now());
-                wakeGranted();
+                const Clock::time_point now = _now();
+                grant(now);
+                told = wakeGranted(now);
             }
         }
         _freed.notify_all();
+        if (told.tell) told.tell(std::move(told.given));
     }
 
     /// Holds the lock for as long as it lives.
     class Held {
     public:
         Held(FairLock& lock, const std::string& address) : _lock(lock) { _lock.lock(address); }
+        /// Of a lock that `lockOrPark` took.
+        Held(FairLock& lock, std::adopt_lock_t /*taken*/) : _lock(lock) {}
+        /// Of a turn given to a parked caller.
+        Held(FairLock& lock, const Given& given) : _lock(lock) { _lock.take(*given); }
         ~Held() { _lock.unlock(); }
         void usesFromNow() const { _lock.usesFromNow(); }
         Held(const Held&) = delete;
@@ -137,12 +202,59 @@ private:
         std::condition_variable woken;
     };
 
-    /// Wakes the waiter whose turn has been given, if one has. With `_lock`, for the waiter may return and take its
-    /// `Waiter` with it once the lock is let go.
-    void wakeGranted() {
-        if (!_granted) return;
-        const auto waiter = std::ranges::find(_waiters, *_granted, &Waiter::ticket);
-        if (waiter != _waiters.end()) (*waiter)->woken.notify_one();
+    /// A parked caller whose turn is given, to be told outside `_lock`.
+    struct Parked {
+        std::string address;
+        Tell tell;
+    };
+    struct Told {
+        Tell tell;
+        Given given;
+    };
+
+    /// Wakes the waiter whose turn has been given, if one has, or returns the parked caller to be told; hands on the
+    /// turns of those forgotten. With `_lock`, for the waiter may return and take its `Waiter` with it once the lock
+    /// is let go.
+    Told wakeGranted(Clock::time_point now) {
+        while (_granted) {
+            const auto waiter = std::ranges::find(_waiters, *_granted, &Waiter::ticket);
+            if (waiter != _waiters.end()) {
+                (*waiter)->woken.notify_one();
+                return {};
+            }
+            const auto parked = _parked.find(*_granted);
+            if (parked == _parked.end()) return {};
+            Parked told = std::move(parked->second);
+            _parked.erase(parked);
+            if (told.tell) return {std::move(told.tell), std::make_shared<GivenTurn>(*this, *_granted, told.address)};
+            _share.end(*_granted, FairShare::Seconds(0), now);
+            grant(now);
+        }
+        return {};
+    }
+
+    /// The granted turn of `ticket` holds the lock from now. With `_lock`.
+    void hold(FairShare::Ticket ticket, const std::string& address) {
+        _granted.reset();
+        _isHeld = true;
+        _holder = ticket;
+        _isHeldSmallFirst = _isGrantedSmallFirst;
+        if (_isHeldSmallFirst) {
+            _smallRun.push_back(address);
+        } else {
+            _smallRun.clear();
+        }
+        _heldSince = _now();
+    }
+    void take(GivenTurn& given) {
+        const std::scoped_lock locked(_lock);
+        given._isTaken = true;
+        hold(given._ticket, given._address);
+    }
+    /// A given turn dropped untaken: held for no time, and the next goes.
+    void handOn(GivenTurn& given) {
+        take(given);
+        unlock();
     }
 
     /// The turn that goes next, if one waits. With `_lock`.
@@ -166,6 +278,7 @@ private:
     /// For `keepToSmall`, which waits until no large turn holds the lock or has been given it.
     std::condition_variable _freed;
     std::vector<Waiter*> _waiters;
+    std::unordered_map<FairShare::Ticket, Parked> _parked;
     FairShare _share{FairShare::MOST_CALLERS, FairShare::LEVEL, GRACE, AGING};
     FairShare::Asking _inAll;
     FairShare::Asking _holding;

@@ -64,6 +64,17 @@ void FairPool::post(const std::string& address, Job job, std::size_t holds, bool
     if (_hasLight) _lightArrived.release();
 }
 
+void FairPool::postFirst(Job job, LastTook lastTook) {
+    {
+        const std::scoped_lock locked(_comingLock);
+        // Dropped outside the lock: what it carries may post again as it goes.
+        if (_isStopping) return;
+        _first.push_back({std::move(job), std::move(lastTook)});
+    }
+    _arrived.release();
+    if (_hasLight) _lightArrived.release();
+}
+
 void FairPool::recount(const std::string& address, FairShare::Callers callers) {
     const std::scoped_lock locked(_comingLock);
     _coming.push_back({.address = address, .callers = callers});
@@ -87,6 +98,11 @@ void FairPool::stop() {
     }
     _jobs.clear();
     _coming.clear();
+    std::deque<Posted> first;
+    {
+        const std::scoped_lock locked(_comingLock);
+        first.swap(_first);
+    }
 }
 
 void FairPool::takeComing() {
@@ -129,12 +145,24 @@ void FairPool::work(bool isLight) {
         }
         FairShare::Ticket ticket = 0;
         Posted job;
+        Posted first;
+        {
+            const std::scoped_lock coming(_comingLock);
+            if (_isStopping) return;
+            if (!_first.empty()) {
+                first = std::move(_first.front());
+                _first.pop_front();
+            }
+        }
+        if (first.job) {
+            const FairShare::Seconds before = threadTime();
+            const std::size_t moved = first.job();
+            const FairShare::Seconds took = threadTime() - before + BYTE_COSTS * static_cast<double>(moved);
+            if (first.lastTook) first.lastTook->store(took.count());
+            continue;
+        }
         {
             const std::scoped_lock locked(_lock);
-            {
-                const std::scoped_lock coming(_comingLock);
-                if (_isStopping) return;
-            }
             takeComing();
             const bool mayTakeBounded = isLight || _mostBounded <= 0 || _boundedUnderWay < _mostBounded;
             const std::optional<FairShare::Ticket> chosen =

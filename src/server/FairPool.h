@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,10 @@ public:
     /// `holds`, `carriesOn` and `callers` as `FairShare::arrive` takes them; `lastTook`, where given, is the caller's.
     void post(const std::string& address, Job job, std::size_t holds = 0, bool carriesOn = false,
               FairShare::Callers callers = {}, LastTook lastTook = {}, bool isBounded = false);
+    /// A job that goes before every other that waits, on the first thread that looks, past the bound and not charged
+    /// to its address: one holding a turn that every other of its kind waits for (the database's lock), which it must
+    /// take at once. What it took is its caller's `lastTook`, where given.
+    void postFirst(Job job, LastTook lastTook = {});
     /// What each address holds now (its open connections, say), for the jobs posted without it. Set before any is
     /// posted.
     void countHolding(FairShare::Asking holding) { _holding = std::move(holding); }
@@ -111,6 +116,8 @@ private:
     /// Held for no more than a job's coming.
     std::mutex _comingLock;
     std::vector<Coming> _coming;
+    /// Those of `postFirst`, with `_comingLock`.
+    std::deque<Posted> _first;
     /// One for each job that has come, and one for each thread once the pool stops; a thread that finds no job that it
     /// may take (a light one took it) waits again.
     std::counting_semaphore<> _arrived{0};

@@ -142,18 +142,18 @@ inline std::optional<http::status> refusalOf(error_code error) {
 }
 
 /// The backend answers all that it is asked; only what it cannot help (memory) ends in a bare 500. None where the call
-/// waits for room in the database's journal, and `whenRoom` is called once it has.
+/// waits for room in the database's journal or for its turn at its lock, as `waiting` tells.
 inline std::optional<HttpResponse> answerOf(Backend& backend, const HttpRequest& request, const std::string& address,
-                                            const std::function<void()>& whenRoom) try {
-    return backend.answerOrWait(request, address, whenRoom);
+                                            const Backend::Waiting& waiting) try {
+    return backend.answerOrWait(request, address, waiting);
 } catch (const std::exception&) {
     return HttpResponse{.status = 500};
 }
 
 /// A worker's answer to `request`, whose `body` comes off the disk only now, so that those that wait for a worker hold
 /// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes. Where
-/// the call waits for room in the database's journal (`waits`), `body` stays as it was, to be answered again once
-/// `whenRoom` has been called.
+/// the call waits for room in the database's journal or for its turn at its lock (`waits`), `body` stays as it was, to
+/// be answered again once `waiting` has been called.
 struct BodysAnswer {
     HttpResponse response;
     std::size_t moved = 0;
@@ -161,7 +161,7 @@ struct BodysAnswer {
     bool waits = false;
 };
 inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
-                                const std::string& address, const std::function<void()>& whenRoom) {
+                                const std::string& address, const Backend::Waiting& waiting) {
     // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
     std::optional<LargeBodyTurn> turn;
     if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
@@ -176,7 +176,7 @@ inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body
     }
     const bool isRefused = refused.has_value();
     std::optional<HttpResponse> answered =
-        isRefused ? std::move(refused) : answerOf(shared.backend, request, address, whenRoom);
+        isRefused ? std::move(refused) : answerOf(shared.backend, request, address, waiting);
     if (!answered) return {.waits = true};
     BodysAnswer answer{std::move(*answered), 0, isRefused};
     answer.moved = request.body.size() + answer.response.body.size();

@@ -7,10 +7,12 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <ranges>
 #include <set>
 #include <thread>
 
 #include "server/Backend.h"
+#include "server/FairPool.h"
 
 namespace server {
 namespace {
@@ -151,6 +153,66 @@ TEST_F(BesideTheLockTest, ReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWaitsIn
     storing.join();
     sqlite3_close(other);
     EXPECT_EQ(read(stored), "the block") << stored;
+}
+
+// A store that waits for its turn at the lock leaves its worker, and goes on at one, before any other, once its turn
+// is given: with more stores waiting than workers, a read is answered before any of them.
+TEST_F(BesideTheLockTest, StoresThatWaitForTheirTurnHoldNoWorker) {
+    const std::string key = store("a block");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    constexpr int STORES = 6;
+    std::mutex lock;
+    std::vector<std::string> answered;
+    std::promise<void> readAnswered;
+    FairPool workers(2, 64, FairShare::Seconds(0.001));
+    // As a connection posts its call, and again with its turn.
+    std::function<void(const HttpRequest&, const std::string&, FairLock::Given)> post =
+        [&](const HttpRequest& request, const std::string& address, FairLock::Given turn) {
+            auto job = [&, request, address, turn]() mutable -> std::size_t {
+                const Backend::Waiting waiting{
+                    .whenTurn = [&, request, address](FairLock::Given given) { post(request, address, given); },
+                    .turn = std::exchange(turn, {})};
+                if (const auto made = backend.answerOrWait(request, address, waiting)) {
+                    const std::scoped_lock locked(lock);
+                    answered.push_back(address + " " + std::string(asText(made->body)));
+                    if (address == "reader") readAnswered.set_value();
+                }
+                return 0;
+            };
+            if (turn) return workers.postFirst(std::move(job));
+            workers.post(address, std::move(job));
+        };
+    const auto request = [&](const std::string& method, const std::string& url, std::string_view body) {
+        return HttpRequest{url, method, {{"authorization", authorization}}, toBytes(body), 0, 0};
+    };
+    for (int each = 0; each < STORES; ++each)
+        post(request("POST", "_rest/appData", "block " + std::to_string(each)), fmt::format("storer{}", each), {});
+    post(request("GET", "_rest/appData?key=" + key, ""), "reader", {});
+    // The first store waits inside the database while the other connection holds it, up to its busy wait.
+    const bool isRead = readAnswered.get_future().wait_for(20s) == std::future_status::ready;
+    {
+        const std::scoped_lock locked(lock);
+        EXPECT_EQ(answered, std::vector<std::string>{"reader a block"});
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(isRead);
+    for (const auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
+        {
+            const std::scoped_lock locked(lock);
+            if (answered.size() == STORES + 1) break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    workers.stop();
+    ASSERT_EQ(answered.size(), STORES + 1);
+    // Each store was kept, whichever turn it waited for.
+    for (const std::string& each : answered | std::views::drop(1)) {
+        const std::string stored = each.substr(each.find(' ') + 1);
+        EXPECT_THAT(read(stored), testing::StartsWith("block ")) << each;
+    }
 }
 
 // A worker that takes a call that may wait at the lock may wait there, as the journal's copy holds it: the calls that

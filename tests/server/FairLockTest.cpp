@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <thread>
@@ -263,6 +264,53 @@ TEST(FairLockTest, OneHoldsItAtATime) {
         }
     }
     EXPECT_EQ(most, 1);
+}
+
+// A caller that parks waits in line with those that wait on a thread, and is told its turn once it is given; a turn
+// given to a parked caller that drops it, or that the lock was told to forget (as a server stops), goes on to the next.
+TEST(FairLockTest, AParkedCallerIsToldItsTurnAndATurnDroppedOrForgottenGoesOn) {
+    TestClock clock;
+    FairLock lock(clock.reader());
+    std::vector<std::string> told;
+    FairLock::Given kept;
+    // Of one address, so that they go in the order of their coming.
+    const auto parks = [&](const std::string& who, bool keeps) {
+        return lock.lockOrPark("one", [&, who, keeps](FairLock::Given given) {
+            told.push_back(who);
+            if (keeps) kept = std::move(given);
+        });
+    };
+    ASSERT_TRUE(lock.lockOrPark("one", {}));
+    EXPECT_FALSE(parks("keeps", true));
+    EXPECT_FALSE(parks("drops", false));
+    std::atomic<bool> isWaiterIn = false;
+    std::jthread waiter([&] {
+        const FairLock::Held held(lock, "one");
+        isWaiterIn = true;
+    });
+    while (lock.waiting() < 3) std::this_thread::yield();
+    lock.unlock();
+    ASSERT_EQ(told, std::vector<std::string>{"keeps"});
+    // The turn is kept for its parked caller: none other goes until it is taken.
+    EXPECT_EQ(lock.waiting(), 3U);
+    EXPECT_FALSE(isWaiterIn);
+    {
+        const FairLock::Held held(lock, kept);
+        kept.reset();
+    }
+    waiter.join();
+    EXPECT_TRUE(isWaiterIn);
+    EXPECT_EQ(told, (std::vector<std::string>{"keeps", "drops"}));
+    EXPECT_EQ(lock.waiting(), 0U);
+
+    ASSERT_TRUE(lock.lockOrPark("one", {}));
+    EXPECT_FALSE(parks("forgotten", true));
+    lock.forgetParked();
+    lock.unlock();
+    EXPECT_EQ(told, (std::vector<std::string>{"keeps", "drops"}));
+    EXPECT_EQ(lock.waiting(), 0U);
+    EXPECT_TRUE(lock.lockOrPark("one", {}));
+    lock.unlock();
 }
 
 }  // namespace
