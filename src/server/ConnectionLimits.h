@@ -17,6 +17,8 @@ namespace server {
 ///   its socket); each second's worth at `FLOOR` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
+/// - Past `connectionsInAll`, a newcomer whose address's keep-alives left idle were just cut, and would be as many as
+///   those of the address that would go, goes itself (`isRefusedFor`).
 /// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's, not a
 ///   crowd's; large answers go before a crowd's handshakes and unanswered when those hold too little to make room.
 /// - A worker's count never waits for the limits' lock, nor makes room itself (`count`).
@@ -189,9 +191,18 @@ private:
         /// Whether its many connections have each brought one call: a crowd's keep-alives left idle once answered,
         /// however often they are opened again, and no house of players who come back.
         bool isLeftIdle() const { return served > 1 && answers <= served; }
+
+        /// When one of its connections last went to make room for a newcomer past the bound for connections, or its
+        /// newcomer was refused there.
+        Clock::time_point cutForRoom{};
     };
 
     void shut(Member& member);
+    /// Past the bound for connections, whether `newcomer` goes itself, before its handshake or its call, rather than
+    /// `next` of another address: its own address's keep-alives left idle were cut within `COUNTED_AFTER`, and with it
+    /// they would be as many as those of `next`'s. A crowd that opens each cut connection again at once is then refused
+    /// at once, rather than churn among its own at a call and a handshake each, which the others' calls wait behind.
+    static bool isRefusedFor(const Member& newcomer, const Member& next, Clock::time_point now);
     /// With the lock: `member` holds `bytes` from now. True when that passes the bound for bytes.
     bool set(Member& member, std::size_t bytes);
     /// With the lock: takes what the workers counted meanwhile. True when that passes the bound for bytes.
