@@ -14,9 +14,19 @@ void ConnectionLimits::admit(Member& member) {
     ++_count;
     if (_count > _rules.connectionsInAll) {
         const Clock::time_point now = Clock::now();
+        if (now - address.refusedAfterLook < REFUSED_AS_LOOKED && address.members.size() <= address.heldWhenRefused) {
+            address.cutForRoom = now;
+            shut(member);
+            return;
+        }
         Member* next = nextToGo(false);
         // The newcomer goes when every other is being answered, or when its crowd would only churn among its own.
-        Member& goes = next && !isRefusedFor(member, *next, now) ? *next : member;
+        const bool isRefused = next && isRefusedFor(member, *next, now);
+        if (isRefused) {
+            address.refusedAfterLook = now;
+            address.heldWhenRefused = address.members.size();
+        }
+        Member& goes = next && !isRefused ? *next : member;
         goes._of->cutForRoom = now;
         shut(goes);
     }

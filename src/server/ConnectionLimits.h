@@ -62,6 +62,10 @@ public:
     /// A connection that holds this much holds a large answer: far more than a request's head, a TLS connection's
     /// state or a player's record.
     static constexpr std::size_t LARGE_ANSWER_BYTES = 1 << 20;
+    /// A crowd's newcomer refused past the connections' bound after a look over every connection is refused as that
+    /// look found for this long, while its address holds no more: each look passes over every connection under the
+    /// limits' lock, and a refused crowd comes back some thousands of times a second.
+    static constexpr auto REFUSED_AS_LOOKED = std::chrono::milliseconds(100);
     /// Past the bound for bytes, room is made for this share of it more: a 32nd, some dozens of handshakes' states.
     static constexpr std::size_t ROOM_SHARE = 32;
     /// Of the bound for bytes, what answers kept in memory may come to with all the rest: half, the other half being
@@ -195,6 +199,9 @@ private:
         /// When one of its connections last went to make room for a newcomer past the bound for connections, or its
         /// newcomer was refused there.
         Clock::time_point cutForRoom{};
+        /// When a look over all last refused its newcomer, and the connections it held then.
+        Clock::time_point refusedAfterLook{};
+        std::size_t heldWhenRefused = 0;
     };
 
     void shut(Member& member);
