@@ -244,8 +244,9 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         try {
             result = _db.transaction([&] { return answerOnce(call, *route); });
             // A commit that starts the journal again may sync its head first, or wait for the copy's sync of the old
-            // head's clearing, a tenth of a second or more beside a crowd's writes: that wait is the journal's. Charged for it, a player's store that came first after the
-            // journal's turn would count as a large one for its next few calls, and wait behind the crowd's stores.
+            // head's clearing, a tenth of a second or more beside a crowd's writes: that wait is the journal's. Charged
+            // for it, a player's store that came first after the journal's turn would count as a large one for its next
+            // few calls, and wait behind the crowd's stores.
             if (_db.changes() != changed && _db.hasStartedJournalAgain()) lock.usesFromNow();
         } catch (...) {
             _wrongTries.store(call.now);

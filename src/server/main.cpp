@@ -153,14 +153,6 @@ int main(int argc, char** argv) try {
     // bytes that the connections are allowed in all; mapped each time, they go back to the system when freed.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
-#ifdef M_TRIM_THRESHOLD
-    // What a call frees goes back to the system once a second (below), not at the free itself: at the default 128 kB a
-    // thread's heap gave back the same pages at the end of nearly every small call and took them again at the next,
-    // each time through a fault and a flush of the other cores' mappings, 5 to 8 % of the server's processor beside
-    // 1,000 TLS writers. Each thread's heap may keep this much more until then: at 1 MB the peak beside them rose by
-    // some 5 MB.
-    mallopt(M_TRIM_THRESHOLD, 256 << 10);
-#endif
 
     server::Backend backend(database, signUps, largestBody);
     const server::HttpServer http(backend, listening);

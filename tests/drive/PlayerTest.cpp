@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
 
 #include "drive/Driver.h"
@@ -71,15 +72,32 @@ TEST(Player, FightsOnPastTheSixtiethTurnWhereNoEscapeCanSucceed) {
     driver.finish();
 }
 
+/// What the driver prints while its player, from the end of the fifth area with that set-up, plays on to the first
+/// clear of 6-1, typing names blind or not. `inspect` looks at the game before it closes.
+std::string playIntoTheSixthArea(std::string_view setUp, bool isBlind, const std::function<void()>& inspect = {}) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    std::istringstream script(fmt::format(R"(
+        include tests/scenarios/shared/past-the-fifth-area.drive
+        {}
+        save
+        restart
+        {}
+        open world
+        play-until 106)",
+                                          setUp, isBlind ? "player names-blind" : ""));
+    driver.runScript(script, "player-test.drive");
+    if (inspect) inspect();
+    driver.finish();
+    return output.str();
+}
+
 /// A 占い師 at her limit evolves into a 光魔術師 with two 僧侶, two 女王 and a fairy. A 僧侶 born for that, who can
 /// still grow, must not take her place in the party: the recipe would then lose its base and its material at once.
 TEST(Player, KeepsTheMaterialsOfAnEvolutionOutOfTheParty) {
-    std::ostringstream output;
-    Driver driver({.launchGame = game::launch}, output);
     // Each member put in the first slot goes back to the roster as the next comes. Without gold, nothing is fetched,
     // fused or evolved before the party is chosen.
-    std::istringstream script(R"(
-        include tests/scenarios/shared/past-the-fifth-area.drive
+    const std::string output = playIntoTheSixthArea(R"(
         party 1 ようせい 55 1
         party 1 じょおう 45 40
         party 1 じょおうに 45 40
@@ -87,55 +105,35 @@ TEST(Player, KeepsTheMaterialsOfAnEvolutionOutOfTheParty) {
         party 1 しのび 91 91
         party 2 かげ 91 91
         party 3 うらない 38 50
-        set gold 0
-        save
-        restart
-        player names-blind
-        open world
-        play-until 106)");
-    driver.runScript(script, "player-test.drive");
-    // Fused up, the newcomer would reach the same level and job.
-    const MemberList party = UserData::current().partyMembers();
-    ASSERT_EQ(party.size(), 3U);
-    EXPECT_EQ(party[2]->displayName, "うらない");
-    driver.finish();
+        set gold 0)",
+                                                    false);
+    EXPECT_THAT(output, testing::StartsWith("6-1 ハゲタカ荒野: 忍者 91/99 忍者 91/99 占い師 50/50"));
 }
 
 /// A healer at her limit whose recipe it cannot gather yet counts half against one who can still grow, but not
 /// against one of her own job: that one would stop at the same limit, wanting the same recipe, and the materials
 /// gathered for it meanwhile would go to raise her.
 TEST(Player, KeepsAHealerAtHerLimitBeforeANewcomerOfHerOwnJob) {
-    std::ostringstream output;
-    Driver driver({.launchGame = game::launch}, output);
     // No ball, trader or name gives a 女王 here, so the 占い師's recipe cannot be gathered.
-    std::istringstream script(R"(
-        include tests/scenarios/shared/past-the-fifth-area.drive
+    playIntoTheSixthArea(R"(
         party 1 うらないに 38 30
         party 1 しのび 91 91
         party 2 かげ 91 91
         party 3 うらない 38 50
-        set gold 0
-        save
-        restart
-        player names-blind
-        open world
-        play-until 106)");
-    driver.runScript(script, "player-test.drive");
-    // Fused up, the newcomer would reach the same level and job.
-    const MemberList party = UserData::current().partyMembers();
-    ASSERT_EQ(party.size(), 3U);
-    EXPECT_EQ(party[2]->displayName, "うらない");
-    driver.finish();
+        set gold 0)",
+                         true, [] {
+                             // Fused up, the newcomer would reach the same level and job.
+                             const MemberList party = UserData::current().partyMembers();
+                             ASSERT_EQ(party.size(), 3U);
+                             EXPECT_EQ(party[2]->displayName, "うらない");
+                         });
 }
 
 /// A 騎士 at her limit evolves into a パラディン with three 僧侶, a 白魔術師 and a fairy. The fairy forest gives a
 /// fairy at every clear, where a water ball gives one in some 270 tries: a player who cannot know what a name gives
 /// fetches it there, and keeps the water balls for what they are likelier to give.
 TEST(Player, PlayingBlindFetchesTheFairyOfAnEvolutionFromTheForest) {
-    std::ostringstream output;
-    Driver driver({.launchGame = game::launch}, output);
-    std::istringstream script(R"(
-        include tests/scenarios/shared/past-the-fifth-area.drive
+    const std::string output = playIntoTheSixthArea(R"(
         party 1 そうりょ 2 40
         party 1 そうりょに 2 40
         party 1 そうりょさん 2 40
@@ -145,16 +143,10 @@ TEST(Player, PlayingBlindFetchesTheFairyOfAnEvolutionFromTheForest) {
         party 3 きし 18 50
         set evolved "91"
         set gold 200000
-        give CRYSTAL_WATER 10
-        save
-        restart
-        player names-blind
-        open world
-        play-until 106)");
-    driver.runScript(script, "player-test.drive");
-    driver.finish();
-    EXPECT_THAT(output.str(), testing::Not(testing::HasSubstr("for a 妖精")));
-    EXPECT_THAT(output.str(), testing::HasSubstr("騎士 has become パラディン"));
+        give CRYSTAL_WATER 10)",
+                                                    true);
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("for a 妖精")));
+    EXPECT_THAT(output, testing::HasSubstr("騎士 has become パラディン"));
 }
 
 /// A tap on the map reaches only what the screen shows, which is the party's own room. A stall at the edge of the

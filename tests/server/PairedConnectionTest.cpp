@@ -15,6 +15,7 @@
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <chrono>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <semaphore>
@@ -200,15 +201,12 @@ TEST(PairedConnectionTest, ReadsALargeBodyWholeOnlyWhenFewerThanItsBoundOfOthers
 TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIsRead) {
     TlsServing stores;
     const std::string authorization = logIn(portOf(stores.http), &stores.client);
-    const auto key = Uploader(portOf(stores.http), &stores.client).call("POST", "/_rest/appData", authorization, "r");
-    ASSERT_TRUE(key);
     const std::string head = fmt::format("Host: x\r\nAuthorization: {}\r\n", authorization);
-    const std::string reading = fmt::format("GET /_rest/appData?key={} HTTP/1.1\r\n{}\r\n", *key, head);
     // A player's record, as its client sends it: head and body in one write, all in the socket before the server reads.
     const std::string record = blockOf(2'000, 5);
     const std::string storing =
         fmt::format("POST /_rest/appData HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", head, record.size()) + record;
-
+    const std::string storingTiny = fmt::format("POST /_rest/appData HTTP/1.1\r\n{}Content-Length: 1\r\n\r\nr", head);
     for (const bool isTls : {false, true}) {
         SCOPED_TRACE(isTls ? "TLS" : "plain");
         // The test takes the event loop's turns itself, one handler at a time, and counts them: each is a place in
@@ -234,26 +232,54 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
             opening.join();
             ASSERT_TRUE(tls);
         }
-        const auto turnsToAnswer = [&](const std::string& asking) {
+        // Turns from the request's sending until it waits for a worker, every worker being held meanwhile; then its
+        // answer, once they are let go.
+        const auto turnsToTake = [&](const std::string& asking) {
+            constexpr int WORKERS = serving::WORKERS + serving::LIGHT_WORKERS;
+            std::atomic<int> held = 0;
+            std::counting_semaphore<4 * WORKERS> released{0};
+            // Each as a caller whose last call was small, so that the light workers take them too; more until every
+            // worker holds one, for a worker may pass one over for a while.
+            int posted = 0;
+            const auto holdOne = [&] {
+                const FairPool::LastTook small = FairPool::newCaller();
+                small->store(0);
+                readers.shared.workers.post(
+                    fmt::format("127.0.8.{}", ++posted),
+                    [&] {
+                        ++held;
+                        released.acquire();
+                        return std::size_t{0};
+                    },
+                    0, false, {}, small);
+            };
+            while (posted < WORKERS) holdOne();
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 held < WORKERS && std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(50ms);
+                if (held < WORKERS && posted < 4 * WORKERS) holdOne();
+            }
+            EXPECT_EQ(held, WORKERS) << "a worker was free";
             const long sent = isTls ? SSL_write(tls.get(), asking.data(), static_cast<int>(asking.size()))
                                     : send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
             EXPECT_EQ(sent, std::ssize(asking));
+            const int turns = turnsUntil([&] { return readers.shared.workers.asking("127.0.9.1") > 0; });
+            released.release(posted);
             std::atomic<bool> isAnswered = false;
             std::thread taking([&] {
                 EXPECT_TRUE(answerFrom(socket, tls.get()));
                 isAnswered = true;
             });
-            const int turns = turnsUntil([&] { return isAnswered.load(); });
+            turnsUntil([&] { return isAnswered.load(); });
             taking.join();
             return turns;
         };
-        // The store takes two turns more than the read: the body's start that came with the head, and one read of the
-        // rest. Read 512 bytes at a time, its 2 kB took three more.
-        // The first answer over TLS may carry the session's tickets with it.
-        turnsToAnswer(reading);
-        const int read = turnsToAnswer(reading);
-        const int stored = turnsToAnswer(storing);
-        EXPECT_LE(stored, read + 2) << "a read takes " << read;
+        // A player's record takes one turn more than a body of one byte, to read the rest of it, with one to spare
+        // for a timer's end between two; read 512 bytes at a time, it took four more.
+        turnsToTake(storingTiny);  // a connection's first request takes the turns of its start too
+        const int tiny = turnsToTake(storingTiny);
+        const int stored = turnsToTake(storing);
+        EXPECT_LE(stored, tiny + 2) << "a body of one byte takes " << tiny;
         close(socket);
     }
 }
