@@ -13,10 +13,37 @@ void ConnectionLimits::admit(Member& member) {
     member._of = &address;
     ++_count;
     if (_count > _rules.connectionsInAll) {
+        const Clock::time_point now = Clock::now();
+        if (now - address.refusedAfterLook < REFUSED_AS_LOOKED && address.members.size() <= address.heldWhenRefused) {
+            address.cutForRoom = now;
+            shut(member);
+            return;
+        }
         Member* next = nextToGo(false);
-        // The newcomer goes only when every other is being answered.
-        shut(next ? *next : member);
+        // The newcomer goes when every other is being answered, or when its crowd would only churn among its own.
+        const bool isRefused = next && isRefusedFor(member, *next, now);
+        if (isRefused) {
+            address.refusedAfterLook = now;
+            address.heldWhenRefused = address.members.size();
+        }
+        Member& goes = next && !isRefused ? *next : member;
+        goes._of->cutForRoom = now;
+        shut(goes);
     }
+}
+
+bool ConnectionLimits::isRefusedFor(const Member& newcomer, const Member& next, Clock::time_point now) {
+    const Address &own = *newcomer._of, &other = *next._of;
+    // A player who comes back to an address whose connections have gone is let in: its own went long ago, or its
+    // address holds fewer left idle than the one that goes, as an office whose phones open one for each call does.
+    if (&own == &other || !own.isLeftIdle() || !other.isLeftIdle() || now - own.cutForRoom >= COUNTED_AFTER ||
+        rankOf(next, now, false) != Rank::PLAYER)
+        return false;
+    const auto leftIdle = [now](const Address& address) {
+        return std::ranges::count_if(
+            address.members, [now](const Member* member) { return rankOf(*member, now, false) == Rank::PLAYER; });
+    };
+    return leftIdle(own) + 1 >= leftIdle(other);
 }
 
 void ConnectionLimits::leave(Member& member) {

@@ -17,6 +17,8 @@ namespace server {
 ///   its socket); each second's worth at `FLOOR` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
+/// - Past `connectionsInAll`, a newcomer whose address's keep-alives left idle were just cut, and would be as many as
+///   those of the address that would go, goes itself (`isRefusedFor`).
 /// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's, not a
 ///   crowd's; large answers go before a crowd's handshakes and unanswered when those hold too little to make room.
 /// - A worker's count never waits for the limits' lock, nor makes room itself (`count`).
@@ -60,6 +62,10 @@ public:
     /// A connection that holds this much holds a large answer: far more than a request's head, a TLS connection's
     /// state or a player's record.
     static constexpr std::size_t LARGE_ANSWER_BYTES = 1 << 20;
+    /// A crowd's newcomer refused past the connections' bound after a look over every connection is refused as that
+    /// look found for this long, while its address holds no more: each look passes over every connection under the
+    /// limits' lock, and a refused crowd comes back some thousands of times a second.
+    static constexpr auto REFUSED_AS_LOOKED = std::chrono::milliseconds(100);
     /// Past the bound for bytes, room is made for this share of it more: a 32nd, some dozens of handshakes' states.
     static constexpr std::size_t ROOM_SHARE = 32;
     /// Of the bound for bytes, what answers kept in memory may come to with all the rest: half, the other half being
@@ -189,9 +195,21 @@ private:
         /// Whether its many connections have each brought one call: a crowd's keep-alives left idle once answered,
         /// however often they are opened again, and no house of players who come back.
         bool isLeftIdle() const { return served > 1 && answers <= served; }
+
+        /// When one of its connections last went to make room for a newcomer past the bound for connections, or its
+        /// newcomer was refused there.
+        Clock::time_point cutForRoom{};
+        /// When a look over all last refused its newcomer, and the connections it held then.
+        Clock::time_point refusedAfterLook{};
+        std::size_t heldWhenRefused = 0;
     };
 
     void shut(Member& member);
+    /// Past the bound for connections, whether `newcomer` goes itself, before its handshake or its call, rather than
+    /// `next` of another address: its own address's keep-alives left idle were cut within `COUNTED_AFTER`, and with it
+    /// they would be as many as those of `next`'s. A crowd that opens each cut connection again at once is then refused
+    /// at once, rather than churn among its own at a call and a handshake each, which the others' calls wait behind.
+    static bool isRefusedFor(const Member& newcomer, const Member& next, Clock::time_point now);
     /// With the lock: `member` holds `bytes` from now. True when that passes the bound for bytes.
     bool set(Member& member, std::size_t bytes);
     /// With the lock: takes what the workers counted meanwhile. True when that passes the bound for bytes.

@@ -160,6 +160,36 @@ TEST_F(ConnectionLimitsTest, ACrowdThatOpensAgainAsSoonAsCutMakesRoomFromItsOwnR
     EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.0", "crowd.1"));
 }
 
+TEST_F(ConnectionLimitsTest, ACrowdThatOpensItsCutKeepAlivesAgainAtOnceIsRefusedButNotThoseWhoComeBackLater) {
+    // Two crowds of three keep-alives, idle since their one call, and an office whose phones open a connection for each
+    // call; a newcomer past the bound cuts the first crowd's longest idle. Then one more comes.
+    struct Case {
+        const char* who;
+        const char* newcomer;
+        bool isLater;
+        std::vector<std::string> shutInTurn;
+    };
+    for (const Case& test : {
+             // Opened again at once: it goes itself, and no other crowd's keep-alive goes for it.
+             Case{"the cut crowd at once", "crowd.3", false, {"crowd.0", "crowd.3"}},
+             // A second later, as a player of that address who comes back: let in, and the other crowd gives way.
+             Case{"the cut crowd later", "crowd.3", true, {"crowd.0", "other.0"}},
+             // Another address that holds none left idle, whatever its connections' calls.
+             Case{"the office at once", "office.3", false, {"crowd.0", "other.0"}},
+         }) {
+        SCOPED_TRACE(test.who);
+        limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 7, .bytesInAll = 100});
+        shutInTurn.clear();
+        answering("office.0");
+        for (const char* name : {"office.1", "office.2"}) limits->leave(served(name));
+        for (const char* name : {"crowd.0", "crowd.1", "crowd.2", "other.0", "other.1", "other.2"}) served(name);
+        answering("fresh.0");
+        if (test.isLater) waitAWhile();
+        open(test.newcomer);
+        EXPECT_EQ(shutInTurn, test.shutInTurn);
+    }
+}
+
 TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
     // Each never answered holds a quarter of the bound; the caller holds its request's buffer alone.
     constexpr std::size_t QUARTER = 64;
