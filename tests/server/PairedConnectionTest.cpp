@@ -214,9 +214,12 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
         PairedReaders readers(stores.backend, isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
         const int socket = readers.open("127.0.9.1");
         ASSERT_GE(socket, 0);
-        const auto turnsUntil = [&](const auto& isDone) {
+        // The answer's reader gives up in time, for once the loop below gives up no one writes the answer.
+        const timeval patience{.tv_sec = 30};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const auto turnsUntil = [&](const auto& isDone, std::chrono::seconds within = 10s) {
             int turns = 0;
-            for (const auto until = std::chrono::steady_clock::now() + 10s;
+            for (const auto until = std::chrono::steady_clock::now() + within;
                  !isDone() && std::chrono::steady_clock::now() < until;)
                 turns += static_cast<int>(readers.shared.io.run_one_for(1ms));
             return turns;
@@ -270,7 +273,7 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
                 EXPECT_TRUE(answerFrom(socket, tls.get()));
                 isAnswered = true;
             });
-            turnsUntil([&] { return isAnswered.load(); });
+            turnsUntil([&] { return isAnswered.load(); }, 40s);
             taking.join();
             return turns;
         };
