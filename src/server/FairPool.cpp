@@ -185,8 +185,13 @@ void FairPool::work(bool isLight) {
         // Its address's next job may be light now, or, where the pool names them, no longer.
         if (_hasLight) _lightArrived.release();
         if (_isLight) _arrived.release();
-        // A bounded job that waits may go now, on whichever thread looks first.
-        if (job.isBounded && !isLight && _boundedUnderWay-- == _mostBounded) _arrived.release();
+        // A bounded job that waits may go now, on whichever thread looks first. Woken at each end, not only at the
+        // one that leaves the bound: where two end before a thread has looked, the second would let none in, their
+        // wakings spent by the threads that found none they might take, and the jobs under way would fall to none.
+        if (job.isBounded && !isLight) {
+            --_boundedUnderWay;
+            _arrived.release();
+        }
     }
 }
 

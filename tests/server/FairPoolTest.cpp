@@ -266,6 +266,35 @@ TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOn
     EXPECT_EQ(ended, 3);
 }
 
+TEST(FairPoolTest, BoundedJobsThatEndTogetherLetAsManyOfThoseWaitingGoWithNothingMoreComing) {
+    // As a crowd's uploads that end together: two stores hold the bound, the rest wait, and the third thread has looked
+    // for each as it came and found none that it might take. Let go at once, the two end together; each end must let
+    // a waiting store in, or the bound shrinks by one store with every two ends that no taking parts, down to none
+    // under way and all waiting with nothing posted to wake a thread.
+    constexpr int STORES = 40;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> begun = 0;
+    std::atomic<int> ended = 0;
+    FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME,
+                  FairShare::Lightest::AMONG_LEVEL, 2);
+    const LetGo letGo{isReleased};
+    const auto store = [&] {
+        ++begun;
+        while (!isReleased) std::this_thread::sleep_for(1ms);
+        ++ended;
+        return std::size_t{4 << 20};
+    };
+    for (int made = 0; made < STORES; ++made)
+        pool.post(fmt::format("crowd{}", made % 4), store, 0, false, {}, {}, true);
+    for (int looked = 0; looked < 1'000 && begun < 2; ++looked) std::this_thread::sleep_for(10ms);
+    // Time for the third thread to look for each.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(begun, 2);
+    isReleased = true;
+    for (int looked = 0; looked < 1'000 && ended < STORES; ++looked) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ended, STORES);
+}
+
 TEST(FairPoolTest, ALightThreadTakesAPlayersSmallBoundedJobWhileTheOthersAreAtTheirBound) {
     // The one other thread, bound to one such job, holds a crowd's upload that waits to be stored; the player's store,
     // small as its last, goes on the light thread.
