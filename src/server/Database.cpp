@@ -261,8 +261,9 @@ private:
     /// The pages in the journal now: what a commit left there, or none once all of it is copied. Below
     /// `HELD_AT_PAGES`, the transactions that wait for room begin.
     void count(int pages) {
-        const bool isRoomMade = pages < HELD_AT_PAGES && _pages >= HELD_AT_PAGES;
-        _pages = pages;
+        // One exchange, for the committing thread and the copier both count: read and stored apart, a count of the
+        // copier's that came between a commit's read and its store could leave room made and no one told.
+        const bool isRoomMade = _pages.exchange(pages) >= HELD_AT_PAGES && pages < HELD_AT_PAGES;
         // Under the lock, so that a caller that has just found no room is waiting when it is told.
         if (isRoomMade) tellRoomMade();
     }
