@@ -239,8 +239,13 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
         // answer, once they are let go.
         const auto turnsToTake = [&](const std::string& asking) {
             constexpr int WORKERS = serving::WORKERS + serving::LIGHT_WORKERS;
-            std::atomic<int> held = 0;
-            std::counting_semaphore<4 * WORKERS> released{0};
+            // Shared with the holding jobs, for one posted past the bound may start only after this returns.
+            struct Holding {
+                std::atomic<int> held = 0;
+                std::counting_semaphore<4 * WORKERS> released{0};
+            };
+            const auto holding = std::make_shared<Holding>();
+            std::atomic<int>& held = holding->held;
             // Each as a caller whose last call was small, so that the light workers take them too; more until every
             // worker holds one, for a worker may pass one over for a while.
             int posted = 0;
@@ -249,9 +254,9 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
                 small->store(0);
                 readers.shared.workers.post(
                     fmt::format("127.0.8.{}", ++posted),
-                    [&] {
-                        ++held;
-                        released.acquire();
+                    [holding] {
+                        ++holding->held;
+                        holding->released.acquire();
                         return std::size_t{0};
                     },
                     0, false, {}, small);
@@ -267,7 +272,7 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
                                     : send(socket, asking.data(), asking.size(), MSG_NOSIGNAL);
             EXPECT_EQ(sent, std::ssize(asking));
             const int turns = turnsUntil([&] { return readers.shared.workers.asking("127.0.9.1") > 0; });
-            released.release(posted);
+            holding->released.release(posted);
             std::atomic<bool> isAnswered = false;
             std::thread taking([&] {
                 EXPECT_TRUE(answerFrom(socket, tls.get()));
