@@ -285,8 +285,12 @@ TEST(PairedConnectionTest, ReadsAShortBodyWholeInOneTurnOfItsThreadOnceItsHeadIs
         // A player's record takes one turn more than a body of one byte, to read the rest of it, with one to spare
         // for a timer's end between two; read 512 bytes at a time, it took four more.
         turnsToTake(storingTiny);  // a connection's first request takes the turns of its start too
-        const int tiny = turnsToTake(storingTiny);
-        const int stored = turnsToTake(storing);
+        // The fewest of three, for a timer's end may come between any two turns.
+        int tiny = INT_MAX, stored = INT_MAX;
+        for (int tries = 0; tries < 3; ++tries) {
+            tiny = std::min(tiny, turnsToTake(storingTiny));
+            stored = std::min(stored, turnsToTake(storing));
+        }
         EXPECT_LE(stored, tiny + 2) << "a body of one byte takes " << tiny;
         close(socket);
     }
