@@ -19,10 +19,9 @@ namespace server {
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
 /// - Past `connectionsInAll`, a newcomer whose address's keep-alives left idle were just cut, and would be as many as
 ///   those of the address that would go, goes itself (`isRefusedFor`).
-/// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's, not a
-///   crowd's; large answers go before a crowd's handshakes and unanswered when those hold too little to make room.
-/// - A worker's count never waits for the limits' lock, nor makes room itself (`count`).
-/// - Safe from any thread.
+/// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's; large
+///   answers go before a crowd's handshakes and unanswered when those hold too little to make room.
+/// - A worker's count never waits for the limits' lock, nor makes room itself (`count`); safe from any thread.
 class ConnectionLimits {
     struct Address;
 

@@ -4,19 +4,14 @@
 
 struct sqlite3_file;
 
-/// Lets the commit that starts the database's journal again leave out the sync of the journal's new head: a flush of
-/// the disk that, beside another program's writing of gigabytes, took up to a second with every store waiting behind
-/// it at the lock.
-///
-/// SQLite syncs that head before it writes new pages over the old ones, so that after a power loss no old page, long
-/// copied into the file, is taken for the journal's: the old head, on the disk, would vouch for it. Once a copy has
-/// brought every committed page into the file and synced it, the journal's copier clears the old head on the disk and
-/// syncs that (`clear`), off every caller's path. The next head then needs no sync of its own: whichever of it and of
-/// the new pages a power loss keeps, no head on the disk vouches for an old page, and what is lost is what the
-/// synchronous mode may lose anyway, the commits since the journal's last sync. A page written behind a cleared head
-/// puts the old head back first, so that the journal goes on as it was and survives the process's end.
-///
-/// Every file of a database that `Database` opens goes through `NAME`, over the system's own files.
+/// Lets the commit that starts the database's journal again leave out the sync of its new head (up to a second under
+/// the lock beside another program's writing of gigabytes).
+/// - Once a copy has brought every committed page into the file and synced it, the copier clears the old head on the
+///   disk and syncs that (`clear`), off every caller's path; the next head then needs no sync of its own.
+/// - After a power loss no head on the disk vouches for an old page; what is lost is what the synchronous mode may
+///   lose anyway, the commits since the journal's last sync.
+/// - A page written behind a cleared head puts the old head back first, so the journal survives the process's end.
+/// - Every file of a database that `Database` opens goes through `NAME`, over the system's own files.
 namespace server::journal_head {
 
 /// The name under which SQLite finds it.

@@ -236,22 +236,32 @@ struct LetGo {
     ~LetGo() { isReleased = true; }
 };
 
-TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOnAsTheyEnd) {
-    // Three threads, of which two at most take the crowd's stores, which wait inside for the database's writer while
-    // the journal's copy holds it. A third store waits for one of them to end; a player's read goes meanwhile.
+/// A crowd's stores that wait inside their job until let go, as for the database's writer while the journal's copy
+/// holds it.
+struct HeldStores {
     std::atomic<bool> isReleased = false;
     std::atomic<int> begun = 0;
     std::atomic<int> ended = 0;
+    auto storing(std::size_t bytes) {
+        return [this, bytes] {
+            ++begun;
+            while (!isReleased) std::this_thread::sleep_for(1ms);
+            ++ended;
+            return bytes;
+        };
+    }
+};
+
+TEST(FairPoolTest, BoundedJobsThatWaitInsideLeaveTheOtherThreadsToTheRestAndGoOnAsTheyEnd) {
+    // Three threads, of which two at most take the crowd's stores, which wait inside for the database's writer while
+    // the journal's copy holds it. A third store waits for one of them to end; a player's read goes meanwhile.
+    HeldStores held;
+    auto& [isReleased, begun, ended] = held;
     std::promise<void> read;
     FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME,
                   FairShare::Lightest::AMONG_LEVEL, 2);
     const LetGo letGo{isReleased};
-    const auto store = [&] {
-        ++begun;
-        while (!isReleased) std::this_thread::sleep_for(1ms);
-        ++ended;
-        return std::size_t{2'000};
-    };
+    const auto store = held.storing(2'000);
     for (int made = 0; made < 3; ++made) pool.post("crowd", store, 0, false, {}, {}, true);
     for (int looked = 0; looked < 1'000 && begun < 2; ++looked) std::this_thread::sleep_for(10ms);
     pool.post("player", [&] {
@@ -272,18 +282,12 @@ TEST(FairPoolTest, BoundedJobsThatEndTogetherLetAsManyOfThoseWaitingGoWithNothin
     // a waiting store in, or the bound shrinks by one store with every two ends that no taking parts, down to none
     // under way and all waiting with nothing posted to wake a thread.
     constexpr int STORES = 40;
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> begun = 0;
-    std::atomic<int> ended = 0;
+    HeldStores held;
+    auto& [isReleased, begun, ended] = held;
     FairPool pool(3, FairShare::MOST_CALLERS, FairShare::LEVEL, 0, 0, {}, FairShare::Order::FIRST_COME,
                   FairShare::Lightest::AMONG_LEVEL, 2);
     const LetGo letGo{isReleased};
-    const auto store = [&] {
-        ++begun;
-        while (!isReleased) std::this_thread::sleep_for(1ms);
-        ++ended;
-        return std::size_t{4 << 20};
-    };
+    const auto store = held.storing(4 << 20);
     for (int made = 0; made < STORES; ++made)
         pool.post(fmt::format("crowd{}", made % 4), store, 0, false, {}, {}, true);
     for (int looked = 0; looked < 1'000 && begun < 2; ++looked) std::this_thread::sleep_for(10ms);
