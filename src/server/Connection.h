@@ -264,305 +264,63 @@ private:
         }
     }
 
-    void readRequest() {
-        _awaited = socket().native_handle();
-        // Pipelined, it came with the last.
-        if (_buffer.size() > 0) beginRequest();
-        _parser.emplace();
-        _parser->get().body().spoolTo(_shared.spool);
-        _isHead = false;
-        _isHeadChecked = false;
-        _parser->header_limit(MAX_HEAD_BYTES);
-        _parser->body_limit(_shared.backend.largestBody());
-        _headLines = {};
-        if (_buffer.size() > 0) return readHead();
-        // Between calls it holds no buffer of its own, as thousands of players idle over TLS would: the room for the
-        // next request is made once its first bytes have come.
-        _buffer.shrink_to_fit();
-        if (!_shared.limits.hold(*this, held(0))) return;
-        if constexpr (IS_TLS) {
-            if (_stream.hasPendingBytes()) return readHead();
-        }
-        socket().async_wait(tcp::socket::wait_read, [self = this->shared_from_this()](error_code error) {
-            if (error || self->_isEnding) return self->close();
-            self->readHead();
-        });
-    }
+    // Reading a request and handing it to a worker, in ConnectionRequest.h.
+
+    void readRequest();
 
     /// The head comes whole before the parser is given it, its lines read as they come.
-    void readHead() {
-        const std::string_view arrived(static_cast<const char*>(_buffer.data().data()), _buffer.size());
-        switch (_headLines.take(arrived)) {
-            case HeadLines::Verdict::REFUSED: return refuse(http::status::bad_request);
-            case HeadLines::Verdict::WHOLE: _buffer.consume(_headLines.skipped()); return readSome();
-            case HeadLines::Verdict::MORE: break;
-        }
-        const std::size_t room = boost::beast::read_size(_buffer, MAX_HEAD_BYTES);
-        // The target alone may fill the head.
-        if (room == 0)
-            return refuse(_headLines.isRequestLineWhole() ? http::status::request_header_fields_too_large
-                                                          : http::status::uri_too_long);
-        _stream.async_read_some(_buffer.prepare(room),
-                                [self = this->shared_from_this()](error_code error, std::size_t size) {
-                                    self->_buffer.commit(size);
-                                    // Gone, or ended before its request.
-                                    if (error) return self->close();
-                                    if (size > 0) self->beginRequest();
-                                    if (self->_shared.limits.hold(*self, self->held(0), size)) self->readHead();
-                                });
-    }
+    void readHead();
 
     /// Its request's first bytes have been read: it no longer waits idle for its client.
-    void beginRequest() {
-        // The last answer's end may still have been on its way to its client until now.
-        _answerSocket = -1;
-        if (_awaited.exchange(-1) >= 0) _shared.limits.beginRequest(*this);
-    }
+    void beginRequest();
 
-    void readSome() {
-        http::async_read_some(
-            _stream, _buffer, *_parser,
-            [self = this->shared_from_this()](error_code error, std::size_t size) { self->onRead(error, size); });
-    }
-
-    void onRead(error_code error, std::size_t size) {
-        if (error) {
-            if (error == boost::system::errc::no_space_on_device) return refuseForNoRoom(Refusal::diskFull());
-            if (error == boost::system::errc::no_buffer_space) return refuseForNoRoom(Refusal::uploadsFull());
-            const auto refusal = refusalOf(error);
-            return refusal ? refuse(*refusal) : close();
-        }
-        // The head's own bytes do not move its deadline on.
-        if (_isHeadChecked) moved(size);
-        if (!_shared.limits.hold(*this, held(_parser->get().body().heldBytes()), size)) return;
-        if (!_isHeadChecked && _parser->is_header_done()) return takeHead();
-        _parser->is_done() ? answer() : readSome();
-    }
+    void readSome();
+    void onRead(error_code error, std::size_t size);
 
     /// Before anything of the body is read: refused at once, or read after a 100 where the client waits for one.
-    void takeHead() {
-        _isHeadChecked = true;
-        auto& message = _parser->get();
-        RequestHead head{.method = message.method_string(),
-                         .target = message.target(),
-                         .version = message.version(),
-                         .isChunked = _parser->chunked()};
-        for (const auto& field : message) head.fields.emplace_back(field.name_string(), field.value());
-        const HeadVerdict verdict = checkHead(head);
-        if (verdict.refusal) return refuse(static_cast<http::status>(*verdict.refusal));
-        message.target(verdict.target);
-        _isKeptAlive = verdict.isKeptAlive;
-        if (_parser->is_done()) return answer();
-        // A short body is read whole at its next read, not 512 bytes a read as the buffer grows: each read is a turn
-        // of the connection's thread, behind every other connection's, and a player's 2 kB store took six.
-        if (const auto left = _parser->content_length_remaining(); left && *left <= MAX_HEAD_BYTES - _buffer.size()) {
-            _buffer.reserve(_buffer.size() + static_cast<std::size_t>(*left));
-            _hasBodyRoom = true;
-        }
-        // What its socket receives from now on is of the body, as the limits count it.
-        _bodyFrom = platform::bytesReceived(socket().native_handle());
-        _bodySocket = socket().native_handle();
-        if (!verdict.awaitsContinue) return readSome();
-        static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-        asio::async_write(_stream, asio::buffer(CONTINUE), [self = this->shared_from_this()](error_code error, auto) {
-            error ? self->close() : self->readSome();
-        });
-    }
+    void takeHead();
 
-    void answer() {
-        auto& message = _parser->get();
-        const std::string_view target = message.target();
-        HttpRequest request{.url = std::string(target.substr(target.starts_with('/') ? 1 : 0)),
-                            .method = std::string(message.method_string())};
-        request.sentAt = platform::Clock().now();
-        for (const auto& field : message)
-            request.headers.push_back({std::string(field.name_string()), std::string(field.value())});
-        _isHead = message.method() == http::verb::head;
-        _version = message.version();
-        std::string encoding(message[http::field::content_encoding]);
-        // Shared, as a worker's job is copied.
-        auto body = std::make_shared<Spool::Body>(std::move(message.body()));
-
-        _bodySocket = -1;
-        // Between requests the connection holds no more than it did before the body's room was made.
-        if (std::exchange(_hasBodyRoom, false)) _buffer.shrink_to_fit();
-        _shared.limits.beginAnswer(*this);
-        _isBeingAnswered = true;
-        _deadline.cancel();
-        postAnswer(std::move(request), std::move(body), std::move(encoding));
-    }
+    void answer();
 
     /// Gives a worker the request to answer, and again once the database's journal has room where it waits for it, or
     /// with its `turn` at the database's lock once that is given, before any other.
     void postAnswer(HttpRequest request, std::shared_ptr<Spool::Body> body, std::string encoding,
-                    FairLock::Given turn = {}) {
-        auto job = [self = this->shared_from_this(), request, body, encoding, turn]() mutable -> std::size_t {
-            // Counted before it is made, as large as it may come, so that the answers that wait for their readers
-            // and those being made stay within the bound together.
-            self->count(self->held(body->size() + self->_shared.answerBytes));
-            std::string url = request.url;
-            const Backend::Waiting waiting{
-                .whenRoom = [self, request, body, encoding] { self->postAnswer(request, body, encoding); },
-                .whenTurn = [self, request, body,
-                             encoding](FairLock::Given given) { self->postAnswer(request, body, encoding, given); },
-                .turn = std::exchange(turn, {})};
-            BodysAnswer made =
-                answerOfBody(self->_shared, std::move(request), *body, encoding, self->address(), waiting);
-            // It holds only its body while it waits, and no answer is being made for it.
-            if (made.waits) {
-                self->count(self->held(body->heldBytes()));
-                return 0;
-            }
-            const bool isLarge = made.response.body.size() > SpooledAnswer::SPOOLED_PAST;
-            Spool::Body body = SpooledAnswer::of(std::move(made.response.body), self->_shared.spool);
-            // As large as it has come, while it waits for the connection to send it; one that may be refused counts
-            // as the answer being made until its connection weighs it.
-            std::optional<std::string> keptFor;
-            if (isLarge && !body.isOnDisk()) {
-                keptFor = std::move(url);
-            } else {
-                self->count(self->held(SpooledAnswer::heldBytes(body)));
-            }
-            asio::post(self->executor(), [self, response = std::move(made.response), body = std::move(body),
-                                          isLast = made.isRefused, keptFor = std::move(keptFor)]() mutable {
-                self->reply(std::move(response), std::move(body), isLast, keptFor);
-            });
-            return made.moved;
-        };
-        // An address that has used much of the workers and the database lately waits behind its own work for them;
-        // the call is weighed there as its connection's last took.
-        if (turn) return _shared.workers.postFirst(std::move(job), _lastTook);
-        const bool mayTakeTheLock = _shared.backend.mayTakeTheLock(request.url, request.method);
-        _shared.workers.post(address(), std::move(job), 0, false, {}, _lastTook, mayTakeTheLock);
-    }
+                    FairLock::Given turn = {});
 
     /// From a worker, which never waits for the limits: where the count calls for room, the connection's thread makes
     /// it.
-    void count(std::size_t bytes) {
-        if (_shared.limits.count(*this, bytes))
-            asio::post(executor(), [self = this->shared_from_this()] { self->_shared.limits.makeRoom(); });
-    }
+    void count(std::size_t bytes);
+
+    // Writing the answer, in ConnectionAnswer.h.
 
     /// `answer` with `body` in place of its own; `isLast`: the connection ends after it. `keptFor`: the target of a
     /// large answer that the spool had no room for.
-    void reply(HttpResponse answer, Spool::Body body, bool isLast, const std::optional<std::string>& keptFor) {
-        // Such an answer waits in memory only where it leaves room for the rest: one past it would be cut, without a
-        // word, as its reader takes it. It is refused before its first byte.
-        if (keptFor && !_shared.limits.keepsInMemory(*this, held(body.heldBytes()))) {
-            answer = Backend::refusalOf(*keptFor, Refusal::answersFull(), platform::Clock().now());
-            answer.headers.push_back({"Retry-After", std::string(RETRY_AFTER)});
-            body = Spool::Body(std::move(answer.body));
-        }
-        _isBeingAnswered = false;
-        if (isLast) _isKeptAlive = false;
-        compose(std::move(answer), std::move(body));
-        _shared.limits.endAnswer(*this);
-        if constexpr (IS_TLS) {
-            if (!std::exchange(_isAnswered, true)) {
-                _shared.handshaking.answered(address(), FairShare::Clock::now());
-                // The handshakes that its other players began before this answer now count them.
-                _shared.handshakes.recount(address(), _shared.handshaking.callers(address(), FairShare::Clock::now()));
-            }
-        }
-        if (_isEnding || !_shared.limits.hold(*this, held(SpooledAnswer::heldBytes(_response.body())))) return close();
-        // It waits for its client from now, and what the client acknowledged before this answer counts no more.
-        _waitsForClient = ConnectionLimits::Clock::now();
-        _acknowledged = platform::bytesAcknowledged(socket().native_handle());
-        _answerFrom = _acknowledged;
-        _answerSocket = socket().native_handle();
-        keepDeadline();
-        send();
-    }
+    void reply(HttpResponse answer, Spool::Body body, bool isLast, const std::optional<std::string>& keptFor);
 
     /// `_response` as `answer` gives it, with `body` in place of its own, for this connection.
-    void compose(HttpResponse answer, Spool::Body body) {
-        _response = {};
-        _response.result(answer.status);
-        _response.version(_version);
-        for (const HttpHeader& header : answer.headers) _response.insert(header.name, header.value);
-        _response.body() = std::move(body);
-        _response.keep_alive(_isKeptAlive);
-        _response.prepare_payload();
-        if (_isHead) _response.body() = {};  // the head alone, with the length that a GET would bring
-    }
+    void compose(HttpResponse answer, Spool::Body body);
 
     /// Of a body that the spool had no room for, `why`: what it had put on disk has gone.
-    void refuseForNoRoom(const Refusal& why) {
-        const std::string_view target = _parser->get().target();
-        refuse(Backend::refusalOf(target.substr(target.starts_with('/') ? 1 : 0), why, platform::Clock().now()));
-    }
+    void refuseForNoRoom(const Refusal& why);
 
     /// The connection ends after the answer.
-    void refuse(http::status status) {
-        refuse(_shared.backend.refusalBeforeReading(static_cast<int>(status), MAX_HEAD_BYTES));
-    }
-    void refuse(HttpResponse answer) {
-        _isKeptAlive = false;
-        Spool::Body body(std::move(answer.body));
-        compose(std::move(answer), std::move(body));
-        send();
-    }
+    void refuse(http::status status);
+    void refuse(HttpResponse answer);
 
-    void send() {
-        _serializer.emplace(_response);
-        // A body on disk goes after its head, apart, a piece at a time (see `sendSome`).
-        _bodySent = 0;
-        if (_response.body().isOnDisk()) _serializer->split(true);
-        sendSome();
-    }
+    void send();
 
     /// What its answer holds: its body in memory, or of one on disk the piece that goes.
-    std::size_t answerHeld() {
-        const Spool::Body& body = _response.body();
-        if (!_serializer || !body.isOnDisk()) return SpooledAnswer::heldBytes(body);
-        return body.heldBytes() + _serializer->writer_impl().heldBytes();
-    }
+    std::size_t answerHeld();
 
     /// A piece at a time, so that the limits see an answer that its client reads as one that is not waiting. Of a body
     /// on disk each piece is read as large as the socket has room for, and while it has none the connection waits for
     /// it holding no piece: a slow reader costs its socket (and its TLS), not a piece of its answer as well. Once the
     /// socket has been waited for, a piece of `LEAST_PIECE` at least goes, so that a socket that the system calls
     /// writable is never waited for again and again.
-    void sendSome(bool hasWaited = false) {
-        constexpr std::size_t LEAST_PIECE = 1 << 10;
-        const bool isBody = _serializer->is_header_done();
-        if (isBody && _response.body().isOnDisk()) {
-            auto& writer = _serializer->writer_impl();
-            const std::size_t room = platform::roomToSend(socket().native_handle(), Spool::Body::PIECE_BYTES);
-            if (room == 0 && !hasWaited) {
-                if (_bodySent == writer.handedOut()) writer.letGoOfPiece();
-                if (!_shared.limits.hold(*this, held(answerHeld()))) return;
-                socket().async_wait(tcp::socket::wait_write, [self = this->shared_from_this()](error_code error) {
-                    error || self->_isEnding ? self->close() : self->sendSome(true);
-                });
-                return;
-            }
-            writer.limitNext(std::max(room, LEAST_PIECE));
-        }
-        http::async_write_some(_stream, *_serializer,
-                               [self = this->shared_from_this(), isBody](error_code error, std::size_t size) {
-                                   if (error) return self->close();
-                                   if (isBody) self->_bodySent += size;
-                                   if (!self->_serializer->is_done()) {
-                                       if (self->_shared.limits.hold(*self, self->held(self->answerHeld()), size))
-                                           self->sendSome();
-                                       return;
-                                   }
-                                   self->_serializer.reset();
-                                   if (!self->_isKeptAlive) return self->end();
-                                   self->_response = {};
-                                   if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
-                               });
-    }
+    void sendSome(bool hasWaited = false);
 
     /// After the last answer, which the client reads to its end: TLS says so first.
-    void end() {
-        if constexpr (IS_TLS) _stream.shutdown();
-        error_code ignored;
-        socket().shutdown(tcp::socket::shutdown_send, ignored);
-        socket().close(ignored);
-        _deadline.cancel();
-    }
+    void end();
 
     Shared& _shared;
     Stream _stream;
@@ -623,3 +381,6 @@ private:
 };
 
 }  // namespace server::serving
+
+#include "server/ConnectionAnswer.h"
+#include "server/ConnectionRequest.h"
