@@ -149,6 +149,26 @@ TEST(Player, PlayingBlindFetchesTheFairyOfAnEvolutionFromTheForest) {
     EXPECT_THAT(output, testing::HasSubstr("騎士 has become パラディン"));
 }
 
+/// Until the party has a third slot, which is the healer's, a healer is as much in place as anyone: a 僧侶 who came
+/// down first at level 3 wins 1-3 alone in some 96 of 100 tries, a 村人 at 5 in 32.
+TEST(Player, KeepsAHealerInAPartyThatHasNoHealersSlotYet) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // The 村人 goes back to the roster as the 僧侶 takes the first slot.
+    std::istringstream script(R"(
+        preset completeFirstRuzavuTalk
+        set cleared 1
+        party 1 むらびと 5 5
+        party 1 そうりょ 2 3
+        save
+        restart
+        open world
+        play-until 2)");
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    EXPECT_THAT(output.str(), testing::HasSubstr("1-2 深い森その1: 僧侶 ")) << output.str();
+}
+
 /// The gate of モンスティル lets no human through, and the town's market ends in a fight with a guard at level 40.
 /// Its hint page says to send monsters only: the player sends its strongest monsters, as many as the party holds,
 /// also those that help as supporters, whom the party's picker refuses until they leave that place.

@@ -344,11 +344,15 @@ void Trainer::arrangeParty() {
         if (std::ranges::count(party, candidate) + std::ranges::count(record.supporterMembers(), candidate) > 0)
             continue;
         if (plan && std::ranges::count(plan->recipe->materialJobs, candidate->job) > 0) continue;
-        const auto worthIn = [](const MemberPtr& member, int slot) {
+        const auto worthIn = [&](const MemberPtr& member, int slot) {
             constexpr int HEALERS_SLOT = 2;
-            // Without a healer the party cannot last through a castle.
+            // Without a healer the party cannot last through a castle. Until it has the healer's slot, nobody is out
+            // of place: a 僧侶 who comes down first would count half against a 村人 of two levels more, who wins 1-3
+            // alone a third as often.
+            if (!member) return 0.0;
+            const bool fits = record.partyMemberLimit() <= HEALERS_SLOT || isHealer(*member) == (slot == HEALERS_SLOT);
             const double misfit = slot == HEALERS_SLOT ? 0.25 : 0.5;
-            return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : misfit);
+            return promise(*member) * (fits ? 1 : misfit);
         };
         // A healer that stops short of the last area with nothing to evolve into falls to two blows of a late boss:
         // against one who can still grow, it counts half, so that the other is raised there and evolved. One of the
