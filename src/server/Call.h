@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 
 #include "server/Database.h"
 #include "server/WrongTries.h"
@@ -28,6 +30,9 @@ struct Call {
     std::string onceDigest;
     /// Whether the same caller's same request with the same key was kept before, within the hour.
     bool isRepeat = false;
+    /// Who the access token belongs to, once `userId` has found it: a handler may ask three times, and each look is a
+    /// digest and a query.
+    mutable std::optional<std::string> owner;
 
     const Json& param(std::size_t place) const;
     std::string text(std::size_t place) const;

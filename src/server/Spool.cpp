@@ -99,19 +99,30 @@ Spool::Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree,
         if (std::string_view(entry->d_name).starts_with(NAMED)) ::unlinkat(_folder, entry->d_name, 0);
     }
     if (entries) ::closedir(entries);
-    _closer = std::thread([this] { closeWhatComes(); });
+    try {
+        for (int made = 0; made < CLOSERS; ++made) _closers.emplace_back([this] { closeWhatComes(); });
+    } catch (...) {
+        endClosers();
+        ::close(_folder);
+        if (_isFresh) ::rmdir(_directory.c_str());
+        throw;
+    }
 }
 
 Spool::~Spool() {
+    endClosers();
+    ::close(_folder);
+    std::error_code failed;
+    if (_isFresh) std::filesystem::remove_all(_directory, failed);
+}
+
+void Spool::endClosers() {
     {
         const std::scoped_lock locked(_closingLock);
         _isEnding = true;
     }
-    _toCloseCame.notify_one();
-    if (_closer.joinable()) _closer.join();
-    ::close(_folder);
-    std::error_code failed;
-    if (_isFresh) std::filesystem::remove_all(_directory, failed);
+    _toCloseCame.notify_all();
+    for (std::thread& closer : _closers) closer.join();
 }
 
 void Spool::close(int file) {
@@ -127,10 +138,11 @@ void Spool::closeWhatComes() {
     while (true) {
         _toCloseCame.wait(locked, [this] { return _isEnding || !_toClose.empty(); });
         if (_toClose.empty()) return;
-        std::vector<int> files;
-        files.swap(_toClose);
+        // One at a time, so that the files given together are closed side by side.
+        const int file = _toClose.back();
+        _toClose.pop_back();
         locked.unlock();
-        for (const int file : files) _closing(file);
+        _closing(file);
         locked.lock();
     }
 }

@@ -24,8 +24,9 @@ namespace server {
 ///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
 /// - The folder is the process's alone (0700): a link, a file or another user's folder there is refused by name.
 /// - Large answers of the same bytes share one file while any of them waits for its reader (`answerOf`).
-/// - A thread of its own closes the files of the bodies that have gone: closing a large file makes the system discard
-///   its blocks, which on a busy disk took up to 2.9 s, and a worker or the connections' thread waited meanwhile.
+/// - Threads of its own close the files of the bodies that have gone, `CLOSERS` at once: closing a large file makes the
+///   system free and discard its blocks, which on a busy disk took up to 2.9 s, and a worker or the connections' thread
+///   waited meanwhile; closed one at a time, 500 files of cut uploads were still open seconds after they had gone.
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
@@ -38,6 +39,8 @@ public:
     /// (`Database::HELD_AT_PAGES` and the writes under way, some 110 MB) and the blocks being stored, so that uploads
     /// on their way never fail the calls that write.
     static constexpr std::size_t DEFAULT_KEPT_FREE = 128 << 20;
+    /// Files closed at once: a close that waits for the disk holds back only its own thread.
+    static constexpr int CLOSERS = 8;
 
     /// Why a body was refused.
     enum class Full {
@@ -131,6 +134,8 @@ private:
     /// Gives `file` to the spool's thread to close.
     void close(int file);
     void closeWhatComes();
+    /// Once the files given to the closers are closed.
+    void endClosers();
 
     FilePath _directory;
     /// Opened without following a link, so that the bodies go where it was checked to be.
@@ -150,8 +155,8 @@ private:
     std::condition_variable _toCloseCame;
     std::vector<int> _toClose;
     bool _isEnding = false;
-    /// Closes the files given to it until the spool ends, and then those left.
-    std::thread _closer;
+    /// Close the files given to them, each one at a time, until the spool ends, and then those left.
+    std::vector<std::thread> _closers;
 };
 
 }  // namespace server

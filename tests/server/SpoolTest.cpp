@@ -252,5 +252,38 @@ TEST(SpoolClosingTest, TheThreadThatLetsABodyGoNeverWaitsForItsFileToClose) {
     EXPECT_THAT(closers, testing::Not(testing::Contains(std::this_thread::get_id())));
 }
 
+// A close that waits for the disk, here held until the end, holds back the closing of no other file: one after another,
+// the files of 500 cut uploads were still open seconds after their bodies had gone, their room not yet given back.
+TEST(SpoolClosingTest, AFileThatTakesLongToCloseHoldsBackNoOther) {
+    const TemporaryDirectory files;
+    std::mutex lock;
+    std::condition_variable changed;
+    int held = 0, closed = 0;
+    bool isReleased = false;
+    {
+        Spool spool(files.path() / "uploads", 64 << 20, 0, [&](int file) {
+            std::unique_lock locked(lock);
+            // The first is the slow one.
+            if (held++ == 0) changed.wait_for(locked, std::chrono::seconds(20), [&] { return isReleased; });
+            ::close(file);
+            ++closed;
+            changed.notify_all();
+        });
+        const Bytes bytes(1 << 20, 'b');
+        for (int made = 0; made < Spool::CLOSERS; ++made) {
+            Spool::Body body;
+            body.spoolTo(spool);
+            ASSERT_EQ(body.append(bytes.data(), bytes.size()), Spool::Full::NONE);
+        }
+        std::unique_lock locked(lock);
+        // Bounded, so that closes made one after another fail the test rather than hang it.
+        changed.wait_for(locked, std::chrono::seconds(10), [&] { return closed == Spool::CLOSERS - 1; });
+        EXPECT_EQ(closed, Spool::CLOSERS - 1) << "the files after the slow one waited for it";
+        isReleased = true;
+        changed.notify_all();
+    }
+    EXPECT_EQ(closed, Spool::CLOSERS);
+}
+
 }  // namespace
 }  // namespace server
