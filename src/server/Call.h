@@ -89,6 +89,10 @@ struct Route {
     Handler handler;
     Repeat repeat = Repeat::ANEW;
     Access access = Access::WRITES;
+    /// Where given, the route takes only the REST calls whose query's `type` is this, and stands before the route of
+    /// the same service and method without one, which takes the rest: so a call that only reads is told from one
+    /// that writes before either is answered.
+    std::string_view type = {};
 };
 
 /// A route that only reads a few rows, answered anew when it comes again.

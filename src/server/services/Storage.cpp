@@ -109,11 +109,14 @@ Json uploadRecord(Call& call) {
     return withCode ? Json(issueCode(call)) : Json(true);
 }
 
+/// Whether the caller's game is still its own: false once it has been handed over to another device.
+Json track(Call& call) {
+    return call.db.value("SELECT handedOver FROM users WHERE id = ?", call.userId()) == 0;
+}
+
 /// The first device to download with a code redeems it: it alone may download it again, until it has finished.
-Json trackOrDownload(Call& call) {
+Json download(Call& call) {
     const std::string userId = call.userId();
-    if (call.queryValue("type") == "track")
-        return call.db.value("SELECT handedOver FROM users WHERE id = ?", userId) == 0;
     const Json handOver = findHandOver(call);
     if (handOver["finished"] != 0) throw Refusal(Refusal::NOT_FOUND, "The code has been used");
     call.db.run("UPDATE handOvers SET receiver = ? WHERE digest = ?", userId, handOver["digest"]);
@@ -169,7 +172,9 @@ Json getAppData(Call& call) {
 
 constexpr Route STORAGE_ROUTES[] = {
     {"_rest/velquin/userData", "POST", uploadRecord, Repeat::TOLD},
-    {"_rest/velquin/userData", "GET", trackOrDownload, Repeat::TRIED},
+    // Asked at each launch; it only reads.
+    {"_rest/velquin/userData", "GET", track, Repeat::ANEW, Access::READS, "track"},
+    {"_rest/velquin/userData", "GET", download, Repeat::TRIED},
     {"_rest/velquin/userData", "DELETE", completeHandOver, Repeat::TRIED},
     {"_rest/velquin/userData", "PUT", reportClear},
     {"_rest/velquin/debugData", "POST", [](Call& call) { return Json(shelve(call, SNAPSHOTS, "")); }, Repeat::ANSWER},
