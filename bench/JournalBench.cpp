@@ -16,10 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 
 /// 32 players store 20 kB each, over and over, for `range(0)` seconds, straight into a backend inside the benchmark:
-/// with no network between, and the journal's copy with it. the stores come as fast as the database takes them, which
-/// is the hardest case for its journal. With `range(1)` each store carries a key of its own, as the game's client sends
-/// it, so that the server keeps it to tell a repeat. The journal's file is looked at every 10 ms. Counters: stores a
-/// second, a store's p50, p99 and most, the journal's most and its length at the end, and the database file's length.
+/// with no network between, the stores come as fast as the database takes them, which is the hardest case for its
+/// journal. With `range(1)` each store carries a key of its own, as the game's client sends it, so that the server
+/// keeps it to tell a repeat. The journal's file is looked at every 10 ms. Counters: stores a second, a store's p50,
+/// p99 and most, the journal's most and its length at the end, and the database file's length.
 void storesAgainstTheJournal(benchmark::State& state) {
     constexpr int PLAYERS = 32;
     for ([[maybe_unused]] auto iteration : state) {

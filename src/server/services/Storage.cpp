@@ -37,8 +37,8 @@ std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
         userId, shelf.name, name, call.now, headerOrNull(call, "X-USER-NAME"), headerOrNull(call, "X-DEVICE-NAME"),
         ByteView(call.request.body), call.request.body.size());
     // Each look walks the shelf's index alone. A statement that needs a table of its own (a window's sums, a list
-    // for `IN`) makes and drops one at every store: two fifths of a small store's processor, and a seventh of the
-    // server's beside a crowd of small writers.
+    // for `IN`) makes and drops one at every store: two fifths of what a small store and its read back cost, and a
+    // seventh of the server's processor beside a crowd of small writers.
     const Json newestGone =
         call.db.value("SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT 1 OFFSET ?", userId,
                       shelf.name, shelf.capacity);
