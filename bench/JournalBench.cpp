@@ -92,6 +92,32 @@ BENCHMARK(storesAgainstTheJournal)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
+/// A player's small store straight into a backend, its shelf full of its last 100 records, and the read of it back
+/// that follows, as the crowds of small writers make them: what a call costs the database's side, by the processor,
+/// with no network between, and the journal's copy with it. `range(0)`: the record's bytes.
+void smallStoreOnAFullShelf(benchmark::State& state) {
+    const TemporaryDirectory files;
+    Backend backend(files.path() / "server.db");
+    const auto call = [&](std::string url, std::string method, std::string_view body, const std::string& token) {
+        HttpRequest request{std::move(url), std::move(method), {}, toBytes(body)};
+        if (!token.empty()) request.headers.push_back({"authorization", "OAuth " + token});
+        return backend.answer(request, "127.0.0.1");
+    };
+    const auto login = call("_jsonrpc/account", "POST",
+                            R"({"jsonrpc":"2.0","id":1,"method":"publishTokens","params":["Velquin"]})", "");
+    const std::string token = parseJson(asText(login.body), "login")["result"]["accessToken"].get<std::string>();
+    const auto record = [&](int count) { return fmt::format("{:{}}", count, state.range(0)); };
+    for (int made = 0; made < 100; ++made) call("_rest/appData", "POST", record(made), token);
+    int count = 100;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::string stored = record(++count);
+        const HttpResponse key = call("_rest/appData", "POST", stored, token);
+        const HttpResponse back = call(fmt::format("_rest/appData?key={}", asText(key.body)), "GET", "", token);
+        if (asText(back.body) != stored) state.SkipWithError("the record read back is not the one stored");
+    }
+}
+BENCHMARK(smallStoreOnAFullShelf)->Arg(2'000)->Arg(20'000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
 /// A disk that writes the database's file at `bytesASecond` while SQLite writes it, whoever writes; its journal and the
 /// rest are written as fast as the system takes them. Commits append to the journal, and only its copy writes the
 /// file, so that the copy falls behind the commits as beside another program's writing of gigabytes.

@@ -21,10 +21,12 @@ std::array<Routes, 5> routeTables() {
     return {accountRoutes(), platformRoutes(), scoreRoutes(), storageRoutes(), gameRoutes()};
 }
 
-const Route* findRoute(std::string_view service, std::string_view method) {
+/// `type`: the REST call's `type` in its query, which a route may ask for (`Route::type`).
+const Route* findRoute(std::string_view service, std::string_view method, std::string_view type = {}) {
     for (const Routes routes : routeTables()) {
         for (const Route& route : routes) {
-            if (route.service == service && route.method == method) return &route;
+            if (route.service == service && route.method == method && (route.type.empty() || route.type == type))
+                return &route;
         }
     }
     return nullptr;
@@ -45,6 +47,18 @@ std::map<std::string, std::string> parseQuery(std::string_view query) {
         query = rest;
     }
     return values;
+}
+
+/// The REST route of `url`, as `answerRest` finds it: the last part of the path may be the call's action.
+const Route* findRestRoute(std::string_view url, std::string_view method) {
+    const auto [path, query] = splitAt(url, '?');
+    const auto values = parseQuery(query);
+    const auto type = values.find("type");
+    const std::string_view ofType = type == values.end() ? std::string_view() : type->second;
+    const Route* route = findRoute(path, method, ofType);
+    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
+        route = findRoute(path.substr(0, slash), method, ofType);
+    return route;
 }
 
 HttpResponse jsonResponse(const Json& value, int status = 200) {
@@ -156,9 +170,7 @@ bool Backend::waitsForRoom(const HttpRequest& request, const std::function<void(
     std::string_view path = splitAt(request.url, '?').first;
     // A call's method is in its body.
     if (path.starts_with("_jsonrpc/") || !_db.canBeReadBeside()) return false;
-    const Route* route = findRoute(path, request.method);
-    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
-        route = findRoute(path.substr(0, slash), request.method);
+    const Route* route = findRestRoute(request.url, request.method);
     return route && route->access == Access::WRITES && _db.whenRoomInJournal(whenRoom);
 }
 
@@ -179,10 +191,7 @@ bool Backend::mayTakeTheLock(std::string_view url, std::string_view method) cons
         }
         return false;
     }
-    // As `answerRest` finds it: the last part of the path may be the call's action.
-    const Route* route = findRoute(path, method);
-    if (const std::size_t slash = path.rfind('/'); !route && slash != path.npos)
-        route = findRoute(path.substr(0, slash), method);
+    const Route* route = findRestRoute(url, method);
     return route && takes(*route);
 }
 
@@ -223,7 +232,7 @@ HttpResponse Backend::answerRest(Call& call, std::string_view path, const Waitin
 }
 
 Json Backend::dispatch(Call& call, std::string_view service, std::string_view method, const Waiting& waiting) {
-    const Route* route = findRoute(service, method);
+    const Route* route = findRoute(service, method, call.queryValue("type"));
     if (!route) throw Refusal(Refusal::METHOD_NOT_FOUND, "There is no such call");
     try {
         if (route->access == Access::NOTHING) return answerOnce(call, *route);

@@ -58,11 +58,13 @@ bool Call::hasAccessToken() const {
 }
 
 std::string Call::userId() const {
-    return ownerOfAccessToken(*this, accessToken());
+    if (!owner) owner = ownerOfAccessToken(*this, accessToken());
+    return *owner;
 }
 
 Call Call::on(Database& other) const {
-    return {other, wrongTries, signUpsAnHour, request, address, now, params, action, query, onceDigest, isRepeat};
+    return {other,  wrongTries, signUpsAnHour, request,    address,  now,
+            params, action,     query,         onceDigest, isRepeat, owner};
 }
 
 std::string digestOf(std::string_view secret) {

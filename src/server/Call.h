@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 
 #include "server/Database.h"
 #include "server/WrongTries.h"
@@ -28,6 +30,9 @@ struct Call {
     std::string onceDigest;
     /// Whether the same caller's same request with the same key was kept before, within the hour.
     bool isRepeat = false;
+    /// Who the access token belongs to, once `userId` has found it: a handler may ask three times, and each look is a
+    /// digest and a query.
+    mutable std::optional<std::string> owner;
 
     const Json& param(std::size_t place) const;
     std::string text(std::size_t place) const;
@@ -84,6 +89,10 @@ struct Route {
     Handler handler;
     Repeat repeat = Repeat::ANEW;
     Access access = Access::WRITES;
+    /// Where given, the route takes only the REST calls whose query's `type` is this, and stands before the route of
+    /// the same service and method without one, which takes the rest: so a call that only reads is told from one
+    /// that writes before either is answered.
+    std::string_view type = {};
 };
 
 /// A route that only reads a few rows, answered anew when it comes again.

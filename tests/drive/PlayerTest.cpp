@@ -149,6 +149,70 @@ TEST(Player, PlayingBlindFetchesTheFairyOfAnEvolutionFromTheForest) {
     EXPECT_THAT(output, testing::HasSubstr("騎士 has become パラディン"));
 }
 
+/// Until the party has a third slot, which is the healer's, a healer is as much in place as anyone: a 僧侶 who came
+/// down first at level 3 wins 1-3 alone in some 96 of 100 tries, a 村人 at 5 in 32.
+TEST(Player, KeepsAHealerInAPartyThatHasNoHealersSlotYet) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // The 村人 goes back to the roster as the 僧侶 takes the first slot.
+    std::istringstream script(R"(
+        preset completeFirstRuzavuTalk
+        set cleared 1
+        party 1 むらびと 5 5
+        party 1 そうりょ 2 3
+        save
+        restart
+        open world
+        play-until 2)");
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    EXPECT_THAT(output.str(), testing::HasSubstr("1-2 深い森その1: 僧侶 ")) << output.str();
+}
+
+/// The gate of モンスティル lets no human through, and the town's market ends in a fight with a guard at level 40.
+/// Its hint page says to send monsters only: the player sends its strongest monsters, as many as the party holds,
+/// also those that help as supporters, whom the party's picker refuses until they leave that place.
+TEST(Player, SendsAPartyOfMonstersToTheTownOfMonsters) {
+    std::ostringstream output;
+    Driver driver({.launchGame = game::launch}, output);
+    // The fifth area up to the town, its lessons learnt. Each member put in the first slot goes back to the roster
+    // as the next comes, and the strongest of those left over become supporters.
+    std::istringstream script(R"(
+        include tests/scenarios/shared/in-the-fifth-area.drive
+        set progress 45
+        set flags "29 63 76 108 110 111 250 302 308 309 352 353 354 411"
+        set flags "32 95 112 113 114 225 226 227 228 229 230"
+        set flags "131 134 190 191 194 195 196 197 198 199 262 263 264 265 1201 1505"
+        party 1 もんすた 32 42
+        party 1 あくま 67 42
+        party 1 ぞんび 66 42
+        party 1 あるく 84 99
+        save
+        restart
+        open world
+        until-playable
+        tap-arrow up
+        until ナザン地方
+        until-playable
+        tap-arrow up
+        until ジョシュー地方
+        until-playable
+        tap-arrow up
+        until ケーウ地方
+        until-playable
+        tap-arrow up
+        until モンスティル地方
+        until-playable
+        play-until 46)");
+    driver.runScript(script, "player-test.drive");
+    driver.finish();
+    const std::string monster = "(モンスター|悪魔|ゾンビ|亡霊|ドラゴン) [0-9]+/[0-9]+";
+    EXPECT_THAT(output.str(), testing::ContainsRegex("\nモンスティル: " + monster + " " + monster + " " + monster +
+                                                     "( and [0-9] supporters)?; [0-9]+ G, rank [0-9]+\n"))
+        << output.str();
+    EXPECT_THAT(output.str(), testing::Not(testing::HasSubstr("LOST モンスティル"))) << output.str();
+}
+
 /// A tap on the map reaches only what the screen shows, which is the party's own room. A stall at the edge of the
 /// room beside it can be talked to from this one, but is tapped once that room fills the screen.
 TEST(Player, TapsOnlyTilesOfThePartysOwnRoom) {

@@ -215,6 +215,41 @@ TEST_F(BackendTest, BoundsWhatOneAddressAndOnePlayerStore) {
     EXPECT_EQ(lowest, 2);
 }
 
+// The blocks of one player's shelves and of another player interleave, so that a store that makes way on its own shelf
+// by the blocks' order alone would take theirs too.
+TEST_F(BackendTest, KeepsTheLatestHundredBlocksOfEachShelfApartFromTheOthers) {
+    constexpr int KEPT = 100, MORE = 3;
+    logIn();
+    const std::string player = authorization;
+    logIn();
+    const std::string other = authorization;
+    // Each record is a JSON text, which its read gives back as it was stored.
+    const auto record = [](char shelf, int made) { return Json(fmt::format("{}{}", shelf, made)); };
+    std::vector<std::string> keys, othersKeys;
+    for (int made = 0; made < KEPT + MORE; ++made) {
+        authorization = player;
+        keys.push_back(send("POST", "_rest/appData", record('a', made).dump()).dump());
+        ASSERT_EQ(refusal(send("POST", "_rest/velquin/debugData", record('s', made).dump())), 0);
+        authorization = other;
+        if (made < MORE) othersKeys.push_back(send("POST", "_rest/appData", record('o', made).dump()).dump());
+    }
+    for (int made = 0; made < MORE; ++made)
+        EXPECT_EQ(send("GET", "_rest/appData?key=" + othersKeys[made]), record('o', made)) << made;
+    authorization = player;
+    for (int made = 0; made < KEPT + MORE; ++made) {
+        const Json back = send("GET", "_rest/appData?key=" + keys[made]);
+        if (made < MORE) {
+            EXPECT_EQ(refusal(back), NOT_FOUND) << made;
+        } else {
+            EXPECT_EQ(back, record('a', made)) << made;
+        }
+    }
+    const Json snapshots = send("GET", "_rest/velquin/debugData");
+    ASSERT_EQ(snapshots.size(), std::size_t{KEPT});
+    EXPECT_EQ(send("GET", "_rest/velquin/debugData/" + snapshots.back()["keyString"].get<std::string>()),
+              record('s', MORE));
+}
+
 TEST(BackendStorageTest, KeepsSoManyBytesOfSnapshotsAndOfTheLog) {
     const TemporaryDirectory files;
     Backend backend(files.path() / "server.db");

@@ -149,6 +149,7 @@ TEST_F(BesideTheLockTest, ReadsAndCallsOfNoDatabaseAreAnsweredWhileAStoreWaitsIn
     EXPECT_EQ(call("_jsonrpc/jsonRpcTest", "add", Json::array({1, 2}))["result"], 3);
     EXPECT_TRUE(call("_jsonrpc/people", "getSelf", Json::array())["result"].contains("id"));
     EXPECT_TRUE(call("_jsonrpc/velquin/diagnose", "getCachedTrends", Json::array())["result"].is_array());
+    EXPECT_EQ(answer("_rest/velquin/userData?type=track", "GET", ""), "true");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     storing.join();
     sqlite3_close(other);
@@ -224,10 +225,15 @@ TEST_F(BesideTheLockTest, TellsTheCallsThatMayWaitAtTheLockFromTheRest) {
         const char* method;
         bool mayTakeTheLock, inMemory;
     } calls[] = {
-        {"_rest/appData", "POST", true, true},          {"_rest/appData?key=5", "GET", false, true},
-        {"_rest/appData/5", "GET", false, true},        {"_rest/velquin/userData?code=ABCD", "GET", true, true},
-        {"_jsonrpc/account", "POST", true, true},       {"_jsonrpc/applications", "POST", false, true},
-        {"_jsonrpc/jsonRpcTest", "POST", false, false}, {"_rest/nowhere", "GET", false, false},
+        {"_rest/appData", "POST", true, true},
+        {"_rest/appData?key=5", "GET", false, true},
+        {"_rest/appData/5", "GET", false, true},
+        {"_rest/velquin/userData?code=ABCD", "GET", true, true},
+        {"_rest/velquin/userData?type=track", "GET", false, true},
+        {"_jsonrpc/account", "POST", true, true},
+        {"_jsonrpc/applications", "POST", false, true},
+        {"_jsonrpc/jsonRpcTest", "POST", false, false},
+        {"_rest/nowhere", "GET", false, false},
     };
     for (const auto& each : calls) {
         EXPECT_EQ(backend.mayTakeTheLock(each.url, each.method), each.mayTakeTheLock) << each.method << " " << each.url;

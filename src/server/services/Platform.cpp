@@ -44,10 +44,14 @@ Json storeLogRecord(Call& call) {
     const int id = call.db.value("INSERT INTO log (received, record, bytes) VALUES (?, ?, ?) RETURNING id", call.now,
                                  text, text.size());
     call.db.run("DELETE FROM log WHERE id <= ?", id - LOG_RECORDS_KEPT);
-    call.db.run(
-        "DELETE FROM log WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
-        "FROM log) WHERE upTo > ?)",
-        LOG_BYTES_KEPT);
+    // The sums from the newest down need a table of their own, made and dropped at each record: only once the log
+    // holds more than its bytes, as the shelves do.
+    if (call.db.value("SELECT sum(bytes) FROM log") > LOG_BYTES_KEPT) {
+        call.db.run(
+            "DELETE FROM log WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
+            "FROM log) WHERE upTo > ?)",
+            LOG_BYTES_KEPT);
+    }
     return true;
 }
 

@@ -36,14 +36,22 @@ std::string shelve(Call& call, const Shelf& shelf, const std::string& name) {
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         userId, shelf.name, name, call.now, headerOrNull(call, "X-USER-NAME"), headerOrNull(call, "X-DEVICE-NAME"),
         ByteView(call.request.body), call.request.body.size());
-    call.db.run(
-        "DELETE FROM blocks WHERE id IN "
-        "(SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        userId, shelf.name, shelf.capacity);
-    call.db.run(
-        "DELETE FROM blocks WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
-        "FROM blocks WHERE userId = ? AND shelf = ?) WHERE upTo > ? AND id < ?)",
-        userId, shelf.name, shelf.bytes, id);
+    // Each look walks the shelf's index alone. A statement that needs a table of its own (a window's sums, a list
+    // for `IN`) makes and drops one at every store: two fifths of what a small store and its read back cost, and a
+    // seventh of the server's processor beside a crowd of small writers.
+    const Json newestGone =
+        call.db.value("SELECT id FROM blocks WHERE userId = ? AND shelf = ? ORDER BY id DESC LIMIT 1 OFFSET ?", userId,
+                      shelf.name, shelf.capacity);
+    if (!newestGone.is_null())
+        call.db.run("DELETE FROM blocks WHERE userId = ? AND shelf = ? AND id <= ?", userId, shelf.name, newestGone);
+    // The sums from the newest down are wanted only once the shelf holds more than its bytes.
+    if (call.db.value("SELECT sum(bytes) FROM blocks WHERE userId = ? AND shelf = ?", userId, shelf.name) >
+        shelf.bytes) {
+        call.db.run(
+            "DELETE FROM blocks WHERE id IN (SELECT id FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS upTo "
+            "FROM blocks WHERE userId = ? AND shelf = ?) WHERE upTo > ? AND id < ?)",
+            userId, shelf.name, shelf.bytes, id);
+    }
     return writeJson(id);
 }
 
@@ -101,11 +109,14 @@ Json uploadRecord(Call& call) {
     return withCode ? Json(issueCode(call)) : Json(true);
 }
 
+/// Whether the caller's game is still its own: false once it has been handed over to another device.
+Json track(Call& call) {
+    return call.db.value("SELECT handedOver FROM users WHERE id = ?", call.userId()) == 0;
+}
+
 /// The first device to download with a code redeems it: it alone may download it again, until it has finished.
-Json trackOrDownload(Call& call) {
+Json download(Call& call) {
     const std::string userId = call.userId();
-    if (call.queryValue("type") == "track")
-        return call.db.value("SELECT handedOver FROM users WHERE id = ?", userId) == 0;
     const Json handOver = findHandOver(call);
     if (handOver["finished"] != 0) throw Refusal(Refusal::NOT_FOUND, "The code has been used");
     call.db.run("UPDATE handOvers SET receiver = ? WHERE digest = ?", userId, handOver["digest"]);
@@ -161,7 +172,9 @@ Json getAppData(Call& call) {
 
 constexpr Route STORAGE_ROUTES[] = {
     {"_rest/velquin/userData", "POST", uploadRecord, Repeat::TOLD},
-    {"_rest/velquin/userData", "GET", trackOrDownload, Repeat::TRIED},
+    // Asked at each launch; it only reads.
+    {"_rest/velquin/userData", "GET", track, Repeat::ANEW, Access::READS, "track"},
+    {"_rest/velquin/userData", "GET", download, Repeat::TRIED},
     {"_rest/velquin/userData", "DELETE", completeHandOver, Repeat::TRIED},
     {"_rest/velquin/userData", "PUT", reportClear},
     {"_rest/velquin/debugData", "POST", [](Call& call) { return Json(shelve(call, SNAPSHOTS, "")); }, Repeat::ANSWER},

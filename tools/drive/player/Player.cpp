@@ -338,7 +338,7 @@ void Player::lookForAWayOn() {
     while (SituationUtil::isBuildingTownBeforeShip() && _trainer.sendToTown()) continue;
     if (towns.back()->name() == TOWN_OF_MONSTERS) {
         walkTo(*towns.back());
-        _trainer.keepOnlyAMonster();
+        _trainer.keepOnlyMonsters();
     }
     visit(*towns.back(), 2);
     _trainer.openTab(MainScene::WORLD_MAP);

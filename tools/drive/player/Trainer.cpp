@@ -59,6 +59,14 @@ MemberPtr strongest(const std::function<bool(const Member&)>& isOfKind) {
     return found == all.end() ? nullptr : *found;
 }
 
+/// Those whom the gate of monsters lets through, the most promising first, as many as a party holds.
+MemberList strongestMonsters() {
+    MemberList monsters = fighters();
+    std::erase_if(monsters, [](const MemberPtr& member) { return !member->isMonsterJob(); });
+    if (std::ssize(monsters) > UserData::MEMBER_PER_PARTY) monsters.resize(UserData::MEMBER_PER_PARTY);
+    return monsters;
+}
+
 bool canBuildShips(const Member& member) {
     return member.job == JobHolder::FUNA_DAIKU || member.job == JobHolder::RYOSHI || member.job == JobHolder::CHOMIN;
 }
@@ -112,7 +120,7 @@ MemberList spares() {
     std::ranges::copy(MemberUtil::getWorkingMembers(), std::back_inserter(kept));
     // Two towns ask for these.
     if (!Progress::isOn(FlagId::DONE_GIVE_FUNADAIKU)) kept.push_back(strongest(canBuildShips));
-    if (!Progress::isOn(FlagId::CLEAR_SPOT_MONSTIL)) kept.push_back(strongest(&Member::isMonsterJob));
+    if (!Progress::isOn(FlagId::CLEAR_SPOT_MONSTIL)) std::ranges::copy(strongestMonsters(), std::back_inserter(kept));
     // The materials of the next evolution.
     if (const auto plan = evolutionPlan()) {
         for (const MemberPtr& member : record.getAllMembersAsVector(kept)) {
@@ -336,11 +344,15 @@ void Trainer::arrangeParty() {
         if (std::ranges::count(party, candidate) + std::ranges::count(record.supporterMembers(), candidate) > 0)
             continue;
         if (plan && std::ranges::count(plan->recipe->materialJobs, candidate->job) > 0) continue;
-        const auto worthIn = [](const MemberPtr& member, int slot) {
+        const auto worthIn = [&](const MemberPtr& member, int slot) {
             constexpr int HEALERS_SLOT = 2;
-            // Without a healer the party cannot last through a castle.
+            // Without a healer the party cannot last through a castle. Until it has the healer's slot, nobody is out
+            // of place: a 僧侶 who comes down first would count half against a 村人 of two levels more, who wins 1-3
+            // alone a third as often.
+            if (!member) return 0.0;
+            const bool fits = record.partyMemberLimit() <= HEALERS_SLOT || isHealer(*member) == (slot == HEALERS_SLOT);
             const double misfit = slot == HEALERS_SLOT ? 0.25 : 0.5;
-            return !member ? 0 : promise(*member) * (isHealer(*member) == (slot == HEALERS_SLOT) ? 1 : misfit);
+            return promise(*member) * (fits ? 1 : misfit);
         };
         // A healer that stops short of the last area with nothing to evolve into falls to two blows of a late boss:
         // against one who can still grow, it counts half, so that the other is raised there and evolved. One of the
@@ -393,19 +405,45 @@ void Trainer::arrangeSupporters() {
     _hand.wait(1);
 }
 
+void Trainer::releaseSupporters(const MemberList& members) {
+    const auto* panel = Sight::find<SpotInfoDisplay>();
+    const UserData& record = UserData::current();
+    const auto isReleased = [&](const MemberPtr& member) { return member && std::ranges::count(members, member) > 0; };
+    if (!panel || std::ranges::none_of(record.supporterMembers(), isReleased) || !panel->view->EditSupporterButton_ ||
+        !_hand.tap(panel->view->EditSupporterButton_))
+        return;
+    _hand.wait(1);
+    for (int slot = 0; slot < UserData::SUPPORTER_PER_PARTY; ++slot) {
+        const auto* editor = Sight::find<EditSupporterDisplayView>();
+        if (!editor) break;
+        if (!isReleased(record.getSupporter(slot)) || !_hand.tap(editor->slots.at(slot).card->btnEditMember)) continue;
+        _hand.wait(1);
+        if (Sight::scene<ChoiceMemberScene>()) _hand.tap(Sight::find<RemoveFromPartyButton>());
+        _hand.wait(1);
+    }
+    if (const auto* editor = Sight::find<EditSupporterDisplayView>()) _hand.tap(editor->ReturnButton2_);
+    _hand.wait(1);
+}
+
 void Trainer::trimPartyTo(int size) {
     for (int slot = UserData::MEMBER_PER_PARTY - 1; slot >= 0; --slot) {
         if (std::ssize(UserData::current().partyMembers()) > size) putInSlot(slot, nullptr);
     }
 }
 
-void Trainer::keepOnlyAMonster() {
-    const MemberPtr monster = strongest(&Member::isMonsterJob);
-    if (!monster) return;
-    if (!MemberUtil::isPartyMember(*monster)) putInSlot(0, monster);
-    for (int slot = 0; const MemberPtr& member : UserData::current().partyMembersIncludeNull()) {
-        if (member && !member->isMonsterJob()) putInSlot(slot, nullptr);
-        ++slot;
+void Trainer::keepOnlyMonsters() {
+    const MemberList monsters = strongestMonsters();
+    if (monsters.empty()) return;
+    const UserData& record = UserData::current();
+    // The strongest who are left over help as supporters, and a supporter cannot be chosen for the party.
+    releaseSupporters(monsters);
+    // Those not yet in the party take the places of humans, the first slot first, for it may not be left empty.
+    auto comer = monsters.begin();
+    for (int slot = 0; slot < record.partyMemberLimit(); ++slot) {
+        const MemberPtr held = record.partyMembersIncludeNull().at(slot);
+        if (held && std::ranges::count(monsters, held) > 0) continue;
+        while (comer != monsters.end() && MemberUtil::isPartyMember(**comer)) ++comer;
+        putInSlot(slot, comer != monsters.end() ? *comer++ : nullptr);
     }
 }
 

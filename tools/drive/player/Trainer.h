@@ -37,8 +37,8 @@ public:
     void arrangeSupporters();
     /// On the open panel too. Takes members out from the back.
     void trimPartyTo(int size);
-    /// The same, for a gate that lets no human through.
-    void keepOnlyAMonster();
+    /// The same, for a gate that lets no human through: the strongest monsters, as many as the party holds.
+    void keepOnlyMonsters();
     /// Fuses the creatures that have no place in the party into those that have.
     void strengthenParty();
     /// Makes room on a crowded roster, and gold for fusions.
@@ -49,6 +49,8 @@ public:
 private:
     /// Null empties the slot.
     void putInSlot(int slot, const MemberPtr& member);
+    /// On the open panel: those of them who help as supporters leave their slots.
+    void releaseSupporters(const MemberList& members);
     /// False when the ball could not be chosen.
     bool chooseBall(int ballId);
     void fuse(const MemberList& materials, std::string_view startLabel);
