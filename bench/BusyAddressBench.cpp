@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "ServerCrowds.h"
+#include "TlsCrowds.h"
 
 namespace server {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "HonestCallers.h"
 #include "PaceCrowd.h"
+#include "TlsCrowds.h"
 #include "game/service/Services.h"
 #include "orvel/wobbix/Wobbix.h"
 #include "orvel/wobbix/model/JsonRpcError.h"

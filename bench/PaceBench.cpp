@@ -10,6 +10,7 @@
 
 #include "HonestCallers.h"
 #include "PaceCrowd.h"
+#include "TlsCrowds.h"
 #include "support/DelayingLink.h"
 
 namespace server {

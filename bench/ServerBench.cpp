@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
-#include "ServerCrowds.h"
+#include "TlsCrowds.h"
 
 namespace server {
 namespace {

@@ -326,7 +326,7 @@ const std::vector<Typefaces::EmojiGlyph>& Typefaces::shapeEmoji(std::u32string_v
                       HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES};
     std::vector<EmojiGlyph> glyphs;
     for (const ShapedGlyph& glyph : shaped(font, sequence, how))
-        glyphs.push_back({glyph.cluster, glyph.glyphIndex, glyph.advance * EMOJI_SCALE});
+        glyphs.push_back({glyph.cluster, glyph.glyphIndex, glyph.advance > 0 ? EMOJI_ADVANCE : 0});
     if (std::ranges::any_of(glyphs, [](const EmojiGlyph& glyph) { return glyph.glyphIndex == 0; })) glyphs.clear();
     return _emoji.emplace(sequence, std::move(glyphs)).first->second;
 }
@@ -362,7 +362,7 @@ GlyphImage Typefaces::rasterizeEmoji(const GlyphRequest& request) {
                                 static_cast<int>(std::ceil(pixels.height() * factor)), true);
     }
     // Centred on its advance and on the em square, as the kanji beside it are.
-    const double advance = static_cast<double>(glyph->advance.x) / 64 * factor;
+    const double advance = EMOJI_ADVANCE * request.emSize;
     const Point offset{std::round((advance - pixels.width()) / 2),
                        std::round((request.emSize - pixels.height()) / 2 - ASCENT * request.emSize)};
     return {std::move(pixels), offset, true};

@@ -68,6 +68,9 @@ public:
     /// An emoji is drawn this large against the colour typeface's em, which makes it fill about an em square as a
     /// kanji does.
     static constexpr double EMOJI_SCALE = 0.85;
+    /// An emoji takes one em, as a kanji does, so that a name of emoji is as wide as the full-width blanks that a
+    /// line leaves for it; its picture, a little wider than its ink, is centred on that em.
+    static constexpr double EMOJI_ADVANCE = 1.0;
 
     /// One picture of an emoji sequence, as the colour typeface shapes it.
     struct EmojiGlyph {

@@ -11,6 +11,8 @@
 #include "game/scenes/battle/ui/SpecialSupporterNameImageHolder.h"
 #include "game/service/LogService.h"
 #include "game/service/UserDataService.h"
+#include "game/ui/NameImageHolder.h"
+#include "orvel/util/StringUtil.h"
 #include "platform/host/headless/ScreenText.h"
 
 namespace game {
@@ -60,6 +62,23 @@ TEST_F(BattleDisplayTest, TheBoxKeepsFiveLinesWithTheirNames) {
     EXPECT_NEAR(box.nameImages[0]->y() - field.y(), 21 + 3.15, 1e-9);
     EXPECT_TRUE(field.text().starts_with("member4"));
     EXPECT_NE($log().getText().find("いちの攻撃!!"), std::string::npos);
+}
+
+TEST_F(BattleDisplayTest, TheLineGoesOnWhereANameEndsBeItOfLettersOrOfEmoji) {
+    const char* const names[] = {"たろう", "🐦‍⬛", "🫨🩷🪼🫎"};
+    for (std::size_t index = 0; index < party.size(); ++index) party[index]->displayName = names[index];
+    openBattle({2});
+    BattleMessage& box = *scene->ui->message;
+    for (std::size_t index = 0; index < party.size(); ++index) {
+        box.clear();
+        box.add(fmt::format("member{}の攻撃!!\n", index + 1));
+        const std::string& text = scene->ui->view->tfMessage->text();
+        const std::string blanks = text.substr(0, text.find("の攻撃"));
+        const double blanksWidth = 6 * StringUtil::getLengthIn2byteChar(blanks);
+        const double nameWidth = NameImageHolder::lettersWidth(*NameImageHolder::getImage(party[index])) * 6 / 7;
+        EXPECT_GE(blanksWidth, nameWidth - 0.5) << names[index];
+        EXPECT_LE(blanksWidth, nameWidth + 0.5) << names[index];
+    }
 }
 
 TEST_F(BattleDisplayTest, SeveralHitsShowTheirAverageAndAreLoggedOneByOne) {
