@@ -53,8 +53,8 @@ public:
 
     /// Leftovers of an earlier process in `directory` (made if need be) go now. With no `directory`, the spool makes a
     /// fresh folder of its own in the system's temporary one, and removes it with what is left in it when it ends.
-    /// Throws an IoError when the folder is not the process's own, or cannot be written. `closing` closes a file on the
-    /// spool's thread (`::close` unless told).
+    /// Throws an IoError when the folder is not the process's own, or cannot be written. `closing` closes a file on one
+    /// of the spool's closing threads (`::close` unless told).
     Spool(const FilePath& directory, std::size_t bound, std::size_t keptFree = DEFAULT_KEPT_FREE,
           std::function<void(int)> closing = {});
     ~Spool();
@@ -131,7 +131,7 @@ private:
     int open() const;
     Full reserve(std::size_t bytes);
     void release(std::size_t bytes) { _used -= bytes; }
-    /// Gives `file` to the spool's thread to close.
+    /// Gives `file` to the closing threads.
     void close(int file);
     void closeWhatComes();
     /// Once the files given to the closers are closed.
