@@ -17,10 +17,8 @@ namespace server {
 ///   its socket); each second's worth at `FLOOR` of its request or answer that goes moves that on, up to now.
 /// - Room is made from the first `Rank` that has a connection to give, in each the longest waiting first; past
 ///   `bytesInAll`, the ranks before `CLIENTS_STEP` go for a `ROOM_SHARE` more, the others for the bound alone.
-/// - Past `connectionsInAll`, a newcomer whose address's keep-alives left idle were just cut, and would be as many as
-///   those of the address that would go, goes itself (`isRefusedFor`).
-/// - Past `bytesInAll`, an address's one connection never answered, not yet waited a while, is a slow phone's; large
-///   answers go before a crowd's handshakes and unanswered when those hold too little to make room.
+/// - Past `connectionsInAll`, a newcomer whose address's idle keep-alives were just cut goes itself (`isRefusedFor`).
+/// - Past `bytesInAll`, an address's lone connection not yet answered is a slow phone's, and goes late (`Rank`).
 /// - A worker's count never waits for the limits' lock, nor makes room itself (`count`); safe from any thread.
 class ConnectionLimits {
     struct Address;
@@ -33,7 +31,8 @@ public:
         HOARDER,         ///< waited a while, never answered, asking or on a large answer; the address with most first
         HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address that was never answered
         UNSERVED,        ///< never answered; the address that holds the most in them first
-        LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads
+        LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads; it goes before the two
+                         ///< ranks above when they hold too little to make the room
         PLAYER,          ///< waited a while between calls, or past `connectionsInAll` just answered, of an address
                          ///< whose many connections have each brought one call; the address whose connections have
                          ///< each brought the fewest calls first (keep-alives left idle before players who come back),

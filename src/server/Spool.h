@@ -24,9 +24,7 @@ namespace server {
 ///   would pass either, or that meets a full disk, is refused, and what it had put on disk goes at once.
 /// - The folder is the process's alone (0700): a link, a file or another user's folder there is refused by name.
 /// - Large answers of the same bytes share one file while any of them waits for its reader (`answerOf`).
-/// - Threads of its own close the files of the bodies that have gone, `CLOSERS` at once: closing a large file makes the
-///   system free and discard its blocks, which on a busy disk took up to 2.9 s, and a worker or the connections' thread
-///   waited meanwhile; closed one at a time, 500 files of cut uploads were still open seconds after they had gone.
+/// - Threads of its own close the files of the bodies that have gone, `CLOSERS` at once (see there).
 /// - Safe from any thread; each `Body` is for one thread at a time.
 class Spool {
 public:
@@ -39,7 +37,9 @@ public:
     /// (`Database::HELD_AT_PAGES` and the writes under way, some 110 MB) and the blocks being stored, so that uploads
     /// on their way never fail the calls that write.
     static constexpr std::size_t DEFAULT_KEPT_FREE = 128 << 20;
-    /// Files closed at once: a close that waits for the disk holds back only its own thread.
+    /// Files closed at once. Closing a large file makes the system free and discard its blocks, up to 2.9 s on a busy
+    /// disk, which no worker or connection's thread may wait for; closed one at a time, 500 files of cut uploads were
+    /// still open seconds after they had gone. A close that waits holds back only its own thread.
     static constexpr int CLOSERS = 8;
 
     /// Why a body was refused.
