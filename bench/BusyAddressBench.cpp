@@ -36,33 +36,27 @@ public:
     void authorize(const std::string& token) { _authorization = "Authorization: OAuth " + token + "\r\n"; }
 
 private:
-    bool isOpen() const { return _socket >= 0; }
+    bool isOpen() const { return _connection.isOpen(); }
 
     bool open() {
-        _socket = connectFrom(_port, _address);
-        if (_socket < 0) return false;
+        _connection.socket = connectFrom(_port, _address);
+        if (_connection.socket < 0) return false;
         const int yes = 1;
-        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        setsockopt(_connection.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         const timeval waiting{.tv_sec = std::chrono::seconds(GIVES_UP_AFTER).count()};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
-        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
+        setsockopt(_connection.socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
+        setsockopt(_connection.socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
         if (!_tls) return true;
-        _secured = _tls->open(_socket, GIVES_UP_AFTER).release();
-        if (!_secured) drop();
+        _connection.tls = _tls->open(_connection.socket, GIVES_UP_AFTER).release();
+        if (!_connection.tls) drop();
         return isOpen();
     }
 
-    void drop() {
-        SSL_free(_secured);
-        _secured = nullptr;
-        if (_socket >= 0) close(_socket);
-        _socket = -1;
-    }
+    void drop() { _connection.drop(); }
 
     bool send(std::string_view bytes) {
         while (!bytes.empty()) {
-            const long sent = _secured ? SSL_write(_secured, bytes.data(), static_cast<int>(bytes.size()))
-                                       : ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            const long sent = _connection.sendSome(bytes);
             if (sent <= 0) return false;
             bytes.remove_prefix(sent);
         }
@@ -71,7 +65,7 @@ private:
 
     bool readMore() {
         char bytes[16 << 10];
-        const long size = _secured ? SSL_read(_secured, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
+        const long size = _connection.receiveSome(bytes, sizeof bytes);
         if (size <= 0) return false;
         _received.append(bytes, size);
         return true;
@@ -98,8 +92,7 @@ private:
     int _port;
     const TlsClient* _tls;
     std::string _address;
-    int _socket = -1;
-    SSL* _secured = nullptr;
+    ClientSocket _connection;
     std::string _authorization;
     std::string _received;
 };

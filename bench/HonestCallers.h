@@ -122,7 +122,7 @@ public:
     }
 
 private:
-    bool isOpen() const { return _socket >= 0; }
+    bool isOpen() const { return _connection.isOpen(); }
 
     static Outcome failure(Clock::time_point deadline) {
         return Clock::now() + 50ms >= deadline ? Outcome::UNANSWERED : Outcome::RESET;
@@ -155,34 +155,31 @@ private:
     }
 
     bool open(Clock::time_point deadline) {
-        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        _connection.socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in place{.sin_family = AF_INET};
         inet_pton(AF_INET, _address.c_str(), &place.sin_addr);
         const int yes = 1;
-        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        setsockopt(_connection.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         // The wait for sending bounds the connecting too.
-        if (bind(_socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 || !waitUntil(deadline)) {
+        if (bind(_connection.socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 || !waitUntil(deadline)) {
             drop();
             return false;
         }
         place.sin_port = htons(_port);
         place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(_socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) {
+        if (connect(_connection.socket, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) {
             drop();
             return false;
         }
         if (!_tls) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        _secured = _tls->open(_socket, std::max(left, 1ms)).release();
-        if (!_secured) drop();
+        _connection.tls = _tls->open(_connection.socket, std::max(left, 1ms)).release();
+        if (!_connection.tls) drop();
         return isOpen();
     }
 
     void drop() {
-        SSL_free(_secured);
-        _secured = nullptr;
-        if (_socket >= 0) close(_socket);
-        _socket = -1;
+        _connection.drop();
         _received.clear();
         _isClosing = false;
     }
@@ -192,8 +189,8 @@ private:
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         const timeval waiting{.tv_sec = left / 1'000'000, .tv_usec = left % 1'000'000};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
-        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
+        setsockopt(_connection.socket, SOL_SOCKET, SO_RCVTIMEO, &waiting, sizeof waiting);
+        setsockopt(_connection.socket, SOL_SOCKET, SO_SNDTIMEO, &waiting, sizeof waiting);
         return true;
     }
 
@@ -202,8 +199,7 @@ private:
         while (!bytes.empty()) {
             if (!waitUntil(deadline)) return false;
             const std::size_t size = std::min(PIECE, bytes.size());
-            const long sent = _secured ? SSL_write(_secured, bytes.data(), static_cast<int>(size))
-                                       : ::send(_socket, bytes.data(), size, MSG_NOSIGNAL);
+            const long sent = _connection.sendSome(bytes.substr(0, size));
             if (sent <= 0) return false;
             bytes.remove_prefix(sent);
         }
@@ -213,7 +209,7 @@ private:
     bool readMore(Clock::time_point deadline) {
         if (!waitUntil(deadline)) return false;
         char bytes[64 << 10];
-        const long size = _secured ? SSL_read(_secured, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
+        const long size = _connection.receiveSome(bytes, sizeof bytes);
         if (size <= 0) return false;
         _received.append(bytes, size);
         return true;
@@ -224,8 +220,7 @@ private:
     std::string _address;
     bool _isKeptAlive;
     Clock::duration _callDeadline;
-    int _socket = -1;
-    SSL* _secured = nullptr;
+    ClientSocket _connection;
     std::string _token, _authorization;
     /// The key of the login under way, until its tokens come.
     std::string _loginKey;

@@ -170,6 +170,29 @@ inline double processorSeconds(pid_t process) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// A benchmark client's connection: its socket, secured by TLS where it has been.
+struct ClientSocket {
+    int socket = -1;
+    SSL* tls = nullptr;
+
+    bool isOpen() const { return socket >= 0; }
+    /// As much of `bytes` as goes at once: what went, 0 or less once the connection has failed.
+    long sendSome(std::string_view bytes) const {
+        return tls ? SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()))
+                   : ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+    /// What has come, up to `size` bytes: 0 or less once the connection has ended or failed.
+    long receiveSome(char* into, std::size_t size) const {
+        return tls ? SSL_read(tls, into, static_cast<int>(size)) : recv(socket, into, size, 0);
+    }
+    void drop() {
+        SSL_free(tls);
+        tls = nullptr;
+        if (socket >= 0) close(socket);
+        socket = -1;
+    }
+};
+
 /// The server program that the crowds below are set against: this build's, or another build's
 /// (`VELQUIN_BENCH_SERVER`), so that two can be measured in turn.
 inline std::filesystem::path serverProgram() {
