@@ -306,6 +306,22 @@ struct Stage {
     const TlsClient* tls;
 };
 
+/// Where a row's installs keep their data: a fresh folder in the one that `VELQUIN_BENCH_INSTALLS` names (in memory,
+/// say, so that the game's own saves wait for no disk that other programs write), or else the row's own folder.
+class InstallsFolder {
+public:
+    explicit InstallsFolder(const Stage& stage) : _stage(stage) {
+        if (const char* folder = std::getenv("VELQUIN_BENCH_INSTALLS")) _own.emplace(FilePath(folder));
+    }
+    FilePath operator/(const std::string& install) const {
+        return (_own ? _own->path() : _stage.files.path()) / install;
+    }
+
+private:
+    const Stage& _stage;
+    std::optional<TemporaryDirectory> _own;
+};
+
 /// The requests that ask for `blocks` stored blocks of `bytes` each, 4 MB unless told, all stored before any is read:
 /// each block's bytes are its own (readers of like blocks would share one answer's file), and each of its players from
 /// 127.0.4.1 stores as many as a player keeps of app data (100 blocks, 16 MB), so that none makes way for the next.

@@ -479,8 +479,9 @@ void honestLogins(benchmark::State& state, const CrowdKind& kind) {
         // The certificate names localhost, which the client resolves by itself.
         const std::string url = kind.isTls ? fmt::format("https://localhost:{}/", stage.port)
                                            : fmt::format("http://127.0.0.1:{}/", stage.port);
+        const InstallsFolder installs(stage);
         logInFreshInstalls(state, FRESH_INSTALLS, [&](int made) {
-            return FreshInstall(stage.files.path() / fmt::format("install{}", made), url, stage.certificate);
+            return FreshInstall(installs / fmt::format("install{}", made), url, stage.certificate);
         });
         return true;
     });
@@ -497,9 +498,10 @@ void honestLoginsCut(benchmark::State& state, const CrowdKind& kind) {
         Database stored(stage.files.path() / "server.db");
         const auto before = stored.value("SELECT count(*) FROM users").get<std::int64_t>();
         platform::CuttingRelay relay(stage.port, /*cuts=*/0, platform::CuttingRelay::Cut::ANSWERED);
+        const InstallsFolder installs(stage);
         logInFreshInstalls(state, CUT_INSTALLS, [&](int made) {
             relay.cutNext(1);
-            return FreshInstall(stage.files.path() / fmt::format("cut{}", made), relay.url(), {});
+            return FreshInstall(installs / fmt::format("cut{}", made), relay.url(), {});
         });
         state.counters["cuts"] = relay.cuts();
         state.counters["accounts"] =

@@ -306,7 +306,7 @@ void ConnectionLimits::makeRoomForBytes() {
         }
         for (auto& each : unservedOf | std::views::drop(unservedFrom)) each.second = unservedHeld;
         newcomersHeld += unservedHeld;
-        if (address.handshakes.size() > 1 && !address.isServed) {
+        if (address.handshakes.size() > PHONES_HANDSHAKES && !address.isServed) {
             for (const Member* handshake : address.handshakes) newcomersHeld += handshake->_bytes;
         }
         if (address.hoarders.members.empty() && address.players.members.empty() && address.handshakes.empty()) continue;
@@ -336,7 +336,8 @@ void ConnectionLimits::makeRoomForBytes() {
             if (address.players.longest() && (!players || address.players.isBefore(*players)))
                 players = &address.players;
             if (Member* newest = address.newestHandshake()) {
-                Waiters*& of = address.handshakesLeft() > 1 && !address.isServed ? crowdsHandshake : loneHandshake;
+                Waiters*& of =
+                    address.handshakesLeft() > PHONES_HANDSHAKES && !address.isServed ? crowdsHandshake : loneHandshake;
                 if (!of || of->newestHandshake()->_since < newest->_since) of = &address;
             }
         }
@@ -479,7 +480,7 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
              {std::pair{&hoarders, &hoarder}, std::pair{&unanswered, &unserved}, std::pair{&players, &player}}) {
             if (of->longest && of->isBefore(*most)) *most = *of;
         }
-        const bool isCrowd = handshakes > 1 && !isServed;
+        const bool isCrowd = handshakes > PHONES_HANDSHAKES && !isServed;
         if (Member*& newest = isCrowd ? crowdsHandshake : loneHandshake;
             newestHandshake && (!newest || newest->_since < newestHandshake->_since)) {
             newest = newestHandshake;

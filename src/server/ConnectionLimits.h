@@ -29,7 +29,8 @@ public:
     /// The order in which connections go to make room, first to last. "Waited a while" is `COUNTED_AFTER`.
     enum class Rank {
         HOARDER,         ///< waited a while, never answered, asking or on a large answer; the address with most first
-        HANDSHAKE,       ///< the newest handshake of a crowd: two or more of an address that was never answered
+        HANDSHAKE,       ///< the newest handshake of a crowd: more than `PHONES_HANDSHAKES` of an address that was
+                         ///< never answered
         UNSERVED,        ///< never answered; the address that holds the most in them first
         LARGE_ANSWER,    ///< past `bytesInAll` only: a large answer that its client reads; it goes before the two
                          ///< ranks above when they hold too little to make the room
@@ -44,6 +45,9 @@ public:
         STAYS,           ///< being answered; past `bytesInAll`, one that holds nothing
     };
 
+    /// The handshakes that a phone begins at once, which are a phone's and not a crowd's: the game opens two
+    /// connections as it starts, for its record and its login.
+    static constexpr std::size_t PHONES_HANDSHAKES = 2;
     /// A connection has waited a while once it has waited this long. Those go first, so that a client that asks again
     /// soon after its answer, or that is sending a request, goes after those that hoard.
     static constexpr auto COUNTED_AFTER = std::chrono::seconds(1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/ConnectionLimits.h"
 #include "server/FairShare.h"
 
 namespace server {
@@ -85,14 +86,15 @@ public:
         return place == _of.end() ? 0 : place->second.underWay;
     }
 
-    /// Whether its one handshake under way is the only one that it has begun lately: a phone's, not a crowd's, which
-    /// begins many at once or wastes those that it begins.
+    /// Whether its handshakes under way are a phone's (`ConnectionLimits::PHONES_HANDSHAKES` at most) and the only
+    /// ones that it has begun lately: not a crowd's, which begins many at once or wastes those that it begins.
     bool isLone(const std::string& address, Clock::time_point now) const {
         const std::scoped_lock locked(_lock);
         const auto place = _of.find(address);
         if (place == _of.end()) return true;
         const Address& state = place->second;
-        return state.underWay <= 1 && FairShare::halved(state.wasted, state.wastedAt, now) < WASTES;
+        return state.underWay <= ConnectionLimits::PHONES_HANDSHAKES &&
+               FairShare::halved(state.wasted, state.wastedAt, now) < WASTES;
     }
 
 private:

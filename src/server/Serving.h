@@ -46,9 +46,9 @@ constexpr std::size_t ANSWER_SHARE = 2 * (WORKERS + LIGHT_WORKERS);
 /// Threads that do the arithmetic of TLS handshakes, a few milliseconds each, apart from those that carry the rest;
 /// six, so that a caller's first handshake waits behind fewer of those of a crowd that lands with it.
 constexpr int HANDSHAKERS = 6;
-/// Handshakers for an address's lone handshake (a phone's), which run at the process's priority, while the others take
-/// the rest below it: as a crowd lands, its thousand handshakes share the processor with the answers and a phone's
-/// handshake.
+/// Handshakers for a phone's handshakes (`Handshaking::isLone`), which run at the process's priority, while the others
+/// take the rest below it: as a crowd lands, its thousand handshakes share the processor with the answers and a phone's
+/// handshakes.
 constexpr int LONE_HANDSHAKERS = 2;
 /// Steps of niceness by which the other handshakers run below the rest of the server.
 constexpr int HANDSHAKERS_LOWERED = 5;

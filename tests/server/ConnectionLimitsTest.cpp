@@ -151,24 +151,25 @@ TEST_F(ConnectionLimitsTest, CallersThatHoldLargeAnswersUnreadMakeRoomForBytesBe
 
 TEST_F(ConnectionLimitsTest, LargeAnswersMakeRoomBeforeNewcomersThatCouldNotMakeIt) {
     constexpr std::size_t MEGABYTE = 1 << 20;
-    // Large answers being read fill most of a bound of 64 MB, as a house's players log in: three handshakes wait for
-    // the server and one waits for its client. Then an answer being made, counted as 8 MB, needs 6 MB of room.
+    // Large answers being read fill most of a bound of 64 MB, as a house's players log in: four handshakes wait for
+    // the server and one waits for its client. Then an answer being made, counted as 8 MB, needs room.
     const struct {
         std::size_t each;
         int readers;
         std::vector<std::string> shut;
     } cases[] = {
-        // The newcomers hold 256 kB, which could not make the room: two answers go, and they stay.
+        // The newcomers hold 320 kB, which could not make the room of 6 MB: two answers go, and they stay.
         {64 << 10, 15, {"reader.00", "reader.01"}},
-        // They hold 8 MB, as a crowd's landing handshakes would: the crowd's handshakes go first, the newest first.
-        {2 * MEGABYTE, 13, {"house.2", "house.1", "house.3"}},
+        // They hold 10 MB, as a crowd's landing handshakes would, and 4 MB must go: the crowd's handshakes go first,
+        // the newest first.
+        {2 * MEGABYTE, 12, {"house.3", "house.2"}},
     };
     for (const auto& [each, readers, wanted] : cases) {
         SCOPED_TRACE(each);
         limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 1000, .bytesInAll = 64 * MEGABYTE});
         shutInTurn.clear();
-        for (int made = 0; made < 3; ++made) limits->beginServersTurn(open(fmt::format("house.{}", made), each));
-        open("house.3", each);
+        for (int made = 0; made < 4; ++made) limits->beginServersTurn(open(fmt::format("house.{}", made), each));
+        open("house.4", each);
         for (int made = 0; made < readers; ++made)
             limits->hold(served(fmt::format("reader.{:02}", made)), 4 * MEGABYTE);
         ASSERT_THAT(shutInTurn, testing::IsEmpty());
@@ -204,7 +205,9 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderIn
     for (const char* name : {"heavy.0", "heavy.1", "heavy.2"}) open(name, 10);
     limits->hold(served("player.0"), 5);
     waitAWhile();
-    for (const char* name : {"crowd.0", "crowd.1", "lone.0"}) limits->beginServersTurn(open(name, 5));
+    // A crowd's three handshakes, and a phone's two that its game opens at once as it starts.
+    for (const char* name : {"crowd.0", "crowd.1", "crowd.2", "phone.0", "phone.1"})
+        limits->beginServersTurn(open(name, 5));
     open("unserved.0", 5);
     LimitedConnection& caller = open("caller.0", 5);
     limits->beginAnswer(caller);
@@ -213,8 +216,9 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatNeedsTheRoomOfManyShutsThemInTheOrderIn
 
     // An answer being made is counted as large as it may come: all of them must go.
     limits->hold(answering("worker.0"), 100);
-    EXPECT_THAT(shutInTurn, testing::ElementsAre("heavy.0", "heavy.1", "light.0", "heavy.2", "crowd.1", "unserved.0",
-                                                 "player.0", "lone.0", "crowd.0", "caller.0"));
+    // Once two are left the crowd's are as a phone's, which go after the players, the newest first.
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("heavy.0", "heavy.1", "light.0", "heavy.2", "crowd.2", "unserved.0",
+                                                 "player.0", "phone.1", "phone.0", "crowd.1", "crowd.0", "caller.0"));
 }
 
 TEST_F(ConnectionLimitsTest, PastTheBoundForBytesACrowdMakesRoomForManyOfItsStepsAndACallerOnlyForTheBound) {

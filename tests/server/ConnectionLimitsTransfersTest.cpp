@@ -241,19 +241,21 @@ TEST_F(ConnectionLimitsTest, AConnectionWhoseNextRequestHasComeWaitsFromItsFirst
 }
 
 TEST_F(ConnectionLimitsTest, AHandshakeThatWaitsForTheServerGoesFirstOnlyWhenItsAddressHasOthersWaiting) {
-    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 5});
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 6});
     // Each has waited longer than the one that waits for its client.
-    for (const char* name : {"lone.0", "crowd.0", "crowd.1"}) limits->beginServersTurn(open(name));
+    for (const char* name : {"lone.0", "crowd.0", "crowd.1", "crowd.2"}) limits->beginServersTurn(open(name));
     open("client.0");
     LimitedConnection& worker = answering("worker.0");
     // Of a crowd's handshakes the newest goes, so that those begun are finished rather than all begun again.
     limits->hold(worker, 2);
-    EXPECT_THAT(shut(), testing::ElementsAre("crowd.1"));
-    // The crowd's last is as alone as a fresh caller's, and goes after those that wait for their clients.
+    EXPECT_THAT(shut(), testing::ElementsAre("crowd.2"));
+    // The crowd's last two are as a phone's, and go after those that wait for their clients, the newest first.
     limits->hold(worker, 3);
-    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.1"));
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.2"));
     limits->hold(worker, 4);
-    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.0", "crowd.1"));
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.1", "crowd.2"));
+    limits->hold(worker, 5);
+    EXPECT_THAT(shut(), testing::ElementsAre("client.0", "crowd.0", "crowd.1", "crowd.2"));
 
     // A house whose players have been answered logs the others in as lone callers do: they are no crowd.
     limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 100, .bytesInAll = 4});

@@ -99,12 +99,15 @@ TEST(HandshakingTest, ACallerOnANewConnectionEvery300MsCountsAsItsCallsLatelyAns
     EXPECT_LE(connections.sharing("fresh"), 6u);
 }
 
-TEST(HandshakingTest, AnAddresssHandshakeIsLoneWhileItHasNoOtherUnderWayAndWastedNoneLately) {
+TEST(HandshakingTest, AnAddresssHandshakesAreLoneWhileAPhonesTwoAreUnderWayAndItWastedNoneLately) {
     Connections phone;
     EXPECT_TRUE(phone.handshaking.isLone("phone", phone.now));
-    phone.handshaking.begin("phone", phone.now);
-    EXPECT_TRUE(phone.handshaking.isLone("phone", phone.now));
-    // A second at once, as a crowd's connections land together.
+    // The game's record and its login, on two connections at once as it starts.
+    for (int made = 0; made < 2; ++made) {
+        phone.handshaking.begin("phone", phone.now);
+        EXPECT_TRUE(phone.handshaking.isLone("phone", phone.now));
+    }
+    // A third at once, as a crowd's connections land together.
     phone.handshaking.begin("phone", phone.now);
     EXPECT_FALSE(phone.handshaking.isLone("phone", phone.now));
     phone.handshaking.end("phone", phone.now);

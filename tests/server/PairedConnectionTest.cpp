@@ -303,7 +303,7 @@ namespace server {
 namespace {
 
 /// Every handshaker of `shared` kept busy from its making until its end: the two of lone handshakes each with one of
-/// an address of its own, the others each with one of an address that has two handshakes under way.
+/// an address of its own, the others each with one of an address that has more handshakes under way than a phone's.
 class HeldHandshakers {
 public:
     static constexpr int ALL = serving::HANDSHAKERS + serving::LONE_HANDSHAKERS;
@@ -312,8 +312,8 @@ public:
         for (int made = 0; made < ALL; ++made) {
             const std::string address = fmt::format("127.0.8.{}", made + 1);
             if (made >= serving::LONE_HANDSHAKERS) {
-                shared.handshaking.begin(address, FairShare::Clock::now());
-                shared.handshaking.begin(address, FairShare::Clock::now());
+                for (std::size_t begun = 0; begun <= ConnectionLimits::PHONES_HANDSHAKES; ++begun)
+                    shared.handshaking.begin(address, FairShare::Clock::now());
             }
             shared.handshakes.post(address, [this] {
                 ++_begun;
@@ -352,7 +352,7 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
     struct Case {
         std::string_view name;
         int version;
-        /// Whether its address has another handshake under way, as a crowd's.
+        /// Whether its address has more handshakes under way than a phone's, as a crowd's.
         bool isCrowds;
         /// Whether the client's last step waits for a handshaker: a TLS 1.2 key exchange, or a crowd's.
         bool takesAHandshaker;
@@ -362,7 +362,8 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
           Case{"TLS 1.3 of a crowd", TLS1_3_VERSION, true, true}}) {
         SCOPED_TRACE(each.name);
         PairedReaders readers(stores.backend, stores.files.path() / "localhost.pem");
-        if (each.isCrowds) readers.shared.handshaking.begin(address, FairShare::Clock::now());
+        for (std::size_t begun = 0; each.isCrowds && begun < ConnectionLimits::PHONES_HANDSHAKES; ++begun)
+            readers.shared.handshaking.begin(address, FairShare::Clock::now());
         const int socket = readers.open(address);
         ASSERT_GE(socket, 0);
         TlsClient client;

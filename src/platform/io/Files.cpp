@@ -169,8 +169,8 @@ void Files::remove(const FilePath& path) {
     checkFileError(error, "remove", path);
 }
 
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = fs::temp_directory_path() / "velquin-XXXXXX";
+TemporaryDirectory::TemporaryDirectory(const FilePath& parent) {
+    std::string pattern = (parent.empty() ? fs::temp_directory_path() : parent) / "velquin-XXXXXX";
     if (!::mkdtemp(pattern.data())) checkFileError({errno, std::generic_category()}, "make", pattern);
     _path = pattern;
 }

@@ -68,7 +68,8 @@ struct Files {
 /// A fresh directory that is removed with this object.
 class TemporaryDirectory {
 public:
-    TemporaryDirectory();
+    /// In `parent`, or in the system's temporary folder when none is given.
+    explicit TemporaryDirectory(const FilePath& parent = {});
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     ~TemporaryDirectory();
 

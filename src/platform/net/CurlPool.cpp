@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::size_t MAX_RESPONSE_SIZE = 64 << 20;
 constexpr long MAX_REDIRECTS = 5;
+/// The groups of TLS's key exchange that the client offers, in its order: its first share is the first.
+constexpr const char* KEY_SHARES = "X25519:P-256:P-384";
 
 class CurlTransfer : public HttpTransfer {
 public:
@@ -121,6 +123,9 @@ private:
         set(CURLOPT_CLOSESOCKETDATA, &_sockets);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a name server.
+        // The key shares that phones send, whatever this machine's library puts first: a P-384 share costs the server
+        // three times the processor of an X25519 one in each handshake.
+        set(CURLOPT_SSL_EC_CURVES, KEY_SHARES);
         if (address->isLoopback()) set(CURLOPT_NOPROXY, "*");
         if (!trustedCertificates.empty()) set(CURLOPT_CAINFO, trustedCertificates.c_str());
     }

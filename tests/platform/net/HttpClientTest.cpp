@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -167,6 +168,32 @@ TEST_F(HttpClientTest, TrustsOnlyKnownCertificates) {
     exchange({listening.url("https", "/")});
     ASSERT_TRUE(response) << error;
     EXPECT_EQ(asText(response->body), "hello");
+}
+
+TEST_F(HttpClientTest, OffersAnX25519KeyShareFirstWhateverTheMachinesListPutsFirst) {
+    // A phone's TLS sends an X25519 share, as the client does: a P-384 one, first in this build machine's list, costs
+    // the server three times the processor in each handshake.
+    constexpr int X25519 = 0x001d;  // its number in TLS
+    const SelfSignedCertificate signedBySelf;
+    httplib::SSLServer server(signedBySelf.certificate.get(), signedBySelf.key.get());
+    std::atomic<int> firstShare = 0;
+    const auto lookAtHello = [](SSL* tls, int*, void* first) {
+        const unsigned char* shares = nullptr;
+        std::size_t size = 0;
+        // The shares' length, then the first share's group.
+        if (SSL_client_hello_get0_ext(tls, TLSEXT_TYPE_key_share, &shares, &size) == 1 && size >= 4)
+            *static_cast<std::atomic<int>*>(first) = shares[2] << 8 | shares[3];
+        return SSL_CLIENT_HELLO_SUCCESS;
+    };
+    SSL_CTX_set_client_hello_cb(server.ssl_context(), lookAtHello, &firstShare);
+    server.Get("/", [](const auto&, httplib::Response& reply) { reply.set_content("hello", "text/plain"); });
+    const Listening listening(server);
+    http.trustedCertificates = Files::dataDirectory() / "trusted.pem";
+    signedBySelf.save(http.trustedCertificates);
+
+    exchange({listening.url("https", "/")});
+    ASSERT_TRUE(response) << error;
+    EXPECT_EQ(firstShare, X25519);
 }
 
 TEST_F(HttpClientTest, RefusesUnsafeRequestsBeforeSendingThem) {
