@@ -326,10 +326,11 @@ private:
     Stream _stream;
     boost::beast::flat_buffer _buffer;
     HeadLines _headLines;
-    std::optional<RequestParser> _parser;
+    /// From its request's whole head to the next request: an idle connection holds neither.
+    std::unique_ptr<RequestParser> _parser;
     Response _response;
     /// While the answer is being sent.
-    std::optional<http::response_serializer<Response::body_type>> _serializer;
+    std::unique_ptr<http::response_serializer<Response::body_type>> _serializer;
     /// Of the answer's body, what has gone to the socket.
     std::size_t _bodySent = 0;
     bool _isKeptAlive = true;

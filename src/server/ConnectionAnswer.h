@@ -69,7 +69,7 @@ void Connection<Stream>::refuse(HttpResponse answer) {
 
 template <class Stream>
 void Connection<Stream>::send() {
-    _serializer.emplace(_response);
+    _serializer = std::make_unique<http::response_serializer<Response::body_type>>(_response);
     // A body on disk goes after its head, apart, a piece at a time (see `sendSome`).
     _bodySent = 0;
     if (_response.body().isOnDisk()) _serializer->split(true);

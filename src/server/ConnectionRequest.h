@@ -10,16 +10,13 @@ void Connection<Stream>::readRequest() {
     _awaited = socket().native_handle();
     // Pipelined, it came with the last.
     if (_buffer.size() > 0) beginRequest();
-    _parser.emplace();
-    _parser->get().body().spoolTo(_shared.spool);
+    _parser.reset();
     _isHead = false;
     _isHeadChecked = false;
-    _parser->header_limit(MAX_HEAD_BYTES);
-    _parser->body_limit(_shared.backend.largestBody());
     _headLines = {};
     if (_buffer.size() > 0) return readHead();
-    // Between calls it holds no buffer of its own, as thousands of players idle over TLS would: the room for the
-    // next request is made once its first bytes have come.
+    // Between calls it holds no buffer nor parser of its own, as thousands of players idle over TLS would: the room
+    // for the next request is made once its first bytes have come, and its parser once its head is whole.
     _buffer.shrink_to_fit();
     if (!_shared.limits.hold(*this, held(0))) return;
     if constexpr (IS_TLS) {
@@ -36,7 +33,13 @@ void Connection<Stream>::readHead() {
     const std::string_view arrived(static_cast<const char*>(_buffer.data().data()), _buffer.size());
     switch (_headLines.take(arrived)) {
         case HeadLines::Verdict::REFUSED: return refuse(http::status::bad_request);
-        case HeadLines::Verdict::WHOLE: _buffer.consume(_headLines.skipped()); return readSome();
+        case HeadLines::Verdict::WHOLE:
+            _buffer.consume(_headLines.skipped());
+            _parser = std::make_unique<RequestParser>();
+            _parser->get().body().spoolTo(_shared.spool);
+            _parser->header_limit(MAX_HEAD_BYTES);
+            _parser->body_limit(_shared.backend.largestBody());
+            return readSome();
         case HeadLines::Verdict::MORE: break;
     }
     const std::size_t room = boost::beast::read_size(_buffer, MAX_HEAD_BYTES);
