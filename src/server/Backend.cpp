@@ -239,14 +239,20 @@ Json Backend::dispatch(Call& call, std::string_view service, std::string_view me
         if (route->access != Access::WRITES && _db.canBeReadBeside()) return read(call, *route);
         // Before its turn, which the journal's copy may wait for: on a slow disk the journal stays within its bound.
         // A caller that can be called back waits holding no worker, which the reads need meanwhile, and so it waits
-        // for its turn too. One asked again with its turn has waited for room before.
+        // for its turn too. One asked again with its turn has waited for room before. A small write of a phone (one
+        // connection) that has used the database little goes on past the bound, up to a harder one: a crowd's
+        // address, whose use halves while its writes wait, still holds its connections.
         std::optional<FairLock::Held> held;
         if (waiting.turn) {
             held.emplace(_oneAtATime, waiting.turn);
         } else {
+            const Database::IsLight isLight = [&] {
+                return call.request.body.size() <= LIGHT_BODY_BYTES && (!_holding || _holding(call.address) <= 1) &&
+                       _oneAtATime.hasUsedLittle(call.address);
+            };
             if (!waiting.whenRoom) {
-                _db.awaitRoomInJournal();
-            } else if (_db.whenRoomInJournal(waiting.whenRoom)) {
+                _db.awaitRoomInJournal(isLight);
+            } else if (_db.whenRoomInJournal(waiting.whenRoom, isLight)) {
                 throw Waits();
             }
             if (!waiting.whenTurn) {

@@ -16,6 +16,9 @@ class Backend {
 public:
     /// The largest body of a request that it takes unless told otherwise: a stored block is at most this long.
     static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
+    /// A write whose body is at most this long is small (a record, a login): past the journal's bound it goes on where
+    /// its address holds one connection and has used the database little lately (`Database::LIGHT_HELD_AT_PAGES`).
+    static constexpr std::size_t LIGHT_BODY_BYTES = 64 << 10;
 
     /// A network address may make `signUpsAnHour` new logins in an hour; a body past `largestBody` is refused.
     explicit Backend(const FilePath& databaseFile, int signUpsAnHour = SIGN_UPS_AN_HOUR,

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -124,21 +125,24 @@ public:
 
     /// A reader that stays (an operator's backup, say) holds the copy back for as long as it reads: the transactions
     /// then go on, the journal growing, rather than all wait for it.
-    void awaitRoom() {
-        if (hasRoom()) return;
+    void awaitRoom(const IsLight& isLight) {
+        if (hasRoom(HELD_AT_PAGES)) return;
+        const int bound = boundOf(isLight);
         std::unique_lock locked(_lock);
+        if (hasRoom(bound)) return;
         const auto began = beginWait();
-        _roomMade.wait(locked, [this] { return hasRoom(); });
+        _roomMade.wait(locked, [&] { return hasRoom(bound); });
         endWait(began);
     }
 
     /// False where the journal has room; else `then` is called once it has, on another thread, and true.
-    bool whenRoom(std::function<void()> then) {
-        if (hasRoom()) return false;
+    bool whenRoom(std::function<void()> then, const IsLight& isLight) {
+        if (hasRoom(HELD_AT_PAGES)) return false;
+        const int bound = boundOf(isLight);
         {
             const std::scoped_lock locked(_lock);
-            if (hasRoom()) return false;
-            _whenRoom.emplace_back(beginWait(), std::move(then));
+            if (hasRoom(bound)) return false;
+            _whenRoom.push_back({beginWait(), bound, std::move(then)});
         }
         return true;
     }
@@ -149,7 +153,16 @@ public:
     }
 
 private:
-    bool hasRoom() const { return _pages < HELD_AT_PAGES || _isHeldBack || _isEnding; }
+    /// A caller that waits for room, and the pages below which the journal has room for it.
+    struct Waiter {
+        std::chrono::steady_clock::time_point began;
+        int bound;
+        std::function<void()> then;
+    };
+
+    bool hasRoom(int bound) const { return _pages < bound || _isHeldBack || _isEnding; }
+    /// Asked outside `_lock`: whether the write is light is the caller's to tell, from locks of its own.
+    static int boundOf(const IsLight& isLight) { return isLight && isLight() ? LIGHT_HELD_AT_PAGES : HELD_AT_PAGES; }
 
     /// A caller begins to wait for room, with `_lock`; the copy goes on until it has.
     std::chrono::steady_clock::time_point beginWait() {
@@ -170,15 +183,17 @@ private:
     /// Wakes the callers that wait for room, and calls those that asked to be called (outside `_lock`), once it has.
     void tellRoomMade() {
         const std::scoped_lock calling(_calling);
-        std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> called;
+        std::vector<Waiter> called;
         {
             const std::scoped_lock locked(_lock);
-            if (!hasRoom()) return;
-            called.swap(_whenRoom);
-            for (const auto& [began, then] : called) endWait(began);
+            const auto stay =
+                std::ranges::partition(_whenRoom, [this](const Waiter& waiter) { return !hasRoom(waiter.bound); });
+            called.assign(std::make_move_iterator(stay.begin()), std::make_move_iterator(stay.end()));
+            _whenRoom.erase(stay.begin(), stay.end());
+            for (const Waiter& waiter : called) endWait(waiter.began);
         }
         _roomMade.notify_all();
-        for (const auto& [began, then] : called) then();
+        for (const Waiter& waiter : called) waiter.then();
     }
 
 public:
@@ -186,11 +201,11 @@ public:
     /// Returns once none is being called.
     void forgetWhenRoom() {
         const std::scoped_lock calling(_calling);
-        std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> forgotten;
+        std::vector<Waiter> forgotten;
         {
             const std::scoped_lock locked(_lock);
             forgotten.swap(_whenRoom);
-            for (const auto& [began, then] : forgotten) endWait(began);
+            for (const Waiter& waiter : forgotten) endWait(waiter.began);
         }
     }
 
@@ -231,6 +246,13 @@ private:
                 _quiet([&] {
                     catchUp(copied);
                     if (copyWhole()) return;
+                    // While writes wait for room only light ones commit, which a copy overtakes once they pause or
+                    // fill their room: a turn would keep them out for its sync, a second on a busy disk. A reader
+                    // that stays is left to the turn, which marks where it held the copy back.
+                    {
+                        const std::scoped_lock waiting(_lock);
+                        if (_waitingForRoom > 0 && !_isHeldBack) return;
+                    }
                     syncFiles();
                     // With no transaction between, it copies the rest and starts the journal again at once.
                     _between([&] {
@@ -258,12 +280,13 @@ private:
         }
     }
 
-    /// The pages in the journal now: what a commit left there, or none once all of it is copied. Below
-    /// `HELD_AT_PAGES`, the transactions that wait for room begin.
+    /// The pages in the journal now: what a commit left there, or none once all of it is copied. Below a waiting
+    /// transaction's bound, it begins.
     void count(int pages) {
         // One exchange, for the committing thread and the copier both count: read and stored apart, a count of the
         // copier's that came between a commit's read and its store could leave room made and no one told.
-        const bool isRoomMade = _pages.exchange(pages) >= HELD_AT_PAGES && pages < HELD_AT_PAGES;
+        const int before = _pages.exchange(pages);
+        const bool isRoomMade = before >= HELD_AT_PAGES && pages < before;
         // Under the lock, so that a caller that has just found no room is waiting when it is told.
         if (isRoomMade) tellRoomMade();
     }
@@ -366,8 +389,8 @@ private:
     std::condition_variable _roomMade;
     /// Held while those callers are called.
     std::mutex _calling;
-    /// The callers to call once it has, and since when each waits.
-    std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> _whenRoom;
+    /// The callers to call once it has.
+    std::vector<Waiter> _whenRoom;
     bool _isDue = false, _isEnding = false;
     /// Whether the large stores are kept out while the copy catches up; the copy of all that came last meanwhile, the
     /// journal's head to be cleared once they go on again, where nothing has come since.
@@ -440,12 +463,12 @@ Database::~Database() {
     if (_copier) sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
 }
 
-void Database::awaitRoomInJournal() {
-    if (_copier) _copier->awaitRoom();
+void Database::awaitRoomInJournal(const IsLight& isLight) {
+    if (_copier) _copier->awaitRoom(isLight);
 }
 
-bool Database::whenRoomInJournal(std::function<void()> then) {
-    return _copier && _copier->whenRoom(std::move(then));
+bool Database::whenRoomInJournal(std::function<void()> then, const IsLight& isLight) {
+    return _copier && _copier->whenRoom(std::move(then), isLight);
 }
 
 void Database::forgetWhenRoomInJournal() {

@@ -43,11 +43,16 @@ public:
     /// keeping up. What had passed that wait before the journal reached these pages goes on, so that it holds at most
     /// 96 MB and those transactions (some 14 MB at the server's bounds), within the 128 MB that the uploads leave free.
     static constexpr int HELD_AT_PAGES = 3 * MOST_PAGES;
+    /// Past `HELD_AT_PAGES` a light write (`IsLight`: a phone's small store, say) still begins, up to so many pages: a
+    /// player's 2 kB store waited 1.7 s for the copy beside a crowd's stores on a slow disk. Light writes of many
+    /// addresses fill these 8 MB and then wait too, so that the journal holds at most 104 MB and the writes under way
+    /// (some 14 MB), within the 128 MB that the uploads leave free.
+    static constexpr int LIGHT_HELD_AT_PAGES = HELD_AT_PAGES + 2 * COPY_AT_PAGES;
     /// The journal's file is cut back to so many pages as the journal starts again: what the journal may come to within
     /// its bound, so that no commit cuts it while the bound holds. The commit that starts the journal again cuts it,
     /// under the callers' lock, and beside another program's writing of gigabytes a cut to twice `MOST_PAGES` took up
     /// to 380 ms. A reader that stays (`awaitRoomInJournal`) may leave it longer, to be cut so.
-    static constexpr int JOURNAL_FILE_PAGES = HELD_AT_PAGES + 4 * COPY_AT_PAGES;
+    static constexpr int JOURNAL_FILE_PAGES = LIGHT_HELD_AT_PAGES + 4 * COPY_AT_PAGES;
 
     /// Makes the file and its folders if need be, for the process's user alone (0600, folders 0700), and closes a
     /// file of that user's that others may read, with its journals, to them; ":memory:" is no file. `between` is how
@@ -103,13 +108,16 @@ public:
     /// the copy before it has cleared the old one on the disk (`journal_head`), or waits for that clear's sync.
     bool hasStartedJournalAgain() const;
 
-    /// Returns once the journal holds fewer than `HELD_AT_PAGES`, as it does at once but where the disk is slower than
-    /// the commits: called before a transaction that may write, by a caller that holds nothing that the journal's
-    /// copy waits for (such as the `between` lock).
-    void awaitRoomInJournal();
+    /// Whether a write is light, as its caller tells, asked only once the journal has passed `HELD_AT_PAGES`; an
+    /// empty one tells that it is not.
+    using IsLight = std::function<bool()>;
+    /// Returns once the journal holds fewer than `HELD_AT_PAGES`, or `LIGHT_HELD_AT_PAGES` where `isLight` tells, as it
+    /// does at once but where the disk is slower than the commits: called before a transaction that may write, by a
+    /// caller that holds nothing that the journal's copy waits for (such as the `between` lock).
+    void awaitRoomInJournal(const IsLight& isLight = {});
     /// As `awaitRoomInJournal`, without waiting: false where the journal has room; else `then` is called once it has,
     /// on another thread, and true. A caller that waits so holds no thread meanwhile (a worker that a read needs).
-    bool whenRoomInJournal(std::function<void()> then);
+    bool whenRoomInJournal(std::function<void()> then, const IsLight& isLight = {});
     /// Those given to `whenRoomInJournal` are not called, and are dropped; returns once none is being called.
     void forgetWhenRoomInJournal();
     /// How the callers have waited for room in the journal since the file was opened: how many waits, the longest

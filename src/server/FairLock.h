@@ -36,6 +36,9 @@ public:
     /// Small calls that go first one after another: a player's and a fresh address's, say. Each turn given by shares
     /// waits for no more than these, so that a crowd of small calls leaves a newcomer every third turn.
     static constexpr std::size_t SMALL_RUN = 2;
+    /// An address that has held the lock this little lately uses the database little: a phone's stores come to 1 to
+    /// 2 ms, an address of eight players storing 20 kB each back to back to 55 to 90 ms.
+    static constexpr FairShare::Seconds LIGHT_USE{0.02};
 
     /// How many turns each waiting address asks for in all now: its requests in hand, say. Asked with the lock
     /// locked, so it must not take the lock itself.
@@ -139,6 +142,12 @@ public:
         }
         _freed.notify_all();
         if (told.tell) told.tell(std::move(told.given));
+    }
+
+    /// Whether `address` has held the lock at most `LIGHT_USE` lately, its turns under way as they were charged.
+    bool hasUsedLittle(const std::string& address) {
+        const std::scoped_lock locked(_lock);
+        return _share.usedBy(address, _now()) <= LIGHT_USE;
     }
 
     /// How many wait for it now.

@@ -34,8 +34,8 @@ public:
     /// the bound refuses nobody before the disk does unless it is lowered.
     static constexpr std::size_t DEFAULT_BOUND = std::size_t{16} << 30;
     /// What the bodies leave free on their disk, unless told otherwise: room for the database's journal at its fullest
-    /// (`Database::HELD_AT_PAGES` and the writes under way, some 110 MB) and the blocks being stored, so that uploads
-    /// on their way never fail the calls that write.
+    /// (`Database::LIGHT_HELD_AT_PAGES` and the writes under way, some 118 MB) and the blocks being stored, so that
+    /// uploads on their way never fail the calls that write.
     static constexpr std::size_t DEFAULT_KEPT_FREE = 128 << 20;
     /// Files closed at once. Closing a large file makes the system free and discard its blocks, up to 2.9 s on a busy
     /// disk, which no worker or connection's thread may wait for; closed one at a time, 500 files of cut uploads were

@@ -138,9 +138,10 @@ TEST_F(JournalTest, TheJournalKeepsItsBoundWhileADiskTooSlowForTheCommitsHoldsTh
 }
 
 // Calls that write waiting for room in the journal, more of them than the server has workers, as a crowd's stores on a
-// disk too slow for their commits: they wait holding no worker, and a player's read and the game's first call are
-// answered meanwhile.
-TEST_F(JournalTest, ReadsAreAnsweredWhileMoreCallsThanWorkersWaitForRoomInTheJournal) {
+// disk too slow for their commits: they wait holding no worker, and a player's read, the game's first call and a
+// phone's store are answered meanwhile. A crowd's address, its use halved to next to nothing as it waits, still holds
+// its connections, and its store waits.
+TEST_F(JournalTest, APhonesCallsAreAnsweredWhileMoreCallsThanWorkersWaitForRoomInTheJournal) {
     const HttpServer http(backend, {});
     const int port = portOf(http);
     const std::string player = logIn(port, nullptr), crowd = logIn(port, nullptr);
@@ -179,8 +180,51 @@ TEST_F(JournalTest, ReadsAreAnsweredWhileMoreCallsThanWorkersWaitForRoomInTheJou
                 .call("POST", "/_jsonrpc/applications", "",
                       R"({"jsonrpc":"2.0","id":1,"method":"getApplicationWithoutTx","params":["Velquin"]})");
         EXPECT_THAT(first.value_or(""), testing::HasSubstr(R"("id":"Velquin")"));
+        EXPECT_TRUE(Uploader(port, nullptr, 20s, 0, "127.0.6.2").call("POST", "/_rest/appData", player, "phone"));
+        // Its use at the lock, a second at most, halves every second.
+        std::this_thread::sleep_for(7s);
+        EXPECT_FALSE(Uploader(port, nullptr, 2s, 0, "127.0.1.1").call("POST", "/_rest/appData", crowd, "crowd"));
     }
     EXPECT_LE(journalBytes(), BOUND_BYTES);
+}
+
+// The same disk, the journal past its bound with the stores of an address that stored without a break waiting: a small
+// write of that address waits too, one of an address that has used the database little goes on, and so do those of
+// many such addresses until the harder bound, where they wait as well.
+TEST_F(JournalTest, PastTheBoundOnlyTheSmallWritesOfAddressesThatUsedLittleGoOnUpToAHarderBound) {
+    constexpr std::uintmax_t LIGHT_BOUND_BYTES = (Database::LIGHT_HELD_AT_PAGES + 8 * 50) * (PAGE_BYTES + 24);
+    FileWriters writers(file);
+    writers.holdNextWrite();
+    constexpr int PLAYERS = 4, STORES = 2000;
+    std::atomic<int> stored = 0;
+    std::atomic<std::uintmax_t> most = 0;
+    // Whether a 2 kB store from `address` went on, rather than wait for room.
+    const auto goesOn = [&](const std::string& address) {
+        const HttpRequest request{
+            "_rest/appData", "POST", {{"authorization", authorization}}, toBytes(std::string(2'000, 's')), 0, 0};
+        return backend.answerOrWait(request, address, [] {}).has_value();
+    };
+    {
+        const std::vector<std::jthread> storing = storeAtOnce(PLAYERS, STORES, stored, most);
+        const auto release = [&](FileWriters* held) {
+            held->release();
+            backend.forgetWaitingForRoom();
+        };
+        const std::unique_ptr<FileWriters, decltype(release)> releasing(&writers, release);
+        ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
+        for (const auto until = std::chrono::steady_clock::now() + 120s;
+             backend.roomWaitsInJournal().waits < PLAYERS && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GE(backend.roomWaitsInJournal().waits, PLAYERS);
+        EXPECT_FALSE(goesOn("")) << "the address that stored without a break wrote past the bound";
+        EXPECT_TRUE(goesOn("127.0.6.1")) << "an address that had not stored waited for room";
+        int light = 0;
+        while (light < 10'000 && goesOn(fmt::format("127.1.{}.{}", light / 250, light % 250))) ++light;
+        EXPECT_LT(light, 10'000) << "writes of addresses that used little went on without bound";
+        EXPECT_LE(journalBytes(), LIGHT_BOUND_BYTES);
+    }
+    EXPECT_EQ(stored, PLAYERS * STORES);
+    EXPECT_LE(most, LIGHT_BOUND_BYTES);
 }
 
 TEST_F(JournalTest, AReaderThatStaysHoldsTheJournalBackOnlyWhileItStays) {

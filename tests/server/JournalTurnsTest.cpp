@@ -58,6 +58,50 @@ TEST(JournalTurnTest, ATurnCopiesOnlyWhatTheCopiesBeforeItCouldNotCatch) {
     EXPECT_LT(writers.counted(), Database::COPY_AT_PAGES / 10 * 4096 + 4096) << "pages copied in a turn";
 }
 
+// Past the bound, the stores waiting for room and light writes overtaking the copies: the copies catch up once the
+// light writes have filled their room, with no turn that would keep them out for its sync, a second on a busy disk.
+TEST(JournalTurnTest, PastTheBoundTheLightWritesAreCaughtUpWithoutATurn) {
+    const TemporaryDirectory files;
+    const FilePath file = files.path() / "server.db";
+    std::mutex transacting;
+    std::atomic<int> turns = 0;
+    FileWriters writers(file);
+    Database database(file, [&](const std::function<void()>& copy) {
+        const std::scoped_lock between(transacting);
+        ++turns;
+        copy();
+    });
+    database.execute("CREATE TABLE blocks (bytes BLOB)");
+    const auto store = [&](std::size_t bytes, const Database::IsLight& isLight) {
+        database.awaitRoomInJournal(isLight);
+        const std::scoped_lock locked(transacting);
+        database.run("INSERT INTO blocks VALUES (?)", Json::binary(std::vector<std::uint8_t>(bytes, 'x')));
+    };
+    writers.holdNextWrite();
+    // Of 100 pages each, until one has waited for room.
+    std::jthread heavy([&] {
+        for (int stored = 0; stored < 2 * Database::HELD_AT_PAGES / 100 && database.roomWaits().waits == 0; ++stored)
+            store(400'000, {});
+    });
+    ASSERT_TRUE(writers.isHeldWithin(60s)) << "no copy began";
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         database.roomWaits().waits == 0 && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(1ms);
+    // A light write each 2 ms, a frame each: more than the copies outrun, and some 4 s until they fill their room.
+    std::atomic<bool> isStoring = true;
+    std::jthread light([&] {
+        while (isStoring) {
+            store(200, [] { return true; });
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    writers.release();
+    heavy.join();
+    isStoring = false;
+    light.join();
+    EXPECT_EQ(turns, 0);
+}
+
 /// Stores of 400 kB back to back, as a crowd's 4 MB stores come, on a database whose turns keep them out, as the
 /// backend's do: each copy of the journal outside a turn is overtaken by the stores that come meanwhile.
 class JournalTurns : public testing::Test {
