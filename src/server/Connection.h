@@ -5,6 +5,7 @@
 #include <atomic>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/read_size.hpp>
@@ -33,12 +34,14 @@ class Connection final : public ConnectionLimits::Member, public std::enable_sha
 public:
     static constexpr bool IS_TLS = std::is_same_v<Stream, TlsSocket>;
 
-    Connection(Shared& shared, Stream stream, std::string address)
+    /// `isOnFirstCalls`: its socket is on the first calls' thread, which counts it among `Shared::onFirstCalls`.
+    Connection(Shared& shared, Stream stream, std::string address, bool isOnFirstCalls = false)
         : Member(std::move(address)),
           _shared(shared),
           _stream(std::move(stream)),
           _buffer(MAX_HEAD_BYTES),
-          _deadline(_stream.get_executor()) {}
+          _deadline(_stream.get_executor()),
+          _isOnFirstCalls(isOnFirstCalls) {}
     ~Connection() override {
         if constexpr (IS_TLS) {
             if (_isInHandshake) _shared.handshaking.end(address(), FairShare::Clock::now());
@@ -46,6 +49,7 @@ public:
                                      FairShare::Clock::now());
         }
         _shared.limits.leave(*this);
+        if (_isOnFirstCalls) --_shared.onFirstCalls;
     }
 
     void start() {
@@ -60,7 +64,11 @@ public:
         }
     }
 
-    auto executor() { return _stream.get_executor(); }
+    /// From any thread.
+    auto executor() {
+        const std::scoped_lock homing(_homeLock);
+        return _stream.get_executor();
+    }
 
 protected:
     /// The handler alone keeps the connection, so that it never ends here, with the limits locked. A handshake's
@@ -68,8 +76,8 @@ protected:
     /// thousands of others to see to before it comes to this one.
     void shut() override {
         if (auto self = this->weak_from_this().lock()) {
-            self->letGoOfIdleTls();
-            asio::post(executor(), [self = std::move(self)] { self->close(); });
+            letGoOfIdleTls();
+            atHome(std::move(self), [](Connection& connection) { connection.close(); });
         }
     }
 
@@ -95,6 +103,55 @@ protected:
 
 private:
     auto& socket() { return _stream.lowest_layer(); }
+    /// The socket as its thread carries it, whichever the stream.
+    tcp::socket& ownSocket() {
+        if constexpr (IS_TLS) {
+            return _stream.lowest_layer();
+        } else {
+            return _stream;
+        }
+    }
+
+    /// `step` on the connection's own thread, from any thread, wherever the connection has moved meanwhile. The
+    /// handler alone keeps it: `self` goes with it.
+    template <class Step>
+    static void atHome(std::shared_ptr<Connection> self, Step step) {
+        asio::any_io_executor executor;
+        unsigned home = 0;
+        {
+            const std::scoped_lock homing(self->_homeLock);
+            executor = self->_stream.get_executor();
+            home = self->_home;
+        }
+        asio::post(executor, [self = std::move(self), home, step = std::move(step)]() mutable {
+            if (home != self->_home) return atHome(std::move(self), std::move(step));
+            step(*self);
+        });
+    }
+
+    /// From its own handler, with nothing under way but its deadline: the connection leaves the first calls' thread
+    /// (if it is there) for the event loop's, and takes its `next` step there.
+    template <class Next>
+    void leaveFirstCalls(Next next) {
+        if (!_isOnFirstCalls.exchange(false)) return next();
+        --_shared.onFirstCalls;
+        error_code failed;
+        {
+            const std::scoped_lock homing(_homeLock);
+            ++_home;
+            const asio::any_io_executor strand = asio::make_strand(_shared.io);
+            tcp::socket& own = ownSocket();
+            tcp::socket moved = movedTo(own, strand, failed);
+            // The library of TLS reads and writes the socket itself, without waiting.
+            if (IS_TLS && !failed) moved.non_blocking(true, failed);
+            own = std::move(moved);
+            // Its wait ends, and the handler of one that had ended already finds that the connection has moved.
+            _deadline = asio::steady_timer(strand);
+        }
+        if (failed) return close();
+        keepDeadline();
+        asio::post(executor(), [self = this->shared_from_this(), next] { next(); });
+    }
 
     /// What the connection holds, besides `more`.
     std::size_t held(std::size_t more) const {
@@ -153,8 +210,8 @@ private:
     /// answer moves that on. A head has the time from then to come whole, however it dribbles.
     void keepDeadline() {
         _deadline.expires_at(_waitsForClient + _shared.deadline);
-        _deadline.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error) self->onDeadline();
+        _deadline.async_wait([self = this->shared_from_this(), home = _home.load()](error_code error) {
+            if (!error && home == self->_home) self->onDeadline();
         });
     }
 
@@ -279,6 +336,8 @@ private:
 
     /// Before anything of the body is read: refused at once, or read after a 100 where the client waits for one.
     void takeHead();
+    /// After a 100 where the client waits for one.
+    void readBody(bool awaitsContinue);
 
     void answer();
 
@@ -374,6 +433,11 @@ private:
     std::atomic<int> _answerSocket = -1;
     std::atomic<std::uint64_t> _answerFrom = 0;
     asio::steady_timer _deadline;
+    /// While the first calls' thread carries it.
+    std::atomic<bool> _isOnFirstCalls;
+    /// Held by what reads its executor off its own thread, and as it moves to another; `_home` counts its moves.
+    std::mutex _homeLock;
+    std::atomic<unsigned> _home = 0;
     /// When it began to wait for its client, as its deadline counts: its opening or its last answer, moved on by what
     /// the client has sent and taken since.
     ConnectionLimits::Clock::time_point _waitsForClient = ConnectionLimits::Clock::now();

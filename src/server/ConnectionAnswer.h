@@ -33,6 +33,9 @@ void Connection<Stream>::reply(HttpResponse answer, Spool::Body body, bool isLas
     _answerFrom = _acknowledged;
     _answerSocket = socket().native_handle();
     keepDeadline();
+    // A crowd's block goes from the event loop's threads, as slowly as its reader takes it.
+    if (_response.body().size() > FIRST_ANSWER_BYTES)
+        return leaveFirstCalls([self = this->shared_from_this()] { self->send(); });
     send();
 }
 
@@ -112,7 +115,8 @@ void Connection<Stream>::sendSome(bool hasWaited) {
                                self->_serializer.reset();
                                if (!self->_isKeptAlive) return self->end();
                                self->_response = {};
-                               if (self->_shared.limits.hold(*self, self->held(0), size)) self->readRequest();
+                               if (self->_shared.limits.hold(*self, self->held(0), size))
+                                   self->leaveFirstCalls([self] { self->readRequest(); });
                            });
 }
 

@@ -109,7 +109,14 @@ void Connection<Stream>::takeHead() {
     // What its socket receives from now on is of the body, as the limits count it.
     _bodyFrom = platform::bytesReceived(socket().native_handle());
     _bodySocket = socket().native_handle();
-    if (!verdict.awaitsContinue) return readSome();
+    // A body that comes in pieces, a crowd's upload, comes on the event loop's threads.
+    if (_hasBodyRoom) return readBody(verdict.awaitsContinue);
+    leaveFirstCalls([self = this->shared_from_this(), awaits = verdict.awaitsContinue] { self->readBody(awaits); });
+}
+
+template <class Stream>
+void Connection<Stream>::readBody(bool awaitsContinue) {
+    if (!awaitsContinue) return readSome();
     static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
     asio::async_write(_stream, asio::buffer(CONTINUE), [self = this->shared_from_this()](error_code error, auto) {
         error ? self->close() : self->readSome();

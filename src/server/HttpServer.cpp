@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -28,6 +29,7 @@ namespace {
 using serving::ANSWER_HEAD_BYTES;
 using serving::ANSWER_SHARE;
 using serving::Connection;
+using serving::FIRST_CALLS_AT_ONCE;
 using serving::IO_THREADS;
 using serving::Shared;
 
@@ -91,10 +93,17 @@ public:
                 _shared.io.run();
             });
         }
+        _threads.emplace_back([this] {
+            ignoreBrokenPipes();
+            // Woken, it goes before the crowd's threads that run their whole slices: it carries little.
+            takeShortSlices();
+            _shared.firstCalls.run();
+        });
     }
 
     ~Serving() {
         _shared.io.stop();
+        _shared.firstCalls.stop();
         for (std::thread& thread : _threads) thread.join();
         // The answers and handshakes under way are left to be dropped with the connections that wait for them.
         _shared.workers.stop();
@@ -188,16 +197,30 @@ private:
         error_code gone;
         // Its client has gone already.
         if (socket.set_option(tcp::no_delay(true), gone)) return;
+        const bool isFirst = isFirstCall(address);
+        if (isFirst) {
+            socket = serving::movedTo(socket, asio::make_strand(_shared.firstCalls), gone);
+            if (gone) return;
+            ++_shared.onFirstCalls;
+        }
         if (_tls) {
-            open(TlsSocket(std::move(socket), *_tls), std::move(address));
+            open(TlsSocket(std::move(socket), *_tls), std::move(address), isFirst);
         } else {
-            open(std::move(socket), std::move(address));
+            open(std::move(socket), std::move(address), isFirst);
         }
     }
 
+    /// Whether the first calls' thread takes the connection: it has room, and its address has none open and is
+    /// not a crowd that begins handshakes and leaves them.
+    bool isFirstCall(const std::string& address) {
+        if (_shared.onFirstCalls >= FIRST_CALLS_AT_ONCE || _shared.limits.connectionsOf(address) > 0) return false;
+        return !_tls || _shared.handshaking.isLone(address, FairShare::Clock::now());
+    }
+
     template <class Stream>
-    void open(Stream stream, std::string address) {
-        const auto connection = std::make_shared<Connection<Stream>>(_shared, std::move(stream), std::move(address));
+    void open(Stream stream, std::string address, bool isFirst) {
+        const auto connection =
+            std::make_shared<Connection<Stream>>(_shared, std::move(stream), std::move(address), isFirst);
         _shared.limits.admit(*connection);
         asio::post(connection->executor(), [connection] { connection->start(); });
     }
@@ -213,6 +236,9 @@ private:
     bool _isAccepting = false;
     /// The next turn's opening is posted.
     bool _isOpeningLater = false;
+    /// The threads wait for connections to carry, whatever waits for the next.
+    asio::executor_work_guard<asio::io_context::executor_type> _keepsLooping{_shared.io.get_executor()},
+        _keepsTakingFirstCalls{_shared.firstCalls.get_executor()};
     std::vector<std::thread> _threads;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <optional>
@@ -28,6 +32,10 @@ constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
 constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
 /// Threads that carry the connections: they read, write and keep deadlines, and never wait.
 constexpr int IO_THREADS = 2;
+/// Connections at most that the first calls' thread carries at once (see `Shared::firstCalls`).
+constexpr int FIRST_CALLS_AT_ONCE = 16;
+/// An answer past this goes from the event loop's threads: a crowd's block, not a phone's first answer.
+constexpr std::size_t FIRST_ANSWER_BYTES = 64 << 10;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
 constexpr int WORKERS = 4;
 /// Workers besides, for the calls of addresses whose calls lately were small: a player's record read or stored waits
@@ -78,6 +86,18 @@ private:
 
 using Response = http::response<SpooledAnswer>;
 
+/// The system's socket that `socket` held, carried by the threads of `executor` from now on; `failed` says why not.
+inline tcp::socket movedTo(tcp::socket& socket, const asio::any_io_executor& executor, error_code& failed) {
+    sockaddr_storage local{};
+    socklen_t size = sizeof local;
+    const bool isV6 = getsockname(socket.native_handle(), reinterpret_cast<sockaddr*>(&local), &size) == 0 &&
+                      local.ss_family == AF_INET6;
+    const tcp::socket::native_handle_type handle = socket.release(failed);
+    tcp::socket moved(executor);
+    if (!failed && moved.assign(isV6 ? tcp::v6() : tcp::v4(), handle, failed)) ::close(handle);
+    return moved;
+}
+
 /// Seconds after which a caller whose answer the server had no room for may ask again: the answers that filled it go
 /// as fast as their readers take them.
 constexpr std::string_view RETRY_AFTER = "10";
@@ -94,6 +114,14 @@ struct Shared {
     Spool spool;
     std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
     asio::io_context io{IO_THREADS};
+    /// The connections that `firstCalls` carries now.
+    std::atomic<int> onFirstCalls = 0;
+    /// The thread of a phone's first call: it carries the connections of addresses with none open, while it has
+    /// room, until their first answer has gone, so that the handshake and the call wait behind no crowd's turns of the
+    /// event loop, some ten of them a call (each 3 to 30 ms beside the day's mix on two cores); a large body or answer
+    /// goes from the event loop. The event loop takes the connections as they arrive, so that a landing crowd's
+    /// opening leaves it free.
+    asio::io_context firstCalls{1};
     /// An address that has used clearly least goes first: a phone's call beside a crowd of small calls that fill them.
     FairPool workers{WORKERS,
                      FairShare::MOST_CALLERS,

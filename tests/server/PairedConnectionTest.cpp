@@ -1,6 +1,6 @@
 // What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
 // reader's socket is full, holding no piece, and a large body is read whole only beside a few others. How many turns
-// of its thread a short body takes, and which thread takes each step of a TLS handshake.
+// of its thread a short body takes, which thread takes each step of a TLS handshake, and which carries a first call.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -49,27 +49,32 @@ struct PairedReaders {
                  .spool = Spool({}, 1 << 30)} {
         if (!tls.empty()) context.emplace(tls, tls);
         for (int made = 0; made < threads; ++made) this->threads.emplace_back([this] { shared.io.run(); });
+        firstCalls = std::thread([this] { shared.firstCalls.run(); });
     }
     ~PairedReaders() {
         shared.io.stop();
+        shared.firstCalls.stop();
+        firstCalls.join();
         for (std::thread& thread : threads) thread.join();
         shared.workers.stop();
         shared.handshakes.stop();
     }
 
-    /// A connection from `address` whose server's side sends into `PAIRED_SEND_BUFFER`; the test's side, blocking.
-    int open(const std::string& address) {
+    /// A connection from `address` whose server's side sends into `PAIRED_SEND_BUFFER`, on the first calls' thread
+    /// where told; the test's side, blocking.
+    int open(const std::string& address, bool isFirstCall = false) {
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return -1;
         const int buffer = PAIRED_SEND_BUFFER / 2;  // which the system doubles for its bookkeeping
         setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
-        tcp::socket socket(shared.io);
+        tcp::socket socket(isFirstCall ? shared.firstCalls : shared.io);
         socket.assign(tcp::v4(), ends[0]);
+        if (isFirstCall) ++shared.onFirstCalls;
         if (context) {
             start(std::make_shared<serving::Connection<TlsSocket>>(shared, TlsSocket(std::move(socket), *context),
-                                                                   address));
+                                                                   address, isFirstCall));
         } else {
-            start(std::make_shared<serving::Connection<tcp::socket>>(shared, std::move(socket), address));
+            start(std::make_shared<serving::Connection<tcp::socket>>(shared, std::move(socket), address, isFirstCall));
         }
         return ends[1];
     }
@@ -82,9 +87,11 @@ struct PairedReaders {
 
     serving::Shared shared;
     /// The event loop runs while no connection is open, as a server's does while it waits for one.
-    asio::executor_work_guard<asio::io_context::executor_type> running = asio::make_work_guard(shared.io);
+    asio::executor_work_guard<asio::io_context::executor_type> running = asio::make_work_guard(shared.io),
+                                                               runningFirst = asio::make_work_guard(shared.firstCalls);
     std::optional<platform::TlsServerContext> context;
     std::vector<std::thread> threads;
+    std::thread firstCalls;
 };
 
 TEST(PairedConnectionTest, HoldsNoPieceOfALargeAnswerWhileItsReadersSocketIsFullAndSendsItWholeOnceRead) {
@@ -398,6 +405,41 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
         std::string head;
         EXPECT_TRUE(answerFrom(socket, tls.get(), &head)) << "no answer while the handshakers were busy";
         EXPECT_TRUE(head.starts_with("HTTP/1.1 ")) << head;
+        close(socket);
+    }
+}
+
+TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndTheNextFromIt) {
+    TlsServing stores;
+    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (const bool isTls : {false, true}) {
+        SCOPED_TRACE(isTls ? "TLS" : "plain");
+        // No thread runs the event loop until the second call: a crowd's connections would hold its threads.
+        PairedReaders readers(stores.backend, isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
+        const int socket = readers.open("127.0.9.1", true);
+        ASSERT_GE(socket, 0);
+        const timeval patience{.tv_sec = 10};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        TlsClient::Secured tls{nullptr, SSL_free};
+        if (isTls) {
+            tls = stores.client.open(socket, 10s);
+            ASSERT_TRUE(tls) << "the handshake waited for the event loop";
+        }
+        const auto ask = [&] {
+            const long sent = isTls ? SSL_write(tls.get(), ASKING.data(), static_cast<int>(ASKING.size()))
+                                    : send(socket, ASKING.data(), ASKING.size(), MSG_NOSIGNAL);
+            return sent == std::ssize(ASKING);
+        };
+        ASSERT_TRUE(ask());
+        EXPECT_TRUE(answerFrom(socket, tls.get())) << "the first call waited for the event loop";
+        // Once answered it goes to the event loop's threads, and its next call with it. Waited for as a state.
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             readers.shared.onFirstCalls > 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(readers.shared.onFirstCalls, 0) << "it stayed on the first calls' thread";
+        ASSERT_TRUE(ask());
+        readers.threads.emplace_back([&readers] { readers.shared.io.run(); });
+        EXPECT_TRUE(answerFrom(socket, tls.get())) << "the next call was not answered";
         close(socket);
     }
 }
