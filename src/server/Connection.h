@@ -142,8 +142,8 @@ private:
             const asio::any_io_executor strand = asio::make_strand(_shared.io);
             tcp::socket& own = ownSocket();
             tcp::socket moved = movedTo(own, strand, failed);
-            // The library of TLS reads and writes the socket itself, without waiting.
-            if (IS_TLS && !failed) moved.non_blocking(true, failed);
+            // The library of TLS reads and writes the socket itself, without waiting; what fails is in `failed`.
+            if (IS_TLS && !failed) failed = moved.non_blocking(true, failed);
             own = std::move(moved);
             // Its wait ends, and the handler of one that had ended already finds that the connection has moved.
             _deadline = asio::steady_timer(strand);
