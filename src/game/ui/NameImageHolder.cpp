@@ -20,6 +20,8 @@ struct NameStyle {
 };
 
 constexpr NameStyle RIMMED_NAME{14, 0xFFFFFF, true};
+/// Of the member whose command is being chosen: yellow letters where a tint of the white would turn its emoji yellow.
+constexpr NameStyle MARKED_NAME{14, 0xFFFF00, true};
 constexpr NameStyle BALLOON_NAME{11, 0x533F28, false};
 constexpr int NAME_PIXELS_PER_UNIT = 2;
 /// Around each name on the sheet, for its glow.
@@ -31,7 +33,7 @@ Ref<TextField> drawName(const std::string& name, const NameStyle& style) {
     field->setAutoSize(TextFieldAutoSize::BOTH_DIRECTIONS);
     if (style.border) {
         Filters glows{GlowFilter{0x000000, 1, 5, 5, 12}};
-        if (OsUtil::isIos()) glows.insert(glows.begin(), GlowFilter{0xFFFFFF, 1, 2, 2, 3});
+        if (OsUtil::isIos()) glows.insert(glows.begin(), GlowFilter{style.fontColor, 1, 2, 2, 3});
         field->setFilters(std::move(glows));
     }
     return field;
@@ -44,6 +46,8 @@ struct NameSheet {
     TextureAtlasPtr textureAtlas;
     std::map<std::string, std::string> regionOfKey;
     std::map<std::string, std::string> regionOfName;
+    /// Of the party's names, in MARKED_NAME.
+    std::map<std::string, std::string> regionOfMarkedName;
     std::vector<std::string> texts;
 
     static NameSheet& current() { return single<NameSheet>(); }
@@ -53,11 +57,16 @@ struct NameSheet {
     }
     static NameSheet& begin(NameStyle style) { return current() = fresh(style); }
 
+    std::optional<std::string> draw(const std::string& name, const NameStyle& drawn) {
+        std::string region = std::to_string(packer->textureNum());
+        if (!packer->add(region, drawName(name, drawn))) return std::nullopt;
+        return region;
+    }
+
     bool place(const std::string& key, const std::string& name) {
-        const std::string region = std::to_string(packer->textureNum());
-        if (!packer->add(region, drawName(name, style))) return false;
-        regionOfKey[key] = region;
-        return true;
+        const auto region = draw(name, style);
+        if (region) regionOfKey[key] = *region;
+        return region.has_value();
     }
 
     bool placeAndList(const std::string& key, const std::string& name) {
@@ -69,6 +78,14 @@ struct NameSheet {
 
     bool placeMember(const Member& member, int index) {
         return placeAndList("member" + std::to_string(index + 1), member.displayName);
+    }
+
+    /// The name also in MARKED_NAME, for the status panel of a battle.
+    bool placePartyMember(const Member& member, int index) {
+        if (!placeMember(member, index)) return false;
+        if (const auto marked = draw(member.displayName, MARKED_NAME))
+            regionOfMarkedName.emplace(member.displayName, *marked);
+        return true;
     }
 
     void pack() { textureAtlas = packer->pack(); }
@@ -86,7 +103,7 @@ void NameImageHolder::create(const MemberList& members, const MemberList& suppor
     NameSheet& sheet = NameSheet::begin(RIMMED_NAME);
     sheet.place("hero", UserData::current().heroName);
     int index = 0;
-    for (const MemberPtr& member : members) sheet.placeMember(*member, index++);
+    for (const MemberPtr& member : members) sheet.placePartyMember(*member, index++);
     for (const MemberPtr& supporter : supporters) sheet.placeMember(*supporter, index++);
     sheet.pack();
 }
@@ -97,7 +114,7 @@ void NameImageHolder::createForParty() {
 
 void NameImageHolder::addMember(const MemberPtr& member, int index) {
     NameSheet& sheet = NameSheet::current();
-    if (isReady() && sheet.placeMember(*member, index)) sheet.pack();
+    if (isReady() && sheet.placePartyMember(*member, index)) sheet.pack();
 }
 
 void NameImageHolder::createByName(const std::vector<std::string>& names) {
@@ -153,6 +170,11 @@ double NameImageHolder::lettersWidth(const Image& image) {
 Ref<Image> NameImageHolder::getImageByName(const std::string& name) {
     const NameSheet& sheet = NameSheet::current();
     return sheet.imageOf(sheet.regionOfName, name);
+}
+
+Ref<Image> NameImageHolder::getMarkedImage(const MemberPtr& member) {
+    const NameSheet& sheet = NameSheet::current();
+    return sheet.imageOf(sheet.regionOfMarkedName, member->displayName);
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 struct NameImageHolder {
     NameImageHolder() = delete;
 
-    /// White names with a dark rim, under the keys "hero", "member1", "member2" and so on through the supporters.
+    /// White names with a dark rim, under the keys "hero", "member1", "member2" and so on through the supporters; the
+    /// party's names also as getMarkedImage() gives them.
     static void create(const MemberList& members, const MemberList& supporters);
     /// From the party and the supporters of the player record.
     static void createForParty();
@@ -36,6 +37,9 @@ struct NameImageHolder {
     static Ref<Image> getHeroNameImage() { return getNameImageByKey("hero"); }
     static Ref<Image> getImage(const MemberPtr& member);
     static Ref<Image> getImageByName(const std::string& name);
+    /// The name of a member of the party as getImage() draws it, but in the yellow that marks the member whose command
+    /// is being chosen, its emoji in their own colours; null where it found no room.
+    static Ref<Image> getMarkedImage(const MemberPtr& member);
     /// How wide the letters of such an image stand: the image takes in a strip of their rim on the right.
     static double lettersWidth(const Image& image);
 };

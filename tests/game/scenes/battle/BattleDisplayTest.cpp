@@ -13,7 +13,9 @@
 #include "game/service/UserDataService.h"
 #include "game/ui/NameImageHolder.h"
 #include "orvel/util/StringUtil.h"
+#include "platform/display/Stage.h"
 #include "platform/host/headless/ScreenText.h"
+#include "support/Pictures.h"
 
 namespace game {
 
@@ -226,6 +228,42 @@ TEST_F(BattleDisplayTest, TheLevelUpWordsStandClearOfTheGaugesLabel) {
         for (const Rectangle& layer : layers) EXPECT_FALSE(layer.intersects(label.rect)) << label.rect.y;
     }
     EXPECT_EQ(labels, 3);
+}
+
+TEST_F(BattleDisplayTest, TheMarkOfTheMemberToCommandTurnsTheLettersOfItsNameYellowButNotItsEmoji) {
+    // What marking each name changes on the screen, in columns of pixels from the name's left edge.
+    const struct {
+        const char* name;
+        bool lettersChange;
+        bool leadingEmoji;
+    } rows[] = {{"たろう", true, false}, {"🇯🇵", false, true}, {"👍🏽たろう", true, true}};
+    for (std::size_t index = 0; index < party.size(); ++index) party[index]->displayName = rows[index].name;
+    openBattle({2});
+    for (std::size_t index = 0; index < party.size(); ++index) {
+        StatusHeaderSet& slot = *scene->ui->headerStatus->statusSet.at(index);
+        ASSERT_TRUE(slot.nameImage) << rows[index].name;
+        const auto drawnName = [&] {
+            const Bitmap screen = platform::Stage::current().drawToBitmap();
+            const double scale = screen.width() / 320.0;
+            const Rectangle box = slot.nameImage->globalBounds();
+            return screen.cropped({box.x * scale, box.y * scale, box.width * scale, box.height * scale});
+        };
+        slot.deactive();
+        const Bitmap plain = drawnName();
+        slot.active();
+        const Bitmap marked = drawnName();
+        const auto changed = columnsThatDiffer(plain, marked);
+        EXPECT_EQ(changed.has_value(), rows[index].lettersChange) << rows[index].name;
+        // An emoji is an em of the name's 14 units, drawn at 0.68 on two pixels a unit.
+        const double emojiPixels = rows[index].leadingEmoji ? 14 * 0.68 * 2 : 0;
+        if (changed) EXPECT_GE(changed->first, emojiPixels - 2) << rows[index].name;
+        if (rows[index].leadingEmoji) continue;
+        // A name of letters alone looks as it did under a yellow tint.
+        slot.deactive();
+        slot.nameImage->setColor(0xFFFF00);
+        EXPECT_EQ(drawnName(), marked) << rows[index].name;
+        slot.nameImage->setColor(0xFFFFFF);
+    }
 }
 
 }  // namespace

@@ -14,8 +14,11 @@ StatusHeaderSet::StatusHeaderSet(MemberPtr shown, const StatusColumn& controls)
     : member(std::move(shown)), column(controls), nameImage(member ? NameImageHolder::getImage(member) : nullptr) {
     TextField* anchor = column.tfName;
     anchor->setVisible(false);
-    if (nameImage)
+    if (nameImage) {
         $(nameImage).scale(0.68).centerX(anchor->width(), anchor->x()).y(anchor->y() + 3).addTo(anchor->parent());
+        _plainName = nameImage->texture();
+        if (const Ref<Image> marked = NameImageHolder::getMarkedImage(member)) _markedName = marked->texture();
+    }
     refresh();
 }
 
@@ -35,8 +38,12 @@ void StatusHeaderSet::show(const BattlerParameters& maxima) {
     if (column.tfLevel) column.tfLevel->setText(fmt::format("レベル {}", member->level));
 }
 
-void StatusHeaderSet::tintName(std::uint32_t color) {
-    if (nameImage) nameImage->setColor(color);
+void StatusHeaderSet::markName(bool marked) {
+    if (!nameImage) return;
+    if (_markedName)
+        nameImage->setTexture(marked ? _markedName : _plainName);
+    else
+        nameImage->setColor(marked ? 0xFFFF00 : 0xFFFFFF);
 }
 
 BattleStatusSet::BattleStatusSet(StatusComponentView* panel, const MemberList& members) : view(panel) {

@@ -16,9 +16,9 @@ public:
     void refresh();
     /// The present HP and MP, against the maxima of that level.
     void refreshByLevelupResult(const LevelupResult& result) { show(result.currentParameters); }
-    /// Marks the member whose command is being chosen.
-    void active() { tintName(0xFFFF00); }
-    void deactive() { tintName(0xFFFFFF); }
+    /// Marks the member whose command is being chosen, by the yellow of its name.
+    void active() { markName(true); }
+    void deactive() { markName(false); }
 
     const MemberPtr member;
     const StatusColumn column;
@@ -27,7 +27,11 @@ public:
 
 private:
     void show(const BattlerParameters& maxima);
-    void tintName(std::uint32_t color);
+    /// Shows the name in its marked picture; a tint, where the name sheet had no room for that, turns emoji yellow too.
+    void markName(bool marked);
+
+    TexturePtr _plainName;
+    TexturePtr _markedName;
 };
 
 /// The three columns of the battle's status panel.
