@@ -261,11 +261,12 @@ private:
             // priority, rather than by the thousand before the answers on this thread.
             if (*left == Left::FINISHED && self->_shared.handshaking.isLone(self->address(), FairShare::Clock::now()))
                 return self->onHandshake(self->takeStep());
-            const bool carriesOn = *left == Left::LITTLE;
             // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
             // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that
-            // begin once the server has answered the client's hello, and not before: a hello sent in pieces, or said
-            // again with another key, would have its costly step go before every other.
+            // begin once the server has answered the client's hello, a crowd's Finished too, and not before: a hello
+            // sent in pieces, or said again with another key, would have its costly step go before every other. Taken
+            // for one that begins, a crowd's Finished waited as its hello had, behind every later hello.
+            const bool carriesOn = *left != Left::ARITHMETIC;
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
             self->_shared.handshakes.post(

@@ -1,6 +1,7 @@
 // What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
 // reader's socket is full, holding no piece, and a large body is read whole only beside a few others. How many turns
-// of its thread a short body takes, which thread takes each step of a TLS handshake, and which carries a first call.
+// of its thread a short body takes, which thread takes each step of a TLS handshake and in what order, and which
+// carries a first call.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -407,6 +408,56 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
         EXPECT_TRUE(head.starts_with("HTTP/1.1 ")) << head;
         close(socket);
     }
+}
+
+TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
+    TlsServing stores;
+    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string address = "127.0.9.1";
+    PairedReaders readers(stores.backend, stores.files.path() / "localhost.pem");
+    for (std::size_t begun = 0; begun < ConnectionLimits::PHONES_HANDSHAKES; ++begun)
+        readers.shared.handshaking.begin(address, FairShare::Clock::now());
+    const int socket = readers.open(address);
+    ASSERT_GE(socket, 0);
+    const TlsClient::Secured tls(SSL_new(stores.client.context()), SSL_free);
+    SSL_set_fd(tls.get(), socket);
+    fcntl(socket, F_SETFL, O_NONBLOCK);
+    ASSERT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
+    pollfd answer{.fd = socket, .events = POLLIN};
+    ASSERT_EQ(poll(&answer, 1, 10'000), 1) << "the hello was not answered";
+
+    // Its Finished waits for a handshaker, and then a crowd's hellos come, one for each of a crowd's handshakers, each
+    // holding the handshaker that takes it.
+    std::atomic<int> laterEnded = 0;
+    std::counting_semaphore<serving::HANDSHAKERS> laterReleased{0};
+    {
+        HeldHandshakers held(readers.shared);
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             readers.shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
+            std::ignore = SSL_connect(tls.get());
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(readers.shared.handshakes.asking(address), 1u) << "its Finished took no handshaker";
+        for (int made = 0; made < serving::HANDSHAKERS; ++made) {
+            const std::string other = fmt::format("127.0.7.{}", made + 1);
+            for (std::size_t begun = 0; begun <= ConnectionLimits::PHONES_HANDSHAKES; ++begun)
+                readers.shared.handshaking.begin(other, FairShare::Clock::now());
+            readers.shared.handshakes.post(other, [&] {
+                laterReleased.acquire();
+                ++laterEnded;
+                return std::size_t{0};
+            });
+        }
+    }
+    fcntl(socket, F_SETFL, 0);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ASSERT_EQ(SSL_connect(tls.get()), 1);
+    ASSERT_GT(SSL_write(tls.get(), ASKING.data(), static_cast<int>(ASKING.size())), 0);
+    EXPECT_TRUE(answerFrom(socket, tls.get())) << "its Finished waited behind the hellos that came after it";
+    laterReleased.release(serving::HANDSHAKERS);
+    while (laterEnded < serving::HANDSHAKERS) std::this_thread::sleep_for(1ms);
+    close(socket);
 }
 
 TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndTheNextFromIt) {
