@@ -50,6 +50,7 @@ public:
         }
         _shared.limits.leave(*this);
         if (_isOnFirstCalls) --_shared.onFirstCalls;
+        if (_isKept) --_shared.keptOnFirstCalls;
     }
 
     void start() {
@@ -129,12 +130,29 @@ private:
         });
     }
 
+    /// From its own handler, once answered and with nothing under way but its deadline: a connection on the first
+    /// calls' thread stays there while it is its address's only one and few others stay (`KEPT_ON_FIRST_CALLS`), and
+    /// takes its `next` step there; any other leaves for the event loop's threads.
+    template <class Next>
+    void stayOrLeaveFirstCalls(Next next) {
+        if (_isOnFirstCalls && _shared.limits.connectionsOf(address()) == 1) {
+            if (_isKept) return next();
+            if (++_shared.keptOnFirstCalls <= KEPT_ON_FIRST_CALLS) {
+                _isKept = true;
+                return next();
+            }
+            --_shared.keptOnFirstCalls;
+        }
+        leaveFirstCalls(std::move(next));
+    }
+
     /// From its own handler, with nothing under way but its deadline: the connection leaves the first calls' thread
     /// (if it is there) for the event loop's, and takes its `next` step there.
     template <class Next>
     void leaveFirstCalls(Next next) {
         if (!_isOnFirstCalls.exchange(false)) return next();
         --_shared.onFirstCalls;
+        if (std::exchange(_isKept, false)) --_shared.keptOnFirstCalls;
         error_code failed;
         {
             const std::scoped_lock homing(_homeLock);
@@ -436,6 +454,8 @@ private:
     asio::steady_timer _deadline;
     /// While the first calls' thread carries it.
     std::atomic<bool> _isOnFirstCalls;
+    /// Kept there once answered, on its own thread alone (`Shared::keptOnFirstCalls`).
+    bool _isKept = false;
     /// Held by what reads its executor off its own thread, and as it moves to another; `_home` counts its moves.
     std::mutex _homeLock;
     std::atomic<unsigned> _home = 0;

@@ -1,7 +1,7 @@
 // What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
 // reader's socket is full, holding no piece, and a large body is read whole only beside a few others. How many turns
 // of its thread a short body takes, which thread takes each step of a TLS handshake and in what order, and which
-// carries a first call.
+// carries a first call and a phone's calls after it.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -460,38 +460,67 @@ TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
     close(socket);
 }
 
-TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndTheNextFromIt) {
+TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndKeepsAPhonesConnectionThereWhileFewAreKept) {
     TlsServing stores;
     constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
-    for (const bool isTls : {false, true}) {
-        SCOPED_TRACE(isTls ? "TLS" : "plain");
-        // No thread runs the event loop until the second call: a crowd's connections would hold its threads.
-        PairedReaders readers(stores.backend, isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
-        const int socket = readers.open("127.0.9.1", true);
-        ASSERT_GE(socket, 0);
-        const timeval patience{.tv_sec = 10};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        TlsClient::Secured tls{nullptr, SSL_free};
-        if (isTls) {
-            tls = stores.client.open(socket, 10s);
-            ASSERT_TRUE(tls) << "the handshake waited for the event loop";
-        }
-        const auto ask = [&] {
-            const long sent = isTls ? SSL_write(tls.get(), ASKING.data(), static_cast<int>(ASKING.size()))
-                                    : send(socket, ASKING.data(), ASKING.size(), MSG_NOSIGNAL);
-            return sent == std::ssize(ASKING);
+    const std::string address = "127.0.9.1";
+    struct Case {
+        std::string_view name;
+        bool isTls;
+        /// Its address holds another connection, on the event loop.
+        bool isShared;
+        /// Phones' connections kept there before it.
+        int keptBefore;
+        /// It stays once answered, and its next call is answered there.
+        bool stays;
+    };
+    for (const Case& each : {Case{"a phone's", false, false, 0, true}, Case{"a phone's over TLS", true, false, 0, true},
+                             Case{"beside another of its address", true, true, 0, false},
+                             Case{"past the phones' kept", false, false, serving::KEPT_ON_FIRST_CALLS, false}}) {
+        SCOPED_TRACE(each.name);
+        // No thread runs the event loop until the connection has left: a crowd's connections would hold its threads.
+        PairedReaders readers(stores.backend, each.isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
+        struct Client {
+            int socket = -1;
+            TlsClient::Secured tls{nullptr, SSL_free};
         };
-        ASSERT_TRUE(ask());
-        EXPECT_TRUE(answerFrom(socket, tls.get())) << "the first call waited for the event loop";
-        // Once answered it goes to the event loop's threads, and its next call with it. Waited for as a state.
-        for (const auto until = std::chrono::steady_clock::now() + 10s;
-             readers.shared.onFirstCalls > 0 && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(1ms);
-        EXPECT_EQ(readers.shared.onFirstCalls, 0) << "it stayed on the first calls' thread";
-        ASSERT_TRUE(ask());
-        readers.threads.emplace_back([&readers] { readers.shared.io.run(); });
-        EXPECT_TRUE(answerFrom(socket, tls.get())) << "the next call was not answered";
-        close(socket);
+        const auto connect = [&](const std::string& from) {
+            Client client{.socket = readers.open(from, true)};
+            const timeval patience{.tv_sec = 10};
+            setsockopt(client.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            if (each.isTls) client.tls = stores.client.open(client.socket, 10s);
+            return client;
+        };
+        const auto call = [&](const Client& client) {
+            const long sent = client.tls ? SSL_write(client.tls.get(), ASKING.data(), static_cast<int>(ASKING.size()))
+                                         : send(client.socket, ASKING.data(), ASKING.size(), MSG_NOSIGNAL);
+            return sent == std::ssize(ASKING) && answerFrom(client.socket, client.tls.get());
+        };
+        std::vector<Client> kept;
+        for (int made = 0; made < each.keptBefore; ++made) {
+            kept.push_back(connect(fmt::format("127.0.10.{}", made + 1)));
+            ASSERT_TRUE(call(kept.back()));
+        }
+        const int other = each.isShared ? readers.open(address) : -1;
+        const Client phone = connect(address);
+        ASSERT_GE(phone.socket, 0);
+        ASSERT_TRUE(!each.isTls || phone.tls) << "the handshake waited for the event loop";
+        EXPECT_TRUE(call(phone)) << "the first call waited for the event loop";
+        if (each.stays) {
+            EXPECT_TRUE(call(phone)) << "its next call waited for the event loop";
+        } else {
+            // It goes to the event loop's threads, and its next call with it. Waited for as a state.
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 readers.shared.onFirstCalls > each.keptBefore && std::chrono::steady_clock::now() < until;)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(readers.shared.onFirstCalls, each.keptBefore) << "it stayed on the first calls' thread";
+            readers.threads.emplace_back([&readers] { readers.shared.io.run(); });
+            EXPECT_TRUE(call(phone)) << "the next call was not answered";
+        }
+        EXPECT_EQ(readers.shared.keptOnFirstCalls, each.keptBefore + (each.stays ? 1 : 0));
+        for (const Client& client : kept) close(client.socket);
+        if (other >= 0) close(other);
+        close(phone.socket);
     }
 }
 
