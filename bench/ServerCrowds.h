@@ -212,11 +212,12 @@ inline void openAllDescriptors() {
     setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
-/// The server program with TLS, its certificate signed by an RSA key of 2,048 bits.
+/// The server program with TLS, its certificate's key of P-256, as certificates are issued by default now: each full
+/// handshake signs with it, 0.02 ms where a key of RSA of 2,048 bits takes 0.66 ms.
 struct TlsServerProcess {
     static FilePath certified(const TemporaryDirectory& files) {
         const FilePath pem = files.path() / "localhost.pem";
-        platform::SelfSignedCertificate(EVP_RSA_gen(2048)).save(pem);
+        platform::SelfSignedCertificate().save(pem);
         return pem;
     }
 

@@ -50,6 +50,7 @@ public:
         }
         _shared.limits.leave(*this);
         if (_isOnFirstCalls) --_shared.onFirstCalls;
+        if (_isKept) --_shared.keptOnFirstCalls;
     }
 
     void start() {
@@ -129,12 +130,29 @@ private:
         });
     }
 
+    /// From its own handler, once answered and with nothing under way but its deadline: a connection on the first
+    /// calls' thread stays there while it is its address's only one and few others stay (`KEPT_ON_FIRST_CALLS`), and
+    /// takes its `next` step there; any other leaves for the event loop's threads.
+    template <class Next>
+    void stayOrLeaveFirstCalls(Next next) {
+        if (_isOnFirstCalls && _shared.limits.connectionsOf(address()) == 1) {
+            if (_isKept) return next();
+            if (++_shared.keptOnFirstCalls <= KEPT_ON_FIRST_CALLS) {
+                _isKept = true;
+                return next();
+            }
+            --_shared.keptOnFirstCalls;
+        }
+        leaveFirstCalls(std::move(next));
+    }
+
     /// From its own handler, with nothing under way but its deadline: the connection leaves the first calls' thread
     /// (if it is there) for the event loop's, and takes its `next` step there.
     template <class Next>
     void leaveFirstCalls(Next next) {
         if (!_isOnFirstCalls.exchange(false)) return next();
         --_shared.onFirstCalls;
+        if (std::exchange(_isKept, false)) --_shared.keptOnFirstCalls;
         error_code failed;
         {
             const std::scoped_lock homing(_homeLock);
@@ -261,11 +279,12 @@ private:
             // priority, rather than by the thousand before the answers on this thread.
             if (*left == Left::FINISHED && self->_shared.handshaking.isLone(self->address(), FairShare::Clock::now()))
                 return self->onHandshake(self->takeStep());
-            const bool carriesOn = *left == Left::LITTLE;
             // An address's use of the handshakers is shared among its callers as they stand now; of addresses that
             // have not been served, the one with fewer handshakes goes first. A handshake goes on before those that
-            // begin once the server has answered the client's hello, and not before: a hello sent in pieces, or said
-            // again with another key, would have its costly step go before every other.
+            // begin once the server has answered the client's hello, a crowd's Finished too, and not before: a hello
+            // sent in pieces, or said again with another key, would have its costly step go before every other. Taken
+            // for one that begins, a crowd's Finished waited as its hello had, behind every later hello.
+            const bool carriesOn = *left != Left::ARITHMETIC;
             const auto callers = self->_shared.handshaking.callers(self->address(), FairShare::Clock::now());
             const std::size_t handshakes = self->_shared.handshaking.handshakesOf(self->address());
             self->_shared.handshakes.post(
@@ -435,6 +454,8 @@ private:
     asio::steady_timer _deadline;
     /// While the first calls' thread carries it.
     std::atomic<bool> _isOnFirstCalls;
+    /// Kept there once answered, on its own thread alone (`Shared::keptOnFirstCalls`).
+    bool _isKept = false;
     /// Held by what reads its executor off its own thread, and as it moves to another; `_home` counts its moves.
     std::mutex _homeLock;
     std::atomic<unsigned> _home = 0;

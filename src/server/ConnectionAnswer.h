@@ -116,7 +116,7 @@ void Connection<Stream>::sendSome(bool hasWaited) {
                                if (!self->_isKeptAlive) return self->end();
                                self->_response = {};
                                if (self->_shared.limits.hold(*self, self->held(0), size))
-                                   self->leaveFirstCalls([self] { self->readRequest(); });
+                                   self->stayOrLeaveFirstCalls([self] { self->readRequest(); });
                            });
 }
 

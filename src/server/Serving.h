@@ -34,6 +34,10 @@ constexpr std::size_t ANSWER_HEAD_BYTES = 64 << 10;
 constexpr int IO_THREADS = 2;
 /// Connections at most that the first calls' thread carries at once (see `Shared::firstCalls`).
 constexpr int FIRST_CALLS_AT_ONCE = 16;
+/// Of those, the keep-alive connections at most that stay there once answered, each its address's only one (a phone's),
+/// so that its later calls wait behind no crowd's turns of the event loop either: beside 1,000 TLS writers from 50
+/// addresses a player's store waited up to 100 ms there to be read. The others are kept for first calls.
+constexpr int KEPT_ON_FIRST_CALLS = FIRST_CALLS_AT_ONCE / 2;
 /// An answer past this goes from the event loop's threads: a crowd's block, not a phone's first answer.
 constexpr std::size_t FIRST_ANSWER_BYTES = 64 << 10;
 /// The backend answers one call at a time; the others parse and write JSON meanwhile.
@@ -116,11 +120,13 @@ struct Shared {
     asio::io_context io{IO_THREADS};
     /// The connections that `firstCalls` carries now.
     std::atomic<int> onFirstCalls = 0;
+    /// Of those, the connections kept there once answered (`KEPT_ON_FIRST_CALLS`).
+    std::atomic<int> keptOnFirstCalls = 0;
     /// The thread of a phone's first call: it carries the connections of addresses with none open, while it has
-    /// room, until their first answer has gone, so that the handshake and the call wait behind no crowd's turns of the
-    /// event loop, some ten of them a call (each 3 to 30 ms beside the day's mix on two cores); a large body or answer
-    /// goes from the event loop. The event loop takes the connections as they arrive, so that a landing crowd's
-    /// opening leaves it free.
+    /// room, until their first answer has gone (a few phones' after it, `KEPT_ON_FIRST_CALLS`), so that the handshake
+    /// and the call wait behind no crowd's turns of the event loop, some ten of them a call (each 3 to 30 ms beside the
+    /// day's mix on two cores); a large body or answer goes from the event loop. The event loop takes the connections
+    /// as they arrive, so that a landing crowd's opening leaves it free.
     asio::io_context firstCalls{1};
     /// An address that has used clearly least goes first: a phone's call beside a crowd of small calls that fill them.
     FairPool workers{WORKERS,

@@ -1,6 +1,7 @@
 // What a connection holds of a large body or answer, over a socket of a pair: an answer waits on disk while its
 // reader's socket is full, holding no piece, and a large body is read whole only beside a few others. How many turns
-// of its thread a short body takes, which thread takes each step of a TLS handshake, and which carries a first call.
+// of its thread a short body takes, which thread takes each step of a TLS handshake and in what order, and which
+// carries a first call and a phone's calls after it.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -409,38 +410,117 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
     }
 }
 
-TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndTheNextFromIt) {
+TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
     TlsServing stores;
     constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
-    for (const bool isTls : {false, true}) {
-        SCOPED_TRACE(isTls ? "TLS" : "plain");
-        // No thread runs the event loop until the second call: a crowd's connections would hold its threads.
-        PairedReaders readers(stores.backend, isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
-        const int socket = readers.open("127.0.9.1", true);
-        ASSERT_GE(socket, 0);
-        const timeval patience{.tv_sec = 10};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        TlsClient::Secured tls{nullptr, SSL_free};
-        if (isTls) {
-            tls = stores.client.open(socket, 10s);
-            ASSERT_TRUE(tls) << "the handshake waited for the event loop";
-        }
-        const auto ask = [&] {
-            const long sent = isTls ? SSL_write(tls.get(), ASKING.data(), static_cast<int>(ASKING.size()))
-                                    : send(socket, ASKING.data(), ASKING.size(), MSG_NOSIGNAL);
-            return sent == std::ssize(ASKING);
-        };
-        ASSERT_TRUE(ask());
-        EXPECT_TRUE(answerFrom(socket, tls.get())) << "the first call waited for the event loop";
-        // Once answered it goes to the event loop's threads, and its next call with it. Waited for as a state.
+    const std::string address = "127.0.9.1";
+    PairedReaders readers(stores.backend, stores.files.path() / "localhost.pem");
+    for (std::size_t begun = 0; begun < ConnectionLimits::PHONES_HANDSHAKES; ++begun)
+        readers.shared.handshaking.begin(address, FairShare::Clock::now());
+    const int socket = readers.open(address);
+    ASSERT_GE(socket, 0);
+    const TlsClient::Secured tls(SSL_new(stores.client.context()), SSL_free);
+    SSL_set_fd(tls.get(), socket);
+    fcntl(socket, F_SETFL, O_NONBLOCK);
+    ASSERT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
+    pollfd answer{.fd = socket, .events = POLLIN};
+    ASSERT_EQ(poll(&answer, 1, 10'000), 1) << "the hello was not answered";
+
+    // Its Finished waits for a handshaker, and then a crowd's hellos come, one for each of a crowd's handshakers, each
+    // holding the handshaker that takes it.
+    std::atomic<int> laterEnded = 0;
+    std::counting_semaphore<serving::HANDSHAKERS> laterReleased{0};
+    {
+        HeldHandshakers held(readers.shared);
         for (const auto until = std::chrono::steady_clock::now() + 10s;
-             readers.shared.onFirstCalls > 0 && std::chrono::steady_clock::now() < until;)
+             readers.shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
+            std::ignore = SSL_connect(tls.get());
             std::this_thread::sleep_for(1ms);
-        EXPECT_EQ(readers.shared.onFirstCalls, 0) << "it stayed on the first calls' thread";
-        ASSERT_TRUE(ask());
-        readers.threads.emplace_back([&readers] { readers.shared.io.run(); });
-        EXPECT_TRUE(answerFrom(socket, tls.get())) << "the next call was not answered";
-        close(socket);
+        }
+        ASSERT_EQ(readers.shared.handshakes.asking(address), 1u) << "its Finished took no handshaker";
+        for (int made = 0; made < serving::HANDSHAKERS; ++made) {
+            const std::string other = fmt::format("127.0.7.{}", made + 1);
+            for (std::size_t begun = 0; begun <= ConnectionLimits::PHONES_HANDSHAKES; ++begun)
+                readers.shared.handshaking.begin(other, FairShare::Clock::now());
+            readers.shared.handshakes.post(other, [&] {
+                laterReleased.acquire();
+                ++laterEnded;
+                return std::size_t{0};
+            });
+        }
+    }
+    fcntl(socket, F_SETFL, 0);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ASSERT_EQ(SSL_connect(tls.get()), 1);
+    ASSERT_GT(SSL_write(tls.get(), ASKING.data(), static_cast<int>(ASKING.size())), 0);
+    EXPECT_TRUE(answerFrom(socket, tls.get())) << "its Finished waited behind the hellos that came after it";
+    laterReleased.release(serving::HANDSHAKERS);
+    while (laterEnded < serving::HANDSHAKERS) std::this_thread::sleep_for(1ms);
+    close(socket);
+}
+
+TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndKeepsAPhonesConnectionThereWhileFewAreKept) {
+    TlsServing stores;
+    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string address = "127.0.9.1";
+    struct Case {
+        std::string_view name;
+        bool isTls;
+        /// Its address holds another connection, on the event loop.
+        bool isShared;
+        /// Phones' connections kept there before it.
+        int keptBefore;
+        /// It stays once answered, and its next call is answered there.
+        bool stays;
+    };
+    for (const Case& each : {Case{"a phone's", false, false, 0, true}, Case{"a phone's over TLS", true, false, 0, true},
+                             Case{"beside another of its address", true, true, 0, false},
+                             Case{"past the phones' kept", false, false, serving::KEPT_ON_FIRST_CALLS, false}}) {
+        SCOPED_TRACE(each.name);
+        // No thread runs the event loop until the connection has left: a crowd's connections would hold its threads.
+        PairedReaders readers(stores.backend, each.isTls ? stores.files.path() / "localhost.pem" : FilePath(), 0);
+        struct Client {
+            int socket = -1;
+            TlsClient::Secured tls{nullptr, SSL_free};
+        };
+        const auto connect = [&](const std::string& from) {
+            Client client{.socket = readers.open(from, true)};
+            const timeval patience{.tv_sec = 10};
+            setsockopt(client.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            if (each.isTls) client.tls = stores.client.open(client.socket, 10s);
+            return client;
+        };
+        const auto call = [&](const Client& client) {
+            const long sent = client.tls ? SSL_write(client.tls.get(), ASKING.data(), static_cast<int>(ASKING.size()))
+                                         : send(client.socket, ASKING.data(), ASKING.size(), MSG_NOSIGNAL);
+            return sent == std::ssize(ASKING) && answerFrom(client.socket, client.tls.get());
+        };
+        std::vector<Client> kept;
+        for (int made = 0; made < each.keptBefore; ++made) {
+            kept.push_back(connect(fmt::format("127.0.10.{}", made + 1)));
+            ASSERT_TRUE(call(kept.back()));
+        }
+        const int other = each.isShared ? readers.open(address) : -1;
+        const Client phone = connect(address);
+        ASSERT_GE(phone.socket, 0);
+        ASSERT_TRUE(!each.isTls || phone.tls) << "the handshake waited for the event loop";
+        EXPECT_TRUE(call(phone)) << "the first call waited for the event loop";
+        if (each.stays) {
+            EXPECT_TRUE(call(phone)) << "its next call waited for the event loop";
+        } else {
+            // It goes to the event loop's threads, and its next call with it. Waited for as a state.
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 readers.shared.onFirstCalls > each.keptBefore && std::chrono::steady_clock::now() < until;)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(readers.shared.onFirstCalls, each.keptBefore) << "it stayed on the first calls' thread";
+            readers.threads.emplace_back([&readers] { readers.shared.io.run(); });
+            EXPECT_TRUE(call(phone)) << "the next call was not answered";
+        }
+        EXPECT_EQ(readers.shared.keptOnFirstCalls, each.keptBefore + (each.stays ? 1 : 0));
+        for (const Client& client : kept) close(client.socket);
+        if (other >= 0) close(other);
+        close(phone.socket);
     }
 }
 
