@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace server::journal_head {
 namespace {
@@ -77,7 +78,17 @@ struct File {
     enum class Instead { NOTHING, LEAVE_OUT, AWAIT_CLEAR } instead = Instead::NOTHING;
     /// The clear's sync that it awaits: the one that ends as `syncsEnded` passes this.
     std::uint64_t awaited = 0;
+    /// Of a journal, the frames that SQLite has written one after another since the last that went, and where they go:
+    /// they go in one write once a commit's last page comes, where a commit wrote each of its pages with two, under
+    /// the callers' lock. Whether the latest frame is a commit's last.
+    std::vector<unsigned char> frames;
+    sqlite3_int64 framesAt = 0;
+    bool isCommitsLast = false;
 };
+
+/// Frames that wait at most, so that a large store's 4 MB go 64 kB at a time: the system's files write at most 128 kB
+/// at once (what SQLite's own writes come to), and report the rest as a full disk.
+constexpr std::size_t MOST_FRAME_BYTES = 64 << 10;
 
 constexpr std::size_t REAL_AT = (sizeof(File) + 15) / 16 * 16;
 
@@ -101,18 +112,7 @@ int keepHead(File& file) {
     return status;
 }
 
-int close(sqlite3_file* file) {
-    File* opened = fileOf(file);
-    const int status = realMethods(file)->xClose(opened->real);
-    opened->~File();
-    return status;
-}
-
-int read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
-    return realMethods(file)->xRead(fileOf(file)->real, bytes, amount, offset);
-}
-
-int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+int writeThrough(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     File& opened = *fileOf(file);
     opened.instead = File::Instead::NOTHING;
     if (!opened.head) return realMethods(file)->xWrite(opened.real, bytes, amount, offset);
@@ -142,7 +142,54 @@ int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offse
     return status;
 }
 
+/// Writes the frames that wait, if some do: before any other call on their file, so that SQLite, which reads back only
+/// through the file that wrote them, finds them.
+int writeFrames(sqlite3_file* file) {
+    File& opened = *fileOf(file);
+    if (opened.frames.empty()) return SQLITE_OK;
+    const int status =
+        writeThrough(file, opened.frames.data(), static_cast<int>(opened.frames.size()), opened.framesAt);
+    opened.frames.clear();
+    return status;
+}
+
+/// A journal's frames wait as they come one after another, until a commit's last page has come: that write writes them
+/// all, and tells SQLite how it went, before SQLite lets any reader find them.
+int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    File& opened = *fileOf(file);
+    const auto waiting = static_cast<sqlite3_int64>(opened.frames.size());
+    const bool follows = waiting > 0 && offset == opened.framesAt + waiting &&
+                         opened.frames.size() + static_cast<std::size_t>(amount) <= MOST_FRAME_BYTES;
+    if (!follows) {
+        if (const int status = writeFrames(file); status != SQLITE_OK) return status;
+    }
+    // Every frame opens with its head; a commit's last tells the file's pages after it, where the others tell 0.
+    const bool isFrameHead = opened.head && amount == FRAME_HEAD_BYTES && offset >= HEAD_BYTES;
+    if (!follows && !isFrameHead) return writeThrough(file, bytes, amount, offset);
+    if (!follows) opened.framesAt = offset;
+    const auto* given = static_cast<const unsigned char*>(bytes);
+    if (isFrameHead) opened.isCommitsLast = bigEndian(given + 4) != 0;
+    opened.instead = File::Instead::NOTHING;
+    opened.frames.insert(opened.frames.end(), given, given + amount);
+    if (!isFrameHead && opened.isCommitsLast) return writeFrames(file);
+    return SQLITE_OK;
+}
+
+int close(sqlite3_file* file) {
+    File* opened = fileOf(file);
+    const int written = writeFrames(file);
+    const int status = realMethods(file)->xClose(opened->real);
+    opened->~File();
+    return written != SQLITE_OK ? written : status;
+}
+
+int read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
+    if (const int status = writeFrames(file); status != SQLITE_OK) return status;
+    return realMethods(file)->xRead(fileOf(file)->real, bytes, amount, offset);
+}
+
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
+    if (const int status = writeFrames(file); status != SQLITE_OK) return status;
     File& opened = *fileOf(file);
     opened.instead = File::Instead::NOTHING;
     if (opened.head) {
@@ -160,6 +207,7 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int sync(sqlite3_file* file, int flags) {
+    if (const int status = writeFrames(file); status != SQLITE_OK) return status;
     File& opened = *fileOf(file);
     bool isLeftOut = false;
     switch (std::exchange(opened.instead, File::Instead::NOTHING)) {
@@ -178,6 +226,7 @@ int sync(sqlite3_file* file, int flags) {
 }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+    if (const int status = writeFrames(file); status != SQLITE_OK) return status;
     return realMethods(file)->xFileSize(fileOf(file)->real, size);
 }
 int lock(sqlite3_file* file, int level) {
@@ -190,6 +239,7 @@ int checkReservedLock(sqlite3_file* file, int* isReserved) {
     return realMethods(file)->xCheckReservedLock(fileOf(file)->real, isReserved);
 }
 int fileControl(sqlite3_file* file, int operation, void* argument) {
+    if (const int status = writeFrames(file); status != SQLITE_OK) return status;
     return realMethods(file)->xFileControl(fileOf(file)->real, operation, argument);
 }
 int sectorSize(sqlite3_file* file) {

@@ -11,6 +11,8 @@ struct sqlite3_file;
 /// - After a power loss no head on the disk vouches for an old page; what is lost is what the synchronous mode may
 ///   lose anyway, the commits since the journal's last sync.
 /// - A page written behind a cleared head puts the old head back first, so the journal survives the process's end.
+/// - A commit's frames go into the journal in one write of the system's once its last page has come, before SQLite lets
+///   a reader find them; any other call on the file writes the frames that wait first.
 /// - Every file of a database that `Database` opens goes through `NAME`, over the system's own files.
 namespace server::journal_head {
 

@@ -18,16 +18,19 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The syncs of the database's files, which SQLite makes through the system's own call: this program's definition of
-/// it stands in for the system's (below). It counts the journal's syncs that each thread makes, and its cuts, and can
-/// hold the next sync of a file from another thread.
+/// it stands in for the system's (below). It counts the journal's syncs that each thread makes, its cuts and its
+/// writes, and can hold the next sync of a file from another thread.
 class FileSyncs {
 public:
     FileSyncs() {
         _isOn = true;
         _unix->xSetSystemCall(_unix, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(&FileSyncs::cut));
+        for (const char* call : {"pwrite", "pwrite64"})
+            _unix->xSetSystemCall(_unix, call, reinterpret_cast<sqlite3_syscall_ptr>(&FileSyncs::write));
     }
     ~FileSyncs() {
         _unix->xSetSystemCall(_unix, "ftruncate", nullptr);
+        for (const char* call : {"pwrite", "pwrite64"}) _unix->xSetSystemCall(_unix, call, nullptr);
         release();
         _isOn = false;
     }
@@ -36,6 +39,8 @@ public:
     static int madeHere() { return _madeHere; }
     /// The journal's cuts that this thread has made.
     static int cutHere() { return _cutHere; }
+    /// The system's writes into the journal that this thread has made.
+    static int writtenHere() { return _writtenHere; }
 
     /// The next sync of the file whose name ends in `suffix`, from another thread, waits until `release`; one held
     /// until now goes on.
@@ -66,6 +71,10 @@ private:
         if (nameOf(descriptor).ends_with("-wal")) ++_cutHere;
         return ::ftruncate(descriptor, size);
     }
+    static ssize_t write(int descriptor, const void* bytes, std::size_t amount, off_t offset) {
+        if (nameOf(descriptor).ends_with("-wal")) ++_writtenHere;
+        return ::pwrite(descriptor, bytes, amount, offset);
+    }
     static void note(int descriptor) {
         const std::string name = nameOf(descriptor);
         if (name.ends_with("-wal")) ++_madeHere;
@@ -79,7 +88,7 @@ private:
 
     static inline std::atomic<bool> _isOn = false;
     static inline sqlite3_vfs* _unix = sqlite3_vfs_find(nullptr);
-    static inline thread_local int _madeHere = 0, _cutHere = 0;
+    static inline thread_local int _madeHere = 0, _cutHere = 0, _writtenHere = 0;
     static inline std::mutex _lock;
     static inline std::string _heldSuffix;
     static inline HeldCall _held;
@@ -189,6 +198,24 @@ TEST_F(JournalHeadTest, TheCommitThatStartsTheJournalAgainCutsNothingWithinTheBo
     reader.run("COMMIT");
     const int cut = duringTheStartAgain(&FileSyncs::cutHere);
     EXPECT_EQ(cut, 0) << "cuts of the journal as it started again";
+    EXPECT_EQ(storesAfterTheEnd(), stored);
+}
+
+// A commit's frames go into the journal in one write of the system's: with two a page, a commit made some twenty
+// writes under the callers' lock. A store larger than the frames that wait goes some 64 kB a write. What was committed
+// is in the file when the commit returns, for the next process to find.
+TEST_F(JournalHeadTest, ACommitsFramesGoIntoTheJournalInOneWrite) {
+    storeOnce();
+    const std::string journal = file.string() + "-wal";
+    const std::uintmax_t frameBytes = 24 + database.value("PRAGMA page_size").get<std::uintmax_t>();
+    for (const std::size_t bytes : {40'000, 1'000'000}) {
+        const std::uintmax_t before = std::filesystem::file_size(journal);
+        const int writesBefore = FileSyncs::writtenHere();
+        storeOnce(bytes);
+        const auto frames = static_cast<int>((std::filesystem::file_size(journal) - before) / frameBytes);
+        EXPECT_GE(frames, static_cast<int>(bytes / frameBytes)) << bytes;
+        EXPECT_LE(FileSyncs::writtenHere() - writesBefore, bytes < 64'000 ? 1 : frames / 4) << bytes;
+    }
     EXPECT_EQ(storesAfterTheEnd(), stored);
 }
 
