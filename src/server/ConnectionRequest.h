@@ -151,6 +151,12 @@ template <class Stream>
 void Connection<Stream>::postAnswer(HttpRequest request, std::shared_ptr<Spool::Body> body, std::string encoding,
                                     FairLock::Given turn) {
     auto job = [self = this->shared_from_this(), request, body, encoding, turn]() mutable -> std::size_t {
+        // A large body counts from its turn among those read whole (see `LARGE_BODIES_AT_ONCE`): one that waits for
+        // it holds nothing of it. Counted as the workers took them, the 4 MB bodies that waited for a turn took
+        // uploads that ended together past the bound for bytes, and its room was made of the uploads under way and a
+        // newcomer's handshake.
+        std::optional<LargeBodyTurn> bodysTurn;
+        if (body->size() > LARGE_BODY_BYTES) bodysTurn.emplace(self->_shared.largeBodies);
         // Counted before it is made, as large as it may come, so that the answers that wait for their readers
         // and those being made stay within the bound together.
         self->count(self->held(body->size() + self->_shared.answerBytes));
@@ -160,7 +166,8 @@ void Connection<Stream>::postAnswer(HttpRequest request, std::shared_ptr<Spool::
             .whenTurn = [self, request, body,
                          encoding](FairLock::Given given) { self->postAnswer(request, body, encoding, given); },
             .turn = std::exchange(turn, {})};
-        BodysAnswer made = answerOfBody(self->_shared, std::move(request), *body, encoding, self->address(), waiting);
+        BodysAnswer made =
+            answerOfBody(self->_shared, std::move(request), *body, encoding, self->address(), waiting, bodysTurn);
         // It holds only its body while it waits, and no answer is being made for it.
         if (made.waits) {
             self->count(self->held(body->heldBytes()));

@@ -187,7 +187,8 @@ inline std::optional<HttpResponse> answerOf(Backend& backend, const HttpRequest&
 /// A worker's answer to `request`, whose `body` comes off the disk only now, so that those that wait for a worker hold
 /// little; refused where the body cannot be read back or decoded. `moved`: the request's and the answer's bytes. Where
 /// the call waits for room in the database's journal or for its turn at its lock (`waits`), `body` stays as it was, to
-/// be answered again once `waiting` has been called.
+/// be answered again once `waiting` has been called. `turn`: a large body's among those read whole, let go once the
+/// body has gone.
 struct BodysAnswer {
     HttpResponse response;
     std::size_t moved = 0;
@@ -195,10 +196,8 @@ struct BodysAnswer {
     bool waits = false;
 };
 inline BodysAnswer answerOfBody(Shared& shared, HttpRequest request, Spool::Body& body, std::string_view encoding,
-                                const std::string& address, const Backend::Waiting& waiting) {
-    // A large body is read whole only beside a few others (see `LARGE_BODIES_AT_ONCE`), until it has gone.
-    std::optional<LargeBodyTurn> turn;
-    if (body.size() > LARGE_BODY_BYTES) turn.emplace(shared.largeBodies);
+                                const std::string& address, const Backend::Waiting& waiting,
+                                std::optional<LargeBodyTurn>& turn) {
     std::optional<HttpResponse> refused;
     try {
         // Read, not taken, so that a call that waits keeps its body.

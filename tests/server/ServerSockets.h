@@ -109,6 +109,9 @@ public:
         return answerFrom(_socket, _tls.get(), &_head);
     }
 
+    /// The body of the answer to what `send` sent, as `call` reads it.
+    std::optional<std::string> answer() { return answerFrom(_socket, _tls.get(), &_head); }
+
     /// The status line and fields of the last answer that `call` read whole.
     const std::string& head() const { return _head; }
 
