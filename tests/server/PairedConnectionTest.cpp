@@ -353,10 +353,32 @@ private:
     bool _isReleased = false;
 };
 
+/// What the tests below ask once their handshake is done, and from where.
+constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+constexpr const char* ADDRESS = "127.0.9.1";
+
+/// Sends the client's hello on `socket`, made non-blocking, and waits up to 10 s for the server's answer to it.
+bool isHelloAnswered(SSL* tls, int socket) {
+    fcntl(socket, F_SETFL, O_NONBLOCK);
+    if (SSL_get_error(tls, SSL_connect(tls)) != SSL_ERROR_WANT_READ) return false;
+    pollfd answer{.fd = socket, .events = POLLIN};
+    return poll(&answer, 1, 10'000) == 1;
+}
+
+/// Sends the client's last flight and waits up to 10 s for it to ask for a handshaker: how many of `address`'s steps
+/// ask for one then.
+std::size_t lastFlightAsking(serving::Shared& shared, const std::string& address, SSL* tls) {
+    for (const auto until = std::chrono::steady_clock::now() + 10s;
+         shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
+        std::ignore = SSL_connect(tls);
+        std::this_thread::sleep_for(1ms);
+    }
+    return shared.handshakes.asking(address);
+}
+
 TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExchangeOnAHandshaker) {
     TlsServing stores;
-    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
-    const std::string address = "127.0.9.1";
+    const std::string address = ADDRESS;
     struct Case {
         std::string_view name;
         int version;
@@ -380,10 +402,7 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
         SSL_set_fd(tls.get(), socket);
 
         // The hello goes, a handshaker answers it, and then every handshaker is kept busy.
-        fcntl(socket, F_SETFL, O_NONBLOCK);
-        ASSERT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
-        pollfd answer{.fd = socket, .events = POLLIN};
-        ASSERT_EQ(poll(&answer, 1, 10'000), 1) << "the hello was not answered";
+        ASSERT_TRUE(isHelloAnswered(tls.get(), socket)) << "the hello was not answered";
         HeldHandshakers held(readers.shared);
         ASSERT_EQ(held.begun(), HeldHandshakers::ALL);
 
@@ -392,12 +411,7 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
         const timeval patience{.tv_sec = 10};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         if (each.takesAHandshaker) {
-            for (const auto until = std::chrono::steady_clock::now() + 10s;
-                 readers.shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
-                std::ignore = SSL_connect(tls.get());
-                std::this_thread::sleep_for(1ms);
-            }
-            EXPECT_EQ(readers.shared.handshakes.asking(address), 1u) << "its step took no handshaker";
+            EXPECT_EQ(lastFlightAsking(readers.shared, address, tls.get()), 1u) << "its step took no handshaker";
             held.release();
         }
         fcntl(socket, F_SETFL, 0);
@@ -412,8 +426,7 @@ TEST(PairedConnectionTest, TakesAClientsFinishedOnTheConnectionsThreadAndAKeyExc
 
 TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
     TlsServing stores;
-    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
-    const std::string address = "127.0.9.1";
+    const std::string address = ADDRESS;
     PairedReaders readers(stores.backend, stores.files.path() / "localhost.pem");
     for (std::size_t begun = 0; begun < ConnectionLimits::PHONES_HANDSHAKES; ++begun)
         readers.shared.handshaking.begin(address, FairShare::Clock::now());
@@ -421,10 +434,7 @@ TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
     ASSERT_GE(socket, 0);
     const TlsClient::Secured tls(SSL_new(stores.client.context()), SSL_free);
     SSL_set_fd(tls.get(), socket);
-    fcntl(socket, F_SETFL, O_NONBLOCK);
-    ASSERT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
-    pollfd answer{.fd = socket, .events = POLLIN};
-    ASSERT_EQ(poll(&answer, 1, 10'000), 1) << "the hello was not answered";
+    ASSERT_TRUE(isHelloAnswered(tls.get(), socket)) << "the hello was not answered";
 
     // Its Finished waits for a handshaker, and then a crowd's hellos come, one for each of a crowd's handshakers, each
     // holding the handshaker that takes it.
@@ -432,12 +442,7 @@ TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
     std::counting_semaphore<serving::HANDSHAKERS> laterReleased{0};
     {
         HeldHandshakers held(readers.shared);
-        for (const auto until = std::chrono::steady_clock::now() + 10s;
-             readers.shared.handshakes.asking(address) == 0 && std::chrono::steady_clock::now() < until;) {
-            std::ignore = SSL_connect(tls.get());
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_EQ(readers.shared.handshakes.asking(address), 1u) << "its Finished took no handshaker";
+        ASSERT_EQ(lastFlightAsking(readers.shared, address, tls.get()), 1u) << "its Finished took no handshaker";
         for (int made = 0; made < serving::HANDSHAKERS; ++made) {
             const std::string other = fmt::format("127.0.7.{}", made + 1);
             for (std::size_t begun = 0; begun <= ConnectionLimits::PHONES_HANDSHAKES; ++begun)
@@ -462,8 +467,7 @@ TEST(PairedConnectionTest, TakesACrowdsFinishedBeforeTheHellosThatCameAfterIt) {
 
 TEST(PairedConnectionTest, AnswersAFirstCallWithoutTheEventLoopAndKeepsAPhonesConnectionThereWhileFewAreKept) {
     TlsServing stores;
-    constexpr std::string_view ASKING = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
-    const std::string address = "127.0.9.1";
+    const std::string address = ADDRESS;
     struct Case {
         std::string_view name;
         bool isTls;
