@@ -77,10 +77,16 @@ std::size_t elementLength(std::u32string_view text, std::size_t at) {
 
 std::size_t emojiSequenceLength(std::u32string_view text, std::size_t at) {
     if (at >= text.size() || !mayBeginEmoji(text[at])) return 0;
+    const auto joinsAt = [text](std::size_t place) {
+        return place + 1 < text.size() && text[place] == ZERO_WIDTH_JOINER && isEmoji(text[place + 1]);
+    };
     std::size_t length = elementLength(text, at);
+    // An emoji that is text alone begins a joined picture all the same, as ❤ in ❤‍🔥 written without its
+    // selector.
+    if (length == 0 && isEmoji(text[at]) && joinsAt(at + 1)) length = 1;
     if (length == 0) return 0;
     // The emoji after a joiner is part of the picture whether or not it would be one alone, as ♀ in 🏃‍♀️.
-    while (at + length + 1 < text.size() && text[at + length] == ZERO_WIDTH_JOINER && isEmoji(text[at + length + 1])) {
+    while (joinsAt(at + length)) {
         const std::size_t joined = at + length + 1;
         std::size_t extra = elementLength(text, joined);
         if (extra == 0) extra = text.size() > joined + 1 && text[joined + 1] == EMOJI_PRESENTATION ? 2 : 1;

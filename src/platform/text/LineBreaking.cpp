@@ -28,7 +28,7 @@ bool isSpace(char32_t character) {
 bool isZeroWidth(char32_t character) {
     const auto isIn = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
     return (character < U' ' && character != U'\t') || isIn(0x7F, 0x9F) || isIn(0x200B, 0x200F) ||
-           isIn(0xFE00, 0xFE0F) || character == 0xFEFF || isIn(0xE0100, 0xE01EF);
+           isIn(0xFE00, 0xFE0F) || character == 0xFEFF || isIn(0xE0000, 0xE007F) || isIn(0xE0100, 0xE01EF);
 }
 
 bool isCombiningMark(char32_t character) {

@@ -43,6 +43,8 @@ TEST_F(EmojiTest, EachKindOfSequenceIsOnePictureInItsOwnColours) {
         {"one that the text typefaces lack", "🧸"},
         {"a symbol that asks for its picture", "☀️"},
         {"a flag of a part of a country", "🏴󠁧󠁢󠁳󠁣󠁴󠁿"},
+        {"a joined one begun by a symbol without its selector", "❤\u200D🔥"},
+        {"a black flag with a cancel tag and no region", "🏴\U000E007F"},
     };
     for (const auto& [kind, text] : cases) {
         const auto black = lineOf(text);
