@@ -25,9 +25,12 @@ struct Script {
 const Script* scriptInBlocks(char32_t character);
 
 /// The script whose typeface draws the character, or null for one that the first typefaces draw. Most texts are Latin
-/// letters, kana and kanji, which lie before every block of a script or between two far apart: they need no search.
+/// letters, kana, kanji and emoji, which lie before every block of a script, between two far apart or past them all:
+/// they need no search.
 inline const Script* scriptOf(char32_t character) {
-    if (character < 0x0530 || (character >= 0x2E80 && character < 0xA8E0) || character > 0xFEFE) return nullptr;
+    if (character < 0x0530 || (character >= 0x2E80 && character < 0xA000) ||
+        (character > 0xFEFE && character < 0x10000) || character >= 0x1F000)
+        return nullptr;
     return scriptInBlocks(character);
 }
 

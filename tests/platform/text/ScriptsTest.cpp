@@ -43,7 +43,48 @@ TEST_F(ScriptsTest, EachScriptThatAPhoneTypesIsDrawnWithNoBox) {
         {"Myanmar", "မြန်မာ"},    {"Lao", "ລາວ"},          {"Tibetan", "བོད"},       {"Cherokee", "ᏣᎳᎩ"},
         {"syllabics", "ᐃᓄᒃᑎᑐᑦ"}, {"Javanese", "ꦗꦮ"},      {"Mongolian", "ᠮᠣᠩᠭᠣᠯ"}, {"Thai", "ไทย่ ที่ น้ำ"},
     };
-    for (const auto& [script, name] : names) {
+    // And those of the keyboards for scripts that fewer people write.
+    const std::pair<const char*, const char*> moreNames[] = {
+        {"Syriac", "ܣܘܪܝܝܐ"},
+        {"Adlam", "𞤀𞤣𞤤𞤢𞤥"},
+        {"Hanifi Rohingya", "𐴌𐴟𐴇𐴥𐴝"},
+        {"Mende Kikakui", "𞠀𞠁𞠂"},
+        {"Baybayin", "ᜊᜌ᜔ᜊᜌᜒᜈ᜔"},
+        {"Limbu", "ᤕᤠᤰᤌᤢᤱ"},
+        {"Tai Le", "ᥖᥭᥰ"},
+        {"New Tai Lue", "ᦷᦟᦹᧉ"},
+        {"Buginese", "ᨅᨔ ᨕᨘᨁᨗ"},
+        {"Tai Tham", "ᨣᩤᨾ"},
+        {"Balinese", "ᬩᬮᬶ"},
+        {"Sundanese", "ᮞᮥᮔ᮪ᮓ"},
+        {"Batak", "ᯅᯖᯂ᯲"},
+        {"Lepcha", "ᰛᰩᰵ"},
+        {"Ol Chiki", "ᱚᱞ ᱪᱤᱠᱤ"},
+        {"Yi", "ꆈꌠꁱꂷ"},
+        {"Vai", "ꕙꔤ"},
+        {"Bamum", "ꚠꚡꚢ"},
+        {"Syloti Nagri", "ꠍꠤꠟꠐꠤ"},
+        {"Saurashtra", "ꢱꣃꢬꢵ"},
+        {"Kayah Li", "ꤊꤢ꤬ꤛꤢ꤭"},
+        {"Rejang", "ꤰꥍꤺ"},
+        {"Cham", "ꨌꩌ"},
+        {"Tai Viet", "ꪼꪕꪒꪾ"},
+        {"Meetei Mayek", "ꯃꯤꯇꯩ"},
+        {"Osmanya", "𐒈𐒝𐒑𐒛"},
+        {"Osage", "𐓏𐓘𐓻𐓘𐓻𐓟"},
+        {"Chakma", "𑄌𑄋𑄴𑄟𑄳𑄦"},
+        {"Newa", "𑐣𑐾𑐥𑐵𑐮"},
+        {"Warang Citi", "𑣁𑣂𑣃"},
+        {"Masaram Gondi", "𑴌𑴱𑴟𑴤"},
+        {"Gunjala Gondi", "𑵵𑶊𑵻"},
+        {"Pahawh Hmong", "𖬌𖬣𖬵"},
+        {"Miao", "𖼊𖽪𖼢"},
+        {"Nyiakeng Puachue Hmong", "𞄀𞄄𞄰𞄩"},
+        {"Wancho", "𞋒𞋀𞋉𞋏"},
+    };
+    std::vector<std::pair<const char*, const char*>> all(std::begin(names), std::end(names));
+    all.insert(all.end(), std::begin(moreNames), std::end(moreNames));
+    for (const auto& [script, name] : all) {
         const auto field = lineIn(name);
         EXPECT_EQ(toUtf8(field->layout().missingChars()), "") << script;
         // A letter or two of ink for each: an empty box has a few thin lines.
