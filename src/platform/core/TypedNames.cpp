@@ -80,7 +80,8 @@ bool changesItsNeighbours(std::u32string_view text, std::size_t at) {
     // The forms of an ideograph that a name may be written in, as 葛󠄀.
     if (within(character, U'\uFE00', U'\uFE0D') || within(character, U'\U000E0100', U'\U000E01EF'))
         return isIdeograph(before);
-    if (within(character, U'\u180B', U'\u180F')) return within(before, U'\u1820', U'\u18AF');
+    // A Mongolian selector after its letter; the typeface knows the first three, not the fourth, which is newer.
+    if (within(character, U'\u180B', U'\u180F')) return character != U'\u180F' && within(before, U'\u1820', U'\u18AF');
     // The region of a flag such as 🏴󠁧󠁢󠁳󠁣󠁴󠁿, spelt in tags between the black flag and the cancel
     // tag.
     if (isTag(character) || character == U'\U000E007F') {

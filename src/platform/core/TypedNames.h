@@ -33,8 +33,8 @@ inline constexpr char32_t ZERO_WIDTH_NON_JOINER = U'\u200C';
 /// Whether the character at `at`, which shows nothing by itself, changes the picture of those around it: a joiner
 /// between two emoji, a joiner or a non-joiner between two letters of a script that joins or forms conjuncts, a
 /// selector of the picture or the text form after a character that has both, a selector of an ideograph's form after
-/// it, a Mongolian selector after its letter, or a tag of a flag's region between 🏴 and the cancel tag. A text field
-/// keeps such a character, though isTypeable() refuses it alone.
+/// it, a Mongolian selector but the newest after its letter, or a tag of a flag's region between 🏴 and the cancel tag.
+/// A text field keeps such a character, though isTypeable() refuses it alone.
 bool changesItsNeighbours(std::u32string_view text, std::size_t at);
 
 /// Whether the text is what a text field gives: well-formed UTF-8 of characters that it keeps, neither empty nor

@@ -162,12 +162,13 @@ TEST_F(EmojiTest, SymbolsThatAreTextUnlessAskedStayAsTheTextTypefacesSetThem) {
 }
 
 TEST(TypedNames, PrivateUsesAndNoncharactersAreNeitherTypedNorStored) {
-    for (const char* name :
-         {"た\uE000", "\U000F0001", "\U0010FFFD", "あ\uFDD0", "\U0001FFFE", "た\uFE0Fろ", "た\u00ADろ", "\U000E0067"}) {
+    for (const char* name : {"た\uE000", "\U000F0001", "\U0010FFFD", "あ\uFDD0", "\U0001FFFE", "た\uFE0Fろ",
+                             "た\u00ADろ", "\U000E0067", "ᠮᠣ\u180F"}) {
         EXPECT_FALSE(isTypedText(name, MAX_TYPED_NAME_LENGTH)) << name;
         EXPECT_FALSE(isDiagnosisName(name)) << name;
     }
-    for (const char* name : {"🫠", "くま🧸🥲", "🇯🇵たろう", "1️⃣", "👍🏽", "👨‍👩‍👧", "❤️", "葛\U000E0100"}) {
+    for (const char* name :
+         {"🫠", "くま🧸🥲", "🇯🇵たろう", "1️⃣", "👍🏽", "👨‍👩‍👧", "❤️", "葛\U000E0100", "ᠮᠣ\u180B"}) {
         EXPECT_TRUE(isTypedText(name, MAX_TYPED_NAME_LENGTH)) << name;
         EXPECT_TRUE(isDiagnosisName(name)) << name;
     }
