@@ -416,10 +416,14 @@ ConnectionLimits::Member* ConnectionLimits::nextToGo(bool isForBytes, bool* isOf
 ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isOfTheRoom) const {
     const Clock::time_point now = Clock::now();
     // Of hoarders, of those never answered and of players who have waited a while, the longest waiting of the address
-    // that holds the most of them: bytes, or connections when it is connections that are past the bound.
+    // that holds the most of them: bytes, or connections when it is connections that are past the bound. Of players
+    // past that bound, first the address that holds the most that have waited a while: a house whose players were each
+    // just answered their first call, their logins, is no crowd's keep-alives left idle.
     struct Waiting {
         Member* longest = nullptr;
         std::size_t held = 0;
+        /// Of players past the bound for connections, those that have waited a while.
+        std::size_t heldAWhile = 0;
         /// Of players, their address.
         const Address* of = nullptr;
 
@@ -427,6 +431,7 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
             if (!other.longest) return true;
             if (of && of->isLessUsed(*other.of)) return true;
             if (of && other.of->isLessUsed(*of)) return false;
+            if (heldAWhile != other.heldAWhile) return heldAWhile > other.heldAWhile;
             return held > other.held || (held == other.held && waitsFrom(*longest) < waitsFrom(*other.longest));
         }
     };
@@ -454,6 +459,8 @@ ConnectionLimits::Member* ConnectionLimits::firstToGo(bool isForBytes, bool* isO
                                                         : nullptr;
             if (waiting) {
                 waiting->held += isForBytes ? member->_bytes : 1;
+                if (waiting == &players && !isForBytes && now - waitsFrom(*member) >= COUNTED_AFTER)
+                    ++waiting->heldAWhile;
                 if (isLonger(member, waiting->longest)) waiting->longest = member;
                 continue;
             }

@@ -109,6 +109,18 @@ TEST_F(ConnectionLimitsTest, ACrowdThatOpensItsCutKeepAlivesAgainAtOnceIsRefused
     }
 }
 
+TEST_F(ConnectionLimitsTest, AHouseJustLoggedInKeepsItsConnectionsBesideACrowdPastTheBound) {
+    // Two crowds of three keep-alives, idle a while since their one call, and then a house of four players behind one
+    // address, each just answered its login: each has brought one call, as each of the crowds' has. Crowds' newcomers
+    // past the bound cut the crowds' own.
+    limits.emplace(ConnectionLimits::Rules{.connectionsInAll = 10, .bytesInAll = 1000});
+    for (const char* name : {"crowd.0", "crowd.1", "crowd.2", "other.0", "other.1", "other.2"}) served(name);
+    waitAWhile();
+    for (const char* name : {"house.0", "house.1", "house.2", "house.3"}) served(name);
+    for (const char* name : {"third.0", "third.1", "fourth.0"}) open(name);
+    EXPECT_THAT(shutInTurn, testing::ElementsAre("crowd.0", "other.0", "crowd.1"));
+}
+
 TEST_F(ConnectionLimitsTest, ACallerBetweenItsCallsGoesOnlyAfterEveryConnectionNeverAnswered) {
     // Each never answered holds a quarter of the bound; the caller holds its request's buffer alone.
     constexpr std::size_t QUARTER = 64;
