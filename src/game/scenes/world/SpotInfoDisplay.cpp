@@ -84,6 +84,10 @@ SpotInfoDisplay::SpotInfoDisplay(SpotPtr shown, bool darken, bool returnButton)
             [](const MemberPtr& member) { VelquinUi::showDetailStatus(member, nullptr); });
         card->sigPushEditMemberButton.add(this, &SpotInfoDisplay::onPushEditButton);
         card->sigPushClosedEditMemberButton.add(this, [](int slot) { VelquinUi::showAlert(closedSlotNotice(slot)); });
+        // A closed slot is one grey place: its face says why, as its button does. An open one waits for its button.
+        card->sigPushEmptyCard.add(this, [card = card.get()](int slot) {
+            if (!card->btnEditMember->isEnable()) VelquinUi::showAlert(closedSlotNotice(slot));
+        });
     }
     view->ButtonStartAdventure_->sigPush.add(this, [this] {
         if (passesStartChecks()) start();

@@ -18,7 +18,10 @@ PartyMemberComponentAtReadyScene::PartyMemberComponentAtReadyScene(MemberPtr cre
     area->sigDown.add(this, [this] { tintFigure(true); });
     area->sigUp.add(this, [this] { tintFigure(false); });
     area->sigPush.add(this, [this] {
-        if (member) sigPushDetailInfoButton.dispatch(member);
+        if (member)
+            sigPushDetailInfoButton.dispatch(member);
+        else
+            sigPushEmptyCard.dispatch(index);
     });
 }
 

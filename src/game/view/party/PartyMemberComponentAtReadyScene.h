@@ -28,6 +28,8 @@ public:
     Signal<int> sigPushEditMemberButton;
     /// With the slot's index: the replace button was tapped while disabled.
     Signal<int> sigPushClosedEditMemberButton;
+    /// With the slot's index: the face of an empty card was tapped.
+    Signal<int> sigPushEmptyCard;
 
 private:
     void tintFigure(bool isPressed);

@@ -71,14 +71,23 @@ TEST_F(SpotPanel, ASlotThatTheStoryHasNotOpenedSaysWhereItOpens) {
         ASSERT_EQ(cards.size(), 3u);
         for (const PartyMemberComponentAtReadyScene* card : {cards[1], cards[2]}) {
             const char* notice = card->index == 1 ? row.second : row.third;
-            if (!notice) continue;
-            EXPECT_FALSE(card->btnEditMember->isEnable());
-            tap(card->btnEditMember);
-            phone().wait(0.5);
-            EXPECT_TRUE(phone().shows(notice)) << card->index << " " << phone().describe();
-            shot(fmt::format("panel-closed-slot-{}{}", card->index + 1, row.hasSpare ? "-spare" : ""));
-            phone().tap("OK");
-            phone().wait(0.5);
+            // The empty face, where the figure would stand; and the button under it, unless it opens the picker.
+            const Point face = card->localToGlobal({45, 26});
+            if (!notice) {
+                phone().tap(face);
+                phone().wait(0.5);
+                EXPECT_FALSE(phone().shows("この枠")) << "an open slot waits for its button";
+                continue;
+            }
+            for (const Point place : {card->btnEditMember->localToGlobal({42, 11}), face}) {
+                phone().tap(place);
+                phone().wait(0.5);
+                EXPECT_FALSE(card->btnEditMember->isEnable());
+                EXPECT_TRUE(phone().shows(notice)) << card->index << " " << phone().describe();
+                shot(fmt::format("panel-closed-slot-{}{}", card->index + 1, row.hasSpare ? "-spare" : ""));
+                phone().tap("OK");
+                phone().wait(0.5);
+            }
         }
     }
     tap(findAll<PartyMemberComponentAtReadyScene>().at(0)->btnEditMember);
