@@ -38,4 +38,9 @@ void SpotClearUtil::flagOn(const StageState& state) {
     if (const TownClear* town = findTownClear(state)) UserData::current().gflags.set(town->flag);
 }
 
+int SpotClearUtil::flagOfLeaving(std::string_view eventFile) {
+    const TownClear* town = findRow(TOWN_CLEARS, eventFile, &TownClear::eventFile);
+    return town && town->byLeaving ? town->flag : 0;
+}
+
 }  // namespace game

@@ -14,6 +14,9 @@ public:
     /// Leaving this map clears its town for the first time.
     static bool occurSpotClear(const StageState& state);
     static void flagOn(const StageState& state);
+    /// The flag that the first leaving of the town of that event file sets; 0 for a town that a script clears, and for
+    /// any other file.
+    static int flagOfLeaving(std::string_view eventFile);
 };
 
 }  // namespace game

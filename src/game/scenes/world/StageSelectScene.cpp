@@ -11,6 +11,7 @@
 #include "game/model/stage/Stage.h"
 #include "game/model/stage/StageState.h"
 #include "game/model/stage/SubStageUnlockChecker.h"
+#include "game/model/world/SpotClearUtil.h"
 #include "game/model/world/StageSelectRoom.h"
 #include "game/model/world/StageSelectUtil.h"
 #include "game/scenes/Scenes.h"
@@ -194,17 +195,26 @@ void StageSelectScene::onTouchSpot(const SpotPtr& spot, bool isUnderfoot) {
         sui->setButtonTouchable(false);
 }
 
-/// A locked spot is drawn grey and opens nothing: a tap on it names the open stage beside it on a road whose clear
-/// opens the way there, or else says that the story has not come so far.
+/// A locked spot is drawn grey and opens nothing: a tap on it names what opens the way there, or else says that the
+/// story has not come so far:
+/// - the open stage beside it on a road, whose clear opens the road;
+/// - the open town beside it on a road that opens once the town has been visited and left.
 void StageSelectScene::sayWhySpotIsShut(const Spot& spot) {
     const UserData& record = UserData::current();
     for (const auto& route : mapEvent->routes) {
         const auto& ends = route->spots;
-        if (!record.gflags.get(route->gflag) || (ends[0].get() != &spot && ends[1].get() != &spot)) continue;
+        if (ends[0].get() != &spot && ends[1].get() != &spot) continue;
         const Spot& other = ends[0].get() == &spot ? *ends[1] : *ends[0];
-        if (!other.isStage() || other.isLocked() || other.isCleared() || !other.stage()) continue;
-        VelquinUi::showAlert("「" + other.stage()->name + "」をクリアすると\nここへ行けるようになります。");
-        return;
+        if (other.isLocked()) continue;
+        const bool isOpenRoad = record.gflags.get(route->gflag);
+        if (isOpenRoad && other.isStage() && !other.isCleared() && other.stage()) {
+            VelquinUi::showAlert("「" + other.stage()->name + "」をクリアすると\nここへ行けるようになります。");
+            return;
+        }
+        if (!isOpenRoad && other.town && route->gflag == SpotClearUtil::flagOfLeaving(other.town->event)) {
+            VelquinUi::showAlert("「" + other.name() + "」に立ち寄ると\nここへ行けるようになります。");
+            return;
+        }
     }
     VelquinUi::showAlert("ここへは、まだ行けません。");
 }
