@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/text/Font.h"
@@ -14,11 +15,13 @@ struct Script {
     /// HarfBuzz's tag for it.
     std::uint32_t tag;
     bool isRightToLeft;
-    /// Under the typefaces' folder; bold is the same file where the typeface has no bold.
-    std::string_view regularFile;
-    std::string_view boldFile;
+    /// Its Noto typeface, as "NotoSansHebrew".
+    std::string_view family;
+    /// Without one, bold is drawn from the regular file.
+    bool hasBold;
 
-    std::string_view file(FontWeight weight) const { return weight == FontWeight::BOLD ? boldFile : regularFile; }
+    /// Under the typefaces' folder.
+    std::string file(FontWeight weight) const;
 };
 
 /// Beside those of scriptOf(), for the blocks that lie apart from Latin letters, kana and kanji.

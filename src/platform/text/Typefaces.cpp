@@ -259,10 +259,12 @@ private:
     }
 
     FT_Face open(std::string_view file) {
-        FT_Face& face = _faces[file];
+        auto found = _faces.find(file);
+        if (found == _faces.end()) found = _faces.emplace(file, nullptr).first;
+        FT_Face& face = found->second;
         if (face) return face;
         const std::string path = fmt::format("{}{}", FONT_FOLDER, file);
-        std::unique_ptr<TypefaceFile>& opened = _files[file];
+        std::unique_ptr<TypefaceFile>& opened = _files[std::string(file)];
         if (!opened) opened = std::make_unique<TypefaceFile>(path);
         FT_Open_Args how{};
         how.flags = FT_OPEN_STREAM;
@@ -277,8 +279,8 @@ private:
     FT_Library _handle = nullptr;
     std::map<FT_Face, hb_font_t*> _shapers;
     /// Outlive the faces, which FreeType closes as it ends.
-    std::map<std::string_view, std::unique_ptr<TypefaceFile>> _files;
-    std::map<std::string_view, FT_Face> _faces;
+    std::map<std::string, std::unique_ptr<TypefaceFile>, std::less<>> _files;
+    std::map<std::string, FT_Face, std::less<>> _faces;
 };
 
 Typefaces::Typefaces() : _library(std::make_unique<Library>()) {}
